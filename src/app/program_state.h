@@ -1,0 +1,18 @@
+#pragma once
+#include <memory>
+
+#include "app/colour_items.h"
+#include "dates/date_format.h"
+#include "model/project_data.h"
+
+namespace app {
+
+// What the program holds for the whole run: the one plan and the user's display choices.
+struct ProgramState {
+  std::unique_ptr<model::ProjectData> plan = std::make_unique<model::ProjectData>();
+  dates::DateFormat dateFormat;
+  ColourTable colours;
+  CustomColours customColours;
+};
+
+}  // namespace app

@@ -1,0 +1,176 @@
+// The main window's tool bar, menus and the task grid's right-click menu.
+// Items whose features are not built yet exist disabled.
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+
+#include "app/ui/main_window.h"
+
+namespace {
+
+struct Item {
+  const char* name;  // object name; empty for a separator
+  const char* text;
+  bool enabled = false;
+};
+
+}  // namespace
+
+QAction* TQuorvelF1::addNamedAction(const QString& name, const QString& text, bool enabled) {
+  auto* action = new QAction(text, this);
+  action->setObjectName(name);
+  action->setEnabled(enabled);
+  actions_.insert(name, action);
+  return action;
+}
+
+void TQuorvelF1::buildToolBar() {
+  static const Item items[] = {
+      {"NewButton", "Start a new project file"},
+      {"OpenButton", "Open an existing project file"},
+      {"SaveButton", "Save this project"},
+      {"", ""},
+      {"ReportButton", "Specify and produce detailed report"},
+      {"CopyTasks", "Export selected task data to the clipboard or to a file or to a web page"},
+      {"PasteTasks", "Paste tasks from ClipBoard"},
+      {"", ""},
+      {"OptionsButton", "Set or Change Project Option Details"},
+      {"ShowCalendar", "Working Day calendar"},
+      {"GanttButton", "Gantt Chart Window"},
+      {"PertButton", "Pert Chart Window"},
+      {"ShowResourcesAssigned", "Set up resources and assign to tasks"},
+      {"UpdateCompletion", "Display percent completion update panel"},
+      {"ShowAdmin", "Display the Task Administrative Details panel"},
+      {"", ""},
+      {"ReCalc", "Recalculate Schedule (if Auto-Recalc turned off) ShortCut Key F9"},
+      {"", ""},
+      {"SpeedButton1", "Exit from program", true},
+      {"HelpButton", "&Help"},
+      {"DefaultWindows", "Restore all windows to default positions"},
+      {"RestoreWindows", "Restore the windows to the way they were when you last exited"},
+      {"ColourButton", "Change screen and print colours"},
+  };
+  QToolBar* bar = addToolBar("Tools");
+  bar->setObjectName("ToolBar");
+  bar->setMovable(false);
+  for (const Item& item : items) {
+    if (!*item.name) {
+      bar->addSeparator();
+      continue;
+    }
+    // The hint is the tooltip; the button shows its name shortened.
+    QString label = QString(item.name).remove("Button");
+    if (label.isEmpty()) label = item.name;
+    QAction* action = addNamedAction(item.name, label, item.enabled);
+    action->setToolTip(item.text);
+    action->setStatusTip(item.text);
+    bar->addAction(action);
+  }
+  actions_.value("ShowCalendar")->setCheckable(true);
+  actions_.value("ShowCalendar")->setChecked(true);
+  actions_.value("GanttButton")->setCheckable(true);
+  actions_.value("PertButton")->setCheckable(true);
+  actions_.value("HelpButton")->setText("&Help");
+  connect(actions_.value("SpeedButton1"), &QAction::triggered, this, &QWidget::close);
+}
+
+void TQuorvelF1::buildMenus() {
+  static const Item file[] = {
+      {"New1", "&New"},
+      {"Open1", "&Open..."},
+      {"Save1", "&Save"},
+      {"SaveAs1", "Save &As..."},
+      {"ExportPlan1", "Export Plan Data to the clipboard, a file or a web page"},
+      {"", ""},
+      {"LoadCalendar1", "Load Calendar ..."},
+      {"SaveCalendar1", "Save Calendar ..."},
+      {"LoadResourceList1", "Load Master Resource List ..."},
+      {"SaveResourceList1", "Save Master Resource List ..."},
+      {"", ""},
+      {"PreviewReport1", "Preview/Print Report"},
+      {"PrintReport1", "Print Displayed Report"},
+      {"PrintGantt1", "Print Gantt Chart"},
+      {"PrintPert1", "Print PERT Chart"},
+      {"PrintSetup1", "P&rint Setup..."},
+      {"", ""},
+  };
+  static const Item edit[] = {
+      {"SelectExport1", "Select and Export task data to the system clipboard or to a file ..."},
+      {"CopyReport1", "Copy Report (as displayed) to the System Clipboard"},
+      {"CopyResourceMatrix1", "Copy Resource Use Calendar matrix to the System Clipboard"},
+      {"CopyCostCalendar1", "Copy Cost Incurrence Calendar to the System Clipboard"},
+  };
+  static const Item options[] = {
+      {"AutoRecalc", "Auto-Recalculate Schedule Times"},
+      {"ShowUndoChain1", "Show Undo Chain for \"spread\" tasks"},
+      {"ProjectDetails1", "Change Project Details and Options ..."},
+      {"FloatOptions1", "Float and Criticality Options ..."},
+      {"AutoEmphasis1", "Automatic Emphasis ..."},
+      {"ClipboardOptions1", "Clipboard Export Options ..."},
+      {"DateOptions1", "Language and Format Options for Dates ..."},
+      {"ChangeColours1", "Change Colours ..."},
+      {"SelectLinks1", "Select Precedence Links To Use ..."},
+      {"Assistance1", "Task Definition Assistance"},
+  };
+  static const Item help[] = {
+      {"Contents1", "&Contents"},
+      {"SearchHelp1", "Search for Help on ..."},
+      {"About1", "&About..."},
+      {"TipOfTheDay1", "Tip Of The Day"},
+  };
+
+  auto fill = [this](QMenu* menu, const auto& items) {
+    for (const Item& item : items) {
+      if (!*item.name) {
+        menu->addSeparator();
+        continue;
+      }
+      menu->addAction(addNamedAction(item.name, item.text, item.enabled));
+    }
+  };
+
+  QMenu* fileMenu = menuBar()->addMenu("&File");
+  fill(fileMenu, file);
+  for (int i = 1; i <= 9; ++i) {
+    QAction* recent = addNamedAction(QString("History%1").arg(i), QString(), false);
+    recent->setVisible(false);
+    fileMenu->addAction(recent);
+  }
+  fileMenu->addSeparator();
+  QAction* exit = addNamedAction("Exit1", "E&xit", true);
+  connect(exit, &QAction::triggered, this, &QWidget::close);
+  fileMenu->addAction(exit);
+
+  fill(menuBar()->addMenu("Edit"), edit);
+  fill(menuBar()->addMenu("Options"), options);
+  actions_.value("AutoRecalc")->setCheckable(true);
+  actions_.value("AutoRecalc")->setChecked(true);
+  actions_.value("Assistance1")->setCheckable(true);
+  fill(menuBar()->addMenu("&Help"), help);
+}
+
+void TQuorvelF1::buildTaskGridMenu() {
+  static const Item items[] = {
+      {"WorkingDays1", "Duration is Working Days"},
+      {"", ""},
+      {"InsertRowAbove1", "InsertRowAbove"},
+      {"InsertPrecedentRowAbove1", "Insert Precedent Row Above"},
+      {"PasteCopy1", "Paste Copy"},
+      {"CopyRow1", "CopyRow"},
+      {"CutRow1", "CutRow"},
+      {"DeleteRow1", "DeleteRow"},
+      {"SplitTask1", "Split Task"},
+      {"ChangeDuration1", "Change Duration and Adjust Resources"},
+  };
+  taskGridMenu_ = new QMenu(this);
+  taskGridMenu_->setObjectName("TaskGridMenu");
+  for (const Item& item : items) {
+    if (!*item.name) {
+      taskGridMenu_->addSeparator();
+      continue;
+    }
+    taskGridMenu_->addAction(addNamedAction(item.name, item.text, item.enabled));
+  }
+  actions_.value("WorkingDays1")->setCheckable(true);
+}

@@ -1,0 +1,32 @@
+#include "app/ui/prompter.h"
+
+#include <QMessageBox>
+
+namespace app::ui {
+
+Prompter::Button MessageBoxPrompter::ask(const QString& text, const QString& caption, int buttons, Icon icon) {
+  QMessageBox box(parent_);
+  box.setWindowTitle(caption);
+  box.setText(text);
+  switch (icon) {
+    case Information: box.setIcon(QMessageBox::Information); break;
+    case Warning: box.setIcon(QMessageBox::Warning); break;
+    case Error: box.setIcon(QMessageBox::Critical); break;
+    case Question: box.setIcon(QMessageBox::Question); break;
+    case NoIcon: break;
+  }
+  QMessageBox::StandardButtons standard;
+  if (buttons & Yes) standard |= QMessageBox::Yes;
+  if (buttons & No) standard |= QMessageBox::No;
+  if (buttons & Ok) standard |= QMessageBox::Ok;
+  if (buttons & Cancel) standard |= QMessageBox::Cancel;
+  box.setStandardButtons(standard);
+  switch (box.exec()) {
+    case QMessageBox::Yes: return Yes;
+    case QMessageBox::No: return No;
+    case QMessageBox::Cancel: return Cancel;
+    default: return (buttons & Ok) ? Ok : Cancel;
+  }
+}
+
+}  // namespace app::ui

@@ -1,0 +1,54 @@
+#include "app/ui/system_services.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QLocale>
+#include <QStandardPaths>
+#include <pwd.h>
+#include <unistd.h>
+
+namespace app::ui {
+
+dates::DayNumber RealSystemServices::today() const {
+  const QDate d = QDate::currentDate();
+  return dates::DateToDayNumber(d.day(), d.month(), d.year());
+}
+
+QString RealSystemServices::registeredOwner() const {
+  if (const passwd* pw = getpwuid(getuid())) {
+    // GECOS: the full name is the first comma-separated field.
+    const QString full = QString::fromLocal8Bit(pw->pw_gecos).section(',', 0, 0).trimmed();
+    if (!full.isEmpty()) return full;
+    return QString::fromLocal8Bit(pw->pw_name);
+  }
+  return qEnvironmentVariable("USER");
+}
+
+QString RealSystemServices::registeredOrganisation() const { return qEnvironmentVariable("ORGANIZATION"); }
+
+QString RealSystemServices::settingsFolder() const {
+  return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+}
+
+QString RealSystemServices::documentsFolder() const {
+  return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+QString RealSystemServices::programFolder() const { return QCoreApplication::applicationDirPath(); }
+
+QString RealSystemServices::shortDatePattern() const { return QLocale().dateFormat(QLocale::ShortFormat); }
+
+QStringList RealSystemServices::localMonthNames() const {
+  QStringList names;
+  for (int m = 1; m <= 12; ++m) names << QLocale().monthName(m, QLocale::ShortFormat);
+  return names;
+}
+
+QStringList RealSystemServices::localDayNames() const {
+  QStringList names;
+  names << QLocale().dayName(7, QLocale::ShortFormat);  // Qt counts Monday as 1, Sunday as 7
+  for (int d = 1; d <= 6; ++d) names << QLocale().dayName(d, QLocale::ShortFormat);
+  return names;
+}
+
+}  // namespace app::ui

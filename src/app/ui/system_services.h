@@ -1,0 +1,42 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+#include "dates/day_number.h"
+
+namespace app::ui {
+
+// What the program asks of the system, behind one interface so tests need no real system.
+class SystemServices {
+ public:
+  virtual ~SystemServices() = default;
+  virtual dates::DayNumber today() const = 0;
+  // The account's full name, else the login name.
+  virtual QString registeredOwner() const = 0;
+  // $ORGANIZATION, else empty.
+  virtual QString registeredOrganisation() const = 0;
+  // Where "quorvel.key" lives first; the documents folder is the fallback.
+  virtual QString settingsFolder() const = 0;
+  virtual QString documentsFolder() const = 0;
+  // The folder of the running program.
+  virtual QString programFolder() const = 0;
+  // The locale's short date pattern and abbreviated names (12 months, 7 days from Sunday).
+  virtual QString shortDatePattern() const = 0;
+  virtual QStringList localMonthNames() const = 0;
+  virtual QStringList localDayNames() const = 0;
+};
+
+class RealSystemServices : public SystemServices {
+ public:
+  dates::DayNumber today() const override;
+  QString registeredOwner() const override;
+  QString registeredOrganisation() const override;
+  QString settingsFolder() const override;
+  QString documentsFolder() const override;
+  QString programFolder() const override;
+  QString shortDatePattern() const override;
+  QStringList localMonthNames() const override;
+  QStringList localDayNames() const override;
+};
+
+}  // namespace app::ui

@@ -1,0 +1,48 @@
+#include <algorithm>
+#include <cstring>
+#include <iostream>
+
+#include "app/version.h"
+#include "cli/cli_command.h"
+
+namespace cli {
+
+std::vector<Command>& Commands() {
+  static std::vector<Command> commands;
+  return commands;
+}
+
+void PrintUsage(std::ostream& err) {
+  std::vector<Command> sorted = Commands();
+  std::sort(sorted.begin(), sorted.end(),
+            [](const Command& a, const Command& b) { return std::strcmp(a.name, b.name) < 0; });
+  err << "usage: quorvel-cli --version\n";
+  for (const Command& c : sorted) err << "       quorvel-cli " << c.usage << "\n";
+}
+
+}  // namespace cli
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    cli::PrintUsage(std::cerr);
+    return cli::ExitError;
+  }
+  const std::string name = argv[1];
+  if (name == "--version") {
+    std::cout << app::VersionText << "\n";
+    return cli::ExitOk;
+  }
+  if (name == "--help" || name == "-h") {
+    cli::PrintUsage(std::cout);
+    return cli::ExitOk;
+  }
+  for (const cli::Command& command : cli::Commands()) {
+    if (name == command.name) {
+      std::vector<std::string> args(argv + 2, argv + argc);
+      return command.run(args, std::cout, std::cerr);
+    }
+  }
+  std::cerr << "quorvel-cli: unknown command '" << name << "'\n";
+  cli::PrintUsage(std::cerr);
+  return cli::ExitError;
+}

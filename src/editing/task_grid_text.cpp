@@ -1,0 +1,22 @@
+#include "editing/task_grid_text.h"
+
+namespace editing {
+
+const std::array<const char*, TaskGridColumns> TaskGridTitles = {
+    "Row", "Task Name or Description", "Duration", "Early Start", "Late Start", "Early Finish", "Late Finish", "Float"};
+
+std::array<std::string, TaskGridColumns> TaskGridRowTexts(const model::ProjectData& plan, int row,
+                                                          const dates::DateFormat& format) {
+  const auto& t = plan.tasks;
+  const bool header = model::IsHeader(t.flags[row]);
+  return {std::to_string(row),
+          t.name[row],
+          header ? " " : std::to_string(t.duration[row]),
+          format.Format(t.earlyStart[row]),
+          format.Format(t.lateStart[row]),
+          format.Format(t.earlyFinish[row]),
+          format.Format(t.lateFinish[row]),
+          header ? " " : std::to_string(t.totalFloat[row])};
+}
+
+}  // namespace editing

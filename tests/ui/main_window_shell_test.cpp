@@ -1,0 +1,99 @@
+#include <QApplication>
+#include <QCloseEvent>
+#include <QStatusBar>
+#include <QtTest>
+
+#include "Barcode/ui/bar_chart_form.h"
+#include "Pertcode/ui/pert_form.h"
+#include "app/ui/application_shell.h"
+#include "app/ui/aux_form.h"
+#include "app/ui/main_window.h"
+#include "app/ui/string_grid.h"
+#include "support/fake_system.h"
+#include "support/scripted_prompter.h"
+
+class MainWindowShellTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void startsWithTheTaskGridSetUp() {
+    FakeSystem system;
+    ScriptedPrompter prompter;
+    app::ui::ApplicationShell shell(system, prompter);
+    TQuorvelF1& main = shell.mainWindow();
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+
+    app::ui::StringGrid* grid = main.taskGrid();
+    QCOMPARE(grid->colCount(), 8);
+    QCOMPARE(grid->rowCount(), 2);
+    const QStringList titles = {"Row", "Task Name or Description", "Duration", "Early Start",
+                                "Late Start", "Early Finish", "Late Finish", "Float"};
+    for (int c = 0; c < 8; ++c) QCOMPARE(grid->cell(c, 0), titles[c]);
+    QCOMPARE(grid->colWidth(0), 32);
+    QCOMPARE(grid->colWidth(1), 320);
+    QCOMPARE(grid->colWidth(2), 64);
+    QCOMPARE(grid->colWidth(7), 28);
+    QCOMPARE(grid->height(), 116);
+    QCOMPARE(grid->width(), 728);
+
+    QCOMPARE(grid->cell(0, 1), QString("1"));
+    QCOMPARE(grid->cell(1, 1), QString("Open existing project or select \"File New\""));
+    for (int c = 3; c <= 6; ++c) QCOMPARE(grid->cell(c, 1), QString("25-Dec-2004"));
+
+    QCOMPARE(main.statusPanel(0)->text(), QString("Time"));
+    QCOMPARE(main.statusPanel(0)->width(), 115);
+    QCOMPARE(main.statusPanel(1)->text(), QString("NEW PROJECT - NOT SAVED"));
+    QCOMPARE(main.statusPanel(1)->width(), 400);
+    QCOMPARE(main.statusPanel(2)->width(), 50);
+    QCOMPARE(main.windowTitle(), QString("Quorvel critical path project planning"));
+
+    // The other windows exist but are not shown.
+    QVERIFY(!shell.auxForm().isVisible());
+    QVERIFY(!shell.barChartForm().isVisible());
+    QVERIFY(!shell.pertForm().isVisible());
+
+    // Features of later work exist disabled; exit works.
+    QVERIFY(main.action("SaveButton") && !main.action("SaveButton")->isEnabled());
+    QVERIFY(main.action("Exit1")->isEnabled());
+  }
+
+  void closingAsksAndCancelKeepsTheWindowOpen() {
+    FakeSystem system;
+    ScriptedPrompter prompter;
+    app::ui::ApplicationShell shell(system, prompter);
+    TQuorvelF1& main = shell.mainWindow();
+    main.show();
+
+    prompter.queue(app::ui::Prompter::Cancel);
+    QVERIFY(!main.close());
+    QVERIFY(main.isVisible());
+    QVERIFY(!main.closing());
+    QCOMPARE(prompter.asked.size(), 1);
+    QCOMPARE(prompter.asked[0].text, QString("Do you wish to exit?"));
+    QCOMPARE(prompter.asked[0].caption, QString("Exit confirmation (Cancel to cancel exit)"));
+    QCOMPARE(prompter.asked[0].buttons, int(app::ui::Prompter::Ok | app::ui::Prompter::Cancel));
+
+    prompter.queue(app::ui::Prompter::Ok);
+    QVERIFY(main.close());
+    QVERIFY(main.closing());
+    QVERIFY(!main.isVisible());
+  }
+
+  void closingALargerPlanOffersToSave() {
+    FakeSystem system;
+    ScriptedPrompter prompter;
+    app::ui::ApplicationShell shell(system, prompter);
+    TQuorvelF1& main = shell.mainWindow();
+    shell.state().plan->taskCount = 3;
+    shell.state().plan->projectFileName = "/tmp/house.QVL";
+    main.show();
+    prompter.queue(app::ui::Prompter::No);
+    QVERIFY(main.close());
+    QCOMPARE(prompter.asked[0].text, QString("Save File /tmp/house.QVL before exit?"));
+    QCOMPARE(prompter.asked[0].buttons,
+             int(app::ui::Prompter::Yes | app::ui::Prompter::No | app::ui::Prompter::Cancel));
+  }
+};
+
+QTEST_MAIN(MainWindowShellTest)
+#include "main_window_shell_test.moc"
