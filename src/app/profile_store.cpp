@@ -88,6 +88,16 @@ int FindKey(const Lines& f, const std::string& section, const std::string& key, 
   return -1;
 }
 
+// A value is one line: a trailing line end is dropped and inner breaks become
+// spaces, so no value can add lines (or sections) of its own to the file.
+std::string OneLine(std::string value) {
+  while (!value.empty() && (value.back() == '\n' || value.back() == '\r')) value.pop_back();
+  for (char& c : value) {
+    if (c == '\n' || c == '\r') c = ' ';
+  }
+  return value;
+}
+
 }  // namespace
 
 int ParseProfileInt(const std::string& text) {
@@ -131,7 +141,7 @@ bool ProfileStore::WriteString(const std::string& section, const std::string& ke
   ReadLines(path_, &f);  // a missing file starts empty
   int sectionLine, sectionEnd;
   const int at = FindKey(f, section, key, &sectionLine, &sectionEnd);
-  const std::string line = key + "=" + value;
+  const std::string line = key + "=" + OneLine(value);
   if (at >= 0) {
     f.lines[at] = line;
   } else if (sectionLine >= 0) {

@@ -20,7 +20,8 @@ class ProfileStore {
   // Decimal value; a value that is not a number reads as 0.
   int ReadInt(const std::string& section, const std::string& key, int fallback = 0) const;
 
-  // Replaces the key's line in place or appends it (creating the section).
+  // Replaces the key's line in place or appends it (creating the section). Line
+  // breaks inside the value are not kept: a value is always one line.
   // Written to a temporary file and renamed over the original; false on failure.
   bool WriteString(const std::string& section, const std::string& key, const std::string& value);
   bool WriteInt(const std::string& section, const std::string& key, int value);

@@ -79,6 +79,16 @@ TEST_F(ProfileStoreTest, WriteReplacesInPlaceAppendsAndKeepsOtherLines) {
   EXPECT_EQ(store.ReadInt("Colours", "float bar"), 65280);
 }
 
+TEST_F(ProfileStoreTest, ValuesCannotAddLinesOfTheirOwn) {
+  ProfileStore store(path_);
+  // A time stamp ends with a line end; a hostile text tries to start a section.
+  ASSERT_TRUE(store.WriteString("TestLog", "InitialisedGrids", "Pulse 3, Tue Dec 15 08:21:59 2026\n"));
+  ASSERT_TRUE(store.WriteString("Setup", "WebLinkText1", "a\n[Colours]\nFloat Bar=0"));
+  EXPECT_EQ(store.ReadString("TestLog", "InitialisedGrids"), "Pulse 3, Tue Dec 15 08:21:59 2026");
+  EXPECT_EQ(store.ReadString("Setup", "WebLinkText1"), "a [Colours] Float Bar=0");
+  EXPECT_EQ(store.ReadString("Colours", "Float Bar", "none"), "none");
+}
+
 TEST_F(ProfileStoreTest, WriteCreatesTheFile) {
   ProfileStore store(path_);
   ASSERT_TRUE(store.WriteString("Setup", "AccessTest", "TRUE"));
