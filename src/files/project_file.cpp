@@ -1,0 +1,315 @@
+#include "files/project_file.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+
+#include "files/atomic_file.h"
+#include "files/binary_io.h"
+#include "files/undo_side_file.h"
+#include "model/text_encoding.h"
+
+namespace files {
+namespace {
+
+using model::ProjectData;
+using model::SettingsBlock;
+
+constexpr size_t CalendarBytes = dates::WorkingDayStore::PackedSize;
+constexpr int WebTextSlots = 100;
+
+FileOutcome Refusal(const std::string& message, const char* caption) {
+  return FileOutcome{false, message, caption};
+}
+
+std::string CountRefusal(const std::string& path, const char* what, int32_t count, int capacity) {
+  return "The file " + path + " is damaged or is not a project file: it claims " + std::to_string(count) +
+         " " + what + ", but a plan holds from 0 to " + std::to_string(capacity) + ".";
+}
+
+// Scales a whole-unit value read from an old file to hundredths, saturating.
+int32_t TimesHundred(int32_t value) {
+  const int64_t scaled = static_cast<int64_t>(value) * 100;
+  return static_cast<int32_t>(std::clamp<int64_t>(scaled, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
+}
+
+bool IsUnnamed(const std::string& name) { return name.empty() || name == " "; }
+
+std::string UnnamedResourceName(int row) {
+  char text[48];
+  std::snprintf(text, sizeof text, "~UN-NAMED RESOURCE # %d", row);
+  return text;
+}
+
+// Reads the whole file image into the cleared plan. Returns a refusal message when a
+// count or a stored row reference lies outside the tables, else an empty string.
+std::string ReadSections(ByteReader& in, const std::string& path, ProjectData& plan) {
+  auto& t = plan.tasks;
+  auto& l = plan.links;
+  auto& r = plan.resources;
+  auto& a = plan.assignments;
+
+  // 1: counts.
+  in.Int(plan.taskCount);
+  in.Int(plan.linkCount);
+  if (plan.taskCount < 0 || plan.taskCount > model::MaxTasks)
+    return CountRefusal(path, "tasks", plan.taskCount, model::MaxTasks);
+  if (plan.linkCount < 0 || plan.linkCount > model::MaxLinks)
+    return CountRefusal(path, "links", plan.linkCount, model::MaxLinks);
+
+  // 2: project details.
+  in.Text(model::ProjectDetailWidth, plan.companyName);
+  in.Text(model::ProjectDetailWidth, plan.projectName);
+  in.Text(model::ProjectDetailWidth, plan.projectAuthor);
+  in.Text(model::ProjectDetailWidth, plan.projectAccount);
+
+  // 3: tasks.
+  for (int i = 0; i <= plan.taskCount; ++i) {
+    in.Text(model::TaskNameWidth, t.name[i]);
+    in.Int(t.duration[i]);
+    in.UInt(t.flags[i]);
+    in.Int(t.fixedDate[i]);
+    in.Int(t.pertPosition[i]);
+  }
+  t.pertPosition[0] = 0;
+
+  // 4: links.
+  for (int i = 0; i <= plan.linkCount; ++i) {
+    in.Int(l.dependent[i]);
+    in.Int(l.precedent[i]);
+    in.Int(l.lagFS[i]);
+    in.Int(l.lagSS[i]);
+    in.Int(l.lagFF[i]);
+  }
+  for (int i = 1; i <= plan.linkCount; ++i) {
+    for (int32_t end : {l.dependent[i], l.precedent[i]}) {
+      if (end < 0 || end > model::MaxTasks)
+        return "The file " + path + " is damaged: link " + std::to_string(i) + " refers to task row " +
+               std::to_string(end) + ".";
+    }
+  }
+
+  // 5: working calendar, replaced only from a complete block.
+  const uint8_t* packed = nullptr;
+  if (in.Block(CalendarBytes, packed)) plan.workingDays.Unpack(packed);
+
+  // 6-9: resources and assignments.
+  if (in.AtEnd()) return {};
+  in.Int(plan.resourceCount);
+  if (plan.resourceCount < 0 || plan.resourceCount > model::MaxResources)
+    return CountRefusal(path, "resources", plan.resourceCount, model::MaxResources);
+  for (int i = 0; i <= plan.resourceCount; ++i) {
+    in.Text(model::ResourceNameWidth, r.name[i]);
+    in.Int(r.costPerDay[i]);
+  }
+  for (int i = 1; i <= plan.resourceCount; ++i)
+    if (IsUnnamed(r.name[i])) r.name[i] = UnnamedResourceName(i);
+
+  in.Int(plan.assignmentCount);
+  if (plan.assignmentCount < 0 || plan.assignmentCount > model::MaxAssignments)
+    return CountRefusal(path, "assignments", plan.assignmentCount, model::MaxAssignments);
+  for (int i = 0; i <= plan.assignmentCount; ++i) {
+    in.Int(a.task[i]);
+    in.Int(a.resource[i]);
+    in.Int(a.amount[i]);
+  }
+  for (int i = 1; i <= plan.assignmentCount; ++i) {
+    if (a.task[i] < 0 || a.task[i] > model::MaxTasks || a.resource[i] > model::MaxResources)
+      return "The file " + path + " is damaged: assignment " + std::to_string(i) + " refers to task row " +
+             std::to_string(a.task[i]) + " and resource " + std::to_string(a.resource[i]) + ".";
+  }
+  // An assignment without a resource is dropped; the rows below close the gap.
+  int kept = 0;
+  for (int i = 1; i <= plan.assignmentCount; ++i) {
+    if (a.resource[i] < 1) continue;
+    if (++kept != i) a.CopyRow(i, kept);
+  }
+  for (int i = kept + 1; i <= plan.assignmentCount; ++i) a.ClearRow(i);
+  plan.assignmentCount = kept;
+
+  // 10-11: options and web page texts.
+  if (in.AtEnd()) return {};
+  for (int i = 0; i < SettingsBlock::Size; ++i) in.Int(plan.settings[i]);
+  if (in.AtEnd()) return {};
+  for (int i = 0; i < WebTextSlots; ++i) in.Text(model::WebTextWidth, plan.webPageTexts[i]);
+
+  // 12: resource limits.
+  if (in.AtEnd()) return {};
+  for (int i = 0; i <= plan.resourceCount; ++i) in.Int(r.limit[i]);
+
+  // 13: link classes (the caller turns classes left at 0 into 1).
+  if (in.AtEnd()) return {};
+  for (int i = 0; i <= plan.linkCount; ++i) in.UInt(l.linkClass[i]);
+
+  // 14-17: administrative texts.
+  const auto readTexts = [&](auto& column, size_t width) {
+    if (in.AtEnd()) return;
+    for (int i = 0; i <= plan.taskCount; ++i) in.Text(width, column[i]);
+  };
+  readTexts(t.costCode, model::AdminTextWidth);
+  readTexts(t.manager, model::AdminTextWidth);
+  readTexts(t.uniqueKey, model::AdminTextWidth);
+  readTexts(t.notes, model::NotesWidth);
+
+  // 18-19: event costs and descriptions.
+  if (!in.AtEnd())
+    for (int i = 0; i <= plan.taskCount; ++i) in.Int(t.eventCost[i]);
+  readTexts(t.eventDescription, model::AdminTextWidth);
+  return {};
+}
+
+// What Open does after the sections are read, apart from the window's part.
+void FinishOpen(const std::string& path, ProjectData& plan) {
+  auto& l = plan.links;
+  plan.specialLinksPresent = false;
+  for (int i = 0; i <= plan.linkCount; ++i) {
+    if (l.linkClass[i] == 0) l.linkClass[i] = model::LinkClassRegular;
+    if (i > 0 && (l.linkClass[i] & model::LinkClassSpecialMask) != 0) plan.specialLinksPresent = true;
+  }
+  // A plan always has a task row: a file that claims none shows the cleared row 1.
+  if (plan.taskCount < 1) plan.taskCount = 1;
+
+  ReadUndoSideFile(UndoSideFileName(path), plan.undoList);
+  plan.projectStart = plan.tasks.fixedDate[0];
+  plan.UnpackPercentFromFlags();
+
+  if (plan.settings[SettingsBlock::HundredthsMarker] == 0) {
+    for (int i = 0; i <= plan.assignmentCount; ++i) plan.assignments.amount[i] = TimesHundred(plan.assignments.amount[i]);
+    for (int i = 1; i <= plan.resourceCount; ++i) plan.resources.limit[i] = TimesHundred(plan.resources.limit[i]);
+  }
+  plan.recalcNeeded = 1;
+}
+
+}  // namespace
+
+long long ProjectFileSize(int taskCount, int linkCount, int resourceCount, int assignmentCount) {
+  return 36177LL + 469LL * (taskCount + 1) + 24LL * (linkCount + 1) + 59LL * (resourceCount + 1) +
+         12LL * (assignmentCount + 1);
+}
+
+void ClearPlanForOpen(ProjectData& plan) {
+  // Every row of every table is cleared, not only those below the old counts, so
+  // nothing of the previous plan can surface through a short or damaged file.
+  for (int i = 0; i < model::TaskTable::Rows; ++i) plan.tasks.ClearRow(i);
+  for (int i = 0; i < model::AssignmentTable::Rows; ++i) plan.assignments.ClearRow(i);
+  plan.resourceCount = model::MaxResources;
+  plan.Reset();  // counts, links, resources, lists, options, web texts, percents
+  plan.projectFileName.clear();
+  plan.specialLinksPresent = false;
+  plan.companyName.clear();
+  plan.projectName.clear();
+  plan.projectAuthor.clear();
+  plan.projectAccount.clear();
+  plan.recalcNeeded = 1;
+  plan.taskCount = 1;
+  plan.linkCount = 0;
+  plan.tasks.name[1] = ClearedTaskName;
+}
+
+FileOutcome OpenProject(const std::string& path, ProjectData& plan) {
+  ClearPlanForOpen(plan);
+  plan.projectFileName = path;
+
+  const auto largest = static_cast<size_t>(
+      ProjectFileSize(model::MaxTasks, model::MaxLinks, model::MaxResources, model::MaxAssignments));
+  std::string bytes;
+  if (!ReadFilePrefix(path, largest, bytes))
+    return Refusal("Unable to open file: " + path, InvalidFileCaption);
+
+  const dates::WorkingDayStore calendarBefore = plan.workingDays;
+  ByteReader reader(bytes);
+  const std::string refusal = ReadSections(reader, path, plan);
+  if (!refusal.empty()) {
+    // Nothing of a refused file stays, and with no file name a later save cannot
+    // overwrite the damaged file with the empty plan.
+    ClearPlanForOpen(plan);
+    plan.workingDays = calendarBefore;
+    plan.undoList.Clear();
+    return Refusal(refusal, InvalidFileCaption);
+  }
+  FinishOpen(path, plan);
+  return {};
+}
+
+FileOutcome SaveProject(const std::string& path, ProjectData& plan) {
+  if (plan.taskCount < 0 || plan.taskCount > model::MaxTasks || plan.linkCount < 0 ||
+      plan.linkCount > model::MaxLinks || plan.resourceCount < 0 || plan.resourceCount > model::MaxResources ||
+      plan.assignmentCount < 0 || plan.assignmentCount > model::MaxAssignments)
+    return Refusal(UnableToSaveMessage, UnableToSaveCaption);
+
+  plan.settings[SettingsBlock::HundredthsMarker] = 1;
+  plan.tasks.fixedDate[0] = plan.projectStart;
+  plan.PackPercentIntoFlags();
+
+  const auto& t = plan.tasks;
+  const auto& l = plan.links;
+  const auto& r = plan.resources;
+  const auto& a = plan.assignments;
+  ByteWriter out;
+  out.Int(plan.taskCount);
+  out.Int(plan.linkCount);
+  out.Text(plan.companyName, model::ProjectDetailWidth);
+  out.Text(plan.projectName, model::ProjectDetailWidth);
+  out.Text(plan.projectAuthor, model::ProjectDetailWidth);
+  out.Text(plan.projectAccount, model::ProjectDetailWidth);
+  for (int i = 0; i <= plan.taskCount; ++i) {
+    out.Text(t.name[i], model::TaskNameWidth);
+    out.Int(t.duration[i]);
+    out.UInt(t.flags[i]);
+    out.Int(t.fixedDate[i]);
+    out.Int(t.pertPosition[i]);
+  }
+  for (int i = 0; i <= plan.linkCount; ++i) {
+    out.Int(l.dependent[i]);
+    out.Int(l.precedent[i]);
+    out.Int(l.lagFS[i]);
+    out.Int(l.lagSS[i]);
+    out.Int(l.lagFF[i]);
+  }
+  const auto packed = plan.workingDays.Pack();
+  out.Bytes(packed.data(), packed.size());
+  out.Int(plan.resourceCount);
+  for (int i = 0; i <= plan.resourceCount; ++i) {
+    out.Text(r.name[i], model::ResourceNameWidth);
+    out.Int(r.costPerDay[i]);
+  }
+  out.Int(plan.assignmentCount);
+  for (int i = 0; i <= plan.assignmentCount; ++i) {
+    out.Int(a.task[i]);
+    out.Int(a.resource[i]);
+    out.Int(a.amount[i]);
+  }
+  for (int i = 0; i < SettingsBlock::Size; ++i) out.Int(plan.settings[i]);
+  for (int i = 0; i < WebTextSlots; ++i) out.Text(plan.webPageTexts[i], model::WebTextWidth);
+  for (int i = 0; i <= plan.resourceCount; ++i) out.Int(r.limit[i]);
+  for (int i = 0; i <= plan.linkCount; ++i) out.UInt(l.linkClass[i]);
+  for (int i = 0; i <= plan.taskCount; ++i) out.Text(t.costCode[i], model::AdminTextWidth);
+  for (int i = 0; i <= plan.taskCount; ++i) out.Text(t.manager[i], model::AdminTextWidth);
+  for (int i = 0; i <= plan.taskCount; ++i) out.Text(t.uniqueKey[i], model::AdminTextWidth);
+  for (int i = 0; i <= plan.taskCount; ++i) out.Text(t.notes[i], model::NotesWidth);
+  for (int i = 0; i <= plan.taskCount; ++i) out.Int(t.eventCost[i]);
+  for (int i = 0; i <= plan.taskCount; ++i) out.Text(t.eventDescription[i], model::AdminTextWidth);
+
+  if (!WriteFileAtomically(path, out.Data())) return Refusal(UnableToSaveMessage, UnableToSaveCaption);
+  // The side file is a convenience: failing to write it does not fail the save.
+  if (UndoListHasEntries(plan.undoList)) WriteUndoSideFile(UndoSideFileName(path), plan.undoList);
+  return {};
+}
+
+std::string UndoSideFileName(const std::string& projectPath) {
+  const size_t keep = projectPath.size() >= 3 ? projectPath.size() - 3 : 0;
+  return projectPath.substr(0, keep) + "undo";
+}
+
+std::string DefaultProjectFileName(const std::string& projectName) {
+  std::string name;
+  for (char32_t cp : model::Utf8ToCodePoints(projectName)) {
+    const bool keep = (cp >= U'0' && cp <= U'9') || (cp >= U'A' && cp <= U'Z') || (cp >= U'a' && cp <= U'z');
+    name += keep ? static_cast<char>(cp) : '_';
+  }
+  return name;
+}
+
+}  // namespace files

@@ -1,0 +1,49 @@
+#pragma once
+#include <string>
+
+#include "model/project_data.h"
+
+namespace files {
+
+// What an open or save tells the window: on failure the message and its caption.
+struct FileOutcome {
+  bool ok = true;
+  std::string message;
+  std::string caption;  // "INVALID FILE" or "UNABLE TO SAVE"
+};
+
+constexpr const char* InvalidFileCaption = "INVALID FILE";
+constexpr const char* UnableToSaveCaption = "UNABLE TO SAVE";
+constexpr const char* UnableToSaveMessage =
+    "Please check validity of file name (you might have characters in your project title which "
+    "are not legal in a file name), disk space and access permission.";
+constexpr const char* ClearedTaskName = "TASK ONE (you may edit)";
+
+// Byte size of a complete project file with these counts (a new plan: 37210).
+long long ProjectFileSize(int taskCount, int linkCount, int resourceCount, int assignmentCount);
+
+// Empties the plan before an open: one task row "TASK ONE (you may edit)", no links,
+// resources, assignments, options or web texts. The working-day marks stay.
+void ClearPlanForOpen(model::ProjectData& plan);
+
+// Clears the plan, reads the project file and its undo side file, sets projectStart,
+// unpacks percents, converts amounts and limits of files older than the hundredths
+// marker, sets projectFileName and recalcNeeded. Applying the saved window options is
+// left to the caller (SettingsBlock::OptionsApplyOnOpen tells whether they apply).
+// A file that cannot be opened or that is refused leaves the plan cleared.
+FileOutcome OpenProject(const std::string& path, model::ProjectData& plan);
+
+// Packs percents into the flags, writes the whole plan (hundredths marker set) to a
+// temporary file beside `path` and renames it over `path` only when all was written,
+// so a failure leaves any previous file untouched. Writes the undo side file when the
+// undo list holds an entry.
+FileOutcome SaveProject(const std::string& path, model::ProjectData& plan);
+
+// The undo side file of a project file: the path less its last 3 characters + "undo".
+std::string UndoSideFileName(const std::string& projectPath);
+
+// A file name from the project name: every character that is not a letter or digit
+// becomes "_".
+std::string DefaultProjectFileName(const std::string& projectName);
+
+}  // namespace files

@@ -1,0 +1,32 @@
+#include "files/undo_side_file.h"
+
+#include "files/atomic_file.h"
+#include "files/binary_io.h"
+
+namespace files {
+
+bool UndoListHasEntries(const model::UndoList& undo) {
+  const auto& fourth = undo.columns[3];
+  for (int i = 0; i < model::UndoList::Entries - 1; ++i)
+    if (fourth[i] != 0) return true;
+  return false;
+}
+
+void ReadUndoSideFile(const std::string& path, model::UndoList& undo) {
+  undo.Clear();
+  std::string bytes;
+  if (!ReadFilePrefix(path, UndoSideFileSize, bytes)) return;
+  ByteReader reader(bytes);
+  for (auto& column : undo.columns)
+    for (auto& entry : column)
+      if (!reader.Int(entry)) return;
+}
+
+bool WriteUndoSideFile(const std::string& path, const model::UndoList& undo) {
+  ByteWriter writer;
+  for (const auto& column : undo.columns)
+    for (int32_t entry : column) writer.Int(entry);
+  return WriteFileAtomically(path, writer.Data());
+}
+
+}  // namespace files
