@@ -157,6 +157,12 @@ struct ProjectData {
   int32_t earnedValue = 0;
   int32_t totalCost = 0;
   bool specialLinksPresent = false;
+  // Written by the calculation: largest late finish, and when and how long the last run took.
+  DayNumber latestFinish = 0;
+  int64_t lastCalcTime = 0;     // wall-clock seconds
+  int32_t lastCalcSeconds = 0;
+  // 0 none, 1 tasks using the selected resource, 2 tasks using any resource; cleared by each run.
+  int32_t resourceEmphasisMode = 0;
 
   std::string projectFileName;
   std::string readOnlyFileName;
