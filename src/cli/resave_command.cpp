@@ -1,0 +1,49 @@
+// `resave IN OUT`: opens a plan and saves it under another name, as the program would.
+#include <filesystem>
+#include <memory>
+
+#include "cli/cli_command.h"
+#include "dates/system_today.h"
+#include "files/project_file.h"
+#include "model/project_data.h"
+
+namespace cli {
+namespace {
+
+bool SameFile(const std::string& a, const std::string& b) {
+  if (a == b) return true;
+  std::error_code ec;
+  const bool same = std::filesystem::equivalent(a, b, ec);
+  return !ec && same;
+}
+
+int RunResave(const std::vector<std::string>& args, std::ostream&, std::ostream& err) {
+  if (args.size() != 2) {
+    err << "usage: quorvel-cli resave IN OUT\n";
+    return ExitError;
+  }
+  const std::string& in = args[0];
+  const std::string& out = args[1];
+  if (SameFile(in, out)) {
+    err << "resave: the output " << out << " is the input file; choose another name\n";
+    return ExitError;
+  }
+  auto plan = std::make_unique<model::ProjectData>();
+  plan->SetStartupDefaults(dates::TodayFromSystemClock());
+  const files::FileOutcome opened = files::OpenProject(in, *plan);
+  if (!opened.ok) {
+    err << opened.message << "\n";
+    return ExitError;
+  }
+  const files::FileOutcome saved = files::SaveProject(out, *plan);
+  if (!saved.ok) {
+    err << saved.caption << ": " << out << ": " << saved.message << "\n";
+    return ExitError;
+  }
+  return ExitOk;
+}
+
+const CommandRegistration kResave{{"resave", "resave IN OUT", RunResave}};
+
+}  // namespace
+}  // namespace cli
