@@ -1,0 +1,85 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "model/project_data.h"
+
+namespace editing::testing {
+
+// A small plan: rows named "T1".."Tn", each with duration = row number so
+// moved rows can be recognised.
+inline std::unique_ptr<model::ProjectData> MakePlan(int rows) {
+  auto plan = std::make_unique<model::ProjectData>();
+  plan->taskCount = rows;
+  plan->projectStart = 2451545;
+  for (int r = 1; r <= rows; ++r) {
+    plan->tasks.name[r] = "T" + std::to_string(r);
+    plan->tasks.duration[r] = r;
+  }
+  plan->recalcNeeded = 0;
+  return plan;
+}
+
+inline int AddLink(model::ProjectData& plan, int precedent, int dependent, uint32_t linkClass = 1) {
+  const int i = ++plan.linkCount;
+  plan.links.precedent[i] = precedent;
+  plan.links.dependent[i] = dependent;
+  plan.links.lagFS[i] = 0;
+  plan.links.lagSS[i] = model::LagUnused;
+  plan.links.lagFF[i] = model::LagUnused;
+  plan.links.linkClass[i] = linkClass;
+  return i;
+}
+
+inline int AddAssignment(model::ProjectData& plan, int task, int resource, int amount) {
+  const int i = ++plan.assignmentCount;
+  plan.assignments.task[i] = task;
+  plan.assignments.resource[i] = resource;
+  plan.assignments.amount[i] = amount;
+  return i;
+}
+
+// A used undo entry (its time marks it used).
+inline void SetUndoEntry(model::ProjectData& plan, int entry, int task, int time = 1700000000) {
+  plan.undoList.columns[0][entry] = task;
+  plan.undoList.columns[1][entry] = 1;
+  plan.undoList.columns[3][entry] = time;
+  plan.undoList.columns[4][entry] = 7;
+}
+
+// Link i as "precedent>dependent".
+inline std::string LinkText(const model::ProjectData& plan, int i) {
+  return std::to_string(plan.links.precedent[i]) + ">" + std::to_string(plan.links.dependent[i]);
+}
+
+// Everything a row operation could touch, compared as a whole.
+inline void ExpectSamePlan(const model::ProjectData& a, const model::ProjectData& b) {
+  EXPECT_EQ(a.taskCount, b.taskCount);
+  EXPECT_EQ(a.linkCount, b.linkCount);
+  EXPECT_EQ(a.assignmentCount, b.assignmentCount);
+  EXPECT_EQ(a.recalcNeeded, b.recalcNeeded);
+  const auto& x = a.tasks;
+  const auto& y = b.tasks;
+  EXPECT_TRUE(x.name == y.name && x.duration == y.duration && x.earlyStart == y.earlyStart &&
+              x.lateStart == y.lateStart && x.earlyFinish == y.earlyFinish && x.lateFinish == y.lateFinish &&
+              x.startFromFinish == y.startFromFinish && x.critical == y.critical && x.costCode == y.costCode &&
+              x.eventCost == y.eventCost && x.manager == y.manager && x.eventDescription == y.eventDescription &&
+              x.uniqueKey == y.uniqueKey && x.notes == y.notes && x.calcOrder == y.calcOrder &&
+              x.flags == y.flags && x.pertPosition == y.pertPosition && x.totalFloat == y.totalFloat &&
+              x.fixedDate == y.fixedDate && x.percentComplete == y.percentComplete)
+      << "task table differs";
+  const auto& l = a.links;
+  const auto& m = b.links;
+  EXPECT_TRUE(l.dependent == m.dependent && l.precedent == m.precedent && l.lagFS == m.lagFS &&
+              l.lagSS == m.lagSS && l.lagFF == m.lagFF && l.linkClass == m.linkClass)
+      << "link table differs";
+  EXPECT_TRUE(a.assignments.task == b.assignments.task && a.assignments.resource == b.assignments.resource &&
+              a.assignments.amount == b.assignments.amount)
+      << "assignment table differs";
+  EXPECT_TRUE(a.undoList == b.undoList) << "undo list differs";
+  EXPECT_EQ(a.goBackRows, b.goBackRows);
+}
+
+}  // namespace editing::testing
