@@ -1,0 +1,101 @@
+#include "editing/task_cell_style.h"
+
+#include <algorithm>
+
+#include "model/text_encoding.h"
+
+namespace editing {
+
+namespace {
+
+constexpr int UsedUndoTime = 1000000;
+
+template <size_t N>
+bool InCountedList(const std::array<int32_t, N>& list, int value) {
+  const int count = list[0];
+  for (int i = 1; i <= count && i < static_cast<int>(N); ++i) {
+    if (list[i] == value) return true;
+  }
+  return false;
+}
+
+bool IsDirectPrecedent(const model::ProjectData& plan, int row) {
+  const int count = plan.precedentLinks[0];
+  for (int i = 1; i <= count; ++i) {
+    const int link = plan.precedentLinks[i];
+    if (link >= 1 && link <= plan.linkCount && plan.links.precedent[link] == row) return true;
+  }
+  return false;
+}
+
+app::Colour RelationColour(const model::ProjectData& plan, int row, int currentRow, app::Colour base) {
+  app::Colour colour = base;
+  if (InCountedList(plan.allPredecessors, row)) colour = RelationTransitivePrecedent;
+  if (IsDirectPrecedent(plan, row)) colour = RelationDirectPrecedent;
+  if (InCountedList(plan.allSuccessors, row)) colour = RelationTransitiveDependent;
+  if (InCountedList(plan.directDependents, row)) colour = RelationDirectDependent;
+  if (row == currentRow) colour = RelationCurrent;
+  return colour;
+}
+
+}  // namespace
+
+bool RowHasUsedUndoEntry(const model::ProjectData& plan, int row) {
+  const auto& tasks = plan.undoList.columns[0];
+  const auto& times = plan.undoList.columns[3];
+  for (int e = 0; e < model::UndoList::Entries; ++e) {
+    if (times[e] >= UsedUndoTime && tasks[e] == row) return true;
+  }
+  return false;
+}
+
+TaskCellStyle TaskGridCellStyle(const model::ProjectData& plan, const app::ColourTable& colours, int column,
+                                int row, const std::string& cellText, const TaskCellContext& context) {
+  TaskCellStyle style;
+  style.text = cellText;
+  style.background = (row == 0 || column == 0) ? context.fixedColour : context.gridColour;
+  if (row < 1 || row > plan.taskCount) return style;
+
+  const auto& t = plan.tasks;
+  const uint32_t flags = t.flags[row];
+  const bool header = model::IsHeader(flags);
+
+  if (column == 0) style.background = RelationColour(plan, row, context.currentRow, style.background);
+
+  if (column == 1 && !header && t.percentComplete[row] > 0) {
+    const int percent = std::min<int>(t.percentComplete[row], 100);
+    style.progressWidth = context.cellWidth * percent / 100;
+    style.progressHeight = context.defaultRowHeight / 2;
+  }
+
+  if (column == 7 && plan.linkCount > 0) {
+    if (t.totalFloat[row] <= plan.criticalThreshold) style.textColour = colours.Get(app::ColourMarginal);
+    if (t.totalFloat[row] < 1) style.textColour = colours.Get(app::ColourCritical);
+  }
+  if ((flags & model::FlagFixedFinish) && (column == 5 || column == 6)) style.textColour = FixedFinishTextColour;
+  if ((flags & model::FlagStartNotBefore) && column == 3) style.textColour = StartNotBeforeTextColour;
+  if (header) {
+    if (column == 1) {
+      style.bold = true;
+    } else if (column == 2 || column == 7) {
+      style.textColour = context.gridColour;  // no duration or float on a group row
+    } else {
+      style.textColour = HeaderTextColour;
+    }
+  }
+  if ((flags & model::FlagEmphasized) && (column == 0 || column == 1)) {
+    style.bold = true;
+    style.textColour = EmphasisTextColour;
+    style.frame = true;
+  }
+
+  if (!header) {
+    if (column == 2 && (flags & model::FlagAllDays)) style.text += "+";
+    if (column == 7 && context.calendarFloat) style.text += "+";
+  }
+  if (column == 0 && model::Utf8Length(t.notes[row]) > 1) style.noteSymbol = true;
+  if (column == 2 && RowHasUsedUndoEntry(plan, row)) style.undoMark = true;
+  return style;
+}
+
+}  // namespace editing
