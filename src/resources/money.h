@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace resources {
+
+// Exact money arithmetic: amounts are hundredths of a unit, costs whole units,
+// and every product is truncated toward zero exactly as the true value would be
+// (binary floating point turns 0.29 x 100 into 28).
+
+// trunc(days x amount/100 x costPerDay + base), saturated to the int64 range.
+int64_t AddUseCost(int64_t base, int64_t days, int64_t amountHundredths, int64_t costPerDay);
+
+// Clamps a wide sum into an int32 plan field.
+int32_t ClampToInt32(int64_t value);
+
+// A typed decimal number ("2.345") as hundredths, rounded half up, i.e.
+// trunc(value x 100 + 0.5); negative results become 0 and huge ones saturate.
+// Leading blanks and one sign are allowed; reading stops at the first other
+// character; text without digits reads as 0.
+int32_t ParseHundredths(std::string_view text);
+
+// Hundredths as a plain decimal number: 150 -> "1.5", 235 -> "2.35", 300 -> "3".
+std::string FormatHundredths(int64_t hundredths);
+// The master list's limit cell: empty for 0.
+std::string LimitCellText(int32_t limit);
+
+}  // namespace resources

@@ -1,0 +1,25 @@
+#pragma once
+#include "model/project_data.h"
+#include "resources/resource_usage.h"
+
+namespace resources {
+
+// What the resource panels have selected; the users list follows it.
+struct UsersListChoice {
+  int selectedResource = 0;     // master list's current row
+  int mode = 0;                 // 0 on the selected day, 1 (or -1, none chosen) on any day
+  int selectedScheduleRow = 0;  // schedule grid's current row: day index + 1
+};
+
+// Adds one task's daily use and day costs for each of its assignments, given in
+// assignment order, and collects it for the users list. Days before the project
+// start or 3000 days or more after it are not counted.
+void AccumulateTask(const model::ProjectData& plan, int task, const int32_t* assignmentsBegin,
+                    const int32_t* assignmentsEnd, const UsersListChoice& choice, ResourceUsage& usage);
+
+// The users list, as the task rows in list order, into the plan's calcOrder
+// list (as many as it holds), and its lines "[row] name".
+void StoreUsersList(model::ProjectData& plan, const ResourceUsage& usage);
+std::vector<std::string> UsersListLines(const model::ProjectData& plan, const ResourceUsage& usage);
+
+}  // namespace resources

@@ -1,0 +1,80 @@
+#include "resources/resource_usage.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace resources {
+
+ResourceUsage::ResourceUsage()
+    : use_(static_cast<size_t>(Days) * ResourceRows, 0),
+      firstWritten_(ResourceRows, Days),
+      lastWritten_(ResourceRows, -1),
+      resourceOverLimit_(ResourceRows, 0),
+      dayOverLimit_(Days, 0),
+      dailyCost_(Days, 0),
+      cumulativeCost_(Days, 0) {}
+
+int32_t ResourceUsage::Use(int resource, int day) const {
+  if (resource < 0 || resource >= ResourceRows || day < 0 || day >= Days) return 0;
+  return use_[static_cast<size_t>(resource) * Days + day];
+}
+
+bool ResourceUsage::ResourceOverLimit(int resource) const {
+  return resource >= 0 && resource < ResourceRows && resourceOverLimit_[resource] != 0;
+}
+
+bool ResourceUsage::DayOverLimit(int day) const { return day >= 0 && day < Days && dayOverLimit_[day] != 0; }
+
+int64_t ResourceUsage::DailyCost(int day) const { return day >= 0 && day < Days ? dailyCost_[day] : 0; }
+
+int64_t ResourceUsage::CumulativeCost(int day) const {
+  return day >= 0 && day < Days ? cumulativeCost_[day] : 0;
+}
+
+void ResourceUsage::Clear() {
+  // Only the spans written since the last clear can be non-zero, whatever
+  // range of days the plan covered then.
+  for (int r = 0; r < ResourceRows; ++r) {
+    if (lastWritten_[r] >= firstWritten_[r]) {
+      int32_t* row = use_.data() + static_cast<size_t>(r) * Days;
+      std::fill(row + firstWritten_[r], row + lastWritten_[r] + 1, 0);
+    }
+    firstWritten_[r] = Days;
+    lastWritten_[r] = -1;
+  }
+  std::fill(resourceOverLimit_.begin(), resourceOverLimit_.end(), 0);
+  std::fill(dayOverLimit_.begin(), dayOverLimit_.end(), 0);
+  anyOverLimit_ = false;
+  users_.clear();
+  ClearCosts();
+}
+
+void ResourceUsage::ClearCosts() {
+  std::fill(dailyCost_.begin(), dailyCost_.end(), 0);
+  std::fill(cumulativeCost_.begin(), cumulativeCost_.end(), 0);
+}
+
+void ResourceUsage::AddUse(int resource, int day, int32_t amount, int32_t limit) {
+  int32_t& cell = use_[static_cast<size_t>(resource) * Days + day];
+  const int64_t sum = static_cast<int64_t>(cell) + amount;
+  cell = static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
+  firstWritten_[resource] = static_cast<int16_t>(std::min<int>(firstWritten_[resource], day));
+  lastWritten_[resource] = static_cast<int16_t>(std::max<int>(lastWritten_[resource], day));
+  if (limit != 0 && limit < cell) {
+    resourceOverLimit_[resource] = 1;
+    dayOverLimit_[day] = 1;
+    anyOverLimit_ = true;
+  }
+}
+
+void ResourceUsage::Finish() {
+  std::reverse(users_.begin(), users_.end());
+  int64_t running = 0;
+  for (int d = 0; d < Days; ++d) {
+    running += dailyCost_[d];
+    cumulativeCost_[d] = running;
+  }
+}
+
+}  // namespace resources

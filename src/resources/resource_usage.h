@@ -1,0 +1,48 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "dates/day_number.h"
+
+namespace resources {
+
+// Daily use of every resource, the over-limit marks, and the cost of each day,
+// rebuilt by every calculation. Day index d is the day projectStart + d. The
+// store is large (3000 days x 500 resources), so it lives on the heap.
+class ResourceUsage {
+ public:
+  static constexpr int Days = 3000;
+  static constexpr int ResourceRows = 500;  // rows 0..499
+
+  ResourceUsage();
+
+  // hundredths of a unit; 0 outside the store
+  int32_t Use(int resource, int day) const;
+  bool ResourceOverLimit(int resource) const;
+  bool DayOverLimit(int day) const;
+  bool AnyOverLimit() const { return anyOverLimit_; }
+  int64_t DailyCost(int day) const;
+  int64_t CumulativeCost(int day) const;
+  // Task rows of the resource users list, in row order.
+  const std::vector<int>& Users() const { return users_; }
+
+  // Clears every figure, including all days written since the last clear.
+  void Clear();
+  // The calculation's steps, in the order it calls them.
+  void ClearCosts();
+  void AddUse(int resource, int day, int32_t amount, int32_t limit);
+  void SetDailyCost(int day, int64_t cost) { dailyCost_[day] = cost; }
+  void AddUser(int task) { users_.push_back(task); }
+  // Reverses the users list (collected bottom-up) and sums the cumulative costs.
+  void Finish();
+
+ private:
+  std::vector<int32_t> use_;  // resource-major
+  std::vector<int16_t> firstWritten_, lastWritten_;  // per resource: days that may be non-zero
+  std::vector<uint8_t> resourceOverLimit_, dayOverLimit_;
+  bool anyOverLimit_ = false;
+  std::vector<int64_t> dailyCost_, cumulativeCost_;
+  std::vector<int> users_;
+};
+
+}  // namespace resources

@@ -1,0 +1,324 @@
+#include "schedule/critical_path.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+#include "resources/money.h"
+#include "resources/resource_accumulation.h"
+#include "resources/resource_usage.h"
+#include "schedule/day_steps.h"
+#include "schedule/progress.h"
+#include "schedule/run_index.h"
+#include "schedule/sweeps.h"
+
+namespace schedule {
+namespace {
+
+using dates::DayNumber;
+using dates::OpenDate;
+
+constexpr int32_t SmallestFloatStart = 32000;
+
+bool IsOrdinary(uint32_t flags) { return !model::IsHeader(flags); }
+
+std::string Printf(const char* format, int value) {
+  char text[128];
+  std::snprintf(text, sizeof text, format, value);
+  return text;
+}
+
+// The computed columns a refused run puts back, so the plan keeps its last dates.
+struct ComputedColumns {
+  explicit ComputedColumns(const model::TaskTable& t)
+      : earlyStart(t.earlyStart), lateStart(t.lateStart), earlyFinish(t.earlyFinish), lateFinish(t.lateFinish),
+        statusNumber(t.statusNumber), governingLink(t.governingLink), cost(t.cost), flags(t.flags),
+        wbsCode(t.wbsCode), uniqueKey(t.uniqueKey) {}
+  void Restore(model::TaskTable& t) const {
+    t.earlyStart = earlyStart;
+    t.lateStart = lateStart;
+    t.earlyFinish = earlyFinish;
+    t.lateFinish = lateFinish;
+    t.statusNumber = statusNumber;
+    t.governingLink = governingLink;
+    t.cost = cost;
+    t.flags = flags;
+    t.wbsCode = wbsCode;
+    t.uniqueKey = uniqueKey;
+  }
+  model::TaskTable::Column<DayNumber> earlyStart, lateStart, earlyFinish, lateFinish;
+  model::TaskTable::Column<int32_t> statusNumber, governingLink, cost;
+  model::TaskTable::Column<uint32_t> flags;
+  model::TaskTable::Column<std::string> wbsCode, uniqueKey;
+};
+
+bool FindDuplicateResourceName(const model::ProjectData& plan, int current) {
+  if (current < 1 || current > std::min<int32_t>(plan.resourceCount, model::MaxResources)) return false;
+  for (int j = 1; j <= std::min<int32_t>(plan.resourceCount, model::MaxResources); ++j) {
+    if (j != current && plan.resources.name[j] == plan.resources.name[current]) return true;
+  }
+  return false;
+}
+
+// Step 4: costs, emphasis and the start values of every row.
+int64_t SetStartValues(model::ProjectData& plan, const RunIndex& index, int selectedResource) {
+  auto& t = plan.tasks;
+  int64_t totalCost = 0;
+  const auto& days = plan.workingDays;
+  for (int i = 1; i <= plan.taskCount; ++i) {
+    const uint32_t flags = t.flags[i];
+    if (IsOrdinary(flags)) {
+      int64_t cost = t.eventCost[i];
+      for (auto* a = index.AssignmentsBegin(i); a != index.AssignmentsEnd(i); ++a) {
+        const int r = plan.assignments.resource[*a];
+        cost = resources::AddUseCost(cost, t.duration[i], plan.assignments.amount[*a], plan.resources.costPerDay[r]);
+        if ((plan.resourceEmphasisMode == 1 && r == selectedResource) || plan.resourceEmphasisMode == 2) {
+          t.flags[i] |= model::FlagEmphasized;
+        }
+      }
+      t.cost[i] = resources::ClampToInt32(cost);
+      totalCost += t.cost[i];
+    }
+    t.statusNumber[i] = 0;
+    t.governingLink[i] = 0;
+    if (flags & model::FlagFixedFinish) {
+      t.earlyFinish[i] = t.lateFinish[i] = t.fixedDate[i];
+      t.earlyStart[i] = t.lateStart[i] = SubDuration(plan, t.fixedDate[i], i);
+      continue;
+    }
+    if (flags & model::FlagStartNotBefore) {
+      // Compared as the day the task could really start on, so that a
+      // constraint on a non-working day holds from one run to the next.
+      const DayNumber effective =
+          (flags & model::FlagAllDays) ? t.fixedDate[i] : FirstWorkingDayFrom(days, t.fixedDate[i]);
+      if (effective >= t.earlyStart[i]) {
+        t.statusNumber[i] = 1;
+        t.earlyStart[i] = t.fixedDate[i];
+        t.earlyFinish[i] = AddDuration(plan, t.earlyStart[i], i);
+        continue;
+      }
+    }
+    if (IsOrdinary(flags) && !index.HasPrecedents(i)) {
+      t.statusNumber[i] = 1;
+      t.earlyStart[i] = plan.projectStart;
+      t.earlyFinish[i] = AddDuration(plan, plan.projectStart, i);
+      continue;
+    }
+    t.earlyStart[i] = t.lateStart[i] = t.earlyFinish[i] = t.lateFinish[i] = plan.projectStart;
+  }
+  return totalCost;
+}
+
+// Step 7: late dates to start the backward sweeps from.
+void SetLateStartValues(model::ProjectData& plan, const RunIndex& index, DayNumber projectFinish) {
+  auto& t = plan.tasks;
+  for (int i = 1; i <= plan.taskCount; ++i) {
+    if (!IsOrdinary(t.flags[i]) || (t.flags[i] & model::FlagFixedFinish)) continue;
+    if (t.earlyFinish[i] == projectFinish || !index.HasFinishDependents(i)) {
+      t.lateFinish[i] = projectFinish;
+      t.lateStart[i] = SubDuration(plan, projectFinish, i);
+    } else {
+      t.lateStart[i] = t.lateFinish[i] = OpenDate;
+    }
+  }
+}
+
+// Step 11.
+void ComputeFloat(model::ProjectData& plan, bool floatCalendarDays) {
+  auto& t = plan.tasks;
+  const auto& days = plan.workingDays;
+  for (int i = 1; i <= plan.taskCount; ++i) {
+    const uint32_t flags = t.flags[i];
+    if (IsOrdinary(flags) && !(flags & (model::FlagAllDays | model::FlagFixedFinish))) {
+      while (!days.IsWorkingDay(t.earlyStart[i]) && t.earlyStart[i] < t.lateStart[i]) ++t.earlyStart[i];
+      while (!days.IsWorkingDay(t.lateFinish[i]) && t.earlyFinish[i] < t.lateFinish[i]) --t.lateFinish[i];
+    }
+    int64_t total = std::min<int64_t>(static_cast<int64_t>(t.lateFinish[i]) - t.earlyFinish[i],
+                                      static_cast<int64_t>(t.lateStart[i]) - t.earlyStart[i]);
+    t.startFromFinish[i] = SubDuration(plan, t.earlyFinish[i], i);
+    if (!(flags & model::FlagAllDays) && !floatCalendarDays) {
+      total = std::min<int64_t>(total, days.CountWorkingDays(t.earlyStart[i], t.lateStart[i]));
+    }
+    t.totalFloat[i] = resources::ClampToInt32(total);
+  }
+}
+
+struct Summary {
+  DayNumber minStart, minLateStart, maxFinish, maxLateFinish;
+  int64_t cost;
+};
+
+// Step 12: resource use, the smallest float and the group rows' summaries, bottom-up.
+int32_t SummariseBottomUp(model::ProjectData& plan, const RunIndex& index, const CalculationOptions& options,
+                          resources::ResourceUsage* usage) {
+  auto& t = plan.tasks;
+  const Summary empty{OpenDate, OpenDate, plan.projectStart, plan.projectStart, 0};
+  Summary sets[3] = {empty, empty, empty};
+  int32_t smallestFloat = SmallestFloatStart;
+  const resources::UsersListChoice choice{options.selectedResource, options.resourceUsersMode,
+                                          options.selectedScheduleRow};
+  for (int P = plan.taskCount; P >= 1; --P) {
+    if (usage) resources::AccumulateTask(plan, P, index.AssignmentsBegin(P), index.AssignmentsEnd(P), choice, *usage);
+    const uint32_t flags = t.flags[P];
+    if (IsOrdinary(flags) && !(flags & model::FlagFixedFinish) && t.totalFloat[P] >= 0 &&
+        t.totalFloat[P] < smallestFloat) {
+      smallestFloat = t.totalFloat[P];
+    }
+    const int level = model::HeaderLevel(flags);
+    if (level > 0) {
+      const Summary& s = sets[level - 1];
+      t.earlyFinish[P] = s.maxFinish;
+      t.lateFinish[P] = s.maxLateFinish;
+      t.earlyStart[P] = s.minStart;
+      t.lateStart[P] = s.minLateStart;
+      t.cost[P] = resources::ClampToInt32(s.cost);
+      for (int k = level - 1; k < 3; ++k) sets[k] = empty;
+    } else {
+      for (Summary& s : sets) {
+        s.minStart = std::min(s.minStart, t.earlyStart[P]);
+        s.minLateStart = std::min(s.minLateStart, t.lateStart[P]);
+        s.maxFinish = std::max(s.maxFinish, t.earlyFinish[P]);
+        s.maxLateFinish = std::max(s.maxLateFinish, t.lateFinish[P]);
+        s.cost += t.cost[P];
+      }
+    }
+  }
+  return smallestFloat;
+}
+
+void MarkCritical(model::ProjectData& plan) {
+  auto& t = plan.tasks;
+  for (int i = 1; i <= plan.taskCount; ++i) {
+    if (t.totalFloat[i] > plan.criticalThreshold) {
+      t.critical[i] = 0;
+      t.flags[i] &= ~model::FlagCritical;
+    } else {
+      t.critical[i] = 1;
+      t.flags[i] |= model::FlagCritical;
+    }
+    if (t.totalFloat[i] < 1) t.flags[i] |= model::FlagNoFloat;
+    else t.flags[i] &= ~model::FlagNoFloat;
+  }
+}
+
+void SetFreeFinishLimits(model::ProjectData& plan, const RunIndex& index) {
+  auto& t = plan.tasks;
+  for (int i = 1; i <= plan.taskCount; ++i) {
+    DayNumber limit = t.lateFinish[i];
+    for (auto* e = index.DependentsBegin(i); e != index.DependentsEnd(i); ++e) {
+      limit = std::min(limit, t.earlyStart[e->dependent]);
+    }
+    t.freeFinishLimit[i] = limit;
+  }
+}
+
+CalculationResult NeverSettles(model::ProjectData& plan, const ComputedColumns& before, int row) {
+  before.Restore(plan.tasks);
+  CalculationResult result;
+  result.outcome = CalculationOutcome::NeverSettles;
+  result.caption = "Sorry";
+  result.message = "The schedule cannot be calculated: the precedence links form a circle" +
+                   (row > 0 ? " (through or after row " + std::to_string(row) + ")" : std::string()) +
+                   ". Remove one of the links that close it. The times shown are those of the last calculation.";
+  result.statusText = "Calculation stopped: the precedence links form a circle";
+  return result;
+}
+
+}  // namespace
+
+int32_t CriticalThresholdFor(int critType, int32_t smallestFloat) {
+  if (critType <= 0) return smallestFloat;  // item 0, or no item chosen
+  if (critType == 1) return 0;
+  if (critType <= 11) return critType - 1;
+  return 5 * std::min(critType, 17) - 45;
+}
+
+bool CalculationSkipped(const model::ProjectData& plan, const CalculationOptions& options) {
+  if (plan.bulkUpdate) return true;
+  if (!plan.recalcNeeded && plan.lastCalcTime == options.now && plan.lastCalcSeconds != 0) return true;
+  if (plan.taskCount <= 0 || plan.taskCount > model::MaxTasks) return true;
+  if (plan.taskCount == 1 && options.taskGridDisabled) return true;
+  return false;
+}
+
+CalculationResult CalculateSchedule(model::ProjectData& plan, const CalculationOptions& options,
+                                    resources::ResourceUsage* usage) {
+  CalculationResult result;
+  if (CalculationSkipped(plan, options)) return result;
+
+  if (FindDuplicateResourceName(plan, options.selectedResource)) {
+    result.outcome = CalculationOutcome::DuplicateResource;
+    result.message = "You may not have duplicate resource names.";
+    result.caption = "INVALID ACTION";
+    result.restoreResourceRow = options.selectedResource;
+    if (options.selectedResourceNameBeforeEdit) {
+      plan.resources.name[options.selectedResource] = *options.selectedResourceNameBeforeEdit;
+      result.restoredResourceName = *options.selectedResourceNameBeforeEdit;
+    }
+    return result;
+  }
+
+  const auto started = std::chrono::steady_clock::now();
+  const ComputedColumns before(plan.tasks);
+  RunIndex index;
+  index.Build(plan);
+
+  const int64_t totalCost = SetStartValues(plan, index, options.selectedResource);
+  const SweepOutcome forward = ForwardSweeps(plan, index);
+  if (!forward.settled) return NeverSettles(plan, before, forward.unsettledRow);
+
+  auto& t = plan.tasks;
+  DayNumber projectFinish = t.earlyFinish[1];
+  for (int i = 2; i <= plan.taskCount; ++i) projectFinish = std::max(projectFinish, t.earlyFinish[i]);
+  SetLateStartValues(plan, index, projectFinish);
+  NumberOutline(plan, options.useWbs);
+  const SweepOutcome backward = BackwardSweeps(plan, index);
+  if (!backward.settled) return NeverSettles(plan, before, backward.unsettledRow);
+
+  DayNumber latestFinish = t.lateFinish[1];
+  for (int i = 2; i <= plan.taskCount; ++i) latestFinish = std::max(latestFinish, t.lateFinish[i]);
+  plan.latestFinish = latestFinish;
+  ComputeFloat(plan, options.floatCalendarDays);
+
+  if (usage) usage->Clear();
+  plan.smallestFloat = SummariseBottomUp(plan, index, options, usage);
+  if (usage) {
+    usage->Finish();
+    resources::StoreUsersList(plan, *usage);
+  }
+  plan.totalCost = resources::ClampToInt32(totalCost);
+  plan.criticalThreshold = CriticalThresholdFor(options.critType, plan.smallestFloat);
+  MarkCritical(plan);
+
+  const auto elapsed = std::chrono::steady_clock::now() - started;
+  plan.lastCalcSeconds = static_cast<int32_t>(std::chrono::duration_cast<std::chrono::seconds>(elapsed).count());
+  plan.recalcNeeded = 0;
+
+  if (options.autoUpdateProgress) UpdateFixedFinishProgress(plan, plan.today);
+  const int64_t earned = EarnedValue(plan);
+  plan.earnedValue = resources::ClampToInt32(earned);
+  SetFreeFinishLimits(plan, index);
+
+  for (int i = 1; i <= plan.taskCount; ++i) {
+    if (!model::IsHeader(t.flags[i])) continue;
+    if (t.earlyStart[i] == 0 || t.earlyStart[i] == OpenDate) t.earlyStart[i] = plan.projectStart;
+    if (t.lateStart[i] == 0 || t.lateStart[i] == OpenDate) t.lateStart[i] = plan.projectStart;
+  }
+  plan.lastCalcTime = options.now + plan.lastCalcSeconds;
+  plan.resourceEmphasisMode = 0;
+
+  result.outcome = CalculationOutcome::Calculated;
+  result.statusText = Printf("Recalculated times and critical path in %d seconds.", plan.lastCalcSeconds);
+  result.smallestFloatText = Printf("Smallest float last pass %d", plan.smallestFloat);
+  result.smallestFloat = plan.smallestFloat;
+  result.criticalThreshold = plan.criticalThreshold;
+  result.projectFinish = projectFinish;
+  result.latestFinish = latestFinish;
+  result.totalCost = totalCost;
+  result.earnedValue = earned;
+  result.forwardSweeps = forward.sweeps;
+  result.backwardSweeps = backward.sweeps;
+  return result;
+}
+
+}  // namespace schedule

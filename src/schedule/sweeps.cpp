@@ -1,0 +1,147 @@
+#include "schedule/sweeps.h"
+
+#include <bit>
+#include <vector>
+
+#include "schedule/day_steps.h"
+
+namespace schedule {
+namespace {
+
+// Rows waiting to be processed, found in row order.
+class RowSet {
+ public:
+  explicit RowSet(int rows) : words_(rows / 64 + 2, 0) {}
+  void Add(int row) { words_[row >> 6] |= uint64_t{1} << (row & 63); }
+  void AddAll(int rows) {
+    for (int r = 1; r <= rows; ++r) Add(r);
+  }
+  // Removes and returns the first row at or after `from`, or -1.
+  int TakeFrom(int from) {
+    size_t w = static_cast<size_t>(from) >> 6;
+    if (w >= words_.size()) return -1;
+    uint64_t bits = words_[w] & (~uint64_t{0} << (from & 63));
+    while (bits == 0) {
+      if (++w == words_.size()) return -1;
+      bits = words_[w];
+    }
+    const int row = static_cast<int>(w * 64) + std::countr_zero(bits);
+    words_[w] &= ~(uint64_t{1} << (row & 63));
+    return row;
+  }
+  int First() const {
+    for (size_t w = 0; w < words_.size(); ++w) {
+      if (words_[w]) return static_cast<int>(w * 64) + std::countr_zero(words_[w]);
+    }
+    return -1;
+  }
+  bool Empty() const { return First() < 0; }
+
+ private:
+  std::vector<uint64_t> words_;
+};
+
+// Runs sweeps over the marked rows: `process(row, mark)` calls mark(r) for
+// every row it changed; a changed row after the current one is processed in
+// this same sweep, one at or before it in the next.
+template <typename Process>
+SweepOutcome RunSweeps(const model::ProjectData& plan, Process process) {
+  SweepOutcome outcome;
+  RowSet now(plan.taskCount + 1), next(plan.taskCount + 1);
+  now.AddAll(plan.taskCount);
+  const int cap = SweepCap(plan);
+  while (!now.Empty()) {
+    if (++outcome.sweeps > cap) {
+      outcome.settled = false;
+      outcome.unsettledRow = now.First();
+      return outcome;
+    }
+    int current = 0;
+    auto mark = [&](int row) {
+      if (row > current) now.Add(row);
+      else next.Add(row);
+    };
+    for (int row = now.TakeFrom(1); row >= 0; row = now.TakeFrom(row + 1)) {
+      current = row;
+      process(row, mark);
+    }
+    std::swap(now, next);
+  }
+  return outcome;
+}
+
+}  // namespace
+
+SweepOutcome ForwardSweeps(model::ProjectData& plan, const RunIndex& index) {
+  auto& t = plan.tasks;
+  const auto& links = plan.links;
+  const auto& days = plan.workingDays;
+  return RunSweeps(plan, [&](int L, auto&& mark) {
+    if (t.earlyStart[L] == 0) return;
+    for (auto* e = index.DependentsBegin(L); e != index.DependentsEnd(L); ++e) {
+      const int w = e->dependent;
+      bool changed = false;
+      if (t.statusNumber[L] + 1 > t.statusNumber[w]) {
+        t.statusNumber[w] = t.statusNumber[L] + 1;
+        changed = true;
+      }
+      if ((t.flags[w] & (model::FlagFixedFinish | model::FlagHeaderMask)) == 0) {
+        const int D = e->link;
+        bool raised = false;
+        if (model::LagInUse(links.lagFS[D])) {
+          const auto v = AddLag(days, t.earlyFinish[L], links.lagFS[D]);
+          if (v > t.earlyStart[w]) t.earlyStart[w] = v, raised = true;
+        }
+        if (model::LagInUse(links.lagSS[D])) {
+          const auto v = AddLag(days, t.earlyStart[L], links.lagSS[D]);
+          if (v > t.earlyStart[w]) t.earlyStart[w] = v, raised = true;
+        }
+        const auto byDuration = AddDuration(plan, t.earlyStart[w], w);
+        if (byDuration > t.earlyFinish[w]) t.earlyFinish[w] = byDuration, raised = true;
+        if (model::LagInUse(links.lagFF[D])) {
+          const auto v = AddLag(days, t.earlyFinish[L], links.lagFF[D]);
+          if (v > t.earlyFinish[w]) t.earlyFinish[w] = v, raised = true;
+        }
+        if (raised) {
+          t.governingLink[w] = D;
+          changed = true;
+        }
+      }
+      if (changed) mark(w);
+    }
+  });
+}
+
+SweepOutcome BackwardSweeps(model::ProjectData& plan, const RunIndex& index) {
+  auto& t = plan.tasks;
+  const auto& links = plan.links;
+  const auto& days = plan.workingDays;
+  return RunSweeps(plan, [&](int j, auto&& mark) {
+    if (t.lateFinish[j] >= dates::OpenDate) return;
+    const auto own = SubDuration(plan, t.lateFinish[j], j);
+    if (own < t.lateStart[j]) t.lateStart[j] = own;
+    for (auto* d = index.PrecedentLinksBegin(j); d != index.PrecedentLinksEnd(j); ++d) {
+      const int D = *d;
+      const int P = links.precedent[D];
+      if (t.flags[P] & (model::FlagFixedFinish | model::FlagHeaderMask)) continue;
+      bool lowered = false;
+      if (model::LagInUse(links.lagFS[D])) {
+        const auto v = SubLag(days, t.lateStart[j], links.lagFS[D]);
+        if (v < t.lateFinish[P]) t.lateFinish[P] = v, lowered = true;
+      }
+      if (model::LagInUse(links.lagFF[D])) {
+        const auto v = SubLag(days, t.lateFinish[j], links.lagFF[D]);
+        if (v < t.lateFinish[P]) t.lateFinish[P] = v, lowered = true;
+      }
+      if (model::LagInUse(links.lagSS[D])) {
+        const auto v = SubLag(days, t.lateStart[j], links.lagSS[D]);
+        if (v < t.lateStart[P]) t.lateStart[P] = v, lowered = true;
+      }
+      const auto byDuration = SubDuration(plan, t.lateFinish[P], P);
+      if (byDuration < t.lateStart[P]) t.lateStart[P] = byDuration, lowered = true;
+      if (lowered) mark(P);
+    }
+  });
+}
+
+}  // namespace schedule
