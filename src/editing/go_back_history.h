@@ -1,0 +1,57 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "model/project_data.h"
+
+namespace editing {
+
+// The rows the user visited, kept in the plan's goBackRows: entry 0 is the
+// current row as last seen, entries 1..50 the rows before it, most recent
+// first, 0 for none. Row operations renumber the entries.
+class GoBackHistory {
+ public:
+  explicit GoBackHistory(std::array<int32_t, model::GoBackEntries>& rows) : rows_(rows) {}
+
+  // Called on every tick: a row other than the last one seen is pushed.
+  // Returns whether the history changed.
+  bool Observe(int currentRow);
+
+  // The row Go Back leads to, 0 when there is none.
+  int Target() const { return rows_[1]; }
+  bool CanGoBack() const { return rows_[1] != 0; }
+  // "Go Back to %d", or "Go Back" when there is nowhere to go.
+  std::string ButtonCaption() const;
+
+  // Steps back: returns the row to make current (0: nothing to do) and drops it
+  // from the history, so that the next Go Back goes further. A row that no
+  // longer exists (the last rows were deleted) leads to the last row.
+  int GoBack(int taskCount);
+
+ private:
+  std::array<int32_t, model::GoBackEntries>& rows_;
+};
+
+// The deferred refresh counter (refreshDelay), in 100 ms ticks. Edits request a
+// refresh of the task and precedence lists after a pause; a refresh that runs
+// first cancels the pending one.
+class DeferredRefresh {
+ public:
+  static constexpr int Idle = -1;
+  static constexpr int AfterPause = 0;      // about 1.1 s
+  static constexpr int Soon = 8;            // about 0.3 s
+  static constexpr int NextTick = 10;
+
+  void Request(int delay) { value_ = delay; }
+  void Cancel() { value_ = Idle; }
+  int Value() const { return value_; }
+  bool Pending() const { return value_ >= 0; }
+  // One tick; true when the refresh is due now (the counter is idle again).
+  bool Tick();
+
+ private:
+  int value_ = Idle;
+};
+
+}  // namespace editing
