@@ -1,0 +1,80 @@
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/colour_items.h"
+#include "model/project_data.h"
+
+// What the precedence area under the task grid shows for the current task:
+// the lag grid (its precedents with their lags), the dependents list, their
+// captions, tooltips and drawing.
+namespace editing {
+
+constexpr int LagGridColumns = 5;
+extern const std::array<const char*, LagGridColumns> LagGridTitles;  // column 1's title is per task
+
+constexpr const char* NoPrecedentText = "NO PRECEDENT DEFINED FOR THIS TASK";
+constexpr const char* HeaderPrecedentText = "PRECEDENTS CANNOT BE ASSIGNED TO GROUP/HEADER";
+constexpr const char* DependentListHint =
+    "Right Click to make this dependent the current task in the Task Details spreadsheet";
+
+constexpr app::Colour LagGridNumberColumnColour = 0xBD88BD;
+constexpr app::Colour LagGridGreyText = 0x808080;
+constexpr app::Colour DependentListColour = 0x9BFFFF;
+constexpr app::Colour DependentListTextColour = 0x000000;
+constexpr int SpecialTextRightOffset = 53;
+
+struct PrecedenceView {
+  // Cell (1, 0) of the lag grid.
+  std::string precedentsTitle;
+  // Lag grid rows 1.. (at least one); row k shows link lagGridLinks[k].
+  std::vector<std::array<std::string, LagGridColumns>> rows;
+  std::vector<std::string> dependents;
+  // Edit and Delete apply only when a precedent is listed.
+  bool editEnabled = false;
+  // Titles of the assignment grid's columns 0..2.
+  std::array<std::string, 3> resourceTitles;
+  std::string rowTypeCaption;
+  std::string dayTypeCaption;
+  std::string rowOptionsCaption;
+};
+
+// Builds the view of task `task` and fills plan.lagGridLinks. A task without
+// a date of its own takes its late finish as fixedDate, so that the date
+// picker has a month to show. Nothing happens during a bulk update (the
+// returned view is empty then). The window then recalculates when needed and
+// calls RebuildRelationLists.
+PrecedenceView BuildPrecedenceView(model::ProjectData& plan, int task);
+
+// Rebuilds precedentLinks, allPredecessors, directDependents and allSuccessors
+// of `task` (active link classes only), which colour the task grid.
+void RebuildRelationLists(model::ProjectData& plan, int task);
+
+struct LagCellContext {
+  int currentTask = 0;
+  app::Colour gridColour = 0xFFFFFF;
+  app::Colour fixedColour = 0xF0F0F0;
+  // The precedent panel is open: an unfinished link's number reads "Adding".
+  bool panelOpen = false;
+};
+
+struct LagCellStyle {
+  app::Colour background = 0xFFFFFF;
+  app::Colour textColour = 0x000000;
+  std::string text;
+  // "[Special %s]" drawn SpecialTextRightOffset pixels left of the right edge.
+  std::string specialText;
+  app::Colour specialColour = 0x000000;
+};
+
+// Drawing of lag grid cell (`column`, `row`) holding `cellText`.
+LagCellStyle LagGridCellStyle(const model::ProjectData& plan, const app::ColourTable& colours, int column, int row,
+                              const std::string& cellText, const LagCellContext& context);
+
+// The task row a dependents list item names (the number it starts with).
+int DependentItemRow(const std::string& item);
+// The two tooltip lines over a dependents list item.
+std::array<std::string, 2> DependentItemTooltip(const std::string& item);
+
+}  // namespace editing
