@@ -1,0 +1,55 @@
+// The engine against the plain loops, on random plans.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+
+#include "resources/resource_usage.h"
+#include "schedule/critical_path.h"
+#include "schedule/literal_schedule.h"
+#include "schedule/plan_compare.h"
+#include "schedule/plan_generator.h"
+
+namespace schedule_test {
+namespace {
+
+TEST(EngineAgreesWithLiteralLoops, OnRandomPlansAndAgainOnTheirResults) {
+  std::mt19937 rng(20261215);
+  auto engineUsage = std::make_unique<resources::ResourceUsage>();
+  for (int n = 0; n < 2500; ++n) {
+    GeneratorSettings settings;
+    settings.constraintsOnGroups = n % 5 == 0;
+    if (n % 10 == 0) settings.maxTasks = 120;
+    auto engine = RandomPlan(rng, settings);
+    const auto options = RandomOptions(rng, *engine);
+    auto literal = std::make_unique<model::ProjectData>(*engine);
+    for (int run = 0; run < 2; ++run) {
+      LiteralUsage literalUsage;
+      const auto result = schedule::CalculateSchedule(*engine, options, engineUsage.get());
+      const auto outcome = LiteralCalculate(*literal, options, &literalUsage);
+      ASSERT_TRUE(result.Calculated()) << "plan " << n;
+      ASSERT_TRUE(outcome.settled) << "plan " << n;
+      ASSERT_TRUE(SameSchedule(*engine, *literal)) << "plan " << n << " run " << run;
+      ASSERT_TRUE(SameUsage(*engine, *engineUsage, literalUsage)) << "plan " << n << " run " << run;
+      engine->recalcNeeded = literal->recalcNeeded = 1;
+    }
+  }
+}
+
+TEST(EngineAgreesWithLiteralLoops, BothRefuseACircle) {
+  std::mt19937 rng(7);
+  for (int n = 0; n < 200; ++n) {
+    GeneratorSettings settings;
+    settings.circle = true;
+    settings.minTasks = 4;
+    auto engine = RandomPlan(rng, settings);
+    const auto options = RandomOptions(rng, *engine);
+    auto literal = std::make_unique<model::ProjectData>(*engine);
+    const auto result = schedule::CalculateSchedule(*engine, options);
+    const auto outcome = LiteralCalculate(*literal, options);
+    EXPECT_EQ(result.Calculated(), outcome.settled) << "plan " << n;
+  }
+}
+
+}  // namespace
+}  // namespace schedule_test
