@@ -126,7 +126,7 @@ LagCellStyle LagGridCellStyle(const model::ProjectData& plan, const app::ColourT
   return style;
 }
 
-int DependentItemRow(const std::string& item) { return ReadInteger(item); }
+int LeadingRowNumber(const std::string& text) { return ReadInteger(text); }
 
 std::array<std::string, 2> DependentItemTooltip(const std::string& item) { return {" " + item, DependentListHint}; }
 

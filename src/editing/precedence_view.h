@@ -72,8 +72,10 @@ struct LagCellStyle {
 LagCellStyle LagGridCellStyle(const model::ProjectData& plan, const app::ColourTable& colours, int column, int row,
                               const std::string& cellText, const LagCellContext& context);
 
-// The task row a dependents list item names (the number it starts with).
-int DependentItemRow(const std::string& item);
+// The task row a dependents list item or a lag grid number cell names (the
+// number it starts with).
+int LeadingRowNumber(const std::string& text);
+inline int DependentItemRow(const std::string& item) { return LeadingRowNumber(item); }
 // The two tooltip lines over a dependents list item.
 std::array<std::string, 2> DependentItemTooltip(const std::string& item);
 

@@ -165,6 +165,10 @@ Refusal LinkTableFullRefusal() {
           TableFullCaption};
 }
 
+Refusal UnfinishedLinkRefusal() {
+  return {"Finish or cancel the precedent being added before moving a row.", InvalidActionCaption};
+}
+
 Refusal AssignmentTableFullRefusal() {
   return {"The plan already holds " + std::to_string(model::MaxAssignments) +
               " resource assignments, the most it can hold.",
@@ -280,6 +284,11 @@ RowOutcome PasteCopy(ProjectData& plan, int row, const NewRowOptions& options) {
 
 RowOutcome PickUpRow(ProjectData& plan, int row) {
   if (!CanDeleteTask(plan, row)) return {};
+  // The drop finds the moved task's references by their 0; a link already
+  // holding a 0 (one still being added) would be taken for one of them.
+  for (int i = 1; i <= plan.linkCount; ++i) {
+    if (plan.links.dependent[i] == 0 || plan.links.precedent[i] == 0) return Refused(UnfinishedLinkRefusal());
+  }
   plan.tasks.CopyMovedColumns(row, 0);
   for (int i = 1; i <= plan.linkCount; ++i) {
     if (plan.links.dependent[i] == row) plan.links.dependent[i] = 0;

@@ -45,6 +45,7 @@ constexpr const char* TableFullCaption = "Sorry";
 Refusal TaskTableFullRefusal();
 Refusal LinkTableFullRefusal();
 Refusal AssignmentTableFullRefusal();
+Refusal UnfinishedLinkRefusal();
 
 // ---- Insert and append -------------------------------------------------
 
@@ -95,8 +96,8 @@ bool RowClipboardHasName(const model::ProjectData& plan);
 RowOutcome PasteCopy(model::ProjectData& plan, int row, const NewRowOptions& options = {});
 
 // Picks up `row` for moving: the row goes to the clipboard, every reference to
-// it becomes 0 and the row is deleted without touching its links. Refused while
-// fewer than two rows exist.
+// it becomes 0 and the row is deleted without touching its links. Does nothing
+// while fewer than two rows exist; refused while a link still lacks an end.
 RowOutcome PickUpRow(model::ProjectData& plan, int row);
 
 // Drops the picked-up row at `row` (1..taskCount): the references left at 0 take

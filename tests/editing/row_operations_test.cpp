@@ -258,6 +258,18 @@ TEST(PickUpAndDrop, GoBackEntriesFollowDeleteThenInsertRules) {
   EXPECT_EQ(plan->goBackRows[2], 4);  // strict: equal to the drop row stays
 }
 
+TEST(PickUp, RefusedWhileALinkIsBeingAdded) {
+  auto plan = MakePlan(4);
+  AddLink(*plan, 1, 2);
+  AddLink(*plan, 0, 3);  // the precedent panel's unfinished link
+  auto before = std::make_unique<ProjectData>(*plan);
+  const auto outcome = PickUpRow(*plan, 1);
+  EXPECT_FALSE(outcome.done);
+  ASSERT_TRUE(outcome.refusal);
+  EXPECT_EQ(outcome.refusal->caption, "INVALID ACTION");
+  ExpectSamePlan(*plan, *before);
+}
+
 TEST(PickUp, RefusedOnTheOnlyRow) {
   auto plan = MakePlan(1);
   auto before = std::make_unique<ProjectData>(*plan);
