@@ -1,0 +1,122 @@
+#include "exchange/import_source.h"
+
+#include <algorithm>
+
+#include "exchange/text_columns.h"
+#include "model/text_encoding.h"
+
+namespace exchange {
+namespace {
+
+void AddRow(ImportGrid& grid, std::vector<std::string> fields) {
+  grid.columnCount = std::max(grid.columnCount, static_cast<int>(fields.size()));
+  grid.rows.push_back(std::move(fields));
+}
+
+}  // namespace
+
+const std::string& ImportGrid::Cell(int column, int row) const {
+  static const std::string empty;
+  if (row < 0 || row >= RowCount() || column < 0) return empty;
+  const auto& cells = rows[row];
+  return column < static_cast<int>(cells.size()) ? cells[column] : empty;
+}
+
+std::vector<std::string> SplitSourceLines(std::string_view bytes) {
+  if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+  const std::string text = model::DecodeStoredText(bytes);
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    const bool last = end == std::string::npos;
+    if (last) end = text.size();
+    std::string_view line(text.data() + start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    // A longer line is cut rather than split, so its tail never becomes a task of its own.
+    lines.push_back(CutChars(line, ImportMaxLineChars));
+    start = end + 1;
+  }
+  return lines;
+}
+
+SeparatorMode DecideSeparator(const std::vector<std::string>& lines) {
+  for (const auto& line : lines) {
+    if (line.find('\t') != std::string::npos) return SeparatorMode::Tab;
+  }
+  return SeparatorMode::Comma;
+}
+
+ImportGrid ReadTabLines(const std::vector<std::string>& lines) {
+  ImportGrid grid;
+  for (const auto& line : lines) {
+    if (grid.RowCount() >= ImportMaxLines || CharCount(line) < 2) break;
+    std::vector<std::string> fields;
+    size_t start = 0;
+    while (static_cast<int>(fields.size()) < ImportMaxFields) {
+      const size_t tab = line.find('\t', start);
+      if (tab == std::string::npos) {
+        fields.push_back(line.substr(start));
+        break;
+      }
+      fields.push_back(line.substr(start, tab - start));
+      start = tab + 1;
+    }
+    AddRow(grid, std::move(fields));
+  }
+  return grid;
+}
+
+std::vector<std::string> SplitCommaLine(std::string_view line) {
+  if (!line.empty() && line.back() == '"') line.remove_suffix(1);
+  std::vector<std::string> fields;
+  size_t pos = 0;
+  while (pos < line.size()) {
+    std::string field;
+    if (line[pos] == '"') {
+      ++pos;
+      bool closed = false;
+      while (pos < line.size()) {
+        if (line[pos] == '"' && pos + 1 < line.size() && line[pos + 1] == '"') {
+          field += '"';
+          pos += 2;
+        } else if (line[pos] == '"' && pos + 1 < line.size() && line[pos + 1] == ',') {
+          pos += 2;
+          closed = true;
+          break;
+        } else {
+          field += line[pos++];
+        }
+      }
+      (void)closed;  // without a closing quote-comma the field is the rest of the line
+    } else {
+      const size_t comma = line.find(',', pos);
+      if (comma == std::string_view::npos) {
+        field.assign(line.substr(pos));
+        pos = line.size();
+      } else {
+        field.assign(line.substr(pos, comma - pos));
+        pos = comma + 1;
+      }
+    }
+    fields.push_back(std::move(field));
+  }
+  return fields;
+}
+
+ImportGrid ReadCommaLines(const std::vector<std::string>& lines) {
+  ImportGrid grid;
+  for (const auto& line : lines) {
+    if (grid.RowCount() >= ImportMaxLines) break;
+    if (CharCount(line) < 2) continue;
+    AddRow(grid, SplitCommaLine(line));
+  }
+  return grid;
+}
+
+ImportGrid ReadImportSource(std::string_view bytes) {
+  const auto lines = SplitSourceLines(bytes);
+  return DecideSeparator(lines) == SeparatorMode::Tab ? ReadTabLines(lines) : ReadCommaLines(lines);
+}
+
+}  // namespace exchange

@@ -1,0 +1,175 @@
+#include "exchange/import_tasks.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "editing/integer_reader.h"
+#include "editing/row_operations.h"
+#include "exchange/text_columns.h"
+#include "model/task_flags.h"
+
+namespace exchange {
+namespace {
+
+constexpr const char* kKeywords[ImportFieldCount] = {"wbs",     "name",       "duration", "cost-code",
+                                                     "manager", "unique-key", "percent",  "notes"};
+constexpr size_t LongTextChars = 127;   // name, notes
+constexpr size_t ShortTextChars = 63;   // cost code, manager, unique key
+constexpr int MaxWbsParts = 16;
+constexpr const char* StartupName = model::StartupTaskName;
+constexpr const char* NewPlanName = "TASK ONE (you may edit)";
+
+std::vector<std::string> SplitDots(const std::string& code) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  while (true) {
+    const size_t dot = code.find('.', start);
+    parts.push_back(code.substr(start, dot == std::string::npos ? std::string::npos : dot - start));
+    if (dot == std::string::npos) break;
+    start = dot + 1;
+  }
+  return parts;
+}
+
+// Empty, a single blank, or starting with a control character.
+bool NotAName(const std::string& name) {
+  return name.empty() || static_cast<unsigned char>(name[0]) < 0x20 || name == " ";
+}
+
+// The single row of a new or start-up plan, still untouched, makes way for the
+// imported tasks. A plan whose one row is real work keeps it.
+bool HoldsOnlyPlaceholder(const model::ProjectData& plan) {
+  if (plan.taskCount >= 2) return false;
+  const std::string& name = plan.tasks.name[1];
+  const bool placeholderName = name.empty() || name == StartupName || name == NewPlanName ||
+                               name.rfind(editing::NewRowNamePrefix, 0) == 0;
+  return placeholderName && !editing::TaskHasLinks(plan, 1) &&
+         std::none_of(plan.assignments.task.begin() + 1, plan.assignments.task.begin() + 1 + plan.assignmentCount,
+                      [](int32_t t) { return t == 1; });
+}
+
+struct PlannedRow {
+  int gridRow;
+  uint32_t headerFlag;
+};
+
+}  // namespace
+
+ImportColumns DefaultImportColumns() { return {-1, 0, -1, -1, -1, -1, -1, -1}; }
+
+const char* ImportFieldKeyword(int field) {
+  return field >= 0 && field < ImportFieldCount ? kKeywords[field] : "";
+}
+
+int ImportFieldByKeyword(const std::string& keyword) {
+  for (int i = 0; i < ImportFieldCount; ++i) {
+    if (keyword == kKeywords[i]) return i;
+  }
+  return -1;
+}
+
+uint32_t WbsHeaderFlag(const std::string& code, int depth) {
+  auto parts = SplitDots(code);
+  if (parts.size() > MaxWbsParts) parts.resize(MaxWbsParts);
+  int last = -1;
+  for (int i = 0; i < static_cast<int>(parts.size()); ++i) {
+    if (editing::ReadInteger(parts[i]) > 0) last = i;
+  }
+  if (last == 0 && depth > 1) return model::FlagHeader1;
+  if (last == 1 && depth > 2) return model::FlagHeader2;
+  if (last == 2 && depth > 3) return model::FlagHeader3;
+  return 0;
+}
+
+int WbsDepth(const ImportGrid& grid, int column, int firstRow) {
+  int depth = 0;
+  for (int r = firstRow; r < grid.RowCount(); ++r) {
+    const std::string& code = grid.Cell(column, r);
+    depth = std::max(depth, static_cast<int>(std::count(code.begin(), code.end(), '.')) + 1);
+  }
+  return depth;
+}
+
+ImportOutcome ImportTasks(model::ProjectData& plan, const ImportGrid& grid, const ImportSettings& settings,
+                          int currentRow) {
+  ImportOutcome outcome;
+  const auto& col = settings.columns;
+  const int firstRow = settings.omitFirstRow ? 1 : 0;
+  const bool wbs = col[FieldWbs] >= 0;
+  const int depth = wbs ? WbsDepth(grid, col[FieldWbs], firstRow) : 0;
+  const auto nameOf = [&](int r) { return CutChars(grid.Cell(col[FieldName], r), LongTextChars); };
+
+  // Decide every row first, so that a source too large for the tables changes nothing.
+  std::vector<PlannedRow> rows;
+  int chainLinks = 0;
+  for (int r = firstRow; r < grid.RowCount(); ++r) {
+    const std::string name = nameOf(r);
+    if (NotAName(name) || name == ExportHeadingName) continue;
+    const uint32_t header = wbs ? WbsHeaderFlag(grid.Cell(col[FieldWbs], r), depth) : 0;
+    if (settings.chain && !rows.empty() && header == 0 && rows.back().headerFlag == 0) ++chainLinks;
+    rows.push_back({r, header});
+  }
+  if (plan.taskCount + static_cast<int>(rows.size()) > model::MaxTasks) {
+    outcome.caption = editing::TableFullCaption;
+    outcome.message = "The source holds " + std::to_string(rows.size()) + " tasks but the plan has room for only " +
+                      std::to_string(model::MaxTasks - plan.taskCount) + " more (at most " +
+                      std::to_string(model::MaxTasks) + " tasks). Nothing was imported.";
+    return outcome;
+  }
+  if (plan.linkCount + chainLinks > model::MaxLinks) {
+    outcome.caption = editing::TableFullCaption;
+    outcome.message = "Chaining the imported tasks needs " + std::to_string(chainLinks) +
+                      " links but the plan has room for only " + std::to_string(model::MaxLinks - plan.linkCount) +
+                      " more (at most " + std::to_string(model::MaxLinks) + " links). Nothing was imported.";
+    return outcome;
+  }
+  if (currentRow < 1 || currentRow > plan.taskCount) {
+    outcome.caption = "INVALID ACTION";
+    outcome.message = "Tasks can only be imported ahead of rows 1 to " + std::to_string(plan.taskCount) + ".";
+    return outcome;
+  }
+
+  const bool dropPlaceholder = HoldsOnlyPlaceholder(plan) && !rows.empty();
+  plan.bulkUpdate = true;
+  plan.recalcNeeded = 1;
+  auto& t = plan.tasks;
+  int current = currentRow;
+  bool first = true;
+  for (const PlannedRow& planned : rows) {
+    const int r = planned.gridRow;
+    const editing::RowOutcome inserted =
+        editing::InsertTask(plan, current, editing::NewRowOptions{settings.defaultCalendarDays});
+    if (inserted.refused()) break;  // cannot happen after the room check above
+    const int row = inserted.currentRow;
+    t.name[row] = nameOf(r);
+    t.duration[row] = col[FieldDuration] >= 0 ? editing::ReadInteger(grid.Cell(col[FieldDuration], r)) : 0;
+    if (planned.headerFlag != 0) t.flags[row] = planned.headerFlag;
+    if (col[FieldCostCode] >= 0) t.costCode[row] = CutChars(grid.Cell(col[FieldCostCode], r), ShortTextChars);
+    if (col[FieldManager] >= 0) t.manager[row] = CutChars(grid.Cell(col[FieldManager], r), ShortTextChars);
+    if (col[FieldUniqueKey] >= 0) t.uniqueKey[row] = CutChars(grid.Cell(col[FieldUniqueKey], r), ShortTextChars);
+    if (col[FieldNotes] >= 0) t.notes[row] = CutChars(grid.Cell(col[FieldNotes], r), LongTextChars);
+    if (col[FieldPercent] >= 0) {
+      const int32_t percent = editing::ReadInteger(grid.Cell(col[FieldPercent], r));
+      if (percent >= 0 && percent <= 100) t.percentComplete[row] = static_cast<int8_t>(percent);
+    }
+    if (settings.chain && !first && !model::IsHeader(t.flags[row]) && !model::IsHeader(t.flags[row - 1])) {
+      editing::AppendPlainLink(plan, row, row - 1);
+    }
+    first = false;
+    ++outcome.imported;
+    current = row < plan.taskCount ? row + 1 : row;
+  }
+
+  if (dropPlaceholder) {
+    t.ClearRow(plan.taskCount);
+    --plan.taskCount;
+    current = std::max(1, current - 1);
+  }
+  plan.bulkUpdate = false;
+  plan.recalcNeeded = 1;
+  outcome.done = true;
+  outcome.currentRow = current;
+  return outcome;
+}
+
+}  // namespace exchange

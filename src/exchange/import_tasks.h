@@ -1,0 +1,61 @@
+#pragma once
+#include <array>
+#include <string>
+
+#include "exchange/import_source.h"
+#include "model/project_data.h"
+
+namespace exchange {
+
+// The eight task fields a source column can feed, in the panel's order.
+enum ImportField : int {
+  FieldWbs,
+  FieldName,
+  FieldDuration,
+  FieldCostCode,
+  FieldManager,
+  FieldUniqueKey,
+  FieldPercent,
+  FieldNotes,
+  ImportFieldCount
+};
+
+// For each field the 0-based source column that feeds it, or -1.
+using ImportColumns = std::array<int, ImportFieldCount>;
+// Only the name, from the first column.
+ImportColumns DefaultImportColumns();
+const char* ImportFieldKeyword(int field);  // "wbs", "name", "duration", "cost-code", ...
+int ImportFieldByKeyword(const std::string& keyword);
+
+// The heading the export writes in the name column; such a row is never a task.
+constexpr const char* ExportHeadingName = "Task Name/Description";
+
+struct ImportSettings {
+  ImportColumns columns = DefaultImportColumns();
+  bool omitFirstRow = false;      // "First row is column headings"
+  bool chain = false;             // "Link imported tasks into a dependency chain"
+  bool defaultCalendarDays = false;  // the plan's "New tasks default to" calendar days
+};
+
+struct ImportOutcome {
+  bool done = false;
+  int imported = 0;
+  int currentRow = 0;  // the row the window makes current afterwards
+  std::string message;  // set when refused
+  std::string caption;
+};
+
+// WBS code to header flag: the level of the code's last part above 0 becomes a
+// header when `depth`, the most parts of any code in the source, is greater.
+uint32_t WbsHeaderFlag(const std::string& code, int depth);
+// The most parts of the WBS codes in the grid rows from `firstRow`.
+int WbsDepth(const ImportGrid& grid, int column, int firstRow);
+
+// Creates a task for every grid row (from the second when the first is headings)
+// ahead of `currentRow`, through the row operations. A plan that holds only its
+// placeholder row loses it. When the tasks or their chain links would not fit the
+// tables, nothing is imported and the outcome says why.
+ImportOutcome ImportTasks(model::ProjectData& plan, const ImportGrid& grid, const ImportSettings& settings,
+                          int currentRow);
+
+}  // namespace exchange

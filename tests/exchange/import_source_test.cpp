@@ -1,0 +1,86 @@
+#include "exchange/import_source.h"
+
+#include <gtest/gtest.h>
+
+using namespace exchange;
+
+using Rows = std::vector<std::vector<std::string>>;
+
+TEST(ImportSourceTest, AnyTabMakesTheWholeSourceTabSeparated) {
+  EXPECT_EQ(DecideSeparator({"a,b", "c\td"}), SeparatorMode::Tab);
+  EXPECT_EQ(DecideSeparator({"a,b", "c d"}), SeparatorMode::Comma);
+  const ImportGrid grid = ReadImportSource("one,two\nx\ty\n");
+  EXPECT_EQ(grid.rows, (Rows{{"one,two"}, {"x", "y"}}));
+  EXPECT_EQ(grid.columnCount, 2);
+}
+
+TEST(ImportSourceTest, TabLines) {
+  struct Case {
+    std::string source;
+    Rows rows;
+  } cases[] = {
+      {"\tA\tB\n", {{"", "A", "B"}}},
+      {"A\t\tB\t\n", {{"A", "", "B", ""}}},
+      {"A\tB\r\nC\tD\r\n", {{"A", "B"}, {"C", "D"}}},
+      // The first empty (or one-character) line ends the data.
+      {"A\tB\n\nC\tD\n", {{"A", "B"}}},
+      {"A\tB\nx\nC\tD\n", {{"A", "B"}}},
+      {"no tab here\nA\tB", {{"no tab here"}, {"A", "B"}}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ReadImportSource(c.source).rows, c.rows) << c.source;
+}
+
+TEST(ImportSourceTest, CommaLines) {
+  struct Case {
+    std::string line;
+    std::vector<std::string> fields;
+  } cases[] = {
+      {"\"x,y\",z", {"x,y", "z"}},
+      {"a,,b", {"a", "", "b"}},
+      {"a,b,", {"a", "b"}},
+      {"\"a\",\"b\"", {"a", "b"}},
+      {"\"unclosed, field", {"unclosed, field"}},
+      {"\"\",b", {"", "b"}},
+      // Doubled quotes inside a quoted field read as one quote.
+      {"\"Say \"\"hi\"\", then go\",\"5 \"", {"Say \"hi\", then go", "5 "}},
+      {"\"ends with quote\"\"\",x", {"ends with quote\"", "x"}},
+      {"\"x\"\"\"", {"x\""}},
+      // Outside quoted fields quotes stay as they are.
+      {"a\"b,c", {"a\"b", "c"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SplitCommaLine(c.line), c.fields) << c.line;
+}
+
+TEST(ImportSourceTest, CommaModeSkipsShortLines) {
+  const ImportGrid grid = ReadImportSource("a,b\n\nx\nc,d\n");
+  EXPECT_EQ(grid.rows, (Rows{{"a", "b"}, {"c", "d"}}));
+}
+
+TEST(ImportSourceTest, LimitsOfLinesFieldsAndLineLength) {
+  std::string many;
+  for (int i = 0; i < 1005; ++i) many += "task " + std::to_string(i) + "\n";
+  EXPECT_EQ(ReadImportSource(many).RowCount(), ImportMaxLines);
+
+  std::string wide;
+  for (int i = 0; i < 120; ++i) wide += "f" + std::to_string(i) + "\t";
+  const ImportGrid grid = ReadImportSource(wide);
+  EXPECT_EQ(grid.columnCount, ImportMaxFields);
+  EXPECT_EQ(grid.Cell(99, 0), "f99");
+
+  const auto lines = SplitSourceLines(std::string(2500, 'z') + "\nnext");
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].size(), ImportMaxLineChars);
+  EXPECT_EQ(lines[1], "next");
+}
+
+TEST(ImportSourceTest, OlderFilesReadAsWindows1252) {
+  EXPECT_EQ(ReadImportSource("Caf\xE9,\x80" "5\n").rows, (Rows{{"Café", "€5"}}));
+  EXPECT_EQ(ReadImportSource("\xEF\xBB\xBF" "Café,x\n").rows, (Rows{{"Café", "x"}}));
+}
+
+TEST(ImportSourceTest, CellsOutsideTheGridAreEmpty) {
+  const ImportGrid grid = ReadImportSource("a,b\nc\n");
+  EXPECT_EQ(grid.Cell(1, 1), "");
+  EXPECT_EQ(grid.Cell(-1, 0), "");
+  EXPECT_EQ(grid.Cell(0, 5), "");
+}
