@@ -1,0 +1,496 @@
+#include "schedule/critical_path.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+
+#include "resources/resource_usage.h"
+#include "schedule/plan_builder.h"
+#include "schedule/plan_compare.h"
+#include "schedule/plan_generator.h"
+
+namespace schedule_test {
+namespace {
+
+using model::FlagAllDays;
+using model::FlagCritical;
+using model::FlagFixedFinish;
+using model::FlagNoFloat;
+using model::FlagStartNotBefore;
+using schedule::CalculateSchedule;
+using schedule::CalculationOptions;
+using schedule::CalculationOutcome;
+
+schedule::CalculationResult Calc(model::ProjectData& plan, CalculationOptions options = {}) {
+  plan.recalcNeeded = 1;
+  return CalculateSchedule(plan, options);
+}
+
+TEST(CriticalPath, SingleTaskFromMonday) {
+  PlanBuilder b(Mon);
+  const int a = b.Task(5);
+  auto& p = b.Plan();
+  ASSERT_TRUE(Calc(p).Calculated());
+  const auto& t = p.tasks;
+  EXPECT_EQ(t.earlyStart[a], Mon);
+  EXPECT_EQ(t.earlyFinish[a], Mon + 7);
+  EXPECT_EQ(t.lateStart[a], Mon);
+  EXPECT_EQ(t.lateFinish[a], Mon + 7);
+  EXPECT_EQ(t.totalFloat[a], 0);
+  EXPECT_TRUE(t.flags[a] & FlagNoFloat);
+  EXPECT_TRUE(t.flags[a] & FlagCritical);
+  EXPECT_EQ(t.critical[a], 1);
+  EXPECT_EQ(t.statusNumber[a], 1);
+  EXPECT_EQ(p.recalcNeeded, 0);
+  EXPECT_EQ(p.latestFinish, Mon + 7);
+}
+
+// A (4 days from Monday, so finishing Friday) then B (1 day) by one relation.
+struct TwoTaskCase {
+  const char* name;
+  int32_t fs, ss, ff;
+  uint32_t bFlags;
+  dates::DayNumber bStart, bFinish;
+};
+
+TEST(CriticalPath, RelationsAndLagKinds) {
+  const TwoTaskCase cases[] = {
+      {"finish to start", 0, NoLag, NoLag, 0, Fri, Mon + 7 + 0},
+      {"calendar lag lands on Sunday, moved to Monday", 2, NoLag, NoLag, 0, Mon + 7, Tue + 7},
+      {"working-day lag of 2", -2, NoLag, NoLag, 0, Tue + 7, Wed + 7},
+      {"start to start lag 1", NoLag, 1, NoLag, 0, Tue, Wed},
+      {"finish to finish pushes the finish only", NoLag, 0, 3, 0, Mon, Mon + 7},
+      {"calendar-day task keeps its Sunday", 2, NoLag, NoLag, FlagAllDays, Sun, Mon + 7},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlanBuilder b(Mon);
+    const int a = b.Task(4);
+    const int x = b.Task(1, c.bFlags);
+    b.Link(a, x, c.fs, c.ss, c.ff);
+    auto& p = b.Plan();
+    ASSERT_TRUE(Calc(p).Calculated());
+    EXPECT_EQ(p.tasks.earlyStart[x], c.bStart);
+    EXPECT_EQ(p.tasks.earlyFinish[x], c.bFinish);
+    EXPECT_EQ(p.tasks.statusNumber[x], 2);
+    EXPECT_EQ(p.tasks.governingLink[x], 1);
+  }
+}
+
+TEST(CriticalPath, OneDayTaskFromFridayFinishesMonday) {
+  PlanBuilder b(Fri);
+  const int a = b.Task(1);
+  const int x = b.Task(1);
+  b.Link(a, x);
+  auto& p = b.Plan();
+  ASSERT_TRUE(Calc(p).Calculated());
+  EXPECT_EQ(p.tasks.earlyFinish[a], Mon + 7);
+  EXPECT_EQ(p.tasks.earlyStart[x], Mon + 7);
+}
+
+TEST(CriticalPath, LaterPrecedentGovernsAndOthersFloat) {
+  PlanBuilder b(Mon);
+  const int shortTask = b.Task(2);
+  const int longTask = b.Task(4);
+  const int last = b.Task(1);
+  b.Link(shortTask, last);
+  const int governing = b.Link(longTask, last);
+  auto& p = b.Plan();
+  ASSERT_TRUE(Calc(p).Calculated());
+  EXPECT_EQ(p.tasks.governingLink[last], governing);
+  EXPECT_EQ(p.tasks.earlyStart[last], Fri);
+  EXPECT_EQ(p.tasks.totalFloat[shortTask], 2);
+  EXPECT_EQ(p.tasks.freeFinishLimit[shortTask], Fri);
+  EXPECT_EQ(p.tasks.critical[shortTask], 0);
+  EXPECT_EQ(p.smallestFloat, 0);
+}
+
+TEST(CriticalPath, MilestonesOnWorkingAndNonWorkingDays) {
+  PlanBuilder b(Mon);
+  const int a = b.Task(4);  // finishes Friday
+  const int onFriday = b.Task(0);
+  const int onSaturday = b.Task(0);
+  const int after = b.Task(3);
+  b.Link(a, onFriday);
+  b.Link(a, onSaturday, 1);  // a calendar day after Friday
+  b.Link(onSaturday, after);
+  auto& p = b.Plan();
+  ASSERT_TRUE(Calc(p).Calculated());
+  EXPECT_EQ(p.tasks.earlyStart[onFriday], Fri);
+  EXPECT_EQ(p.tasks.earlyFinish[onFriday], Fri);
+  EXPECT_EQ(p.tasks.earlyFinish[onSaturday], Mon + 7);
+  EXPECT_EQ(p.tasks.earlyStart[onSaturday], Mon + 7);  // moved on by the float step
+}
+
+TEST(CriticalPath, FinishToFinishStretchesTheSpan) {
+  PlanBuilder b(Mon);
+  const int a = b.Task(5);
+  const int x = b.Task(1);
+  b.Link(a, x, NoLag, 0, 0);
+  auto& p = b.Plan();
+  ASSERT_TRUE(Calc(p).Calculated());
+  EXPECT_EQ(p.tasks.earlyStart[x], Mon);
+  EXPECT_EQ(p.tasks.earlyFinish[x], Mon + 7);
+  EXPECT_EQ(p.tasks.startFromFinish[x], Fri);
+  EXPECT_GT(p.tasks.startFromFinish[x], p.tasks.earlyStart[x]);
+}
+
+TEST(CriticalPath, EarlyFixedFinishGivesPrecedentsNegativeCalendarFloat) {
+  PlanBuilder b(Mon);
+  const int a = b.Task(5);
+  const int fixed = b.Task(2, FlagFixedFinish, Wed + 7);  // needs a to end by Monday
+  b.Link(a, fixed);
+  auto& p = b.Plan();
+  ASSERT_TRUE(Calc(p).Calculated());
+  EXPECT_EQ(p.tasks.earlyFinish[fixed], Wed + 7);
+  EXPECT_EQ(p.tasks.earlyStart[fixed], Mon + 7);
+  EXPECT_EQ(p.tasks.lateFinish[a], Mon + 7);
+  // a finishes Monday at the earliest and must be done by Monday: no float.
+  EXPECT_EQ(p.tasks.totalFloat[a], 0);
+
+  p.tasks.fixedDate[fixed] = Mon + 7;  // must start the Thursday before
+  ASSERT_TRUE(Calc(p).Calculated());
+  EXPECT_EQ(p.tasks.lateFinish[a], Thu);
+  EXPECT_EQ(p.tasks.totalFloat[a], -4);  // calendar days
+  EXPECT_EQ(p.tasks.earlyFinish[fixed], Mon + 7);
+}
+
+TEST(CriticalPath, StartNotBeforeAppliesWhenLaterAndIsPassedOverWhenEarlier) {
+  PlanBuilder b(Mon);
+  const int a = b.Task(2);
+  const int x = b.Task(1, FlagStartNotBefore, Thu);
+  b.Link(a, x);
+  auto& p = b.Plan();
+  ASSERT_TRUE(Calc(p).Calculated());
+  EXPECT_EQ(p.tasks.earlyStart[x], Thu);
+
+  p.tasks.fixedDate[x] = Mon;  // earlier than the previous early start
+  ASSERT_TRUE(Calc(p).Calculated());
+  EXPECT_EQ(p.tasks.earlyStart[x], Wed);
+}
+
+TEST(CriticalPath, StartNotBeforeOnSaturdayHoldsFromRunToRun) {
+  PlanBuilder b(Mon);
+  const int x = b.Task(2, FlagStartNotBefore, Sat);
+  b.Task(10);  // gives x room, so its start moves on to Monday
+  auto& p = b.Plan();
+  for (int run = 0; run < 3; ++run) {
+    SCOPED_TRACE(run);
+    ASSERT_TRUE(Calc(p).Calculated());
+    EXPECT_EQ(p.tasks.earlyStart[x], Mon + 7);
+    EXPECT_EQ(p.tasks.earlyFinish[x], Wed + 7);
+  }
+}
+
+TEST(CriticalPath, StatusNumbersReachTheEndOfTheNetwork) {
+  // Rows run against the links, and the last link only raises a level.
+  PlanBuilder b(Mon);
+  const int fixed = b.Task(1, FlagFixedFinish, Fri + 7);
+  const int middle = b.Task(2);
+  const int first = b.Task(3);
+  b.Link(middle, fixed);
+  b.Link(first, middle);
+  auto& p = b.Plan();
+  ASSERT_TRUE(Calc(p).Calculated());
+  EXPECT_EQ(p.tasks.statusNumber[first], 1);
+  EXPECT_EQ(p.tasks.statusNumber[middle], 2);
+  EXPECT_EQ(p.tasks.statusNumber[fixed], 3);
+}
+
+TEST(CriticalPath, SmallestActualFloatWithNoNonNegativeFloatMarksEverything) {
+  PlanBuilder b(Mon);
+  const int a = b.Task(5);
+  const int fixed = b.Task(1, FlagFixedFinish, Tue);
+  b.Link(a, fixed);
+  auto& p = b.Plan();
+  CalculationOptions options;
+  options.critType = 0;
+  ASSERT_TRUE(Calc(p, options).Calculated());
+  EXPECT_EQ(p.smallestFloat, 32000);
+  EXPECT_EQ(p.criticalThreshold, 32000);
+  EXPECT_EQ(p.tasks.critical[a], 1);
+  EXPECT_EQ(p.tasks.critical[fixed], 1);
+}
+
+TEST(CriticalPath, CriticalThresholdByItem) {
+  const struct {
+    int item;
+    int32_t threshold;
+  } cases[] = {{-1, 7}, {0, 7}, {1, 0}, {2, 1}, {11, 10}, {12, 15}, {17, 40}};
+  for (const auto& c : cases) EXPECT_EQ(schedule::CriticalThresholdFor(c.item, 7), c.threshold) << c.item;
+}
+
+TEST(CriticalPath, FloatInWorkingOrCalendarDays) {
+  PlanBuilder b(Mon);
+  const int shortTask = b.Task(1);
+  b.Task(10);
+  auto& p = b.Plan();
+  CalculationOptions options;
+  ASSERT_TRUE(Calc(p, options).Calculated());
+  EXPECT_EQ(p.tasks.totalFloat[shortTask], 9);
+  options.floatCalendarDays = true;
+  ASSERT_TRUE(Calc(p, options).Calculated());
+  EXPECT_EQ(p.tasks.totalFloat[shortTask], 11);  // late start Friday week
+}
+
+TEST(CriticalPath, OutlineNumbers) {
+  const struct {
+    const char* name;
+    std::vector<int> levels;  // 0 task, 1..3 header level
+    std::vector<std::string> codes;
+  } cases[] = {
+      {"no headers", {0, 0, 0}, {"1", "2", "3"}},
+      {"level 1", {1, 0, 0, 1, 0}, {"01.00", "01.01", "01.02", "02.00", "02.01"}},
+      {"level 2", {1, 2, 0, 0}, {"01.00.00", "01.01.00", "01.01.01", "01.01.02"}},
+      {"level 3", {1, 2, 3, 0, 2, 0}, {"01.00.00.00", "01.01.00.00", "01.01.01.00", "01.01.01.01", "01.02.00.00",
+                                        "01.02.00.01"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlanBuilder b(Mon);
+    for (int level : c.levels) level ? b.Header(level) : b.Task(1);
+    auto& p = b.Plan();
+    CalculationOptions options;
+    options.useWbs = true;
+    ASSERT_TRUE(Calc(p, options).Calculated());
+    for (size_t i = 0; i < c.codes.size(); ++i) {
+      EXPECT_EQ(p.tasks.wbsCode[i + 1], c.codes[i]);
+      EXPECT_EQ(p.tasks.uniqueKey[i + 1], c.codes[i]);
+    }
+  }
+}
+
+TEST(CriticalPath, GroupRowsSummariseTheTasksBelowThem) {
+  PlanBuilder b(Mon);
+  const int top = b.Header(1);
+  const int a = b.Task(2);
+  const int sub = b.Header(2);
+  const int x = b.Task(4);
+  const int emptyGroup = b.Header(1);
+  const int nextGroup = b.Header(1);
+  const int y = b.Task(1, FlagAllDays);
+  b.Link(a, x);
+  auto& p = b.Plan();
+  p.tasks.eventCost[a] = 10;
+  p.tasks.eventCost[x] = 20;
+  ASSERT_TRUE(Calc(p).Calculated());
+  const auto& t = p.tasks;
+  EXPECT_EQ(t.earlyStart[top], Mon);
+  EXPECT_EQ(t.earlyFinish[top], t.earlyFinish[x]);
+  EXPECT_EQ(t.cost[top], 30);
+  EXPECT_EQ(t.earlyStart[sub], t.earlyStart[x]);
+  EXPECT_EQ(t.cost[sub], 20);
+  EXPECT_EQ(t.earlyStart[emptyGroup], Mon);
+  EXPECT_EQ(t.lateStart[emptyGroup], Mon);
+  EXPECT_EQ(t.earlyFinish[emptyGroup], Mon);
+  EXPECT_EQ(t.earlyFinish[nextGroup], t.earlyFinish[y]);
+  EXPECT_EQ(p.totalCost, 30);
+}
+
+TEST(CriticalPath, SwitchedOffLinkClassHasNoEffect) {
+  PlanBuilder b(Mon);
+  const int a = b.Task(5);
+  const int x = b.Task(1);
+  b.Link(a, x, 0, NoLag, NoLag, 0x02);
+  auto& p = b.Plan();
+  p.linkSelectMask = 0x01;
+  ASSERT_TRUE(Calc(p).Calculated());
+  EXPECT_EQ(p.tasks.earlyStart[x], Mon);
+  EXPECT_EQ(p.tasks.statusNumber[x], 1);
+  p.linkSelectMask = 0x03;
+  ASSERT_TRUE(Calc(p).Calculated());
+  EXPECT_EQ(p.tasks.earlyStart[x], Mon + 7);
+}
+
+TEST(CriticalPath, LinksToRowsOutsideThePlanAreIgnored) {
+  PlanBuilder b(Mon);
+  const int a = b.Task(2);
+  b.Link(0, a);     // a link still being added
+  b.Link(a, 999);   // damaged
+  b.Link(-4, a);
+  auto& p = b.Plan();
+  ASSERT_TRUE(Calc(p).Calculated());
+  EXPECT_EQ(p.tasks.earlyStart[a], Mon);
+  EXPECT_EQ(p.tasks.statusNumber[a], 1);
+  EXPECT_EQ(p.tasks.lateFinish[0], 0);
+}
+
+TEST(CriticalPath, EntryTestsSkipTheRun) {
+  PlanBuilder b(Mon);
+  b.Task(3);
+  auto& p = b.Plan();
+  CalculationOptions options;
+  options.now = 1000;
+  p.lastCalcTime = 1000;
+  p.lastCalcSeconds = 2;
+
+  p.recalcNeeded = 0;
+  EXPECT_TRUE(schedule::CalculationSkipped(p, options));
+  p.lastCalcSeconds = 0;  // a quick run may repeat within the second
+  EXPECT_FALSE(schedule::CalculationSkipped(p, options));
+  p.recalcNeeded = 1;
+  p.bulkUpdate = true;
+  EXPECT_TRUE(schedule::CalculationSkipped(p, options));
+  p.bulkUpdate = false;
+  options.taskGridDisabled = true;
+  EXPECT_TRUE(schedule::CalculationSkipped(p, options));
+  options.taskGridDisabled = false;
+  p.taskCount = 0;
+  EXPECT_TRUE(schedule::CalculationSkipped(p, options));
+  p.taskCount = 1;
+  p.tasks.earlyStart[1] = 42;
+  EXPECT_EQ(CalculateSchedule(p, options).outcome, CalculationOutcome::Calculated);
+  EXPECT_EQ(p.lastCalcTime, 1000);
+}
+
+TEST(CriticalPath, DuplicateResourceNameRefusesAndPutsTheOldNameBack) {
+  PlanBuilder b(Mon);
+  b.Task(3);
+  b.Resource("Crane", 10);
+  b.Resource("Crane", 20);
+  auto& p = b.Plan();
+  p.tasks.earlyStart[1] = 7;
+  CalculationOptions options;
+  options.selectedResource = 2;
+  options.selectedResourceNameBeforeEdit = "Digger";
+  const auto result = Calc(p, options);
+  EXPECT_EQ(result.outcome, CalculationOutcome::DuplicateResource);
+  EXPECT_EQ(result.message, "You may not have duplicate resource names.");
+  EXPECT_EQ(result.caption, "INVALID ACTION");
+  EXPECT_EQ(result.restoreResourceRow, 2);
+  EXPECT_EQ(p.resources.name[2], "Digger");
+  EXPECT_EQ(p.tasks.earlyStart[1], 7);
+  EXPECT_EQ(p.recalcNeeded, 1);
+  // Case matters, and with no row selected there is nothing to compare.
+  p.resources.name[2] = "crane";
+  EXPECT_TRUE(Calc(p, options).Calculated());
+  p.resources.name[2] = "Crane";
+  options.selectedResource = 0;
+  EXPECT_TRUE(Calc(p, options).Calculated());
+}
+
+TEST(CriticalPath, CircleIsRefusedAndThePlanKeepsItsLastDates) {
+  PlanBuilder b(Mon);
+  const int a = b.Task(2);
+  const int x = b.Task(3);
+  const int y = b.Task(1);
+  b.Link(a, x);
+  b.Link(x, y);
+  auto& p = b.Plan();
+  ASSERT_TRUE(Calc(p).Calculated());
+  const auto before = std::make_unique<model::ProjectData>(p);
+  b.Link(y, x);  // closes x -> y -> x
+  const auto result = Calc(p);
+  EXPECT_EQ(result.outcome, CalculationOutcome::NeverSettles);
+  EXPECT_FALSE(result.message.empty());
+  EXPECT_NE(result.message.find("circle"), std::string::npos);
+  p.recalcNeeded = 0;
+  EXPECT_TRUE(SameSchedule(p, *before));
+}
+
+TEST(CriticalPath, SelfLinkAndCircleThroughFixedFinishAreRefused) {
+  for (bool throughFixed : {false, true}) {
+    PlanBuilder b(Mon);
+    const int a = b.Task(2, throughFixed ? FlagFixedFinish : 0, Fri);
+    const int x = b.Task(2);
+    b.Link(a, x);
+    b.Link(x, throughFixed ? a : x);
+    EXPECT_EQ(Calc(b.Plan()).outcome, CalculationOutcome::NeverSettles) << throughFixed;
+  }
+}
+
+TEST(CriticalPath, CostsAreExact) {
+  PlanBuilder b(Mon);
+  const int a = b.Task(1);
+  const int x = b.Task(2);
+  const int r29 = b.Resource("Fitter", 100);
+  const int r100 = b.Resource("Crane", 100);
+  b.Assign(a, r29, 29);  // 0.29 a day at 100 a day
+  b.Assign(x, r100, 150);
+  auto& p = b.Plan();
+  p.tasks.eventCost[x] = 7;
+  ASSERT_TRUE(Calc(p).Calculated());
+  EXPECT_EQ(p.tasks.cost[a], 29);
+  EXPECT_EQ(p.tasks.cost[x], 307);
+  EXPECT_EQ(p.totalCost, 336);
+}
+
+TEST(CriticalPath, ResourceEmphasisMarksTasksAndIsClearedAfterTheRun) {
+  PlanBuilder b(Mon);
+  const int a = b.Task(1);
+  const int x = b.Task(1);
+  const int none = b.Task(1);
+  b.Assign(a, b.Resource("A", 1), 100);
+  b.Assign(x, b.Resource("B", 1), 100);
+  auto& p = b.Plan();
+  CalculationOptions options;
+  options.selectedResource = 2;
+  p.resourceEmphasisMode = 1;
+  ASSERT_TRUE(Calc(p, options).Calculated());
+  EXPECT_FALSE(p.tasks.flags[a] & model::FlagEmphasized);
+  EXPECT_TRUE(p.tasks.flags[x] & model::FlagEmphasized);
+  EXPECT_EQ(p.resourceEmphasisMode, 0);
+  p.resourceEmphasisMode = 2;
+  ASSERT_TRUE(Calc(p, options).Calculated());
+  EXPECT_TRUE(p.tasks.flags[a] & model::FlagEmphasized);
+  EXPECT_FALSE(p.tasks.flags[none] & model::FlagEmphasized);
+}
+
+TEST(CriticalPath, AutomaticProgressUpdateAndEarnedValue) {
+  PlanBuilder b(Mon);
+  const int fixed = b.Task(10, FlagFixedFinish, Mon + 14);  // Monday to Monday, two weeks
+  const int plain = b.Task(10);
+  b.Assign(fixed, b.Resource("R", 100), 100);
+  auto& p = b.Plan();
+  p.today = Mon + 7;
+  p.tasks.percentComplete[plain] = 40;
+  CalculationOptions options;
+  ASSERT_TRUE(Calc(p, options).Calculated());
+  EXPECT_EQ(p.tasks.percentComplete[fixed], 0);
+  options.autoUpdateProgress = true;
+  ASSERT_TRUE(Calc(p, options).Calculated());
+  EXPECT_EQ(p.tasks.percentComplete[fixed], 50);
+  EXPECT_EQ(p.tasks.percentComplete[plain], 40);
+  EXPECT_EQ(p.earnedValue, 500);
+}
+
+TEST(CriticalPath, StatusTexts) {
+  PlanBuilder b(Mon);
+  b.Task(1);
+  b.Task(4);
+  const auto result = Calc(b.Plan());
+  EXPECT_EQ(result.statusText, "Recalculated times and critical path in 0 seconds.");
+  EXPECT_EQ(result.smallestFloatText, "Smallest float last pass 0");
+  EXPECT_EQ(result.latestFinish, Fri);
+}
+
+TEST(CriticalPath, CalculatingAgainWithoutAnEditChangesNothing) {
+  std::mt19937 rng(4242);
+  auto usage = std::make_unique<resources::ResourceUsage>();
+  for (int n = 0; n < 600; ++n) {
+    auto plan = RandomPlan(rng);
+    const auto options = RandomOptions(rng, *plan);
+    ASSERT_TRUE(CalculateSchedule(*plan, options, usage.get()).Calculated());
+    const auto first = std::make_unique<model::ProjectData>(*plan);
+    std::vector<int64_t> costs;
+    for (int d = 0; d < resources::ResourceUsage::Days; ++d) costs.push_back(usage->CumulativeCost(d));
+    std::vector<int32_t> use;
+    for (int r = 0; r <= plan->resourceCount; ++r)
+      for (int d = 0; d < resources::ResourceUsage::Days; ++d) use.push_back(usage->Use(r, d));
+    plan->recalcNeeded = 1;
+    plan->resourceEmphasisMode = first->resourceEmphasisMode;
+    ASSERT_TRUE(CalculateSchedule(*plan, options, usage.get()).Calculated());
+    ASSERT_TRUE(SameSchedule(*plan, *first)) << "plan " << n;
+    std::vector<int64_t> costsAgain;
+    for (int d = 0; d < resources::ResourceUsage::Days; ++d) costsAgain.push_back(usage->CumulativeCost(d));
+    std::vector<int32_t> useAgain;
+    for (int r = 0; r <= plan->resourceCount; ++r)
+      for (int d = 0; d < resources::ResourceUsage::Days; ++d) useAgain.push_back(usage->Use(r, d));
+    ASSERT_EQ(costs, costsAgain) << "plan " << n;
+    ASSERT_EQ(use, useAgain) << "plan " << n;
+  }
+}
+
+}  // namespace
+}  // namespace schedule_test
