@@ -1,0 +1,141 @@
+// `export PLAN --format text|tsv|csv|html [options]`: the task data export.
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+
+#include "cli/cli_command.h"
+#include "dates/system_today.h"
+#include "exchange/export_writer.h"
+#include "exchange/output_calculation.h"
+#include "files/atomic_file.h"
+#include "files/project_file.h"
+
+namespace cli {
+namespace {
+
+constexpr const char* kUsage =
+    "export PLAN --format text|tsv|csv|html [--columns LIST] [--no-headings] [--rows all|headers|headers-emph|emph] "
+    "[--no-group-details] [--no-colour] [--today YYYY-MM-DD] [--date-type N] [-o OUT]";
+
+bool SameFile(const std::string& a, const std::string& b) {
+  std::error_code ec;
+  return a == b || (std::filesystem::equivalent(a, b, ec) && !ec);
+}
+
+int Fail(std::ostream& err, const std::string& message) {
+  err << "export: " << message << "\n";
+  return ExitError;
+}
+
+bool ReadFormat(const std::string& text, exchange::ExportDestination& destination) {
+  using exchange::ExportDestination;
+  if (text == "text") destination = ExportDestination::Clipboard;
+  else if (text == "tsv") destination = ExportDestination::TabFile;
+  else if (text == "csv") destination = ExportDestination::CommaFile;
+  else if (text == "html") destination = ExportDestination::WebPage;
+  else return false;
+  return true;
+}
+
+bool ReadRows(const std::string& text, exchange::ExportRowFilter& rows) {
+  using exchange::ExportRowFilter;
+  if (text == "all") rows = ExportRowFilter::All;
+  else if (text == "headers") rows = ExportRowFilter::HeadersOnly;
+  else if (text == "headers-emph") rows = ExportRowFilter::HeadersAndEmphasized;
+  else if (text == "emph") rows = ExportRowFilter::EmphasizedOnly;
+  else return false;
+  return true;
+}
+
+// Comma-separated column words; an unknown word is named in the error.
+bool ReadColumns(const std::string& list, exchange::ExportColumns& columns, std::string& unknown) {
+  columns.fill(false);
+  std::istringstream in(list);
+  for (std::string word; std::getline(in, word, ',');) {
+    if (word.empty()) continue;
+    const int column = exchange::ExportColumnByKeyword(word);
+    if (column < 0) {
+      unknown = word;
+      return false;
+    }
+    columns[column] = true;
+  }
+  return true;
+}
+
+std::string ColumnWords() {
+  std::string words;
+  for (int c = 0; c < exchange::ExportColumnCount; ++c) words += std::string(c ? " " : "") + exchange::ExportColumnKeyword(c);
+  return words;
+}
+
+int RunExport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  exchange::ExportOptions options;
+  std::string planPath, outPath;
+  bool formatGiven = false;
+  dates::DayNumber today = dates::TodayFromSystemClock();
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    const bool hasValue = i + 1 < args.size();
+    if (a == "--no-headings") options.headings = false;
+    else if (a == "--no-group-details") options.groupDetails = false;
+    else if (a == "--no-colour") options.webColour = false;
+    else if (a == "-o" && hasValue) outPath = args[++i];
+    else if (a == "--format" && hasValue) {
+      if (!ReadFormat(args[++i], options.destination)) return Fail(err, "--format takes text, tsv, csv or html");
+      formatGiven = true;
+    } else if (a == "--rows" && hasValue) {
+      if (!ReadRows(args[++i], options.rows)) return Fail(err, "--rows takes all, headers, headers-emph or emph");
+    } else if (a == "--columns" && hasValue) {
+      std::string unknown;
+      if (!ReadColumns(args[++i], options.columns, unknown)) {
+        return Fail(err, "unknown column '" + unknown + "'; columns are: " + ColumnWords());
+      }
+    } else if (a == "--today" && hasValue) {
+      const auto day = exchange::ParseIsoDate(args[++i]);
+      if (!day) return Fail(err, "--today needs a date as YYYY-MM-DD, not '" + args[i] + "'");
+      today = *day;
+    } else if (a == "--date-type" && hasValue) {
+      const std::string& v = args[++i];
+      if (v.size() != 1 || v[0] < '0' || v[0] > '8') return Fail(err, "--date-type takes 0 to 8");
+      options.format.dateType = v[0] - '0';
+    } else if (!a.empty() && a[0] != '-' && planPath.empty()) {
+      planPath = a;
+    } else {
+      err << "usage: quorvel-cli " << kUsage << "\n";
+      return ExitError;
+    }
+  }
+  if (planPath.empty() || !formatGiven) {
+    err << "usage: quorvel-cli " << kUsage << "\n";
+    return ExitError;
+  }
+  if (!outPath.empty() && SameFile(outPath, planPath)) return Fail(err, "the output " + outPath + " is the plan itself");
+
+  auto plan = std::make_unique<model::ProjectData>();
+  plan->SetStartupDefaults(today);
+  const files::FileOutcome opened = files::OpenProject(planPath, *plan);
+  if (!opened.ok) return Fail(err, planPath + ": " + opened.message);
+  plan->today = today;
+  const auto calc = exchange::CalculateForOutput(*plan, std::time(nullptr));
+  if (!calc.result.message.empty()) {
+    Fail(err, calc.result.message);
+    return calc.result.outcome == schedule::CalculationOutcome::NeverSettles ? ExitCircle : ExitError;
+  }
+  options.calendarFloat = calc.floatCalendarDays;
+  options.web = exchange::WebPageTextsOf(*plan);
+
+  const std::string text = exchange::WriteExport(*plan, options);
+  if (outPath.empty()) {
+    out << text;
+    return ExitOk;
+  }
+  if (!files::WriteFileAtomically(outPath, text)) return Fail(err, "cannot write " + outPath);
+  return ExitOk;
+}
+
+const CommandRegistration kExport{{"export", kUsage, RunExport}};
+
+}  // namespace
+}  // namespace cli

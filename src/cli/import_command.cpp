@@ -1,0 +1,146 @@
+// `import SOURCE --into PLAN -o OUT [options]`: tasks from a delimited text file.
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+
+#include "cli/cli_command.h"
+#include "dates/system_today.h"
+#include "editing/integer_reader.h"
+#include "exchange/import_tasks.h"
+#include "exchange/output_calculation.h"
+#include "files/atomic_file.h"
+#include "files/project_file.h"
+
+namespace cli {
+namespace {
+
+constexpr const char* kUsage =
+    "import SOURCE --into PLAN|new -o OUT [--map FIELD=COLUMN,...] [--skip-first-row] [--chain] [--at ROW] "
+    "[--today YYYY-MM-DD]";
+constexpr size_t kMaxSourceBytes = 64 * 1024 * 1024;
+
+bool SameFile(const std::string& a, const std::string& b) {
+  std::error_code ec;
+  return a == b || (std::filesystem::equivalent(a, b, ec) && !ec);
+}
+
+int Fail(std::ostream& err, const std::string& message) {
+  err << "import: " << message << "\n";
+  return ExitError;
+}
+
+// Whole positive numbers only: "3", not "3x" or "-1".
+bool ReadPositive(const std::string& text, int& value) {
+  if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+  value = editing::ReadInteger(text);
+  return value >= 1;
+}
+
+// FIELD=COLUMN pairs, COLUMN counted from 1.
+bool ReadMap(const std::string& list, exchange::ImportColumns& columns, std::string& bad) {
+  std::istringstream in(list);
+  for (std::string pair; std::getline(in, pair, ',');) {
+    if (pair.empty()) continue;
+    const size_t eq = pair.find('=');
+    const int field = eq == std::string::npos ? -1 : exchange::ImportFieldByKeyword(pair.substr(0, eq));
+    int column = 0;
+    if (field < 0 || !ReadPositive(pair.substr(eq + 1), column)) {
+      bad = pair;
+      return false;
+    }
+    columns[field] = column - 1;
+  }
+  return true;
+}
+
+int RunImport(const std::vector<std::string>& args, std::ostream&, std::ostream& err) {
+  exchange::ImportSettings settings;
+  std::string sourcePath, planPath, outPath;
+  int atRow = 0;
+  dates::DayNumber today = dates::TodayFromSystemClock();
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    const bool hasValue = i + 1 < args.size();
+    if (a == "--skip-first-row") settings.omitFirstRow = true;
+    else if (a == "--chain") settings.chain = true;
+    else if (a == "--into" && hasValue) planPath = args[++i];
+    else if (a == "-o" && hasValue) outPath = args[++i];
+    else if (a == "--at" && hasValue) {
+      if (!ReadPositive(args[++i], atRow)) return Fail(err, "--at takes a row number from 1");
+    } else if (a == "--map" && hasValue) {
+      std::string bad;
+      if (!ReadMap(args[++i], settings.columns, bad)) {
+        return Fail(err, "bad mapping '" + bad +
+                             "'; use FIELD=COLUMN with FIELD one of wbs name duration cost-code manager unique-key "
+                             "percent notes and COLUMN from 1");
+      }
+    } else if (a == "--today" && hasValue) {
+      const auto day = exchange::ParseIsoDate(args[++i]);
+      if (!day) return Fail(err, "--today needs a date as YYYY-MM-DD, not '" + args[i] + "'");
+      today = *day;
+    } else if (!a.empty() && a[0] != '-' && sourcePath.empty()) {
+      sourcePath = a;
+    } else {
+      err << "usage: quorvel-cli " << kUsage << "\n";
+      return ExitError;
+    }
+  }
+  if (sourcePath.empty() || planPath.empty() || outPath.empty()) {
+    err << "usage: quorvel-cli " << kUsage << "\n";
+    return ExitError;
+  }
+  const bool newPlan = planPath == "new";
+  if (SameFile(outPath, sourcePath) || (!newPlan && SameFile(outPath, planPath))) {
+    return Fail(err, "the output " + outPath + " is an input file; choose another name");
+  }
+
+  std::string bytes;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(sourcePath, ec) || !files::ReadFilePrefix(sourcePath, kMaxSourceBytes, bytes)) {
+    return Fail(err, sourcePath + " you did not select a file which exists on this system");
+  }
+
+  auto plan = std::make_unique<model::ProjectData>();
+  plan->SetStartupDefaults(today);
+  if (newPlan) {
+    files::ClearPlanForOpen(*plan);
+    plan->projectStart = today;
+    plan->projectName = std::filesystem::path(sourcePath).stem().string();
+  } else {
+    const files::FileOutcome opened = files::OpenProject(planPath, *plan);
+    if (!opened.ok) return Fail(err, planPath + ": " + opened.message);
+  }
+  plan->today = today;
+  const model::SettingsBlock& options = plan->settings;
+  if (options.OptionsApplyOnOpen()) {
+    settings.defaultCalendarDays = options[model::SettingsBlock::NewTasksCalendarDays] != 0;
+  }
+  int current = atRow;
+  if (current == 0) {
+    const int saved = options[model::SettingsBlock::SelectedRow];
+    current = saved >= 1 && saved <= plan->taskCount ? saved : 1;
+  }
+  if (current > plan->taskCount) {
+    return Fail(err, "--at " + std::to_string(current) + " is past the last row " + std::to_string(plan->taskCount));
+  }
+
+  const exchange::ImportGrid grid = exchange::ReadImportSource(bytes);
+  const exchange::ImportOutcome outcome = exchange::ImportTasks(*plan, grid, settings, current);
+  if (!outcome.done) return Fail(err, outcome.message);
+  plan->settings[model::SettingsBlock::SelectedRow] = outcome.currentRow;
+
+  const auto calc = exchange::CalculateForOutput(*plan, std::time(nullptr));
+  if (calc.result.outcome == schedule::CalculationOutcome::NeverSettles) {
+    Fail(err, calc.result.message);
+    return ExitCircle;
+  }
+  const files::FileOutcome saved = files::SaveProject(outPath, *plan);
+  if (!saved.ok) return Fail(err, saved.caption + ": " + outPath + ": " + saved.message);
+  return ExitOk;
+}
+
+const CommandRegistration kImport{{"import", kUsage, RunImport}};
+
+}  // namespace
+}  // namespace cli

@@ -1,0 +1,96 @@
+// `report PLAN [options]`: the text report, or its Rich Text file with --rtf.
+#include <ctime>
+#include <filesystem>
+#include <memory>
+
+#include "cli/cli_command.h"
+#include "dates/system_today.h"
+#include "exchange/output_calculation.h"
+#include "exchange/report_lines.h"
+#include "exchange/rtf_writer.h"
+#include "files/atomic_file.h"
+#include "files/project_file.h"
+
+namespace cli {
+namespace {
+
+constexpr const char* kUsage =
+    "report PLAN [--line-numbers] [--precedents] [--costs] [--resources] [--notes] [--manager] [--key] "
+    "[--today YYYY-MM-DD] [--currency SYMBOL] [--date-type N] [--rtf OUT]";
+
+bool SameFile(const std::string& a, const std::string& b) {
+  std::error_code ec;
+  return a == b || (std::filesystem::equivalent(a, b, ec) && !ec);
+}
+
+int Fail(std::ostream& err, const std::string& message) {
+  err << "report: " << message << "\n";
+  return ExitError;
+}
+
+bool ReadDateType(const std::string& text, int& dateType) {
+  if (text.size() != 1 || text[0] < '0' || text[0] > '8') return false;
+  dateType = text[0] - '0';
+  return true;
+}
+
+int RunReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  exchange::ReportOptions options;
+  std::string planPath, rtfPath;
+  dates::DayNumber today = dates::TodayFromSystemClock();
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    const bool hasValue = i + 1 < args.size();
+    if (a == "--line-numbers") options.lineNumbers = true;
+    else if (a == "--precedents") options.precedents = true;
+    else if (a == "--costs") options.costs = true;
+    else if (a == "--resources") options.resources = true;
+    else if (a == "--notes") options.notes = true;
+    else if (a == "--manager") options.manager = true;
+    else if (a == "--key") options.uniqueKey = true;
+    else if (a == "--currency" && hasValue) options.currency = args[++i];
+    else if (a == "--rtf" && hasValue) rtfPath = args[++i];
+    else if (a == "--today" && hasValue) {
+      const auto day = exchange::ParseIsoDate(args[++i]);
+      if (!day) return Fail(err, "--today needs a date as YYYY-MM-DD, not '" + args[i] + "'");
+      today = *day;
+    } else if (a == "--date-type" && hasValue) {
+      if (!ReadDateType(args[++i], options.format.dateType)) return Fail(err, "--date-type takes 0 to 8");
+    } else if (!a.empty() && a[0] != '-' && planPath.empty()) {
+      planPath = a;
+    } else {
+      err << "usage: quorvel-cli " << kUsage << "\n";
+      return ExitError;
+    }
+  }
+  if (planPath.empty()) {
+    err << "usage: quorvel-cli " << kUsage << "\n";
+    return ExitError;
+  }
+  if (!rtfPath.empty() && SameFile(rtfPath, planPath)) return Fail(err, "the output " + rtfPath + " is the plan itself");
+
+  auto plan = std::make_unique<model::ProjectData>();
+  plan->SetStartupDefaults(today);
+  const files::FileOutcome opened = files::OpenProject(planPath, *plan);
+  if (!opened.ok) return Fail(err, planPath + ": " + opened.message);
+  plan->today = today;
+  const auto calc = exchange::CalculateForOutput(*plan, std::time(nullptr));
+  if (!calc.result.message.empty()) {
+    Fail(err, calc.result.message);
+    return calc.result.outcome == schedule::CalculationOutcome::NeverSettles ? ExitCircle : ExitError;
+  }
+  options.calendarFloat = calc.floatCalendarDays;
+
+  const auto lines = exchange::BuildReport(*plan, options);
+  if (rtfPath.empty()) {
+    out << exchange::ReportText(lines);
+    return ExitOk;
+  }
+  if (!files::WriteFileAtomically(rtfPath, exchange::WriteRtf(lines))) return Fail(err, "cannot write " + rtfPath);
+  return ExitOk;
+}
+
+const CommandRegistration kReport{{"report", kUsage, RunReport}};
+
+}  // namespace
+}  // namespace cli

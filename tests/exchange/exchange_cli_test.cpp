@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "cli_runner.h"
+#include "files/project_file.h"
+#include "plan_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Slurp(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+class ExchangeCliTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/quorvel-exchange-XXXXXX";
+    dir_ = mkdtemp(pattern);
+    auto plan = std::make_unique<model::ProjectData>();
+    plan->SetStartupDefaults(fixture::Day0);
+    files::ClearPlanForOpen(*plan);
+    plan->projectStart = fixture::Day0;
+    plan->projectName = "Shed";
+    plan->taskCount = 0;
+    fixture::AddTask(*plan, {"Design <b> & \"plan\"", 3, 0});
+    fixture::AddTask(*plan, {"Build, then paint", 5, 0});
+    fixture::AddLink(*plan, 2, 1);
+    plan_ = (dir_ / "shed.qvl").string();
+    ASSERT_TRUE(files::SaveProject(plan_, *plan).ok);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::unique_ptr<model::ProjectData> Open(const fs::path& path) {
+    auto plan = std::make_unique<model::ProjectData>();
+    plan->SetStartupDefaults(fixture::Day0);
+    EXPECT_TRUE(files::OpenProject(path.string(), *plan).ok);
+    return plan;
+  }
+
+  fs::path dir_;
+  std::string plan_;
+};
+
+}  // namespace
+
+TEST_F(ExchangeCliTest, ReportPrintsCalculatedLines) {
+  const CliResult r = RunCli({"report", plan_, "--line-numbers", "--precedents", "--today", "2005-01-03",
+                              "--date-type", "6"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.out.find("Project:Shed\n"), std::string::npos);
+  EXPECT_NE(r.out.find("Date:   2005-01-03\n"), std::string::npos);
+  EXPECT_NE(r.out.find("  2    Build, then paint"), std::string::npos);
+  EXPECT_NE(r.out.find(" 2005-01-06   2005-01-06   2005-01-13   2005-01-13     0+Crit.\n"), std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("1 Design <b> & \"plan\"\n"), std::string::npos);
+}
+
+TEST_F(ExchangeCliTest, ReportWritesRichTextButNeverOverThePlan) {
+  const fs::path rtf = dir_ / "shed.rtf";
+  CliResult r = RunCli({"report", plan_, "--rtf", rtf.string()});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(Slurp(rtf).rfind("{\\rtf1", 0), 0u);
+
+  const std::string before = Slurp(plan_);
+  r = RunCli({"report", plan_, "--rtf", plan_});
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_EQ(Slurp(plan_), before);
+}
+
+TEST_F(ExchangeCliTest, ExportFormatsAndErrors) {
+  CliResult r = RunCli({"export", plan_, "--format", "html", "--columns", "duration,float,precedents"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.out.find("<TR><TD>Design &lt;b&gt; &amp; &quot;plan&quot;</TD><TD ALIGN=RIGHT> 3 days"),
+            std::string::npos)
+      << r.out;
+
+  r = RunCli({"export", plan_, "--format", "tsv", "--no-headings", "--columns", "row-number,duration"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out, "Design <b> & \"plan\"\t1\t3 \nBuild, then paint\t2\t5 \n");
+
+  EXPECT_EQ(RunCli({"export", plan_, "--format", "tsv", "--columns", "duration,bogus"}).exitCode, 2);
+  EXPECT_EQ(RunCli({"export", plan_, "--format", "xls"}).exitCode, 2);
+  EXPECT_EQ(RunCli({"export", plan_}).exitCode, 2);
+  EXPECT_EQ(RunCli({"export", (dir_ / "missing.qvl").string(), "--format", "csv"}).exitCode, 2);
+}
+
+TEST_F(ExchangeCliTest, CommaExportImportsBackIntoANewPlan) {
+  const fs::path csv = dir_ / "shed.csv";
+  ASSERT_EQ(RunCli({"export", plan_, "--format", "csv", "-o", csv.string()}).exitCode, 0);
+  const fs::path out = dir_ / "copy.qvl";
+  const CliResult r = RunCli({"import", csv.string(), "--into", "new", "-o", out.string(), "--map", "duration=2",
+                              "--chain"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  auto plan = Open(out);
+  ASSERT_EQ(plan->taskCount, 2);
+  EXPECT_EQ(plan->tasks.name[1], "Design <b> & \"plan\"");
+  EXPECT_EQ(plan->tasks.name[2], "Build, then paint");
+  EXPECT_EQ(plan->tasks.duration[2], 5);
+  EXPECT_EQ(plan->linkCount, 1);
+}
+
+TEST_F(ExchangeCliTest, ImportAheadOfARowOfAnExistingPlan) {
+  const fs::path source = dir_ / "more.txt";
+  std::ofstream(source) << "Key\tTask\tDays\nK1\tSurvey\t2\nK2\tLevel\t4\n";
+  const fs::path out = dir_ / "more.qvl";
+  const std::string before = Slurp(plan_);
+  const CliResult r = RunCli({"import", source.string(), "--into", plan_, "-o", out.string(), "--map",
+                              "unique-key=1,name=2,duration=3", "--skip-first-row", "--at", "2"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(Slurp(plan_), before);
+  auto plan = Open(out);
+  ASSERT_EQ(plan->taskCount, 4);
+  EXPECT_EQ(plan->tasks.name[2], "Survey");
+  EXPECT_EQ(plan->tasks.uniqueKey[3], "K2");
+  EXPECT_EQ(plan->tasks.name[4], "Build, then paint");
+  EXPECT_EQ(plan->links.dependent[1], 4);
+}
+
+TEST_F(ExchangeCliTest, ImportErrors) {
+  const fs::path out = dir_ / "out.qvl";
+  CliResult r = RunCli({"import", (dir_ / "nothing.txt").string(), "--into", "new", "-o", out.string()});
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.err.find("you did not select a file which exists on this system"), std::string::npos);
+  const fs::path source = dir_ / "a.txt";
+  std::ofstream(source) << "Alpha\n";
+  EXPECT_EQ(RunCli({"import", source.string(), "--into", "new", "-o", out.string(), "--map", "colour=2"}).exitCode, 2);
+  EXPECT_EQ(RunCli({"import", source.string(), "--into", "new", "-o", source.string()}).exitCode, 2);
+  EXPECT_EQ(Slurp(source), "Alpha\n");
+  EXPECT_EQ(RunCli({"import", source.string(), "--into", plan_, "-o", out.string(), "--at", "9"}).exitCode, 2);
+  EXPECT_FALSE(fs::exists(out));
+}
