@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <filesystem>
@@ -74,7 +75,8 @@ bool ReadFilePrefix(const std::string& path, size_t maxBytes, std::string& bytes
   if (path.empty() || fs::is_directory(path, ec)) return false;
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
-  bytes.assign(maxBytes, '\0');
+  const auto size = fs::file_size(path, ec);
+  bytes.assign(ec ? maxBytes : std::min<size_t>(maxBytes, size), '\0');
   in.read(bytes.data(), static_cast<std::streamsize>(maxBytes));
   if (in.bad()) return false;
   bytes.resize(static_cast<size_t>(in.gcount()));

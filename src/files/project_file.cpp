@@ -206,6 +206,8 @@ void ClearPlanForOpen(ProjectData& plan) {
   plan.taskCount = 1;
   plan.linkCount = 0;
   plan.tasks.name[1] = ClearedTaskName;
+  // As an open leaves it, so a cleared plan saved and read again is unchanged.
+  plan.links.linkClass[0] = model::LinkClassRegular;
 }
 
 FileOutcome OpenProject(const std::string& path, ProjectData& plan) {
@@ -218,8 +220,14 @@ FileOutcome OpenProject(const std::string& path, ProjectData& plan) {
   if (!ReadFilePrefix(path, largest, bytes))
     return Refusal("Unable to open file: " + path, InvalidFileCaption);
 
+  return OpenProjectImage(bytes, path, plan);
+}
+
+FileOutcome OpenProjectImage(std::string_view image, const std::string& path, ProjectData& plan) {
+  ClearPlanForOpen(plan);
+  plan.projectFileName = path;
   const dates::WorkingDayStore calendarBefore = plan.workingDays;
-  ByteReader reader(bytes);
+  ByteReader reader(image);
   const std::string refusal = ReadSections(reader, path, plan);
   if (!refusal.empty()) {
     // Nothing of a refused file stays, and with no file name a later save cannot

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "model/project_data.h"
 
@@ -32,6 +33,8 @@ void ClearPlanForOpen(model::ProjectData& plan);
 // left to the caller (SettingsBlock::OptionsApplyOnOpen tells whether they apply).
 // A file that cannot be opened or that is refused leaves the plan cleared.
 FileOutcome OpenProject(const std::string& path, model::ProjectData& plan);
+// The same from a file image already in memory; `path` names the plan and its side file.
+FileOutcome OpenProjectImage(std::string_view image, const std::string& path, model::ProjectData& plan);
 
 // Packs percents into the flags, writes the whole plan (hundredths marker set) to a
 // temporary file beside `path` and renames it over `path` only when all was written,

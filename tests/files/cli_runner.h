@@ -1,0 +1,12 @@
+#pragma once
+#include <string>
+#include <vector>
+
+struct CliResult {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+// Runs quorvel-cli with the arguments (no shell involved) and captures its output.
+CliResult RunCli(const std::vector<std::string>& args, const std::string& stdinText = "");

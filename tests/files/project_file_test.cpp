@@ -1,0 +1,261 @@
+#include "files/project_file.h"
+
+#include <gtest/gtest.h>
+
+#include "file_test_support.h"
+#include "files/undo_side_file.h"
+
+namespace {
+
+using files::OpenProject;
+using files::SaveProject;
+
+TEST(ProjectFileTest, NewPlanSavesTo37210BytesAndReadsBackIdentically) {
+  TempFolder folder;
+  auto plan = StartupPlan();
+  files::ClearPlanForOpen(*plan);
+  ASSERT_TRUE(SaveProject(folder.File("new.QVL"), *plan).ok);
+  const std::string first = ReadBytes(folder.File("new.QVL"));
+  EXPECT_EQ(first.size(), 37210u);
+  EXPECT_EQ(files::ProjectFileSize(1, 0, 0, 0), 37210);
+
+  auto reread = StartupPlan();
+  ASSERT_TRUE(OpenProject(folder.File("new.QVL"), *reread).ok);
+  EXPECT_EQ(reread->taskCount, 1);
+  EXPECT_EQ(reread->tasks.name[1], files::ClearedTaskName);
+  ASSERT_TRUE(SaveProject(folder.File("again.QVL"), *reread).ok);
+  EXPECT_EQ(FirstDifference(ReadBytes(folder.File("again.QVL")), first), -1);
+}
+
+TEST(ProjectFileTest, EverySectionSurvivesARoundTrip) {
+  TempFolder folder;
+  auto plan = SmallPlan();
+  ASSERT_TRUE(SaveProject(folder.File("a.QVL"), *plan).ok);
+  const std::string first = ReadBytes(folder.File("a.QVL"));
+  EXPECT_EQ(static_cast<long long>(first.size()), files::ProjectFileSize(2, 1, 1, 1));
+
+  auto p = StartupPlan();
+  ASSERT_TRUE(OpenProject(folder.File("a.QVL"), *p).ok);
+  EXPECT_EQ(p->projectFileName, folder.File("a.QVL"));
+  EXPECT_EQ(p->recalcNeeded, 1);
+  EXPECT_EQ(p->projectStart, Jan6th2025);
+  EXPECT_EQ(p->companyName, "Acme");
+  EXPECT_EQ(p->projectAccount, "42");
+  EXPECT_EQ(p->tasks.name[2], "Pour");
+  EXPECT_EQ(p->tasks.duration[1], 3);
+  EXPECT_EQ(p->tasks.flags[1], model::FlagAllDays);  // percent no longer in the top byte
+  EXPECT_EQ(p->tasks.percentComplete[1], 40);
+  EXPECT_EQ(p->tasks.pertPosition[1], 0x00050007);
+  EXPECT_EQ(p->tasks.fixedDate[2], Jan6th2025 + 9);
+  EXPECT_EQ(p->links.lagSS[1], model::LagUnused);
+  EXPECT_EQ(p->links.lagFF[1], -2);
+  EXPECT_EQ(p->links.linkClass[1], 0x04u);
+  EXPECT_TRUE(p->specialLinksPresent);
+  EXPECT_EQ(p->resources.name[1], "Crew");
+  EXPECT_EQ(p->resources.costPerDay[1], 250);
+  EXPECT_EQ(p->resources.limit[1], 300);
+  EXPECT_EQ(p->assignments.amount[1], 150);
+  EXPECT_EQ(p->settings[model::SettingsBlock::HundredthsMarker], 1);
+  EXPECT_TRUE(p->settings.OptionsApplyOnOpen());
+  EXPECT_EQ(p->webPageTexts[0], "Title");
+  EXPECT_EQ(p->tasks.notes[2], "pour before rain");
+  EXPECT_EQ(p->tasks.eventCost[2], 500);
+  EXPECT_EQ(p->tasks.eventDescription[2], "on delivery");
+  EXPECT_FALSE(p->workingDays.IsWorkingDay(Jan6th2025));
+  EXPECT_TRUE(p->workingDays.IsWorkingDay(Jan6th2025 + 1));
+
+  ASSERT_TRUE(SaveProject(folder.File("b.QVL"), *p).ok);
+  EXPECT_EQ(FirstDifference(ReadBytes(folder.File("b.QVL")), first), -1);
+}
+
+TEST(ProjectFileTest, TextsAreCutOnCharacterBoundariesAndOldEncodingsDecoded) {
+  TempFolder folder;
+  auto plan = SmallPlan();
+  plan->tasks.name[1] = std::string(70, 'x');
+  plan->tasks.name[2] = std::string(63, 'y') + "\xC3\xA9";  // the 2-byte é would straddle byte 64
+  plan->resources.name[1] = std::string(60, 'r');
+  ASSERT_TRUE(SaveProject(folder.File("t.QVL"), *plan).ok);
+  std::string bytes = ReadBytes(folder.File("t.QVL"));
+  const SectionOffsets at(2, 1, 1, 1);
+  EXPECT_EQ(bytes.substr(at.tasks + 81, 65), std::string(64, 'x') + '\0');
+
+  bytes[at.tasks + 81] = '\xE9';  // a Windows-1252 é from an older file
+  WriteBytes(folder.File("t.QVL"), bytes);
+  auto p = StartupPlan();
+  ASSERT_TRUE(OpenProject(folder.File("t.QVL"), *p).ok);
+  EXPECT_EQ(p->tasks.name[1], "\xC3\xA9" + std::string(63, 'x'));
+  EXPECT_EQ(p->tasks.name[2], std::string(63, 'y'));
+  EXPECT_EQ(p->resources.name[1], std::string(50, 'r'));
+}
+
+TEST(ProjectFileTest, ReadingNormalisesWhatTheFileMayHoldLoosely) {
+  TempFolder folder;
+  auto plan = SmallPlan();
+  plan->tasks.pertPosition[0] = 77;
+  plan->tasks.percentComplete[2] = 101;
+  plan->links.linkClass[1] = 0;
+  plan->resourceCount = 3;
+  plan->resources.name[2] = " ";
+  plan->resources.name[3] = "";
+  plan->assignmentCount = 4;
+  const int32_t rows[][3] = {{1, 1, 150}, {1, 0, 10}, {2, 0, 20}, {2, 3, 30}};
+  for (int i = 0; i < 4; ++i) {
+    plan->assignments.task[i + 1] = rows[i][0];
+    plan->assignments.resource[i + 1] = rows[i][1];
+    plan->assignments.amount[i + 1] = rows[i][2];
+  }
+  ASSERT_TRUE(SaveProject(folder.File("n.QVL"), *plan).ok);
+  EXPECT_EQ(plan->tasks.percentComplete[2], 0);  // saving drops an impossible percent
+
+  auto p = StartupPlan();
+  ASSERT_TRUE(OpenProject(folder.File("n.QVL"), *p).ok);
+  EXPECT_EQ(p->tasks.pertPosition[0], 0);
+  EXPECT_EQ(p->tasks.percentComplete[2], 0);
+  EXPECT_EQ(p->links.linkClass[1], model::LinkClassRegular);
+  EXPECT_FALSE(p->specialLinksPresent);
+  EXPECT_EQ(p->resources.name[1], "Crew");
+  EXPECT_EQ(p->resources.name[2], "~UN-NAMED RESOURCE # 2");
+  EXPECT_EQ(p->resources.name[3], "~UN-NAMED RESOURCE # 3");
+  // Both consecutive assignments without a resource are gone; the rest close up.
+  ASSERT_EQ(p->assignmentCount, 2);
+  EXPECT_EQ(p->assignments.amount[1], 150);
+  EXPECT_EQ(p->assignments.resource[2], 3);
+  EXPECT_EQ(p->assignments.amount[2], 30);
+  EXPECT_EQ(p->assignments.resource[3], 0);
+}
+
+TEST(ProjectFileTest, OldFilesInWholeUnitsAreScaledToHundredths) {
+  TempFolder folder;
+  auto plan = SmallPlan();
+  plan->assignments.amount[1] = 2;
+  plan->resources.limit[1] = 3;
+  plan->assignmentCount = 2;
+  plan->assignments.task[2] = 2;
+  plan->assignments.resource[2] = 1;
+  plan->assignments.amount[2] = 2000000000;  // saturates rather than wrapping
+  ASSERT_TRUE(SaveProject(folder.File("old.QVL"), *plan).ok);
+  std::string bytes = ReadBytes(folder.File("old.QVL"));
+  const SectionOffsets at(2, 1, 1, 2);
+  ASSERT_EQ(GetInt(bytes, at.options + 4 * 35), 1);
+  PutInt(bytes, at.options + 4 * 35, 0);
+  WriteBytes(folder.File("old.QVL"), bytes);
+
+  auto p = StartupPlan();
+  ASSERT_TRUE(OpenProject(folder.File("old.QVL"), *p).ok);
+  EXPECT_EQ(p->assignments.amount[1], 200);
+  EXPECT_EQ(p->assignments.amount[2], INT32_MAX);
+  EXPECT_EQ(p->resources.limit[1], 300);
+  EXPECT_EQ(p->resources.costPerDay[1], 250);
+}
+
+TEST(ProjectFileTest, OptionsApplyOnlyWhenSavedBelowTheFirstRow) {
+  TempFolder folder;
+  for (const auto& [row, applies] : {std::pair{0, false}, {1, false}, {2, true}, {7, true}}) {
+    auto plan = SmallPlan();
+    plan->settings[model::SettingsBlock::SelectedRow] = row;
+    ASSERT_TRUE(SaveProject(folder.File("o.QVL"), *plan).ok);
+    auto p = StartupPlan();
+    ASSERT_TRUE(OpenProject(folder.File("o.QVL"), *p).ok);
+    EXPECT_EQ(p->settings.OptionsApplyOnOpen(), applies) << row;
+  }
+}
+
+TEST(ProjectFileTest, FileEndingAfterTheCalendarOpensWithDefaults) {
+  TempFolder folder;
+  auto plan = SmallPlan();
+  ASSERT_TRUE(SaveProject(folder.File("full.QVL"), *plan).ok);
+  const SectionOffsets at(2, 1, 1, 1);
+  WriteBytes(folder.File("short.QVL"), ReadBytes(folder.File("full.QVL")).substr(0, at.resourceCount));
+
+  auto p = StartupPlan();
+  ASSERT_TRUE(OpenProject(folder.File("short.QVL"), *p).ok);
+  EXPECT_EQ(p->taskCount, 2);
+  EXPECT_EQ(p->tasks.name[2], "Pour");
+  EXPECT_FALSE(p->workingDays.IsWorkingDay(Jan6th2025));  // the calendar block was whole
+  EXPECT_EQ(p->resourceCount, 0);
+  EXPECT_EQ(p->assignmentCount, 0);
+  EXPECT_EQ(p->links.linkClass[0], model::LinkClassRegular);
+  EXPECT_EQ(p->links.linkClass[1], model::LinkClassRegular);
+  EXPECT_FALSE(p->specialLinksPresent);
+  EXPECT_EQ(p->tasks.manager[1], "");
+  EXPECT_EQ(p->tasks.notes[2], "");
+  EXPECT_EQ(p->tasks.eventCost[2], 0);
+  EXPECT_EQ(p->tasks.eventDescription[2], "");
+  EXPECT_EQ(p->settings[model::SettingsBlock::HundredthsMarker], 0);
+}
+
+TEST(ProjectFileTest, OpeningReplacesThePreviousPlanWhole) {
+  TempFolder folder;
+  auto small = StartupPlan();
+  files::ClearPlanForOpen(*small);
+  ASSERT_TRUE(SaveProject(folder.File("new.QVL"), *small).ok);
+
+  auto p = SmallPlan();
+  p->undoList.columns[3][0] = 9;
+  ASSERT_TRUE(OpenProject(folder.File("new.QVL"), *p).ok);
+  EXPECT_EQ(p->taskCount, 1);
+  EXPECT_EQ(p->tasks.name[2], "");
+  EXPECT_EQ(p->tasks.notes[2], "");
+  EXPECT_EQ(p->linkCount, 0);
+  EXPECT_EQ(p->links.dependent[1], 0);
+  EXPECT_EQ(p->resourceCount, 0);
+  EXPECT_EQ(p->resources.name[1], "");
+  EXPECT_EQ(p->assignments.task[1], 0);
+  EXPECT_EQ(p->webPageTexts[0], "");
+  EXPECT_EQ(p->companyName, "");
+  EXPECT_FALSE(p->undoList.columns[3][0] != 0);  // no side file: the list is cleared
+}
+
+TEST(ProjectFileTest, UndoSideFileSitsBesideThePlan) {
+  const std::pair<std::string, std::string> names[] = {
+      {"C:\\plans\\house.QVL", "C:\\plans\\house.undo"},
+      {"/home/ann/shed.QVL", "/home/ann/shed.undo"},
+      {"plan.abc", "plan.undo"},
+      {"ab", "undo"},
+  };
+  for (const auto& [project, side] : names) EXPECT_EQ(files::UndoSideFileName(project), side);
+}
+
+TEST(ProjectFileTest, UndoListIsWrittenOnlyWhenItHoldsAnEntryAndReadBack) {
+  TempFolder folder;
+  auto plan = SmallPlan();
+  ASSERT_TRUE(SaveProject(folder.File("u.QVL"), *plan).ok);
+  EXPECT_FALSE(std::filesystem::exists(folder.File("u.undo")));
+
+  plan->undoList.columns[3][499] = 5;  // the last entry alone does not count
+  ASSERT_TRUE(SaveProject(folder.File("u.QVL"), *plan).ok);
+  EXPECT_FALSE(std::filesystem::exists(folder.File("u.undo")));
+
+  plan->undoList.columns[3][498] = 5;
+  plan->undoList.columns[0][0] = -7;
+  plan->undoList.columns[5][499] = 11;
+  ASSERT_TRUE(SaveProject(folder.File("u.QVL"), *plan).ok);
+  const std::string side = ReadBytes(folder.File("u.undo"));
+  ASSERT_EQ(side.size(), 12000u);
+  EXPECT_EQ(GetInt(side, 0), -7);
+  EXPECT_EQ(GetInt(side, 3 * 2000 + 4 * 498), 5);
+  EXPECT_EQ(GetInt(side, 11996), 11);
+
+  auto p = StartupPlan();
+  ASSERT_TRUE(OpenProject(folder.File("u.QVL"), *p).ok);
+  EXPECT_TRUE(p->undoList == plan->undoList);
+
+  // A short side file fills what it holds.
+  WriteBytes(folder.File("u.undo"), side.substr(0, 6));
+  ASSERT_TRUE(OpenProject(folder.File("u.QVL"), *p).ok);
+  EXPECT_EQ(p->undoList.columns[0][0], -7);
+  EXPECT_EQ(p->undoList.columns[3][498], 0);
+}
+
+TEST(ProjectFileTest, DefaultFileNameKeepsOnlyLettersAndDigits) {
+  const std::pair<std::string, std::string> names[] = {
+      {"New Project - Enter Name Here", "New_Project___Enter_Name_Here"},
+      {"Shed2025", "Shed2025"},
+      {"a/b:c", "a_b_c"},
+      {"Caf\xC3\xA9", "Caf_"},  // one character, one underscore
+      {"", ""},
+  };
+  for (const auto& [project, file] : names) EXPECT_EQ(files::DefaultProjectFileName(project), file);
+}
+
+}  // namespace
