@@ -104,11 +104,10 @@ class ExportBuilder {
     if (colour) {
       out_ += "<TABLE ALIGN=CENTER BORDER=\"2\" CELLPADDING=\"2\" BGCOLOR=\"#" + c.tableBackground + "\"" + borders +
               "><TR><TD> \n";
-      out_ += "<TABLE BORDER=\"2\" CELLPADDING=\"2\" BGCOLOR=\"#" + c.dataBackground + "\"" + borders +
-              "><TR><TD> \n";
+      out_ += "<TABLE BORDER=\"2\" CELLPADDING=\"2\" BGCOLOR=\"#" + c.dataBackground + "\"" + borders + ">\n";
     } else {
       out_ += "<TABLE ALIGN=CENTER BORDER=\"2\" CELLPADDING=\"2\"><TR><TD> \n";
-      out_ += "<TABLE BORDER=\"2\" CELLPADDING=\"2\"><TR><TD> \n";
+      out_ += "<TABLE BORDER=\"2\" CELLPADDING=\"2\">\n";
     }
   }
 
@@ -122,7 +121,9 @@ class ExportBuilder {
   }
 
   void WebFoot() {
-    out_ += "</TD></TR></TABLE>\n";
+    // The data table sits in the first cell of the frame table; both close in order,
+    // so the page is well formed and the data table has no empty first cell.
+    out_ += "</TABLE></TD></TR>\n";
     bool calendarDays = false;
     for (int row = 1; row <= plan_.taskCount; ++row) {
       if ((plan_.tasks.flags[row] & model::FlagAllDays) && plan_.tasks.duration[row] != 0) calendarDays = true;

@@ -180,6 +180,30 @@ TEST(ExportTest, WebPageHeadingFootNoteAndLinks) {
   EXPECT_NE(plain.find("<TR><TH>Task Name"), std::string::npos);
 }
 
+TEST(ExportTest, WebPageTablesAndCellsAreClosedInOrder) {
+  auto plan = SamplePlan();
+  for (bool colour : {true, false}) {
+    auto o = Options(ExportDestination::WebPage);
+    o.webColour = colour;
+    o.columns.fill(true);
+    const std::string page = WriteExport(*plan, o);
+    // Every opened table, row and cell is closed, innermost first.
+    std::vector<std::string> open;
+    for (size_t i = page.find('<'); i != std::string::npos; i = page.find('<', i + 1)) {
+      const size_t end = page.find_first_of(" >", i);
+      const std::string tag = page.substr(i + 1, end - i - 1);
+      if (tag == "TABLE" || tag == "TR" || tag == "TD" || tag == "TH") {
+        open.push_back(tag);
+      } else if (tag == "/TABLE" || tag == "/TR" || tag == "/TD" || tag == "/TH") {
+        ASSERT_FALSE(open.empty()) << tag;
+        EXPECT_EQ("/" + open.back(), tag);
+        open.pop_back();
+      }
+    }
+    EXPECT_TRUE(open.empty());
+  }
+}
+
 TEST(ExportTest, WebPageColoursComeFromTheColourItems) {
   auto plan = SamplePlan();
   auto o = Options(ExportDestination::WebPage);
