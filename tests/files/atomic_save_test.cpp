@@ -1,0 +1,102 @@
+// Saving never destroys the previous file.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "file_test_support.h"
+#include "files/atomic_file.h"
+#include "files/project_file.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+size_t EntriesIn(const std::string& folder) {
+  size_t n = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder)) ++n;
+  return n;
+}
+
+TEST(AtomicSaveTest, FailingSavesReportUnableToSaveAndWriteNothing) {
+  TempFolder folder;
+  fs::create_directory(folder.File("plans.QVL"));
+  WriteBytes(folder.File("plans.QVL/inside.txt"), "keep");
+  const std::string cases[] = {folder.File("plans.QVL"), folder.File("no-such-folder/a.QVL"), ""};
+  for (const std::string& path : cases) {
+    auto plan = SmallPlan();
+    const files::FileOutcome outcome = files::SaveProject(path, *plan);
+    EXPECT_FALSE(outcome.ok) << path;
+    EXPECT_EQ(outcome.caption, "UNABLE TO SAVE");
+    EXPECT_EQ(outcome.message,
+              "Please check validity of file name (you might have characters in your project title which are not "
+              "legal in a file name), disk space and access permission.");
+  }
+  EXPECT_EQ(ReadBytes(folder.File("plans.QVL/inside.txt")), "keep");
+  EXPECT_EQ(EntriesIn(folder.Path()), 1u);  // no temporary file left behind
+}
+
+TEST(AtomicSaveTest, ASaveIntoAFolderThatCannotBeWrittenLeavesTheOldFileAsItWas) {
+  if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+  TempFolder folder;
+  auto plan = SmallPlan();
+  ASSERT_TRUE(files::SaveProject(folder.File("a.QVL"), *plan).ok);
+  const std::string before = ReadBytes(folder.File("a.QVL"));
+  fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+  plan->tasks.name[1] = "Changed";
+  EXPECT_FALSE(files::SaveProject(folder.File("a.QVL"), *plan).ok);
+  EXPECT_EQ(FirstDifference(ReadBytes(folder.File("a.QVL")), before), -1);
+}
+
+// A disk that fills up part way through the write, simulated with a file size limit
+// in a child process (the limit binds every user).
+TEST(AtomicSaveTest, ASaveThatRunsOutOfSpaceLeavesTheOldFileAsItWas) {
+  TempFolder folder;
+  auto plan = SmallPlan();
+  ASSERT_TRUE(files::SaveProject(folder.File("a.QVL"), *plan).ok);
+  const std::string before = ReadBytes(folder.File("a.QVL"));
+  plan->tasks.name[1] = "Changed";
+
+  const pid_t child = fork();
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{20000, 20000};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    const files::FileOutcome outcome = files::SaveProject(folder.File("a.QVL"), *plan);
+    _exit(!outcome.ok && outcome.caption == "UNABLE TO SAVE" ? 0 : 1);
+  }
+  int status = -1;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_EQ(FirstDifference(ReadBytes(folder.File("a.QVL")), before), -1);
+  EXPECT_EQ(EntriesIn(folder.Path()), 1u);
+}
+
+TEST(AtomicSaveTest, ReplacingKeepsTheModeAndFollowsASymbolicLink) {
+  TempFolder folder;
+  WriteBytes(folder.File("a.QVL"), "old contents");
+  ::chmod(folder.File("a.QVL").c_str(), 0640);
+  fs::create_symlink("a.QVL", folder.File("link.QVL"));
+
+  auto plan = SmallPlan();
+  ASSERT_TRUE(files::SaveProject(folder.File("link.QVL"), *plan).ok);
+  EXPECT_TRUE(fs::is_symlink(folder.File("link.QVL")));
+  EXPECT_EQ(static_cast<long long>(ReadBytes(folder.File("a.QVL")).size()), files::ProjectFileSize(2, 1, 1, 1));
+  struct stat st {};
+  ASSERT_EQ(::stat(folder.File("a.QVL").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  EXPECT_EQ(EntriesIn(folder.Path()), 2u);
+}
+
+TEST(AtomicSaveTest, WriteReplacesWholeContentsEvenWhenShorter) {
+  TempFolder folder;
+  const std::string path = folder.File("f.bin");
+  ASSERT_TRUE(files::WriteFileAtomically(path, std::string(1000, 'a')));
+  ASSERT_TRUE(files::WriteFileAtomically(path, "bc"));
+  EXPECT_EQ(ReadBytes(path), "bc");
+}
+
+}  // namespace
