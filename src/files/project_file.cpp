@@ -247,6 +247,12 @@ FileOutcome SaveProject(const std::string& path, ProjectData& plan) {
       plan.assignmentCount < 0 || plan.assignmentCount > model::MaxAssignments)
     return Refusal(UnableToSaveMessage, UnableToSaveCaption);
 
+  // The window's lock step refuses this first; the check here keeps every caller honest.
+  if (!plan.readOnlyFileName.empty() && path == plan.readOnlyFileName)
+    return Refusal("You cannot save changes to " + path +
+                       ", your access to it is READ-ONLY. You may save a changed version under another name or folder.",
+                   ReadOnlyCaption);
+
   plan.settings[SettingsBlock::HundredthsMarker] = 1;
   plan.tasks.fixedDate[0] = plan.projectStart;
   plan.PackPercentIntoFlags();

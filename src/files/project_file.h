@@ -18,6 +18,7 @@ constexpr const char* UnableToSaveCaption = "UNABLE TO SAVE";
 constexpr const char* UnableToSaveMessage =
     "Please check validity of file name (you might have characters in your project title which "
     "are not legal in a file name), disk space and access permission.";
+constexpr const char* ReadOnlyCaption = "ACCESS IS READ-ONLY";
 constexpr const char* ClearedTaskName = "TASK ONE (you may edit)";
 
 // Byte size of a complete project file with these counts (a new plan: 37210).
@@ -36,7 +37,7 @@ FileOutcome OpenProject(const std::string& path, model::ProjectData& plan);
 // The same from a file image already in memory; `path` names the plan and its side file.
 FileOutcome OpenProjectImage(std::string_view image, const std::string& path, model::ProjectData& plan);
 
-// Packs percents into the flags, writes the whole plan (hundredths marker set) to a
+// Refuses the plan's read-only file ("ACCESS IS READ-ONLY"). Otherwise packs percents into the flags, writes the whole plan (hundredths marker set) to a
 // temporary file beside `path` and renames it over `path` only when all was written,
 // so a failure leaves any previous file untouched. Writes the undo side file when the
 // undo list holds an entry.

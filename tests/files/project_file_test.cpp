@@ -259,3 +259,24 @@ TEST(ProjectFileTest, DefaultFileNameKeepsOnlyLettersAndDigits) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ProjectFileTest, TheReadOnlyFileIsNeverWritten) {
+  TempFolder folder;
+  auto plan = SmallPlan();
+  ASSERT_TRUE(files::SaveProject(folder.File("r.QVL"), *plan).ok);
+  const std::string before = ReadBytes(folder.File("r.QVL"));
+  plan->readOnlyFileName = folder.File("r.QVL");
+  plan->tasks.name[1] = "Changed";
+  const files::FileOutcome outcome = files::SaveProject(folder.File("r.QVL"), *plan);
+  EXPECT_FALSE(outcome.ok);
+  EXPECT_EQ(outcome.caption, "ACCESS IS READ-ONLY");
+  EXPECT_EQ(outcome.message, "You cannot save changes to " + folder.File("r.QVL") +
+                                 ", your access to it is READ-ONLY. You may save a changed version under another "
+                                 "name or folder.");
+  EXPECT_EQ(FirstDifference(ReadBytes(folder.File("r.QVL")), before), -1);
+  EXPECT_TRUE(files::SaveProject(folder.File("copy.QVL"), *plan).ok);
+}
+
+}  // namespace
