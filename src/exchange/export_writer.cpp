@@ -53,13 +53,18 @@ class ExportBuilder {
   // Every text taken from the plan passes through here.
   std::string Text(const std::string& s) const {
     if (web_) return EscapeHtml(s);
-    if (!comma_) return s;
-    std::string quoted;
+    // A line break (or, between tabs, a tab) inside a text would split the row.
+    std::string field;
+    field.reserve(s.size());
     for (char c : s) {
-      quoted += c;
-      if (c == '"') quoted += '"';
+      if (c == '\r' || c == '\n' || (c == '\t' && !comma_)) {
+        field += ' ';
+      } else {
+        field += c;
+        if (comma_ && c == '"') field += '"';
+      }
     }
-    return quoted;
+    return field;
   }
 
   std::string Separator(bool heading) const {

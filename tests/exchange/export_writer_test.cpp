@@ -141,6 +141,26 @@ TEST(ExportTest, CommaFileQuotesEveryFieldAndDoublesQuotes) {
             "\"Say \"\"hi\"\", then go\",\"5 \",\"O\"\"Neil\"\n");
 }
 
+TEST(ExportTest, TabsAndLineBreaksInTextsCannotSplitARow) {
+  auto plan = fixture::EmptyPlan();
+  AddTask(*plan, {"a\tb", 1, 0});
+  plan->tasks.notes[1] = "line one\r\nline two";
+  struct Case {
+    ExportDestination destination;
+    std::string row;
+  } cases[] = {
+      {ExportDestination::TabFile, "a b\tline one  line two\n"},
+      {ExportDestination::Clipboard, "a b\tline one  line two\n"},
+      {ExportDestination::CommaFile, "\"a\tb\",\"line one  line two\"\n"},
+  };
+  for (const auto& c : cases) {
+    auto o = Options(c.destination);
+    o.headings = false;
+    o.columns = Only({ColTaskNotes});
+    EXPECT_EQ(WriteExport(*plan, o), c.row);
+  }
+}
+
 TEST(ExportTest, WebCellsRightAlignedWithDaysAndPercent) {
   auto plan = SamplePlan();
   plan->tasks.percentComplete[3] = 30;
