@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
 
   app::ui::RealSystemServices system;
   app::ui::MessageBoxPrompter prompter;
-  app::ui::ApplicationShell shell(system, prompter);
+  app::ui::ApplicationShell shell(system, prompter, QApplication::arguments().mid(1));
 
   TQuorvelF1& main = shell.mainWindow();
   if (const QScreen* screen = main.screen()) main.move(screen->availableGeometry().center() - main.rect().center());

@@ -44,8 +44,10 @@ class MainWindowShellTest : public QObject {
     QCOMPARE(main.statusPanel(0)->width(), 115);
     QCOMPARE(main.statusPanel(1)->text(), QString("NEW PROJECT - NOT SAVED"));
     QCOMPARE(main.statusPanel(1)->width(), 400);
-    QCOMPARE(main.statusPanel(2)->width(), 50);
-    QCOMPARE(main.windowTitle(), QString("Quorvel critical path project planning"));
+    // The last panel takes the rest of the bar, so the calculation's message can be read.
+    QVERIFY(main.statusPanel(2)->width() >= 50);
+    // Without a plan named on the command line the caption stays empty until the first tick.
+    QCOMPARE(main.windowTitle(), QString());
 
     // The other windows exist but are not shown.
     QVERIFY(!shell.auxForm().isVisible());

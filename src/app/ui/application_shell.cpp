@@ -7,11 +7,12 @@
 
 namespace app::ui {
 
-ApplicationShell::ApplicationShell(SystemServices& system, Prompter& prompter) {
-  mainWindow_ = std::make_unique<TQuorvelF1>(state_, system, prompter);
+ApplicationShell::ApplicationShell(SystemServices& system, Prompter& prompter, const QStringList& arguments) {
+  mainWindow_ = std::make_unique<TQuorvelF1>(state_, system, prompter, arguments);
   auxForm_ = std::make_unique<TForm1>();
   barChartForm_ = std::make_unique<TBarChartForm>();
   pertForm_ = std::make_unique<TPertForm>();
+  mainWindow_->setChartWindows(barChartForm_.get(), pertForm_.get());
 }
 
 // Chart windows go before the main window that refers to them.

@@ -1,4 +1,5 @@
 #pragma once
+#include <QStringList>
 #include <memory>
 
 #include "app/program_state.h"
@@ -15,7 +16,8 @@ class SystemServices;
 // Owns the plan and the four windows for the whole run, created in their fixed order.
 class ApplicationShell {
  public:
-  ApplicationShell(SystemServices& system, Prompter& prompter);
+  // `arguments` are the command line without the program name.
+  ApplicationShell(SystemServices& system, Prompter& prompter, const QStringList& arguments = {});
   ~ApplicationShell();
 
   ProgramState& state() { return state_; }

@@ -174,3 +174,10 @@ void TQuorvelF1::buildTaskGridMenu() {
   }
   actions_.value("WorkingDays1")->setCheckable(true);
 }
+
+QLabel* TQuorvelF1::addLabel(const QString& name, const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  labels_.insert(name, label);
+  return label;
+}

@@ -1,13 +1,18 @@
 #include "app/ui/string_grid.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 
 namespace app::ui {
 namespace {
 
-// Draws fixed cells like title cells and hands other cells to the grid's callback.
+constexpr int kDefaultRowHeight = 18;
+
+// Draws fixed cells like title cells, hands other cells to the grid's callback,
+// and reports every keystroke of its editor.
 class StringGridDelegate : public QStyledItemDelegate {
  public:
   StringGridDelegate(StringGrid* grid, StringGridModel* model)
@@ -32,11 +37,22 @@ class StringGridDelegate : public QStyledItemDelegate {
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
     if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+      line->setFrame(false);
       const int col = index.column(), row = index.row();
-      QObject::connect(line, &QLineEdit::textEdited, grid_,
-                       [this, col, row](const QString& text) { emit grid_->setEditText(col, row, text); });
+      QObject::connect(line, &QLineEdit::textEdited, grid_, [this, col, row](const QString& text) {
+        model_->storeEdited(col, row, text);
+        emit grid_->setEditText(col, row, text);
+      });
+      grid_->editorOpened(line);
     }
     return editor;
+  }
+
+ protected:
+  // The grid's key hook sees keys before the editor does.
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress && grid_->offerEditorKey(*static_cast<QKeyEvent*>(event))) return true;
+    return QStyledItemDelegate::eventFilter(object, event);
   }
 
  private:
@@ -54,6 +70,7 @@ QVariant StringGridModel::data(const QModelIndex& index, int role) const {
 
 bool StringGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
   if (!index.isValid() || role != Qt::EditRole) return false;
+  if (cells_[index.row()][index.column()] == value.toString()) return true;
   cells_[index.row()][index.column()] = value.toString();
   emit dataChanged(index, index);
   return true;
@@ -68,12 +85,33 @@ Qt::ItemFlags StringGridModel::flags(const QModelIndex& index) const {
 }
 
 void StringGridModel::resize(int cols, int rows) {
-  beginResetModel();
-  cols_ = cols;
-  rows_ = rows;
-  cells_.resize(rows);
-  for (auto& row : cells_) row.resize(cols);
-  endResetModel();
+  if (cols != cols_) {
+    beginResetModel();
+    cols_ = cols;
+    rows_ = rows;
+    cells_.resize(rows);
+    for (auto& row : cells_) row.resize(cols);
+    endResetModel();
+    return;
+  }
+  // Rows come and go at the end, so the current cell and its editor survive.
+  if (rows > rows_) {
+    beginInsertRows({}, rows_, rows - 1);
+    cells_.resize(rows);
+    for (int r = rows_; r < rows; ++r) cells_[r].resize(cols_);
+    rows_ = rows;
+    endInsertRows();
+  } else if (rows < rows_) {
+    beginRemoveRows({}, rows, rows_ - 1);
+    cells_.resize(rows);
+    rows_ = rows;
+    endRemoveRows();
+  }
+}
+
+QVariant StringGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation == Qt::Horizontal && role == Qt::DisplayRole && fixedRows > 0) return cell(section, 0);
+  return QAbstractTableModel::headerData(section, orientation, role);
 }
 
 QString StringGridModel::cell(int col, int row) const {
@@ -83,27 +121,41 @@ QString StringGridModel::cell(int col, int row) const {
 
 void StringGridModel::setCell(int col, int row, const QString& text) {
   if (row < 0 || row >= rows_ || col < 0 || col >= cols_) return;
+  if (cells_[row][col] == text) return;
   cells_[row][col] = text;
   const QModelIndex i = index(row, col);
   emit dataChanged(i, i);
+  if (row == 0) emit headerDataChanged(Qt::Horizontal, col, col);
+}
+
+void StringGridModel::storeEdited(int col, int row, const QString& text) {
+  if (row < 0 || row >= rows_ || col < 0 || col >= cols_) return;
+  cells_[row][col] = text;
 }
 
 StringGrid::StringGrid(QWidget* parent) : QTableView(parent), model_(new StringGridModel(this)) {
   setModel(model_);
   setItemDelegate(new StringGridDelegate(this, model_));
-  horizontalHeader()->hide();
   verticalHeader()->hide();
-  verticalHeader()->setDefaultSectionSize(18);
+  verticalHeader()->setDefaultSectionSize(kDefaultRowHeight);
   verticalHeader()->setMinimumSectionSize(10);
   horizontalHeader()->setDefaultSectionSize(defaultColWidth_);
+  horizontalHeader()->setMinimumSectionSize(4);
+  horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  horizontalHeader()->setFixedHeight(kDefaultRowHeight + 2);
+  horizontalHeader()->setSectionsClickable(false);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setSelectionBehavior(QAbstractItemView::SelectItems);
   setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                   QAbstractItemView::AnyKeyPressed);
-  connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
-          [this](const QModelIndex& current, const QModelIndex&) {
-            if (current.isValid()) emit selectCell(current.column(), current.row());
-          });
+  setTabKeyNavigation(true);
+  viewport()->setMouseTracking(true);
+  // The title row stays in view as the header; it is still row 0 of the cells.
+  connect(model_, &QAbstractItemModel::modelReset, this, [this] { setRowHidden(0, model_->fixedRows > 0); });
+}
+
+void StringGrid::setCell(int col, int row, const QString& text) {
+  model_->setCell(col, row, text);
 }
 
 void StringGrid::setColCount(int cols) {
@@ -112,17 +164,10 @@ void StringGrid::setColCount(int cols) {
   for (int c = 0; c < oldCols; ++c) widths.push_back(columnWidth(c));
   model_->resize(cols, rowCount());
   for (int c = 0; c < cols; ++c) setColumnWidth(c, c < oldCols ? widths[c] : defaultColWidth_);
+  setRowHidden(0, model_->fixedRows > 0);
 }
 
-void StringGrid::setRowCount(int rows) {
-  const int cols = colCount();
-  QVector<int> widths;
-  for (int c = 0; c < cols; ++c) widths.push_back(columnWidth(c));
-  const int oldRow = row(), oldCol = col();
-  model_->resize(cols, rows);
-  for (int c = 0; c < cols; ++c) setColumnWidth(c, widths[c]);
-  if (oldRow >= 0 && oldRow < rows) setCurrentCell(oldCol, oldRow);
-}
+void StringGrid::setRowCount(int rows) { model_->resize(colCount(), rows); }
 
 void StringGrid::setDefaultColWidth(int width) {
   defaultColWidth_ = width;
@@ -130,19 +175,93 @@ void StringGrid::setDefaultColWidth(int width) {
   for (int c = 0; c < colCount(); ++c) setColumnWidth(c, width);
 }
 
+int StringGrid::defaultRowHeight() const { return verticalHeader()->defaultSectionSize(); }
+
 int StringGrid::row() const { return currentIndex().isValid() ? currentIndex().row() : -1; }
 int StringGrid::col() const { return currentIndex().isValid() ? currentIndex().column() : -1; }
 
-void StringGrid::setCurrentCell(int col, int row) {
-  const QModelIndex i = model_->index(row, col);
-  if (i.isValid()) setCurrentIndex(i);
+bool StringGrid::canSelect(int col, int row) const {
+  if (row < fixedRows() || col < fixedCols() || row >= rowCount() || col >= colCount()) return false;
+  return !canSelect_ || canSelect_(col, row);
 }
 
-int StringGrid::topRow() const { return rowAt(0); }
+void StringGrid::setCurrentCell(int col, int row) {
+  if (!canSelect(col, row)) return;
+  const QModelIndex i = model_->index(row, col);
+  if (i != currentIndex()) setCurrentIndex(i);
+}
+
+int StringGrid::topRow() const {
+  const int r = rowAt(0);
+  return r < 0 ? fixedRows() : r;
+}
 
 void StringGrid::setTopRow(int row) {
   const QModelIndex i = model_->index(row, 0);
   if (i.isValid()) scrollTo(i, QAbstractItemView::PositionAtTop);
+}
+
+QRect StringGrid::cellRect(int col, int row) const { return visualRect(model_->index(row, col)); }
+
+bool StringGrid::offerEditorKey(QKeyEvent& event) {
+  editorKeyOffered_ = 0;
+  if (keyDown_ && keyDown_(event)) return true;
+  // The editor may pass the key on to the grid; the hook has seen it already.
+  editorKeyOffered_ = event.key() | int(event.modifiers());
+  return false;
+}
+
+void StringGrid::openEditor() {
+  const QModelIndex current = currentIndex();
+  if (!alwaysShowEditor_ || !current.isValid() || !(model_->flags(current) & Qt::ItemIsEditable)) return;
+  if (state() != QAbstractItemView::EditingState) edit(current);
+}
+
+void StringGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  QTableView::currentChanged(current, previous);
+  if (!current.isValid() || current == previous) return;
+  if (current.isValid()) scrollTo(current);
+  emit selectCell(current.column(), current.row());
+  if (currentIndex() == current) openEditor();
+}
+
+QModelIndex StringGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+  const QModelIndex next = QTableView::moveCursor(action, modifiers);
+  if (next.isValid() && !canSelect(next.column(), next.row())) return currentIndex();
+  return next;
+}
+
+void StringGrid::mousePressEvent(QMouseEvent* event) {
+  emit mousePressed(event->button(), event->position().toPoint());
+  const QModelIndex target = indexAt(event->position().toPoint());
+  if (!target.isValid() || !canSelect(target.column(), target.row())) return;
+  const QModelIndex before = currentIndex();
+  QTableView::mousePressEvent(event);
+  // A click on the current cell is still a click.
+  if (event->button() == Qt::LeftButton && target == before && currentIndex() == before)
+    emit selectCell(before.column(), before.row());
+  openEditor();
+}
+
+void StringGrid::mouseMoveEvent(QMouseEvent* event) {
+  emit mouseMoved(event->position().toPoint());
+  QTableView::mouseMoveEvent(event);
+}
+
+void StringGrid::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key() | int(event->modifiers());
+  const bool seen = editorKeyOffered_ == key;
+  editorKeyOffered_ = 0;
+  if (!seen && keyDown_ && keyDown_(*event)) return;
+  QTableView::keyPressEvent(event);
+}
+
+void StringGrid::focusOutEvent(QFocusEvent* event) {
+  QTableView::focusOutEvent(event);
+  // Focus moving into the grid's own editor is not leaving the grid.
+  QWidget* now = QApplication::focusWidget();
+  if (now && (now == this || isAncestorOf(now))) return;
+  emit focusLeft();
 }
 
 }  // namespace app::ui

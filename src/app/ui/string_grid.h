@@ -1,9 +1,13 @@
 #pragma once
 #include <QAbstractTableModel>
+#include <QLineEdit>
+#include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVector>
 #include <functional>
+
+
 
 namespace app::ui {
 
@@ -16,16 +20,18 @@ class StringGridModel : public QAbstractTableModel {
   QVariant data(const QModelIndex& index, int role) const override;
   bool setData(const QModelIndex& index, const QVariant& value, int role) override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
+  // The title row is shown as the header, so it stays in view.
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
   void resize(int cols, int rows);
   QString cell(int col, int row) const;
+  // Emits a change only when the text differs, so an open editor keeps its cursor.
   void setCell(int col, int row, const QString& text);
+  // Stores the editor's text without telling the view (the editor already shows it).
+  void storeEdited(int col, int row, const QString& text);
   int fixedRows = 1;
   int fixedCols = 1;
   bool editable = false;
-
- signals:
-  void cellEdited(int col, int row, const QString& text);
 
  private:
   int cols_ = 0;
@@ -40,6 +46,10 @@ class StringGrid : public QTableView {
  public:
   // Paints one cell; return false to fall back to the standard drawing.
   using DrawCellFn = std::function<bool(QPainter& painter, int col, int row, const QRect& rect, bool selected)>;
+  // Decides whether (col, row) may become the current cell.
+  using CanSelectFn = std::function<bool(int col, int row)>;
+  // Sees a key before the grid or its editor; true consumes it.
+  using KeyDownFn = std::function<bool(QKeyEvent& event)>;
 
   explicit StringGrid(QWidget* parent = nullptr);
 
@@ -48,38 +58,73 @@ class StringGrid : public QTableView {
   void setColCount(int cols);
   void setRowCount(int rows);
   QString cell(int col, int row) const { return model_->cell(col, row); }
-  void setCell(int col, int row, const QString& text) { model_->setCell(col, row, text); }
+  void setCell(int col, int row, const QString& text);
 
   int fixedRows() const { return model_->fixedRows; }
   int fixedCols() const { return model_->fixedCols; }
   void setFixedRows(int n) { model_->fixedRows = n; }
   void setFixedCols(int n) { model_->fixedCols = n; }
   void setEditable(bool on) { model_->editable = on; }
+  // The editor opens on every cell that becomes current.
+  void setAlwaysShowEditor(bool on) { alwaysShowEditor_ = on; }
 
   int defaultColWidth() const { return defaultColWidth_; }
   void setDefaultColWidth(int width);
+  int defaultRowHeight() const;
   int colWidth(int col) const { return columnWidth(col); }
   void setColWidth(int col, int width) { setColumnWidth(col, width); }
 
   int row() const;
   int col() const;
+  // Makes (col, row) current when it may be selected; the selection event follows a change.
   void setCurrentCell(int col, int row);
   int topRow() const;
   void setTopRow(int row);
+  // Row under a point of the viewport, -1 outside the rows.
+  int rowAtPoint(const QPoint& pos) const { return rowAt(pos.y()); }
+  int colAtPoint(const QPoint& pos) const { return columnAt(pos.x()); }
+  QRect cellRect(int col, int row) const;
 
   void setDrawCell(DrawCellFn fn) { drawCell_ = std::move(fn); }
   const DrawCellFn& drawCell() const { return drawCell_; }
+  void setCanSelect(CanSelectFn fn) { canSelect_ = std::move(fn); }
+  bool canSelect(int col, int row) const;
+  void setKeyDown(KeyDownFn fn) { keyDown_ = std::move(fn); }
+
+  // The open in-place editor, or null.
+  QLineEdit* editor() const { return editor_; }
+  // The editor's keys reach the hook first; true consumes the key.
+  bool offerEditorKey(QKeyEvent& event);
+  void editorOpened(QLineEdit* editor) { editor_ = editor; }
+  // Opens the editor on the current cell when the grid always shows one.
+  void openEditor();
 
  signals:
-  // The current cell moved to (col, row).
+  // The current cell moved to (col, row), or a click landed on the current cell.
   void selectCell(int col, int row);
-  // The in-place editor's text at every keystroke.
+  // The in-place editor's text at every keystroke; the cell already holds it.
   void setEditText(int col, int row, const QString& text);
+  void mousePressed(Qt::MouseButton button, const QPoint& viewportPos);
+  void mouseMoved(const QPoint& viewportPos);
+  void focusLeft();
+
+ protected:
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   StringGridModel* model_;
   int defaultColWidth_ = 64;
+  bool alwaysShowEditor_ = false;
   DrawCellFn drawCell_;
+  CanSelectFn canSelect_;
+  KeyDownFn keyDown_;
+  QPointer<QLineEdit> editor_;
+  int editorKeyOffered_ = 0;  // key + modifiers the hook saw in the editor and let pass
 };
 
 }  // namespace app::ui

@@ -1,0 +1,167 @@
+#include "app/ui/status_tick.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDateTime>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTimer>
+
+#include "app/ui/main_window.h"
+#include "app/ui/precedence_panel.h"
+#include "app/ui/string_grid.h"
+#include "app/ui/task_grid_panel.h"
+#include "app/ui/task_options_panel.h"
+#include "editing/row_operations.h"
+#include "model/task_flags.h"
+
+namespace app::ui {
+namespace {
+
+constexpr int kTickMs = 100;
+constexpr int kShowMoreRowsAbove = 6;
+
+}  // namespace
+
+StatusTick::StatusTick(TQuorvelF1& main) : main_(main), timer_(new QTimer(&main)) {
+  timer_->setObjectName("Timer1");
+  timer_->setInterval(kTickMs);
+  QObject::connect(timer_, &QTimer::timeout, &main_, [this] { Timer1Timer(); });
+}
+
+void StatusTick::start() { timer_->start(); }
+void StatusTick::stop() { timer_->stop(); }
+
+void StatusTick::Timer1Timer() {
+  WindowState& window = main_.windowState();
+  const model::ProjectData& plan = *main_.programState().plan;
+  ++window.tickCount;
+  if (plan.bulkUpdate || !window.shown) return;
+  startUpSteps();
+  // The start-up open may have replaced the plan or closed the window.
+  if (!window.shown) return;
+  main_.statusPanel(0)->setText(clockText());
+  enableControls();
+  mirrorCurrentTask();
+  deferredRefresh();
+  captions();
+  goBackHistory();
+}
+
+void StatusTick::startUpSteps() {
+  WindowState& window = main_.windowState();
+  if (window.windowsRestorePending) {
+    window.windowsRestorePending = false;
+    main_.commands().run("RestoreSavedWindows");
+    main_.commands().run("DrawBarChart");
+    if (main_.action("GanttButton")->isChecked() && main_.ganttWindow()) main_.ganttWindow()->show();
+  }
+  if (window.pendingOpenCountdown > 0) {
+    --window.pendingOpenCountdown;
+    if (window.pendingOpenCountdown <= 1) {
+      window.pendingOpenCountdown = 0;
+      main_.commands().run("OpenPendingFile");
+    }
+  }
+}
+
+void StatusTick::enableControls() {
+  const model::ProjectData& plan = *main_.programState().plan;
+  TaskGridPanel& grid = main_.taskGridPanel();
+  const int row = main_.currentRow();
+  main_.enableAction("PasteCopy1", editing::RowClipboardHasName(plan));
+  if (QLabel* lastRow = main_.findChild<QLabel*>("LastRowLabel"))
+    lastRow->setVisible(row == plan.taskCount && grid.grid()->rowCount() > 6);
+  if (QPushButton* toggle = main_.findChild<QPushButton*>("ToggleTaskGridSize"))
+    toggle->setEnabled(plan.taskCount > kShowMoreRowsAbove || grid.tall());
+  main_.enableAction("CutRow1", plan.taskCount > 2);
+
+  const bool several = plan.taskCount >= 2;
+  for (const char* name :
+       {"UpdateCompletion", "ShowResourcesAssigned", "OptionsButton", "CopyTasks", "PasteTasks", "ProjectDetails1"})
+    main_.enableAction(name, several);
+  if (several) {
+    main_.enableAction("GanttButton", true);
+    main_.enableAction("PertButton", true);
+  } else {
+    main_.action("GanttButton")->setChecked(false);
+    main_.enableAction("GanttButton", false);
+    if (main_.ganttWindow() && !main_.windowState().insertPanelShowing) main_.ganttWindow()->hide();
+  }
+  for (const char* name : {"SaveButton", "ShowAdmin", "ReportButton"}) main_.enableAction(name, several);
+  main_.enableAction("ReCalc", !main_.action("AutoRecalc")->isChecked());
+
+  const bool task = row >= 1 && row <= plan.taskCount && !model::IsHeader(plan.tasks.flags[row]);
+  main_.taskOptions().enableForTask(task);
+  main_.precedencePanel().enableForTask(task);
+
+  int emphasised = 0;
+  for (int r = 1; r <= plan.taskCount; ++r) emphasised += (plan.tasks.flags[r] & model::FlagEmphasized) != 0;
+  main_.taskOptions().nextEmphTask()->setVisible(emphasised != 0);
+}
+
+void StatusTick::mirrorCurrentTask() {
+  const model::ProjectData& plan = *main_.programState().plan;
+  const int row = main_.currentRow();
+  if (row < 1 || row > plan.taskCount) return;
+  const uint32_t flags = plan.tasks.flags[row];
+  main_.taskOptions().mirror(flags);
+  const QSignalBlocker block(main_.action("WorkingDays1"));
+  main_.action("WorkingDays1")->setChecked(!(flags & model::FlagAllDays));
+}
+
+void StatusTick::deferredRefresh() {
+  if (!main_.windowState().refresh.Tick()) return;
+  main_.UpdateTaskList();
+  main_.UpdatePrecedenceList();
+  main_.commands().run("ScrollResourceScheduleToTask");
+}
+
+void StatusTick::captions() {
+  const model::ProjectData& plan = *main_.programState().plan;
+  QString name = QString::fromStdString(plan.projectFileName);
+  if (!plan.readOnlyFileName.empty() && plan.projectFileName == plan.readOnlyFileName) name += " [READ ONLY]";
+  main_.setWindowTitle("Quorvel Pro - List: " + name);
+  if (main_.ganttWindow()) main_.ganttWindow()->setWindowTitle("Quorvel Pro - Gantt Chart: " + name);
+  if (main_.pertWindow()) main_.pertWindow()->setWindowTitle("Quorvel Pro - Pert Chart: " + name);
+}
+
+void StatusTick::goBackHistory() {
+  editing::GoBackHistory history(main_.programState().plan->goBackRows);
+  const int row = main_.currentRow();
+  if (row >= 1) history.Observe(row);
+  const QString text = QString::fromStdString(history.ButtonCaption());
+  for (const char* name : {"GoBack", "GoBack2"}) {
+    if (QPushButton* button = main_.findChild<QPushButton*>(name)) {
+      button->setText(text);
+      button->setEnabled(history.CanGoBack());
+    }
+  }
+}
+
+void StatusTick::GoBackClick() {
+  if (main_.windowState().insertPanelShowing) return;
+  model::ProjectData& plan = *main_.programState().plan;
+  editing::GoBackHistory history(plan.goBackRows);
+  const int target = history.GoBack(plan.taskCount);
+  if (target < 1) return;
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  main_.taskGridPanel().makeCurrent(target, std::max(1, main_.taskGrid()->col()));
+  main_.taskGrid()->viewport()->update();
+  main_.UpdatePrecedenceList();
+  goBackHistory();
+  QGuiApplication::restoreOverrideCursor();
+}
+
+QString StatusTick::clockText() const {
+  const QDateTime now = QDateTime::currentDateTime();
+  const QLocale c = QLocale::c();
+  const QDate d = now.date();
+  const QTime t = now.time();
+  return QString::asprintf("%s %s %02d %02d:%02d:%02d %4d", qPrintable(c.dayName(d.dayOfWeek(), QLocale::ShortFormat)),
+                           qPrintable(c.monthName(d.month(), QLocale::ShortFormat)), d.day(), t.hour(), t.minute(),
+                           t.second(), d.year());
+}
+
+}  // namespace app::ui

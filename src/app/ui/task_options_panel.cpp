@@ -1,0 +1,119 @@
+#include "app/ui/task_options_panel.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "app/ui/main_window.h"
+#include "app/ui/row_commands.h"
+#include "editing/row_operations.h"
+#include "model/task_flags.h"
+
+namespace app::ui {
+namespace {
+
+QButtonGroup* RadioGroup(QGroupBox* box, const QStringList& items) {
+  auto* group = new QButtonGroup(box);
+  auto* layout = new QVBoxLayout(box);
+  layout->setContentsMargins(4, 2, 4, 2);
+  layout->setSpacing(0);
+  for (int i = 0; i < items.size(); ++i) {
+    auto* radio = new QRadioButton(items[i], box);
+    group->addButton(radio, i);
+    layout->addWidget(radio);
+  }
+  return group;
+}
+
+}  // namespace
+
+TaskOptionsPanel::TaskOptionsPanel(TQuorvelF1& main, QWidget* parent) : main_(main) {
+  box_ = new QWidget(parent);
+  box_->setObjectName("TaskOptions");
+  auto* layout = new QHBoxLayout(box_);
+  layout->setContentsMargins(0, 0, 0, 0);
+
+  auto* left = new QVBoxLayout;
+  rowOptions_ = new QLabel("Row Options:", box_);
+  rowOptions_->setObjectName("RowOptions");
+  left->addWidget(rowOptions_);
+  nextEmph_ = new QPushButton("Next Emph. Task", box_);
+  nextEmph_->setObjectName("NextEmphTask");
+  nextEmph_->setVisible(false);
+  nextEmph_->setEnabled(false);
+  left->addWidget(nextEmph_);
+  left->addStretch(1);
+  layout->addLayout(left);
+
+  rowTypeBox_ = new QGroupBox("Row Type", box_);
+  rowTypeBox_->setObjectName("RowType");
+  rowType_ = RadioGroup(rowTypeBox_, {"Task", "Group/Header level 1", "Group/Header level 2",
+                                      "Group/Header level 3 ", "Emphasized Task"});
+  layout->addWidget(rowTypeBox_);
+
+  dayTypeBox_ = new QGroupBox("Duration uses:", box_);
+  dayTypeBox_->setObjectName("DayType");
+  dayType_ = RadioGroup(dayTypeBox_, {"Working days", "Calendar days"});
+  layout->addWidget(dayTypeBox_);
+
+  auto* dates = new QVBoxLayout;
+  constrainedStart_ = new QCheckBox("Can't start before", box_);
+  constrainedStart_->setObjectName("ConstrainedStartCheckBox");
+  fixedDate_ = new QCheckBox("Fixed Finish", box_);
+  fixedDate_->setObjectName("FixedDate");
+  autoUpdate_ = new QCheckBox("Automatically update progress", box_);
+  autoUpdate_->setObjectName("AutomaticUpdate1");
+  // Their panels arrive with the task details; until then they only show the task.
+  for (QCheckBox* box : {constrainedStart_, fixedDate_, autoUpdate_}) {
+    box->setAttribute(Qt::WA_TransparentForMouseEvents);
+    box->setFocusPolicy(Qt::NoFocus);
+    dates->addWidget(box);
+  }
+  dates->addStretch(1);
+  layout->addLayout(dates);
+  layout->addStretch(1);
+
+  // Only a user's click acts; showing a task's state from code does not.
+  QObject::connect(rowType_, &QButtonGroup::idClicked, &main_,
+                   [this](int id) { main_.rowCommands().RowTypeClick(id); });
+  QObject::connect(dayType_, &QButtonGroup::idClicked, &main_,
+                   [this](int id) { main_.rowCommands().DayTypeClick(id); });
+}
+
+void TaskOptionsPanel::showRowType(uint32_t flags) {
+  const QSignalBlocker block(rowType_);
+  if (QAbstractButton* b = rowType_->button(editing::RowTypeIndex(flags))) b->setChecked(true);
+}
+
+void TaskOptionsPanel::showDayType(int index) {
+  const QSignalBlocker block(dayType_);
+  if (QAbstractButton* b = dayType_->button(index)) b->setChecked(true);
+}
+
+void TaskOptionsPanel::mirror(uint32_t flags) {
+  showDayType((flags & model::FlagAllDays) ? 1 : 0);
+  const QSignalBlocker blockFixed(fixedDate_);
+  const QSignalBlocker blockStart(constrainedStart_);
+  fixedDate_->setChecked(flags & model::FlagFixedFinish);
+  constrainedStart_->setChecked(flags & model::FlagStartNotBefore);
+}
+
+void TaskOptionsPanel::setCaptions(const QString& rowType, const QString& dayType, const QString& rowOptions) {
+  rowTypeBox_->setTitle(rowType);
+  dayTypeBox_->setTitle(dayType);
+  rowOptions_->setText(rowOptions);
+}
+
+void TaskOptionsPanel::enableForTask(bool task) {
+  dayTypeBox_->setEnabled(task);
+  fixedDate_->setEnabled(task);
+  constrainedStart_->setEnabled(task);
+}
+
+}  // namespace app::ui

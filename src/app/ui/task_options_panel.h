@@ -1,0 +1,54 @@
+#pragma once
+#include <QString>
+#include <cstdint>
+
+class QButtonGroup;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QWidget;
+class TQuorvelF1;
+
+namespace app::ui {
+
+// The row options under the task grid: row type, day type and the date
+// constraint boxes. Setting them from code only shows the task's state.
+class TaskOptionsPanel {
+ public:
+  TaskOptionsPanel(TQuorvelF1& main, QWidget* parent);
+
+  QWidget* widget() const { return box_; }
+  QButtonGroup* rowType() const { return rowType_; }
+  QButtonGroup* dayType() const { return dayType_; }
+  QGroupBox* rowTypeBox() const { return rowTypeBox_; }
+  QGroupBox* dayTypeBox() const { return dayTypeBox_; }
+  QCheckBox* fixedDate() const { return fixedDate_; }
+  QCheckBox* constrainedStart() const { return constrainedStart_; }
+  QPushButton* nextEmphTask() const { return nextEmph_; }
+
+  // Shows the row type of a task's flags without acting on it.
+  void showRowType(uint32_t flags);
+  void showDayType(int index);
+  // Mirrors the current task's flags into the controls without running their handlers.
+  void mirror(uint32_t flags);
+  // "Row n is a:", "Row n duration uses:", "Row n options".
+  void setCaptions(const QString& rowType, const QString& dayType, const QString& rowOptions);
+  // Controls that only make sense for a task, not for a group/header row.
+  void enableForTask(bool task);
+
+ private:
+  TQuorvelF1& main_;
+  QWidget* box_ = nullptr;
+  QLabel* rowOptions_ = nullptr;
+  QPushButton* nextEmph_ = nullptr;
+  QGroupBox* rowTypeBox_ = nullptr;
+  QGroupBox* dayTypeBox_ = nullptr;
+  QButtonGroup* rowType_ = nullptr;
+  QButtonGroup* dayType_ = nullptr;
+  QCheckBox* fixedDate_ = nullptr;
+  QCheckBox* constrainedStart_ = nullptr;
+  QCheckBox* autoUpdate_ = nullptr;
+};
+
+}  // namespace app::ui

@@ -1,0 +1,147 @@
+#include "app/ui/window_lifecycle.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPrinterInfo>
+#include <QSignalBlocker>
+#include <QTimer>
+
+#include "app/ui/main_window.h"
+#include "app/ui/prompter.h"
+#include "app/ui/status_tick.h"
+#include "app/ui/string_grid.h"
+#include "app/ui/system_services.h"
+#include "app/ui/task_grid_panel.h"
+#include "dates/date_format.h"
+#include "files/project_file.h"
+
+namespace app::ui {
+namespace {
+
+constexpr int kDockHeight = 650;
+constexpr const char* kExitCaption = "Exit confirmation (Cancel to cancel exit)";
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+void WindowLifecycle::FormCreate(const QStringList& arguments) {
+  model::ProjectData& plan = *main_.programState().plan;
+  SystemServices& system = main_.system();
+  main_.statusTick().start();
+
+  // A path with spaces arrives split into several arguments.
+  const QString pending = arguments.join(' ');
+  plan.pendingOpenName = pending.toStdString();
+  if (!pending.isEmpty()) main_.windowState().pendingOpenCountdown = OpenAfterTicks;
+  main_.setWindowTitle(pending);
+
+  helpFile_ = system.programFolder() + "/quorvel.hlp";
+  tipFile_ = system.programFolder() + "/quorvel.tip";
+
+  plan.SetStartupDefaults(system.today());
+  plan.pendingOpenName = pending.toStdString();
+  const QString owner = system.registeredOwner();
+  const QString organisation = system.registeredOrganisation();
+  QString author = owner;
+  if (!owner.isEmpty() && !organisation.isEmpty()) author += " / ";
+  author += organisation;
+  plan.projectAuthor = author.toStdString();
+
+  printerAvailable_ = !QPrinterInfo::defaultPrinter().isNull();
+  // The start-up row is shown as it is; the first selection starts the refreshes.
+  main_.taskGridPanel().writeRows();
+  const QSignalBlocker quiet(main_.taskGrid());
+  main_.taskGrid()->setCurrentCell(1, 1);
+}
+
+void WindowLifecycle::FormShow() {
+  if (showStarted_) return;
+  showStarted_ = true;
+  // The sequence waits for the first ticks without blocking the window.
+  auto* wait = new QTimer(&main_);
+  wait->setInterval(20);
+  QObject::connect(wait, &QTimer::timeout, &main_, [this, wait] {
+    if (main_.windowState().tickCount < ShowAfterTicks) return;
+    wait->stop();
+    wait->deleteLater();
+    runShowSequence();
+  });
+  wait->start();
+}
+
+void WindowLifecycle::runShowSequence() {
+  ProgramState& state = main_.programState();
+  // No stored choice yet: the system's short date pattern decides.
+  state.dateFormat.dateType = dates::DefaultDateTypeFromPattern(main_.system().shortDatePattern().toStdString());
+  main_.UpdateTaskList();
+  main_.windowState().shown = true;
+}
+
+bool WindowLifecycle::FormClose() {
+  const model::ProjectData& plan = *main_.programState().plan;
+  Prompter& prompter = main_.prompter();
+  const bool readOnly = !plan.readOnlyFileName.empty() && plan.projectFileName == plan.readOnlyFileName;
+  Prompter::Button answer;
+  if (plan.taskCount < 3 || readOnly) {
+    answer = prompter.ask("Do you wish to exit?", kExitCaption, Prompter::Ok | Prompter::Cancel, Prompter::Question);
+  } else {
+    answer = prompter.ask("Save File " + Q(plan.projectFileName) + " before exit?", kExitCaption,
+                          Prompter::Yes | Prompter::No | Prompter::Cancel, Prompter::Question);
+  }
+  // Cancel leaves everything as it was: the plan stays open with its lock, and docking goes on.
+  if (answer == Prompter::Cancel) return false;
+  if (answer == Prompter::Yes && !saveBeforeExit()) return false;
+  main_.windowState().closing = true;
+  main_.commands().run("ClearLock");
+  main_.commands().run("StoreSettingsOnExit");
+  main_.commands().run("SaveWindowPositions");
+  return true;
+}
+
+// A plan that could not be saved keeps the program running, so nothing is lost.
+bool WindowLifecycle::saveBeforeExit() {
+  if (main_.commands().has("Save1Click")) {
+    main_.commands().run("Save1Click");
+    return true;
+  }
+  model::ProjectData& plan = *main_.programState().plan;
+  if (plan.projectFileName.empty()) {
+    main_.prompter().inform("This plan has no file name yet. Use \"Save As...\" before exit.",
+                            files::UnableToSaveCaption, Prompter::Warning);
+    return false;
+  }
+  const files::FileOutcome outcome = files::SaveProject(plan.projectFileName, plan);
+  if (outcome.ok) return true;
+  main_.prompter().inform(Q(outcome.message), Q(outcome.caption), Prompter::Error);
+  return false;
+}
+
+void WindowLifecycle::FormResize() {
+  QWidget* gantt = main_.ganttWindow();
+  if (main_.windowState().closing || main_.height() < kDockHeight || !gantt) return;
+  const QRect frame = main_.geometry();
+  const int top = frame.top() + 485;
+  gantt->setGeometry(20, top, frame.width() - 40, std::max(100, frame.height() - (top - frame.top()) - 25));
+  main_.action("GanttButton")->setChecked(true);
+  gantt->show();
+}
+
+void WindowLifecycle::OpenPendingFile() {
+  model::ProjectData& plan = *main_.programState().plan;
+  const std::string path = plan.pendingOpenName;
+  if (path.empty()) return;
+  const files::FileOutcome outcome = files::OpenProject(path, plan);
+  plan.pendingOpenName.clear();
+  if (!outcome.ok) main_.prompter().inform("Unable to open file: " + Q(path), "INVALID FILE", Prompter::Error);
+  main_.windowState().windowsRestorePending = true;
+  main_.statusPanel(1)->setText(plan.projectFileName.empty() ? QString("NEW PROJECT - NOT SAVED")
+                                                             : Q(plan.projectFileName));
+  main_.UpdateTaskList();
+  main_.taskGridPanel().makeCurrent(1, 1);
+  plan.recalcNeeded = 1;
+  main_.ForwardTime();
+  main_.UpdatePrecedenceList();
+}
+
+}  // namespace app::ui

@@ -1,0 +1,27 @@
+#pragma once
+#include "editing/go_back_history.h"
+
+namespace app::ui {
+
+// What the main window remembers between events, shared by its panels.
+struct WindowState {
+  // Deferred refresh of the task and precedence lists (refreshDelay).
+  editing::DeferredRefresh refresh;
+  int tickCount = 0;
+  // The show sequence has run far enough for the tick to work.
+  bool shown = false;
+  bool closing = false;
+  // A row was picked up and waits for a click on its new place.
+  bool rowPickedUp = false;
+  // The first Tab from the duration column has opened its help topic.
+  bool firstTabHelpShown = false;
+  // Ticks until the command-line open runs; 0 when none is scheduled.
+  int pendingOpenCountdown = 0;
+  // The first tick after start-up or an open restores the windows.
+  bool windowsRestorePending = true;
+  // The insert panel of the task definition assistance (not built yet).
+  bool insertPanelShowing = false;
+};
+
+
+}  // namespace app::ui

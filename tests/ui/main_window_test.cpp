@@ -1,0 +1,443 @@
+// Drives the real main window: typing, keys, row operations, the tick and closing.
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+#include "app/ui/application_shell.h"
+#include "app/ui/main_window.h"
+#include "app/ui/precedence_panel.h"
+#include "app/ui/row_commands.h"
+#include "app/ui/status_tick.h"
+#include "app/ui/string_grid.h"
+#include "app/ui/task_grid_panel.h"
+#include "app/ui/tool_tip_panel.h"
+#include "model/project_data.h"
+#include "support/fake_system.h"
+#include "support/scripted_prompter.h"
+
+using app::ui::Prompter;
+
+namespace {
+
+// One started program with a plan of named tasks.
+struct Program {
+  FakeSystem system;
+  ScriptedPrompter prompter;
+  app::ui::ApplicationShell shell;
+  TQuorvelF1& main;
+  model::ProjectData& plan;
+
+  explicit Program(const QStringList& names = {}, const QStringList& arguments = {})
+      : shell(system, prompter, arguments), main(shell.mainWindow()), plan(*shell.state().plan) {
+    if (!names.isEmpty()) {
+      plan.taskCount = names.size();
+      for (int r = 1; r <= plan.taskCount; ++r) {
+        plan.tasks.name[r] = names[r - 1].toStdString();
+        plan.tasks.duration[r] = 1;
+        plan.tasks.earlyStart[r] = plan.tasks.lateStart[r] = plan.projectStart;
+        plan.tasks.earlyFinish[r] = plan.tasks.lateFinish[r] = plan.projectStart;
+      }
+    }
+    main.show();
+    main.UpdateTaskList();
+    main.taskGridPanel().makeCurrent(1, 1);
+  }
+  ~Program() {
+    // Leave without the exit question.
+    main.windowState().closing = true;
+    prompter.queue(Prompter::Ok);
+    main.close();
+  }
+
+  app::ui::StringGrid& grid() { return *main.taskGrid(); }
+  void link(int dependent, int precedent) {
+    const int i = ++plan.linkCount;
+    plan.links.dependent[i] = dependent;
+    plan.links.precedent[i] = precedent;
+    plan.links.lagFS[i] = 0;
+    plan.links.lagSS[i] = plan.links.lagFF[i] = model::LagUnused;
+    plan.links.linkClass[i] = 1;
+  }
+  bool hasLink(int dependent, int precedent) const {
+    for (int i = 1; i <= plan.linkCount; ++i)
+      if (plan.links.dependent[i] == dependent && plan.links.precedent[i] == precedent) return true;
+    return false;
+  }
+  QWidget* editor() { return grid().editor(); }
+  void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(editor() ? editor() : static_cast<QWidget*>(&grid()), key, modifiers);
+  }
+  QPoint cellCentre(int col, int row) { return grid().cellRect(col, row).center(); }
+};
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void typingADurationRecalculatesAfterAPause() {
+    Program p({"First", "Second"});
+    QTRY_VERIFY_WITH_TIMEOUT(p.main.windowState().shown, 3000);
+    p.grid().setCurrentCell(1, 2);
+    QVERIFY(p.editor());
+    p.plan.recalcNeeded = 0;
+    p.main.windowState().refresh.Cancel();
+    static_cast<QLineEdit*>(p.editor())->selectAll();
+    QTest::keyClicks(p.editor(), "Dig trench");
+    QCOMPARE(QString::fromStdString(p.plan.tasks.name[2]), QString("Dig trench"));
+    // A name alone asks for no recalculation.
+    QVERIFY(!p.main.windowState().refresh.Pending());
+    QCOMPARE(p.plan.recalcNeeded, 0);
+
+    p.grid().setCurrentCell(2, 2);
+    static_cast<QLineEdit*>(p.editor())->selectAll();
+    const QString startText = p.grid().cell(5, 2);
+    QTest::keyClicks(p.editor(), "5");
+    QCOMPARE(p.plan.tasks.duration[2], 5);
+    QCOMPARE(p.plan.recalcNeeded, 1);
+    QCOMPARE(p.grid().cell(5, 2), startText);  // nothing moves at once
+
+    // About a second later the lists are refreshed from a fresh calculation.
+    QTRY_VERIFY_WITH_TIMEOUT(p.plan.recalcNeeded == 0, 3000);
+    QVERIFY(p.plan.tasks.earlyFinish[2] > p.plan.tasks.earlyStart[2]);
+    QTRY_COMPARE_WITH_TIMEOUT(p.grid().cell(5, 2), QString::fromStdString(p.shell.state().dateFormat.Format(
+                                                       p.plan.tasks.earlyFinish[2])),
+                              2000);
+    QCOMPARE(p.grid().cell(1, 2), QString("Dig trench"));
+  }
+
+  void typedDurationsReadTheLeadingInteger_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("duration");
+    QTest::newRow("digits then letters") << "12abc" << 12;
+    QTest::newRow("no digits") << "abc" << 0;
+    QTest::newRow("blank and sign") << " -4" << -4;
+  }
+  void typedDurationsReadTheLeadingInteger() {
+    QFETCH(QString, typed);
+    QFETCH(int, duration);
+    Program p({"Only", "Other"});
+    p.grid().setCurrentCell(2, 1);
+    static_cast<QLineEdit*>(p.editor())->selectAll();
+    QTest::keyClicks(p.editor(), typed);
+    QCOMPARE(p.plan.tasks.duration[1], duration);
+  }
+
+  void erasingAWrittenNameAsksAndCancelPutsItBack() {
+    Program p({"Survey", "UN-NAMED TASK # 2"});
+    p.prompter.queue(Prompter::Cancel);
+    p.grid().setCurrentCell(1, 1);
+    static_cast<QLineEdit*>(p.editor())->selectAll();
+    QTest::keyClick(p.editor(), Qt::Key_Backspace);
+    QCOMPARE(p.prompter.asked.size(), 1);
+    QCOMPARE(p.prompter.asked[0].caption, QString("Please Confirm"));
+    QCOMPARE(QString::fromStdString(p.plan.tasks.name[1]), QString("Survey"));
+    QCOMPARE(p.grid().cell(1, 1), QString("Survey"));
+
+    // A new row's placeholder name goes without a question.
+    p.grid().setCurrentCell(1, 2);
+    static_cast<QLineEdit*>(p.editor())->selectAll();
+    QTest::keyClick(p.editor(), Qt::Key_Backspace);
+    QCOMPARE(p.prompter.asked.size(), 1);
+    QCOMPARE(QString::fromStdString(p.plan.tasks.name[2]), QString());
+  }
+
+  void insertKeysAddRowsAndLinks() {
+    Program p({"A", "B", "C", "D", "E"});
+    p.link(5, 4);  // 4 -> 5
+    p.grid().setCurrentCell(1, 5);
+
+    // Shift and Alt on row 5 of the chain 4 -> 5: the new row joins both neighbours.
+    p.key(Qt::Key_Insert, Qt::ShiftModifier | Qt::AltModifier);
+    QCOMPARE(p.plan.taskCount, 6);
+    QCOMPARE(p.main.currentRow(), 5);
+    QCOMPARE(QString::fromStdString(p.plan.tasks.name[5]), QString("UN-NAMED TASK # 6"));
+    QCOMPARE(QString::fromStdString(p.plan.tasks.name[6]), QString("E"));
+    QVERIFY(p.hasLink(6, 5));
+    QVERIFY(p.hasLink(5, 4));
+    QVERIFY(p.hasLink(6, 4));  // the old link stays
+
+    // Plain Insert adds a row and no link.
+    const int links = p.plan.linkCount;
+    p.grid().setCurrentCell(1, 2);
+    p.key(Qt::Key_Insert);
+    QCOMPARE(p.plan.taskCount, 7);
+    QCOMPARE(p.plan.linkCount, links);
+    QCOMPARE(QString::fromStdString(p.plan.tasks.name[3]), QString("B"));
+    QCOMPARE(p.grid().cell(1, 2), QString("UN-NAMED TASK # 7"));
+
+    // Alt alone on row 1 has no row above to link.
+    p.grid().setCurrentCell(1, 1);
+    p.key(Qt::Key_Insert, Qt::AltModifier);
+    QCOMPARE(p.plan.taskCount, 8);
+    QCOMPARE(p.plan.linkCount, links);
+    QVERIFY(p.prompter.asked.isEmpty());
+  }
+
+  void altInsertNeverClosesACircle() {
+    Program p({"A", "B", "C", "D", "E"});
+    p.link(4, 5);  // 5 -> 4
+    p.grid().setCurrentCell(1, 5);
+    p.key(Qt::Key_Insert, Qt::ShiftModifier | Qt::AltModifier);
+    QVERIFY(p.hasLink(6, 5));   // the Shift link
+    QVERIFY(!p.hasLink(5, 4));  // 4 -> new 5 would close a circle
+  }
+
+  void ctrlDeleteAsksTheRightQuestion() {
+    Program p({"A", "B", "C"});
+    p.link(2, 1);
+    p.link(3, 2);  // B is in a chain
+    p.grid().setCurrentCell(1, 2);
+
+    p.prompter.queue(Prompter::No);
+    p.key(Qt::Key_Delete, Qt::ControlModifier);
+    QCOMPARE(p.plan.taskCount, 3);
+    QCOMPARE(p.prompter.asked.last().caption, QString("Caution"));
+    QCOMPARE(p.prompter.asked.last().buttons, int(Prompter::Yes | Prompter::No));
+
+    p.prompter.queue(Prompter::Yes);
+    p.key(Qt::Key_Delete, Qt::ControlModifier);
+    QCOMPARE(p.plan.taskCount, 2);
+    QCOMPARE(p.plan.linkCount, 0);
+    QCOMPARE(QString::fromStdString(p.plan.tasks.name[2]), QString("C"));
+
+    p.prompter.queue(Prompter::Cancel);
+    p.key(Qt::Key_Delete, Qt::ControlModifier);
+    QCOMPARE(p.plan.taskCount, 2);
+    QCOMPARE(p.prompter.asked.last().text, QString("Sure you want to delete Task: C?"));
+    QCOMPARE(p.prompter.asked.last().caption, QString("Please Confirm"));
+
+    // The last remaining row is never deleted, and nothing is asked.
+    p.prompter.queue(Prompter::Ok);
+    p.key(Qt::Key_Delete, Qt::ControlModifier);
+    QCOMPARE(p.plan.taskCount, 1);
+    const int asked = p.prompter.asked.size();
+    p.key(Qt::Key_Delete, Qt::ControlModifier);
+    QCOMPARE(p.plan.taskCount, 1);
+    QCOMPARE(p.prompter.asked.size(), asked);
+  }
+
+  void downArrowOnTheLastRowOffersAnotherRow() {
+    Program p({"A", "B"});
+    p.grid().setCurrentCell(1, 2);
+
+    p.prompter.queue(Prompter::Cancel);
+    p.key(Qt::Key_Down);
+    QCOMPARE(p.plan.taskCount, 2);
+    QCOMPARE(p.prompter.asked.last().caption, QString("Last Row"));
+
+    p.prompter.queue(Prompter::Ok);
+    p.key(Qt::Key_Down);
+    QCOMPARE(p.plan.taskCount, 3);
+    QCOMPARE(p.main.currentRow(), 3);
+    QCOMPARE(p.plan.linkCount, 0);
+
+    // Shift adds the row and a link from the row above without asking.
+    const int asked = p.prompter.asked.size();
+    p.key(Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(p.plan.taskCount, 4);
+    QCOMPARE(p.prompter.asked.size(), asked);
+    QVERIFY(p.hasLink(4, 3));
+
+    // Down on any other row only moves.
+    p.grid().setCurrentCell(1, 1);
+    p.key(Qt::Key_Down);
+    QCOMPARE(p.main.currentRow(), 2);
+    QCOMPARE(p.plan.taskCount, 4);
+  }
+
+  void aFullTableRefusesAndChangesNothing() {
+    Program p({"A", "B"});
+    p.plan.taskCount = model::MaxTasks;
+    for (int r = 3; r <= model::MaxTasks; ++r) p.plan.tasks.name[r] = "T";
+    p.main.UpdateTaskList();
+    p.grid().setCurrentCell(1, 1);
+    p.key(Qt::Key_Insert);
+    QCOMPARE(p.plan.taskCount, model::MaxTasks);
+    QCOMPARE(QString::fromStdString(p.plan.tasks.name[1]), QString("A"));
+    QCOMPARE(p.prompter.asked.size(), 1);
+    QCOMPARE(p.prompter.asked[0].caption, QString("Sorry"));
+
+    p.grid().setCurrentCell(1, model::MaxTasks);
+    p.prompter.queue(Prompter::Ok);
+    p.key(Qt::Key_Down);
+    QCOMPARE(p.plan.taskCount, model::MaxTasks);
+    QCOMPARE(p.prompter.asked.last().caption, QString("Sorry"));
+  }
+
+  void pickUpAndDropMovesATaskWithItsLinks() {
+    Program p({"A", "B", "C", "D", "E"});
+    p.link(3, 2);  // B -> C
+    p.grid().setCurrentCell(1, 3);
+    p.main.action("CutRow1")->trigger();
+    QCOMPARE(p.plan.taskCount, 4);
+    QWidget* panel = p.main.findChild<QWidget*>("PickedUpPanel");
+    QVERIFY(panel->isVisible());
+    QCOMPARE(p.main.label("PickedUpLabel")->text(), QString("C"));
+
+    // A click on row 1 drops it there.
+    QTest::mouseClick(p.grid().viewport(), Qt::LeftButton, {}, p.cellCentre(1, 1));
+    QVERIFY(!panel->isVisible());
+    QCOMPARE(p.plan.taskCount, 5);
+    QCOMPARE(QString::fromStdString(p.plan.tasks.name[1]), QString("C"));
+    QCOMPARE(QString::fromStdString(p.plan.tasks.name[2]), QString("A"));
+    QCOMPARE(QString::fromStdString(p.plan.tasks.name[3]), QString("B"));
+    QVERIFY(p.hasLink(1, 3));  // B (now 3) still leads into C (now 1)
+    QCOMPARE(p.main.currentRow(), 1);
+    QVERIFY(p.main.isEnabled());
+  }
+
+  void splitMakesTwoChainedHalves() {
+    Program p({"A", "Build", "C"});
+    p.plan.tasks.duration[2] = 5;
+    p.link(2, 1);
+    p.grid().setCurrentCell(1, 2);
+    p.main.action("SplitTask1")->trigger();
+    QCOMPARE(p.plan.taskCount, 4);
+    QCOMPARE(QString::fromStdString(p.plan.tasks.name[2]), QString("A: Build"));
+    QCOMPARE(QString::fromStdString(p.plan.tasks.name[3]), QString("B: Build"));
+    QCOMPARE(p.plan.tasks.duration[2], 2);
+    QCOMPARE(p.plan.tasks.duration[3], 3);
+    QVERIFY(p.hasLink(2, 1));
+    QVERIFY(p.hasLink(3, 2));
+    QCOMPARE(p.grid().cell(1, 3), QString("B: Build"));
+  }
+
+  void rightClickSelectsTheRowAndNamesItInTheMenu() {
+    QStringList names;
+    for (int i = 1; i <= 8; ++i) names << QString("Task %1").arg(i);
+    Program p(names);
+    p.grid().setCurrentCell(1, 2);
+    p.grid().scrollTo(p.grid().model()->index(7, 1));
+    QTest::mousePress(p.grid().viewport(), Qt::RightButton, {}, p.cellCentre(1, 7));
+    QTest::mouseRelease(p.grid().viewport(), Qt::RightButton, {}, p.cellCentre(1, 7));
+    QCOMPARE(p.main.currentRow(), 7);
+    p.main.taskGridPanel().PopupMenu1Popup();
+    QCOMPARE(p.main.action("DeleteRow1")->text(), QString("Delete Row 7 \"Task 7\""));
+    QCOMPARE(p.main.action("WorkingDays1")->text(), QString("Row 7 \"Task 7\" duration is working days"));
+    QCOMPARE(p.main.action("PasteCopy1")->text(), QString("Insert Copy"));
+
+    // A header row: its own caption, and the task-only items are disabled.
+    p.plan.tasks.flags[7] = model::FlagHeader1;
+    p.main.taskGridPanel().PopupMenu1Popup();
+    QCOMPARE(p.main.action("WorkingDays1")->text(), QString("Row 7 \"Task 7\" is a Group/Header"));
+    QVERIFY(!p.main.action("SplitTask1")->isEnabled());
+    QVERIFY(p.main.action("CopyRow1")->isEnabled());
+
+    p.main.action("CopyRow1")->trigger();
+    p.grid().setCurrentCell(1, 3);
+    p.main.taskGridPanel().PopupMenu1Popup();
+    QCOMPARE(p.main.action("PasteCopy1")->text(), QString("Insert Copy of \"Task 7\" above  \"Task 3\""));
+    p.main.action("PasteCopy1")->trigger();
+    QCOMPARE(QString::fromStdString(p.plan.tasks.name[3]), QString("Copy of Task 7"));
+  }
+
+  void goBackReturnsToTheRowsVisited() {
+    QStringList names;
+    for (int i = 1; i <= 12; ++i) names << QString("T%1").arg(i);
+    Program p(names);
+    QTRY_VERIFY_WITH_TIMEOUT(p.main.windowState().shown, 3000);
+    auto& tick = p.main.statusTick();
+    for (int row : {3, 7, 12}) {
+      p.grid().setCurrentCell(1, row);
+      tick.Timer1Timer();
+    }
+    auto* goBack = p.main.findChild<QPushButton*>("GoBack");
+    QCOMPARE(goBack->text(), QString("Go Back to 7"));
+    QVERIFY(goBack->isEnabled());
+    QTest::mouseClick(goBack, Qt::LeftButton);
+    QCOMPARE(p.main.currentRow(), 7);
+    tick.Timer1Timer();
+    QCOMPARE(goBack->text(), QString("Go Back to 3"));
+    QCOMPARE(p.main.findChild<QPushButton*>("GoBack2")->text(), QString("Go Back to 3"));
+  }
+
+  void theTickKeepsCaptionsAndStatesCurrent() {
+    Program p({"A", "B", "C", "D", "E", "F", "G"});
+    QTRY_VERIFY_WITH_TIMEOUT(p.main.windowState().shown, 3000);
+    p.plan.projectFileName = "/plans/house.QVL";
+    p.plan.tasks.flags[2] = model::FlagAllDays | model::FlagFixedFinish;
+    p.grid().setCurrentCell(1, 2);
+    p.main.statusTick().Timer1Timer();
+    QCOMPARE(p.main.windowTitle(), QString("Quorvel Pro - List: /plans/house.QVL"));
+    QCOMPARE(p.shell.state().plan->readOnlyFileName, std::string());
+    QVERIFY(!p.main.action("WorkingDays1")->isChecked());
+    QVERIFY(p.main.findChild<QWidget*>("FixedDate")->property("checked").toBool());
+    QVERIFY(p.main.statusPanel(0)->text().contains(':'));
+    QVERIFY(!p.main.findChild<QLabel*>("LastRowLabel")->isVisible());
+    QVERIFY(p.main.action("CutRow1")->isEnabled());
+    // The mirror changed nothing in the plan.
+    QCOMPARE(p.plan.tasks.flags[2], model::FlagAllDays | model::FlagFixedFinish);
+
+    p.grid().setCurrentCell(1, 7);
+    p.main.statusTick().Timer1Timer();
+    QVERIFY(p.main.findChild<QLabel*>("LastRowLabel")->isVisible());
+
+    p.plan.readOnlyFileName = p.plan.projectFileName;
+    p.main.statusTick().Timer1Timer();
+    QCOMPARE(p.main.windowTitle(), QString("Quorvel Pro - List: /plans/house.QVL [READ ONLY]"));
+  }
+
+  void aRefreshRequestedForTheNextTickRunsThere() {
+    Program p({"A", "B"});
+    QTRY_VERIFY_WITH_TIMEOUT(p.main.windowState().shown, 3000);
+    p.main.statusTick().stop();
+    p.plan.tasks.name[1] = "Renamed";
+    p.main.windowState().refresh.Request(10);
+    p.main.statusTick().Timer1Timer();
+    QCOMPARE(p.grid().cell(1, 1), QString("Renamed"));
+    QVERIFY(!p.main.windowState().refresh.Pending());
+  }
+
+  void dependentsListShowsAndSelectsDependents() {
+    Program p({"A", "B", "C"});
+    p.link(2, 1);
+    p.link(3, 1);
+    p.grid().setCurrentCell(1, 1);
+    p.main.UpdatePrecedenceList();
+    QListWidget* list = p.main.precedencePanel().dependents();
+    QCOMPARE(list->count(), 2);
+    QVERIFY(list->item(0)->text().startsWith("2"));
+    QVERIFY(list->item(1)->text().endsWith("C"));
+    p.main.precedencePanel().DependentListBoxClick(1);
+    QCOMPARE(p.main.currentRow(), 3);
+    QCOMPARE(p.main.lagGrid()->cell(0, 1), QString("1"));
+    QCOMPARE(p.main.lagGrid()->cell(1, 1), QString("A"));
+    QVERIFY(p.main.lagGrid()->cell(1, 0).startsWith("Precedents for [3]"));
+  }
+
+  void theCommandLineOpenReportsAnInvalidFile() {
+    Program p({}, {"/nonexistent/My", "Plans.QVL"});
+    QCOMPARE(p.main.windowTitle(), QString("/nonexistent/My Plans.QVL"));
+    QTRY_VERIFY_WITH_TIMEOUT(p.main.windowState().shown, 3000);
+    p.main.statusTick().stop();
+    for (int i = 0; i < 12 && p.prompter.asked.isEmpty(); ++i) p.main.statusTick().Timer1Timer();
+    QCOMPARE(p.prompter.asked.size(), 1);
+    QCOMPARE(p.prompter.asked[0].text, QString("Unable to open file: /nonexistent/My Plans.QVL"));
+    QCOMPARE(p.prompter.asked[0].caption, QString("INVALID FILE"));
+    QVERIFY(p.plan.pendingOpenName.empty());
+  }
+
+  void cancellingTheExitLeavesEverythingAsItWas() {
+    Program p({"A", "B", "C"});
+    QTRY_VERIFY_WITH_TIMEOUT(p.main.windowState().shown, 3000);
+    bool lockReleased = false;
+    p.main.commands().add("ClearLock", [&] { lockReleased = true; });
+    p.prompter.queue(Prompter::Cancel);
+    QVERIFY(!p.main.close());
+    QCOMPARE(p.prompter.asked.last().buttons, int(Prompter::Yes | Prompter::No | Prompter::Cancel));
+    QVERIFY(!lockReleased);
+    QVERIFY(!p.main.closing());
+    QVERIFY(p.main.statusTick().timer()->isActive());
+
+    p.prompter.queue(Prompter::No);
+    QVERIFY(p.main.close());
+    QVERIFY(lockReleased);
+    QVERIFY(p.main.closing());
+  }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
