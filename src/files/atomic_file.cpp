@@ -72,7 +72,8 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
 
 bool ReadFilePrefix(const std::string& path, size_t maxBytes, std::string& bytes) {
   std::error_code ec;
-  if (path.empty() || fs::is_directory(path, ec)) return false;
+  // Only regular files: a directory cannot be read and a pipe or device could block or never end.
+  if (path.empty() || !fs::is_regular_file(path, ec)) return false;
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
   const auto size = fs::file_size(path, ec);

@@ -10,7 +10,8 @@ namespace files {
 // at `path` is followed so the link itself survives; an existing file keeps its mode.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes);
 
-// Reads at most `maxBytes` bytes of a regular file. False when it cannot be opened.
+// Reads at most `maxBytes` bytes of a regular file. False when it cannot be opened or
+// is not a regular file (a directory, pipe or device).
 bool ReadFilePrefix(const std::string& path, size_t maxBytes, std::string& bytes);
 
 }  // namespace files

@@ -198,6 +198,7 @@ void ClearPlanForOpen(ProjectData& plan) {
   plan.Reset();  // counts, links, resources, lists, options, web texts, percents
   plan.projectFileName.clear();
   plan.specialLinksPresent = false;
+  plan.goBackRows.fill(0);  // rows of the previous plan mean nothing in the next
   plan.companyName.clear();
   plan.projectName.clear();
   plan.projectAuthor.clear();

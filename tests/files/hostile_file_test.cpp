@@ -1,6 +1,8 @@
 // Damaged and truncated project files: refused or read with defaults, never past a table.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <random>
 
 #include "file_test_support.h"
@@ -79,7 +81,8 @@ TEST(HostileFileTest, RowReferencesOutsideTheTablesAreRefused) {
 
 TEST(HostileFileTest, UnopenableFilesReportThePathAndKeepIt) {
   TempFolder folder;
-  for (const std::string& path : {folder.File("missing.QVL"), folder.Path()}) {
+  ASSERT_EQ(mkfifo(folder.File("pipe.QVL").c_str(), 0600), 0);
+  for (const std::string& path : {folder.File("missing.QVL"), folder.Path(), folder.File("pipe.QVL")}) {
     auto p = StartupPlan();
     const files::FileOutcome outcome = OpenProject(path, *p);
     EXPECT_FALSE(outcome.ok);
