@@ -7,6 +7,7 @@
 #include "cli/cli_command.h"
 #include "dates/system_today.h"
 #include "editing/integer_reader.h"
+#include "exchange/exchange_texts.h"
 #include "exchange/import_tasks.h"
 #include "exchange/output_calculation.h"
 #include "files/atomic_file.h"
@@ -98,7 +99,7 @@ int RunImport(const std::vector<std::string>& args, std::ostream&, std::ostream&
   std::string bytes;
   std::error_code ec;
   if (!std::filesystem::is_regular_file(sourcePath, ec) || !files::ReadFilePrefix(sourcePath, kMaxSourceBytes, bytes)) {
-    return Fail(err, sourcePath + " you did not select a file which exists on this system");
+    return Fail(err, exchange::FileNotFoundMessage(sourcePath));
   }
 
   auto plan = std::make_unique<model::ProjectData>();

@@ -54,7 +54,9 @@ int WbsDepth(const ImportGrid& grid, int column, int firstRow);
 // Creates a task for every grid row (from the second when the first is headings)
 // ahead of `currentRow`, through the row operations. A plan that holds only its
 // placeholder row loses it. When the tasks or their chain links would not fit the
-// tables, nothing is imported and the outcome says why.
+// tables, nothing is imported and the outcome says why. bulkUpdate is held for
+// the insertions; the window then asks for the deferred refresh (refreshDelay 10)
+// and the calculation follows from recalcNeeded.
 ImportOutcome ImportTasks(model::ProjectData& plan, const ImportGrid& grid, const ImportSettings& settings,
                           int currentRow);
 
