@@ -138,3 +138,15 @@ TEST_F(ExchangeCliTest, ImportErrors) {
   EXPECT_EQ(RunCli({"import", source.string(), "--into", plan_, "-o", out.string(), "--at", "9"}).exitCode, 2);
   EXPECT_FALSE(fs::exists(out));
 }
+
+TEST_F(ExchangeCliTest, CircularLinksStopTheReportWithTheirOwnExitCode) {
+  auto plan = Open(plan_);
+  fixture::AddLink(*plan, 1, 2);
+  const std::string circular = (dir_ / "circle.qvl").string();
+  ASSERT_TRUE(files::SaveProject(circular, *plan).ok);
+  const CliResult r = RunCli({"report", circular});
+  EXPECT_EQ(r.exitCode, 3);
+  EXPECT_FALSE(r.err.empty());
+  EXPECT_TRUE(r.out.empty());
+  EXPECT_EQ(RunCli({"export", circular, "--format", "csv"}).exitCode, 3);
+}
