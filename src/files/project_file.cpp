@@ -207,6 +207,8 @@ void ClearPlanForOpen(ProjectData& plan) {
   plan.taskCount = 1;
   plan.linkCount = 0;
   plan.tasks.name[1] = ClearedTaskName;
+  // Record 0 carries the project start; a file too short to hold it keeps the one in force.
+  plan.tasks.fixedDate[0] = plan.projectStart;
   // As an open leaves it, so a cleared plan saved and read again is unchanged.
   plan.links.linkClass[0] = model::LinkClassRegular;
 }

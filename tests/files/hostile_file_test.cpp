@@ -124,6 +124,7 @@ TEST(HostileFileTest, EveryTruncationOpensWithDefaultsForWhatIsMissing) {
   for (size_t length = 0; length <= full.size(); ++length) {
     if (insideLargeBlock(length) && length % 61 != 0) continue;
     p->workingDays.SetDefault();
+    p->projectStart = 2450000;
     const files::FileOutcome outcome = files::OpenProjectImage(std::string_view(full).substr(0, length), path, *p);
     ASSERT_TRUE(outcome.ok) << length << " " << outcome.message;
     const auto has = [&](size_t endOfField) { return length >= endOfField; };
@@ -132,6 +133,7 @@ TEST(HostileFileTest, EveryTruncationOpensWithDefaultsForWhatIsMissing) {
     ASSERT_EQ(p->taskCount, has(4) ? 2 : 1);
     ASSERT_EQ(p->linkCount, has(8) ? 1 : 0);
     ASSERT_EQ(p->projectName, has(at.details + 512) ? "Shed" : "");
+    ASSERT_EQ(p->projectStart, has(at.tasks + 77) ? Jan6th2025 : 2450000);
     ASSERT_EQ(p->tasks.name[2], has(at.tasks + 162 + 65) ? "Pour" : "");
     ASSERT_EQ(p->tasks.pertPosition[1], has(at.tasks + 81 + 81) ? 0x00050007 : 0);
     ASSERT_EQ(p->tasks.percentComplete[1], has(at.tasks + 81 + 73) ? 40 : 0);
