@@ -60,7 +60,7 @@ std::unique_ptr<model::ProjectData> HousePlan() {
     p.tasks.flags[i + 1] = rows[i].flags;
     p.tasks.percentComplete[i + 1] = static_cast<int8_t>(rows[i].percent);
   }
-  p.tasks.fixedDate[16] = kMarch2nd2026 + 63;  // the inspector's first free day
+  p.tasks.fixedDate[16] = kMarch2nd2026 + 49;  // the inspector's first free day
   p.tasks.notes[4] = "Slab needs three dry days before framing";
   p.tasks.eventCost[2] = 250;
   p.tasks.eventDescription[2] = "survey fee on booking";
