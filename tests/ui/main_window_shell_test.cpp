@@ -41,7 +41,7 @@ class MainWindowShellTest : public QObject {
     for (int c = 3; c <= 6; ++c) QCOMPARE(grid->cell(c, 1), QString("25-Dec-2004"));
 
     QCOMPARE(main.statusPanel(0)->text(), QString("Time"));
-    QCOMPARE(main.statusPanel(0)->width(), 115);
+    QVERIFY(main.statusPanel(0)->width() >= 115);
     QCOMPARE(main.statusPanel(1)->text(), QString("NEW PROJECT - NOT SAVED"));
     QCOMPARE(main.statusPanel(1)->width(), 400);
     // The last panel takes the rest of the bar, so the calculation's message can be read.

@@ -33,6 +33,9 @@ TQuorvelF1::TQuorvelF1(app::ProgramState& state, app::ui::SystemServices& system
   setObjectName("QuorvelF1");
   setWindowTitle(app::DesignCaption);
   resize(750, 505);
+  QFont designFont = font();
+  designFont.setPointSize(8);
+  setFont(designFont);
 
   toolTip_ = std::make_unique<app::ui::ToolTipPanel>(this);
   rowCommands_ = std::make_unique<app::ui::RowCommands>(*this);
@@ -96,7 +99,8 @@ void TQuorvelF1::setUpStatusBar() {
   const char* texts[3] = {"Time", "NEW PROJECT - NOT SAVED", ""};
   for (int i = 0; i < 3; ++i) {
     statusPanels_[i] = new QLabel(texts[i], this);
-    if (i < 2) statusPanels_[i]->setFixedWidth(widths[i]);
+    // The clock panel grows to fit its text in fonts wider than the design's.
+    if (i == 1) statusPanels_[i]->setFixedWidth(widths[i]);
     else statusPanels_[i]->setMinimumWidth(widths[i]);
     statusPanels_[i]->setObjectName(QString("StatusPanel%1").arg(i));
     statusBar()->addWidget(statusPanels_[i], i == 2 ? 1 : 0);

@@ -167,7 +167,15 @@ void StringGrid::setColCount(int cols) {
   setRowHidden(0, model_->fixedRows > 0);
 }
 
-void StringGrid::setRowCount(int rows) { model_->resize(colCount(), rows); }
+void StringGrid::setRowCount(int rows) {
+  model_->resize(colCount(), rows);
+  setRowHidden(0, model_->fixedRows > 0);
+}
+
+void StringGrid::setFixedRows(int n) {
+  model_->fixedRows = n;
+  setRowHidden(0, n > 0);
+}
 
 void StringGrid::setDefaultColWidth(int width) {
   defaultColWidth_ = width;
@@ -254,6 +262,12 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
   editorKeyOffered_ = 0;
   if (!seen && keyDown_ && keyDown_(*event)) return;
   QTableView::keyPressEvent(event);
+}
+
+// A message box closes the editor; it opens again when the grid has the focus back.
+void StringGrid::focusInEvent(QFocusEvent* event) {
+  QTableView::focusInEvent(event);
+  openEditor();
 }
 
 void StringGrid::focusOutEvent(QFocusEvent* event) {

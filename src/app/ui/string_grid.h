@@ -62,7 +62,8 @@ class StringGrid : public QTableView {
 
   int fixedRows() const { return model_->fixedRows; }
   int fixedCols() const { return model_->fixedCols; }
-  void setFixedRows(int n) { model_->fixedRows = n; }
+  // Fixed title rows show as the header, which stays in view.
+  void setFixedRows(int n);
   void setFixedCols(int n) { model_->fixedCols = n; }
   void setEditable(bool on) { model_->editable = on; }
   // The editor opens on every cell that becomes current.
@@ -114,6 +115,7 @@ class StringGrid : public QTableView {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
 
  private:

@@ -12,6 +12,7 @@
 #include "app/ui/string_grid.h"
 #include "app/ui/system_services.h"
 #include "app/ui/task_grid_panel.h"
+#include "app/ui/task_options_panel.h"
 #include "dates/date_format.h"
 #include "files/project_file.h"
 
@@ -53,6 +54,8 @@ void WindowLifecycle::FormCreate(const QStringList& arguments) {
   main_.taskGridPanel().writeRows();
   const QSignalBlocker quiet(main_.taskGrid());
   main_.taskGrid()->setCurrentCell(1, 1);
+  main_.taskOptions().showRowType(plan.tasks.flags[1]);
+  main_.taskOptions().mirror(plan.tasks.flags[1]);
 }
 
 void WindowLifecycle::FormShow() {
