@@ -7,6 +7,7 @@
 #include "resources/money.h"
 #include "resources/resource_accumulation.h"
 #include "resources/resource_usage.h"
+#include "schedule/day_ranks.h"
 #include "schedule/day_steps.h"
 #include "schedule/progress.h"
 #include "schedule/run_index.h"
@@ -61,10 +62,9 @@ bool FindDuplicateResourceName(const model::ProjectData& plan, int current) {
 }
 
 // Step 4: costs, emphasis and the start values of every row.
-int64_t SetStartValues(model::ProjectData& plan, const RunIndex& index, int selectedResource) {
+int64_t SetStartValues(model::ProjectData& plan, const RunIndex& index, const DayRanks& days, int selectedResource) {
   auto& t = plan.tasks;
   int64_t totalCost = 0;
-  const auto& days = plan.workingDays;
   for (int i = 1; i <= plan.taskCount; ++i) {
     const uint32_t flags = t.flags[i];
     if (IsOrdinary(flags)) {
@@ -83,7 +83,7 @@ int64_t SetStartValues(model::ProjectData& plan, const RunIndex& index, int sele
     t.governingLink[i] = 0;
     if (flags & model::FlagFixedFinish) {
       t.earlyFinish[i] = t.lateFinish[i] = t.fixedDate[i];
-      t.earlyStart[i] = t.lateStart[i] = SubDuration(plan, t.fixedDate[i], i);
+      t.earlyStart[i] = t.lateStart[i] = SubDuration(days, plan, t.fixedDate[i], i);
       continue;
     }
     if (flags & model::FlagStartNotBefore) {
@@ -94,14 +94,14 @@ int64_t SetStartValues(model::ProjectData& plan, const RunIndex& index, int sele
       if (effective >= t.earlyStart[i]) {
         t.statusNumber[i] = 1;
         t.earlyStart[i] = t.fixedDate[i];
-        t.earlyFinish[i] = AddDuration(plan, t.earlyStart[i], i);
+        t.earlyFinish[i] = AddDuration(days, plan, t.earlyStart[i], i);
         continue;
       }
     }
     if (IsOrdinary(flags) && !index.HasPrecedents(i)) {
       t.statusNumber[i] = 1;
       t.earlyStart[i] = plan.projectStart;
-      t.earlyFinish[i] = AddDuration(plan, plan.projectStart, i);
+      t.earlyFinish[i] = AddDuration(days, plan, plan.projectStart, i);
       continue;
     }
     t.earlyStart[i] = t.lateStart[i] = t.earlyFinish[i] = t.lateFinish[i] = plan.projectStart;
@@ -110,13 +110,14 @@ int64_t SetStartValues(model::ProjectData& plan, const RunIndex& index, int sele
 }
 
 // Step 7: late dates to start the backward sweeps from.
-void SetLateStartValues(model::ProjectData& plan, const RunIndex& index, DayNumber projectFinish) {
+void SetLateStartValues(model::ProjectData& plan, const RunIndex& index, const DayRanks& days,
+                        DayNumber projectFinish) {
   auto& t = plan.tasks;
   for (int i = 1; i <= plan.taskCount; ++i) {
     if (!IsOrdinary(t.flags[i]) || (t.flags[i] & model::FlagFixedFinish)) continue;
     if (t.earlyFinish[i] == projectFinish || !index.HasFinishDependents(i)) {
       t.lateFinish[i] = projectFinish;
-      t.lateStart[i] = SubDuration(plan, projectFinish, i);
+      t.lateStart[i] = SubDuration(days, plan, projectFinish, i);
     } else {
       t.lateStart[i] = t.lateFinish[i] = OpenDate;
     }
@@ -124,9 +125,8 @@ void SetLateStartValues(model::ProjectData& plan, const RunIndex& index, DayNumb
 }
 
 // Step 11.
-void ComputeFloat(model::ProjectData& plan, bool floatCalendarDays) {
+void ComputeFloat(model::ProjectData& plan, const DayRanks& days, bool floatCalendarDays) {
   auto& t = plan.tasks;
-  const auto& days = plan.workingDays;
   for (int i = 1; i <= plan.taskCount; ++i) {
     const uint32_t flags = t.flags[i];
     if (IsOrdinary(flags) && !(flags & (model::FlagAllDays | model::FlagFixedFinish))) {
@@ -135,7 +135,7 @@ void ComputeFloat(model::ProjectData& plan, bool floatCalendarDays) {
     }
     int64_t total = std::min<int64_t>(static_cast<int64_t>(t.lateFinish[i]) - t.earlyFinish[i],
                                       static_cast<int64_t>(t.lateStart[i]) - t.earlyStart[i]);
-    t.startFromFinish[i] = SubDuration(plan, t.earlyFinish[i], i);
+    t.startFromFinish[i] = SubDuration(days, plan, t.earlyFinish[i], i);
     if (!(flags & model::FlagAllDays) && !floatCalendarDays) {
       total = std::min<int64_t>(total, days.CountWorkingDays(t.earlyStart[i], t.lateStart[i]));
     }
@@ -262,23 +262,31 @@ CalculationResult CalculateSchedule(model::ProjectData& plan, const CalculationO
   const ComputedColumns before(plan.tasks);
   RunIndex index;
   index.Build(plan);
+  const DayRanks& days = DayRanks::For(plan.workingDays);
 
-  const int64_t totalCost = SetStartValues(plan, index, options.selectedResource);
-  const SweepOutcome forward = ForwardSweeps(plan, index);
+  const int64_t totalCost = SetStartValues(plan, index, days, options.selectedResource);
+  const SweepOutcome forward = ForwardSweeps(plan, index, days);
   if (!forward.settled) return NeverSettles(plan, before, forward.unsettledRow);
 
   auto& t = plan.tasks;
   DayNumber projectFinish = t.earlyFinish[1];
   for (int i = 2; i <= plan.taskCount; ++i) projectFinish = std::max(projectFinish, t.earlyFinish[i]);
-  SetLateStartValues(plan, index, projectFinish);
+  SetLateStartValues(plan, index, days, projectFinish);
   NumberOutline(plan, options.useWbs);
-  const SweepOutcome backward = BackwardSweeps(plan, index);
-  if (!backward.settled) return NeverSettles(plan, before, backward.unsettledRow);
+  SweepOutcome backward;
+  const auto lateStarts = t.lateStart;
+  const auto lateFinishes = t.lateFinish;
+  if (!BackwardInOneOrder(plan, index, days)) {
+    t.lateStart = lateStarts;
+    t.lateFinish = lateFinishes;
+    backward = BackwardSweeps(plan, index, days);
+    if (!backward.settled) return NeverSettles(plan, before, backward.unsettledRow);
+  }
 
   DayNumber latestFinish = t.lateFinish[1];
   for (int i = 2; i <= plan.taskCount; ++i) latestFinish = std::max(latestFinish, t.lateFinish[i]);
   plan.latestFinish = latestFinish;
-  ComputeFloat(plan, options.floatCalendarDays);
+  ComputeFloat(plan, days, options.floatCalendarDays);
 
   if (usage) usage->Clear();
   plan.smallestFloat = SummariseBottomUp(plan, index, options, usage);

@@ -64,6 +64,21 @@ void RunIndex::Build(const model::ProjectData& plan) {
     }
   }
 
+  // Kahn's order over the links that count.
+  std::vector<int32_t> waiting(rows + 2, 0);
+  for (int r = 1; r <= rows; ++r) waiting[r] = precedentStart_[r + 1] - precedentStart_[r];
+  topological_.clear();
+  topological_.reserve(rows);
+  for (int r = 1; r <= rows; ++r)
+    if (waiting[r] == 0) topological_.push_back(r);
+  for (size_t k = 0; k < topological_.size(); ++k) {
+    const int r = topological_[k];
+    for (int32_t e = dependentStart_[r]; e < dependentStart_[r + 1]; ++e) {
+      if (--waiting[dependents_[e].dependent] == 0) topological_.push_back(dependents_[e].dependent);
+    }
+  }
+  if (static_cast<int>(topological_.size()) != rows) topological_.clear();
+
   const int assignmentCount = std::clamp<int32_t>(plan.assignmentCount, 0, model::MaxAssignments);
   Bucket(rows, assignmentCount,
          [&](int a) {

@@ -30,6 +30,8 @@ class RunIndex {
   // Assignment numbers of a task, in assignment order.
   const int32_t* AssignmentsBegin(int task) const { return assignments_.data() + assignmentStart_[task]; }
   const int32_t* AssignmentsEnd(int task) const { return assignments_.data() + assignmentStart_[task + 1]; }
+  // Every row, each after all its precedents; empty when the links form a circle.
+  const std::vector<int32_t>& TopologicalOrder() const { return topological_; }
 
  private:
   std::vector<DependentEntry> dependents_;
@@ -39,6 +41,7 @@ class RunIndex {
   std::vector<uint8_t> hasFinishDependents_;
   std::vector<int32_t> assignments_;
   std::vector<int32_t> assignmentStart_;
+  std::vector<int32_t> topological_;
 };
 
 // Whether link i takes part in the calculation: active, with both ends task rows.

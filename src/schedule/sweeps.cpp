@@ -1,9 +1,11 @@
 #include "schedule/sweeps.h"
 
+#include <algorithm>
 #include <bit>
 #include <vector>
 
 #include "schedule/day_steps.h"
+#include "schedule/day_ranks.h"
 
 namespace schedule {
 namespace {
@@ -72,10 +74,9 @@ SweepOutcome RunSweeps(const model::ProjectData& plan, Process process) {
 
 }  // namespace
 
-SweepOutcome ForwardSweeps(model::ProjectData& plan, const RunIndex& index) {
+SweepOutcome ForwardSweeps(model::ProjectData& plan, const RunIndex& index, const DayRanks& days) {
   auto& t = plan.tasks;
   const auto& links = plan.links;
-  const auto& days = plan.workingDays;
   return RunSweeps(plan, [&](int L, auto&& mark) {
     if (t.earlyStart[L] == 0) return;
     for (auto* e = index.DependentsBegin(L); e != index.DependentsEnd(L); ++e) {
@@ -89,17 +90,17 @@ SweepOutcome ForwardSweeps(model::ProjectData& plan, const RunIndex& index) {
         const int D = e->link;
         bool raised = false;
         if (model::LagInUse(links.lagFS[D])) {
-          const auto v = AddLag(days, t.earlyFinish[L], links.lagFS[D]);
+          const auto v = days.AddLag(t.earlyFinish[L], links.lagFS[D]);
           if (v > t.earlyStart[w]) t.earlyStart[w] = v, raised = true;
         }
         if (model::LagInUse(links.lagSS[D])) {
-          const auto v = AddLag(days, t.earlyStart[L], links.lagSS[D]);
+          const auto v = days.AddLag(t.earlyStart[L], links.lagSS[D]);
           if (v > t.earlyStart[w]) t.earlyStart[w] = v, raised = true;
         }
-        const auto byDuration = AddDuration(plan, t.earlyStart[w], w);
+        const auto byDuration = AddDuration(days, plan, t.earlyStart[w], w);
         if (byDuration > t.earlyFinish[w]) t.earlyFinish[w] = byDuration, raised = true;
         if (model::LagInUse(links.lagFF[D])) {
-          const auto v = AddLag(days, t.earlyFinish[L], links.lagFF[D]);
+          const auto v = days.AddLag(t.earlyFinish[L], links.lagFF[D]);
           if (v > t.earlyFinish[w]) t.earlyFinish[w] = v, raised = true;
         }
         if (raised) {
@@ -112,13 +113,12 @@ SweepOutcome ForwardSweeps(model::ProjectData& plan, const RunIndex& index) {
   });
 }
 
-SweepOutcome BackwardSweeps(model::ProjectData& plan, const RunIndex& index) {
+SweepOutcome BackwardSweeps(model::ProjectData& plan, const RunIndex& index, const DayRanks& days) {
   auto& t = plan.tasks;
   const auto& links = plan.links;
-  const auto& days = plan.workingDays;
   return RunSweeps(plan, [&](int j, auto&& mark) {
     if (t.lateFinish[j] >= dates::OpenDate) return;
-    const auto own = SubDuration(plan, t.lateFinish[j], j);
+    const auto own = SubDuration(days, plan, t.lateFinish[j], j);
     if (own < t.lateStart[j]) t.lateStart[j] = own;
     for (auto* d = index.PrecedentLinksBegin(j); d != index.PrecedentLinksEnd(j); ++d) {
       const int D = *d;
@@ -126,22 +126,56 @@ SweepOutcome BackwardSweeps(model::ProjectData& plan, const RunIndex& index) {
       if (t.flags[P] & (model::FlagFixedFinish | model::FlagHeaderMask)) continue;
       bool lowered = false;
       if (model::LagInUse(links.lagFS[D])) {
-        const auto v = SubLag(days, t.lateStart[j], links.lagFS[D]);
+        const auto v = days.SubLag(t.lateStart[j], links.lagFS[D]);
         if (v < t.lateFinish[P]) t.lateFinish[P] = v, lowered = true;
       }
       if (model::LagInUse(links.lagFF[D])) {
-        const auto v = SubLag(days, t.lateFinish[j], links.lagFF[D]);
+        const auto v = days.SubLag(t.lateFinish[j], links.lagFF[D]);
         if (v < t.lateFinish[P]) t.lateFinish[P] = v, lowered = true;
       }
       if (model::LagInUse(links.lagSS[D])) {
-        const auto v = SubLag(days, t.lateStart[j], links.lagSS[D]);
+        const auto v = days.SubLag(t.lateStart[j], links.lagSS[D]);
         if (v < t.lateStart[P]) t.lateStart[P] = v, lowered = true;
       }
-      const auto byDuration = SubDuration(plan, t.lateFinish[P], P);
+      const auto byDuration = SubDuration(days, plan, t.lateFinish[P], P);
       if (byDuration < t.lateStart[P]) t.lateStart[P] = byDuration, lowered = true;
       if (lowered) mark(P);
     }
   });
+}
+
+bool BackwardInOneOrder(model::ProjectData& plan, const RunIndex& index, const DayRanks& days) {
+  const auto& order = index.TopologicalOrder();
+  if (static_cast<int>(order.size()) != plan.taskCount) return false;
+  auto& t = plan.tasks;
+  const auto& links = plan.links;
+  bool safe = true;
+  // A working-day count that would end before 1900 is done in calendar days.
+  auto sub = [&](dates::DayNumber d, int32_t n, bool allDays) {
+    const int64_t count = n < 0 ? -static_cast<int64_t>(n) : n;
+    if ((!allDays || n < 0) && d < DayRanks::EndOfWalks && d - count < DayRanks::FirstWalkDay) safe = false;
+    return days.SubtractWorkingDays(d, n, allDays);
+  };
+  auto subLag = [&](dates::DayNumber d, int32_t lag) { return lag >= 0 ? sub(d, lag, true) : sub(d, -lag, false); };
+  auto subDuration = [&](dates::DayNumber d, int task) {
+    return sub(d, t.duration[task], (t.flags[task] & model::FlagAllDays) != 0);
+  };
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    const int j = *it;
+    if (t.lateFinish[j] >= dates::OpenDate) continue;
+    const auto own = subDuration(t.lateFinish[j], j);
+    if (own < t.lateStart[j]) t.lateStart[j] = own;
+    for (auto* d = index.PrecedentLinksBegin(j); d != index.PrecedentLinksEnd(j); ++d) {
+      const int D = *d;
+      const int P = links.precedent[D];
+      if (t.flags[P] & (model::FlagFixedFinish | model::FlagHeaderMask)) continue;
+      if (model::LagInUse(links.lagFS[D])) t.lateFinish[P] = std::min(t.lateFinish[P], subLag(t.lateStart[j], links.lagFS[D]));
+      if (model::LagInUse(links.lagFF[D])) t.lateFinish[P] = std::min(t.lateFinish[P], subLag(t.lateFinish[j], links.lagFF[D]));
+      if (model::LagInUse(links.lagSS[D])) t.lateStart[P] = std::min(t.lateStart[P], subLag(t.lateStart[j], links.lagSS[D]));
+      t.lateStart[P] = std::min(t.lateStart[P], subDuration(t.lateFinish[P], P));
+    }
+  }
+  return safe;
 }
 
 }  // namespace schedule

@@ -1,5 +1,6 @@
 #pragma once
 #include "model/project_data.h"
+#include "schedule/day_ranks.h"
 #include "schedule/run_index.h"
 
 namespace schedule {
@@ -14,10 +15,19 @@ struct SweepOutcome {
 // links until nothing moves. Only rows whose early dates or status number
 // changed since they were last processed are visited, in row order, which
 // gives exactly the results of visiting every row in every sweep.
-SweepOutcome ForwardSweeps(model::ProjectData& plan, const RunIndex& index);
+SweepOutcome ForwardSweeps(model::ProjectData& plan, const RunIndex& index, const DayRanks& days);
 
 // The backward sweeps: lower late dates along the precedent links.
-SweepOutcome BackwardSweeps(model::ProjectData& plan, const RunIndex& index);
+SweepOutcome BackwardSweeps(model::ProjectData& plan, const RunIndex& index, const DayRanks& days);
+
+// The backward sweeps' result reached in one pass, each row after all its
+// dependents. Late dates only ever fall, by rules that never lower a date
+// less when their inputs are lower, so every order of applying them ends at the
+// same dates; that holds while no working-day count reaches back before 1900,
+// where the day operations switch to calendar days. Returns false, leaving the
+// dates part-way, when the links form a circle or a count reached that far:
+// the sweeps must then run instead.
+bool BackwardInOneOrder(model::ProjectData& plan, const RunIndex& index, const DayRanks& days);
 
 // A settled network needs at most one sweep more than its longest chain.
 inline int SweepCap(const model::ProjectData& plan) { return plan.taskCount + 2; }

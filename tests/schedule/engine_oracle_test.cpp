@@ -20,6 +20,9 @@ TEST(EngineAgreesWithLiteralLoops, OnRandomPlansAndAgainOnTheirResults) {
     GeneratorSettings settings;
     settings.constraintsOnGroups = n % 5 == 0;
     if (n % 10 == 0) settings.maxTasks = 120;
+    // Near the ends of the years the calendar walks (1900 and 2099).
+    if (n % 7 == 3) settings.around = 2415021 + 20;
+    if (n % 11 == 5) settings.around = 2488070 - 30;
     auto engine = RandomPlan(rng, settings);
     const auto options = RandomOptions(rng, *engine);
     auto literal = std::make_unique<model::ProjectData>(*engine);

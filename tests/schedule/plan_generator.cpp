@@ -20,7 +20,7 @@ int32_t RandomLag(std::mt19937& rng) {
 std::unique_ptr<model::ProjectData> RandomPlan(std::mt19937& rng, const GeneratorSettings& settings) {
   auto plan = std::make_unique<model::ProjectData>();
   auto& p = *plan;
-  p.projectStart = Monday + Pick(rng, -3, 10);
+  p.projectStart = (settings.around ? settings.around : Monday) + Pick(rng, -3, 10);
   p.today = p.projectStart + Pick(rng, -5, 60);
   p.taskCount = Pick(rng, settings.minTasks, settings.maxTasks);
 

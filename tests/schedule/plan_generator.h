@@ -17,6 +17,7 @@ struct GeneratorSettings {
   int maxTasks = 30;
   bool circle = false;
   bool constraintsOnGroups = false;
+  dates::DayNumber around = 0;  // project start near this day instead of 2026
 };
 
 std::unique_ptr<model::ProjectData> RandomPlan(std::mt19937& rng, const GeneratorSettings& settings = {});
