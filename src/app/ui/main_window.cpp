@@ -14,6 +14,7 @@
 #include "app/ui/precedence_panel.h"
 #include "app/ui/prompter.h"
 #include "app/ui/row_commands.h"
+#include "app/ui/splash_panel.h"
 #include "app/ui/status_tick.h"
 #include "app/ui/string_grid.h"
 #include "app/ui/system_services.h"
@@ -46,6 +47,7 @@ TQuorvelF1::TQuorvelF1(app::ProgramState& state, app::ui::SystemServices& system
   buildHiddenCommands();
   buildLayout();
   setUpStatusBar();
+  splash_ = new app::ui::SplashPanel(this);
   registerCommands();
   qApp->installEventFilter(this);
 
@@ -143,7 +145,13 @@ void TQuorvelF1::registerCommands() {
     action(name)->setEnabled(true);
     connect(action(name), &QAction::triggered, this, [this, name] { commands_.run(name); });
   }
-  for (const char* name : {"ReCalc", "AutoRecalc", "SpeedButton1", "Exit1"}) action(name)->setProperty("built", true);
+  for (const char* name : {"ReCalc", "AutoRecalc", "SpeedButton1", "Exit1", "About1"})
+    action(name)->setProperty("built", true);
+  action("About1")->setEnabled(true);
+  connect(action("About1"), &QAction::triggered, this, [this] {
+    splash_->place();
+    splash_->show();
+  });
   action("AutoRecalc")->setEnabled(true);
   action("ReCalc")->setShortcut(Qt::Key_F9);
   action("ReCalc")->setShortcutContext(Qt::WindowShortcut);
@@ -178,8 +186,7 @@ void TQuorvelF1::UpdatePrecedenceList() { precedencePanel_->UpdatePrecedenceList
 
 void TQuorvelF1::ForwardTime() {
   model::ProjectData& plan = *state_.plan;
-  static bool running = false;
-  if (running || plan.bulkUpdate) return;
+  if (calculating_ || plan.bulkUpdate) return;
   schedule::CalculationOptions options;
   options.critType = plan.settings[model::SettingsBlock::CritType];
   options.floatCalendarDays = plan.settings[model::SettingsBlock::FloatIsCalendarDays] != 0;
@@ -188,7 +195,7 @@ void TQuorvelF1::ForwardTime() {
   options.now = QDateTime::currentSecsSinceEpoch();
   options.taskGridDisabled = !taskGrid()->isEnabled();
   if (schedule::CalculationSkipped(plan, options)) return;
-  running = true;
+  calculating_ = true;
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   statusPanels_[2]->setText("Calculating times and critical path");
   const schedule::CalculationResult result = schedule::CalculateSchedule(plan, options);
@@ -200,7 +207,7 @@ void TQuorvelF1::ForwardTime() {
   UpdateTaskList();
   commands_.run("DrawBarChart");
   commands_.run("DrawPert");
-  running = false;
+  calculating_ = false;
 }
 
 void TQuorvelF1::ReCalc() {

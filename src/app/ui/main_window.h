@@ -20,6 +20,7 @@ class RowCommands;
 class StatusTick;
 class WindowLifecycle;
 class ToolTipPanel;
+class SplashPanel;
 }  // namespace app::ui
 
 class QAction;
@@ -49,6 +50,7 @@ class TQuorvelF1 : public QMainWindow {
   app::ui::RowCommands& rowCommands() { return *rowCommands_; }
   app::ui::StatusTick& statusTick() { return *statusTick_; }
   app::ui::ToolTipPanel& toolTip() { return *toolTip_; }
+  app::ui::SplashPanel* splash() const { return splash_; }
   QLabel* statusPanel(int i) const { return statusPanels_[i]; }
   // A tool-bar button, menu item or hidden command button by its name.
   QAction* action(const QString& name) const { return actions_.value(name); }
@@ -98,6 +100,8 @@ class TQuorvelF1 : public QMainWindow {
   QMenu* taskGridMenu_ = nullptr;
   QWidget* gantt_ = nullptr;
   QWidget* pert_ = nullptr;
+  app::ui::SplashPanel* splash_ = nullptr;
+  bool calculating_ = false;  // the calculation's refreshes never start it again
 
   std::unique_ptr<app::ui::ToolTipPanel> toolTip_;
   std::unique_ptr<app::ui::TaskGridPanel> taskGridPanel_;

@@ -10,6 +10,7 @@
 
 #include "app/ui/main_window.h"
 #include "app/ui/precedence_panel.h"
+#include "app/ui/splash_panel.h"
 #include "app/ui/string_grid.h"
 #include "app/ui/task_grid_panel.h"
 #include "app/ui/task_options_panel.h"
@@ -21,6 +22,7 @@ namespace {
 
 constexpr int kTickMs = 100;
 constexpr int kShowMoreRowsAbove = 6;
+constexpr int SplashTicks = 100;  // about ten seconds
 
 }  // namespace
 
@@ -51,6 +53,7 @@ void StatusTick::Timer1Timer() {
 
 void StatusTick::startUpSteps() {
   WindowState& window = main_.windowState();
+  if (window.tickCount == SplashTicks && main_.splash()) main_.splash()->hide();
   if (window.windowsRestorePending) {
     window.windowsRestorePending = false;
     main_.commands().run("RestoreSavedWindows");

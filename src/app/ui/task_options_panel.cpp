@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -12,6 +13,8 @@
 
 #include "app/ui/main_window.h"
 #include "app/ui/row_commands.h"
+#include "app/ui/string_grid.h"
+#include "app/ui/task_grid_panel.h"
 #include "editing/row_operations.h"
 #include "model/task_flags.h"
 
@@ -34,6 +37,7 @@ QButtonGroup* RadioGroup(QGroupBox* box, const QStringList& items) {
 }  // namespace
 
 TaskOptionsPanel::TaskOptionsPanel(TQuorvelF1& main, QWidget* parent) : main_(main) {
+  nextEmphFilter_.panel = this;
   box_ = new QWidget(parent);
   box_->setObjectName("TaskOptions");
   auto* layout = new QHBoxLayout(box_);
@@ -46,7 +50,7 @@ TaskOptionsPanel::TaskOptionsPanel(TQuorvelF1& main, QWidget* parent) : main_(ma
   nextEmph_ = new QPushButton("Next Emph. Task", box_);
   nextEmph_->setObjectName("NextEmphTask");
   nextEmph_->setVisible(false);
-  nextEmph_->setEnabled(false);
+  nextEmph_->installEventFilter(&nextEmphFilter_);
   left->addWidget(nextEmph_);
   left->addStretch(1);
   layout->addLayout(left);
@@ -84,6 +88,33 @@ TaskOptionsPanel::TaskOptionsPanel(TQuorvelF1& main, QWidget* parent) : main_(ma
                    [this](int id) { main_.rowCommands().RowTypeClick(id); });
   QObject::connect(dayType_, &QButtonGroup::idClicked, &main_,
                    [this](int id) { main_.rowCommands().DayTypeClick(id); });
+}
+
+bool TaskOptionsPanel::NextEmphFilter::eventFilter(QObject*, QEvent* event) {
+  if (event->type() != QEvent::MouseButtonPress) return false;
+  const auto* mouse = static_cast<QMouseEvent*>(event);
+  const bool upward = mouse->button() == Qt::RightButton || (mouse->modifiers() & Qt::ShiftModifier);
+  panel->NextEmphTaskMouseDown(upward);
+  return false;
+}
+
+void TaskOptionsPanel::NextEmphTaskMouseDown(bool upward) {
+  const model::ProjectData& plan = *main_.programState().plan;
+  const int current = main_.currentRow();
+  main_.taskGrid()->setFocus();
+  QList<int> order;
+  if (!upward) {
+    for (int r = current + 1; r <= plan.taskCount; ++r) order << r;
+    for (int r = 1; r < current; ++r) order << r;
+  } else {
+    for (int r = current - 1; r >= 1; --r) order << r;
+    for (int r = plan.taskCount; r > current; --r) order << r;
+  }
+  for (int r : order) {
+    if (!(plan.tasks.flags[r] & model::FlagEmphasized)) continue;
+    main_.taskGridPanel().makeCurrent(r, model::IsHeader(plan.tasks.flags[r]) ? 1 : 2);
+    return;
+  }
 }
 
 void TaskOptionsPanel::showRowType(uint32_t flags) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <QObject>
 #include <QString>
 #include <cstdint>
 
@@ -36,9 +37,18 @@ class TaskOptionsPanel {
   void setCaptions(const QString& rowType, const QString& dayType, const QString& rowOptions);
   // Controls that only make sense for a task, not for a group/header row.
   void enableForTask(bool task);
+  // "Next Emph. Task": the next emphasised task down (or up) from the current row, wrapping round.
+  void NextEmphTaskMouseDown(bool upward);
 
  private:
+  // Left button searches down; the right button or Shift searches up.
+  struct NextEmphFilter : QObject {
+    TaskOptionsPanel* panel = nullptr;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+  };
+
   TQuorvelF1& main_;
+  NextEmphFilter nextEmphFilter_;
   QWidget* box_ = nullptr;
   QLabel* rowOptions_ = nullptr;
   QPushButton* nextEmph_ = nullptr;

@@ -8,6 +8,7 @@
 
 #include "app/ui/main_window.h"
 #include "app/ui/prompter.h"
+#include "app/ui/splash_panel.h"
 #include "app/ui/status_tick.h"
 #include "app/ui/string_grid.h"
 #include "app/ui/system_services.h"
@@ -36,6 +37,9 @@ void WindowLifecycle::FormCreate(const QStringList& arguments) {
   plan.pendingOpenName = pending.toStdString();
   if (!pending.isEmpty()) main_.windowState().pendingOpenCountdown = OpenAfterTicks;
   main_.setWindowTitle(pending);
+
+  main_.splash()->place();
+  main_.splash()->show();
 
   helpFile_ = system.programFolder() + "/quorvel.hlp";
   tipFile_ = system.programFolder() + "/quorvel.tip";

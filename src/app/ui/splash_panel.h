@@ -1,0 +1,25 @@
+#pragma once
+#include <QFrame>
+
+class QLabel;
+
+namespace app::ui {
+
+// The panel with the program's name and version: shown at start-up and by
+// "About...", hidden by a click on it or by the tick after about ten seconds.
+class SplashPanel : public QFrame {
+  Q_OBJECT
+ public:
+  explicit SplashPanel(QWidget* window);
+  // Centred horizontally, 80 pixels from the top.
+  void place();
+  QString versionText() const;
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  QLabel* version_;
+};
+
+}  // namespace app::ui

@@ -1,0 +1,233 @@
+// What the main window shows: cell drawing, tooltips, the grid size, the row
+// options, the precedence view, the recalculation key and docking.
+#include <QAction>
+#include <QButtonGroup>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "app/ui/application_shell.h"
+#include "app/ui/main_window.h"
+#include "app/ui/precedence_panel.h"
+#include "app/ui/splash_panel.h"
+#include "app/ui/status_tick.h"
+#include "app/ui/string_grid.h"
+#include "app/ui/task_grid_panel.h"
+#include "app/ui/task_options_panel.h"
+#include "app/ui/tool_tip_panel.h"
+#include "model/project_data.h"
+#include "support/fake_system.h"
+#include "support/scripted_prompter.h"
+
+using app::ui::Prompter;
+
+namespace {
+
+struct Program {
+  FakeSystem system;
+  ScriptedPrompter prompter;
+  app::ui::ApplicationShell shell;
+  TQuorvelF1& main;
+  model::ProjectData& plan;
+
+  explicit Program(int tasks) : shell(system, prompter), main(shell.mainWindow()), plan(*shell.state().plan) {
+    plan.taskCount = tasks;
+    for (int r = 1; r <= tasks; ++r) {
+      plan.tasks.name[r] = std::string(1, static_cast<char>('A' + (r - 1) % 26));
+      plan.tasks.duration[r] = 1;
+    }
+    main.show();
+    main.splash()->hide();
+    main.UpdateTaskList();
+    main.taskGridPanel().makeCurrent(1, 1);
+  }
+  ~Program() {
+    prompter.queue(Prompter::Ok);
+    main.close();
+  }
+  app::ui::StringGrid& grid() { return *main.taskGrid(); }
+  void link(int dependent, int precedent) {
+    const int i = ++plan.linkCount;
+    plan.links.dependent[i] = dependent;
+    plan.links.precedent[i] = precedent;
+    plan.links.lagFS[i] = 0;
+    plan.links.lagSS[i] = plan.links.lagFF[i] = model::LagUnused;
+    plan.links.linkClass[i] = 1;
+  }
+  QColor pixel(int col, int row, QPoint offset = {3, 3}) {
+    const QImage image = grid().viewport()->grab().toImage();
+    return image.pixelColor(grid().cellRect(col, row).topLeft() + offset);
+  }
+};
+
+}  // namespace
+
+class TaskGridViewTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void rowNumbersShowTheRelationToTheCurrentTask() {
+    Program p(5);
+    p.link(2, 1);  // 1 -> 2
+    p.link(3, 2);  // 2 -> 3
+    p.link(4, 3);  // 3 -> 4
+    p.grid().setCurrentCell(1, 2);
+    p.main.UpdatePrecedenceList();
+    QCOMPARE(p.pixel(0, 1), QColor(255, 0, 255));  // direct precedent
+    QCOMPARE(p.pixel(0, 2), QColor(0, 255, 255));  // current
+    QCOMPARE(p.pixel(0, 3), QColor(255, 255, 0));  // direct dependent
+    QCOMPARE(p.pixel(0, 4), QColor(192, 192, 0));  // dependent further down the chain
+    QVERIFY(p.pixel(0, 5) != QColor(255, 255, 0));
+  }
+
+  void progressShowsAsABarOverTheName() {
+    Program p(2);
+    p.plan.tasks.percentComplete[2] = 50;
+    p.grid().setCurrentCell(1, 1);
+    p.grid().viewport()->update();
+    const QRect cell = p.grid().cellRect(1, 2);
+    QCOMPARE(p.pixel(1, 2, {cell.width() / 4, 2}), QColor(192, 192, 192));
+    QVERIFY(p.pixel(1, 2, {cell.width() * 3 / 4, 2}) != QColor(192, 192, 192));
+  }
+
+  void notesShowAsATooltipAwayFromTheNameColumn() {
+    Program p(3);
+    p.plan.tasks.notes[2] = "Check the soil";
+    QWidget* viewport = p.grid().viewport();
+    QTest::mouseMove(viewport, p.grid().cellRect(0, 2).center());
+    QVERIFY(p.main.toolTip().isVisible());
+    QCOMPARE(p.main.toolTip().text(), QString(" Check the soil"));
+    QTest::mouseMove(viewport, p.grid().cellRect(1, 2).center());
+    QVERIFY(!p.main.toolTip().isVisible());
+    QTest::mouseMove(viewport, p.grid().cellRect(0, 3).center());
+    QVERIFY(!p.main.toolTip().isVisible());
+  }
+
+  void theGridGrowsAndShrinksAroundTheCurrentRow() {
+    Program p(30);
+    QTRY_VERIFY_WITH_TIMEOUT(p.main.windowState().shown, 3000);
+    auto* toggle = p.main.findChild<QPushButton*>("ToggleTaskGridSize");
+    p.main.statusTick().Timer1Timer();
+    QVERIFY(toggle->isEnabled());
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    QVERIFY(p.grid().height() > app::ui::TaskGridPanel::ShortHeight);
+    QCOMPARE(toggle->text(), QString("Show Task Options"));
+    QVERIFY(!p.main.findChild<QWidget*>("LowerArea")->isVisible());
+
+    p.grid().setCurrentCell(1, 20);
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    QCOMPARE(p.grid().height(), app::ui::TaskGridPanel::ShortHeight);
+    QCOMPARE(toggle->text(), QString("Show More Rows"));
+    QCOMPARE(p.grid().topRow(), 18);
+    QVERIFY(p.main.findChild<QWidget*>("LowerArea")->isVisible());
+  }
+
+  void rowTypeRefusesALinkedHeaderAndOtherwiseApplies() {
+    Program p(3);
+    p.link(2, 1);
+    p.grid().setCurrentCell(1, 2);
+    QAbstractButton* header1 = p.main.taskOptions().rowType()->button(1);
+    QTest::mouseClick(header1, Qt::LeftButton);
+    QCOMPARE(p.prompter.asked.size(), 1);
+    QCOMPARE(p.prompter.asked[0].caption, QString("INVALID ACTION"));
+    QCOMPARE(p.plan.tasks.flags[2] & model::FlagHeaderMask, 0u);
+    QVERIFY(p.main.taskOptions().rowType()->button(0)->isChecked());
+
+    p.grid().setCurrentCell(1, 3);
+    QTest::mouseClick(header1, Qt::LeftButton);
+    QCOMPARE(p.plan.tasks.flags[3] & model::FlagHeaderMask, model::FlagHeader1);
+    QCOMPARE(p.grid().cell(2, 3), QString(" "));
+
+    // Showing another row's type acts on nothing.
+    p.grid().setCurrentCell(1, 1);
+    QVERIFY(p.main.taskOptions().rowType()->button(0)->isChecked());
+    QCOMPARE(p.plan.tasks.flags[3] & model::FlagHeaderMask, model::FlagHeader1);
+
+    QTest::mouseClick(p.main.taskOptions().dayType()->button(1), Qt::LeftButton);
+    QCOMPARE(p.plan.tasks.flags[1] & model::FlagAllDays, model::FlagAllDays);
+    QCOMPARE(p.main.windowState().refresh.Value(), 10);
+  }
+
+  void nextEmphasisedTaskWrapsRoundBothWays() {
+    Program p(6);
+    p.plan.tasks.flags[2] = model::FlagEmphasized;
+    p.plan.tasks.flags[5] = model::FlagEmphasized;
+    p.grid().setCurrentCell(1, 3);
+    auto& options = p.main.taskOptions();
+    options.NextEmphTaskMouseDown(false);
+    QCOMPARE(p.main.currentRow(), 5);
+    QCOMPARE(p.grid().col(), 2);
+    options.NextEmphTaskMouseDown(false);
+    QCOMPARE(p.main.currentRow(), 2);
+    options.NextEmphTaskMouseDown(true);
+    QCOMPARE(p.main.currentRow(), 5);
+  }
+
+  void lagGridListsPrecedentsAndARightClickFollowsOne() {
+    Program p(3);
+    p.link(3, 1);
+    p.link(3, 2);
+    p.plan.links.lagFS[2] = 4;
+    p.grid().setCurrentCell(1, 3);
+    p.main.UpdatePrecedenceList();
+    app::ui::StringGrid& lag = *p.main.lagGrid();
+    QCOMPARE(lag.rowCount(), 3);
+    QCOMPARE(lag.cell(0, 2), QString("2"));
+    QCOMPARE(lag.cell(1, 2), QString("B"));
+    QCOMPARE(lag.cell(2, 2), QString("4"));
+    QTest::mousePress(lag.viewport(), Qt::RightButton, {}, lag.cellRect(1, 2).center());
+    QCOMPARE(p.main.currentRow(), 2);
+    QVERIFY(lag.cell(1, 1) == QString("NO PRECEDENT DEFINED FOR THIS TASK") || lag.cell(0, 1) == QString("1"));
+  }
+
+  void f9RecalculatesWhenAutomaticRecalculationIsOff() {
+    Program p(2);
+    QTRY_VERIFY_WITH_TIMEOUT(p.main.windowState().shown, 3000);
+    p.main.action("AutoRecalc")->trigger();
+    QVERIFY(!p.main.action("AutoRecalc")->isChecked());
+    p.main.statusTick().Timer1Timer();
+    QVERIFY(p.main.action("ReCalc")->isEnabled());
+    p.plan.tasks.duration[2] = 4;
+    p.plan.recalcNeeded = 1;
+    p.main.UpdatePrecedenceList();
+    QCOMPARE(p.plan.recalcNeeded, 1);  // no automatic run
+
+    p.main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&p.main));
+    QTest::keyClick(p.grid().editor(), Qt::Key_F9);
+    QCOMPARE(p.plan.recalcNeeded, 0);
+    QVERIFY(p.plan.tasks.earlyFinish[2] > p.plan.tasks.earlyStart[2]);
+  }
+
+  void aTallWindowDocksTheGanttWindowUnlessClosing() {
+    Program p(3);
+    QWidget& gantt = *p.main.ganttWindow();
+    p.main.resize(750, 649);
+    QVERIFY(!gantt.isVisible());
+    p.main.resize(750, 650);
+    QVERIFY(gantt.isVisible());
+    QCOMPARE(gantt.geometry().x(), 20);
+    QCOMPARE(gantt.geometry().width(), 710);
+    QVERIFY(p.main.action("GanttButton")->isChecked());
+
+    gantt.hide();
+    p.prompter.queue(Prompter::Cancel);
+    QVERIFY(!p.main.close());
+    p.main.resize(750, 700);
+    QVERIFY(gantt.isVisible());  // a cancelled exit leaves docking on
+  }
+
+  void theSplashShowsTheVersionAndAClickHidesIt() {
+    Program p(1);
+    app::ui::SplashPanel* splash = p.main.splash();
+    p.main.action("About1")->trigger();
+    QVERIFY(splash->isVisible());
+    QCOMPARE(splash->versionText(), QString("Version 2.0e"));
+    QCOMPARE(splash->y(), 80);
+    QTest::mouseClick(splash, Qt::LeftButton);
+    QVERIFY(!splash->isVisible());
+  }
+};
+
+QTEST_MAIN(TaskGridViewTest)
+#include "task_grid_view_test.moc"
