@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "app/ui/application_shell.h"
@@ -13,6 +15,7 @@
 #include "app/ui/string_grid.h"
 #include "app/ui/task_grid_panel.h"
 #include "app/ui/tool_tip_panel.h"
+#include "files/project_file.h"
 #include "model/project_data.h"
 #include "support/fake_system.h"
 #include "support/scripted_prompter.h"
@@ -267,6 +270,27 @@ class MainWindowTest : public QObject {
     QCOMPARE(p.prompter.asked.last().caption, QString("Sorry"));
   }
 
+  void aFullLinkTableRefusesALinkedInsert() {
+    Program p({"A", "B", "C"});
+    p.plan.linkCount = model::MaxLinks;
+    p.grid().setCurrentCell(1, 2);
+    p.key(Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(p.plan.taskCount, 3);
+    QCOMPARE(p.plan.linkCount, model::MaxLinks);
+    QCOMPARE(QString::fromStdString(p.plan.tasks.name[2]), QString("B"));
+    QCOMPARE(p.prompter.asked.size(), 1);
+  }
+
+  void whileARowIsPickedUpDeletingWaits() {
+    Program p({"A", "B", "C", "D"});
+    p.grid().setCurrentCell(1, 2);
+    p.main.action("CutRow1")->trigger();
+    QCOMPARE(p.plan.taskCount, 3);
+    p.key(Qt::Key_Delete, Qt::ControlModifier);
+    QCOMPARE(p.plan.taskCount, 3);
+    QVERIFY(p.prompter.asked.isEmpty());
+  }
+
   void pickUpAndDropMovesATaskWithItsLinks() {
     Program p({"A", "B", "C", "D", "E"});
     p.link(3, 2);  // B -> C
@@ -380,6 +404,25 @@ class MainWindowTest : public QObject {
     QCOMPARE(p.main.windowTitle(), QString("Quorvel Pro - List: /plans/house.QVL [READ ONLY]"));
   }
 
+  void aSingleTaskPlanReleasesTheGanttWindow() {
+    Program p({"Only"});
+    QTRY_VERIFY_WITH_TIMEOUT(p.main.windowState().shown, 3000);
+    p.main.action("GanttButton")->setChecked(true);
+    p.main.ganttWindow()->show();
+    p.main.statusTick().Timer1Timer();
+    QVERIFY(!p.main.action("GanttButton")->isChecked());
+    QVERIFY(!p.main.action("GanttButton")->isEnabled());
+    QVERIFY(!p.main.ganttWindow()->isVisible());
+    QVERIFY(!p.main.action("CutRow1")->isEnabled());
+  }
+
+  void anExplicitPrecedenceRefreshCancelsTheDeferredOne() {
+    Program p({"A", "B"});
+    p.main.windowState().refresh.Request(10);
+    p.main.UpdatePrecedenceList();
+    QVERIFY(!p.main.windowState().refresh.Pending());
+  }
+
   void aRefreshRequestedForTheNextTickRunsThere() {
     Program p({"A", "B"});
     QTRY_VERIFY_WITH_TIMEOUT(p.main.windowState().shown, 3000);
@@ -418,6 +461,30 @@ class MainWindowTest : public QObject {
     QCOMPARE(p.prompter.asked[0].text, QString("Unable to open file: /nonexistent/My Plans.QVL"));
     QCOMPARE(p.prompter.asked[0].caption, QString("INVALID FILE"));
     QVERIFY(p.plan.pendingOpenName.empty());
+  }
+
+  void theCommandLineOpensAPlanWithSpacesInItsPath() {
+    QTemporaryDir dir;
+    const QString folder = dir.path() + "/My Plans";
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + "/house.QVL";
+    {
+      auto saved = std::make_unique<model::ProjectData>();
+      saved->SetStartupDefaults(2453365);
+      saved->taskCount = 2;
+      saved->tasks.name[1] = "Walls";
+      saved->tasks.name[2] = "Roof";
+      saved->tasks.duration[2] = 3;
+      QVERIFY(files::SaveProject(path.toStdString(), *saved).ok);
+    }
+    Program p({}, path.split(' '));
+    QTRY_VERIFY_WITH_TIMEOUT(p.main.windowState().shown, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(p.plan.taskCount, 2, 3000);
+    QVERIFY(p.prompter.asked.isEmpty());
+    QCOMPARE(QString::fromStdString(p.plan.projectFileName), path);
+    QCOMPARE(p.grid().cell(1, 2), QString("Roof"));
+    QCOMPARE(p.main.statusPanel(1)->text(), path);
+    QTRY_COMPARE_WITH_TIMEOUT(p.main.windowTitle(), "Quorvel Pro - List: " + path, 1000);
   }
 
   void cancellingTheExitLeavesEverythingAsItWas() {
