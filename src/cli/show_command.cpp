@@ -1,10 +1,10 @@
-// `show [PLAN]`: the task grid as text, for terminals without a display.
+// `show [PLAN]`: the plan's schedule as a table for a terminal without a display.
+#include <filesystem>
 #include <memory>
 
+#include "cli/calculated_plan.h"
 #include "cli/cli_command.h"
-#include "dates/system_today.h"
-#include "editing/task_grid_text.h"
-#include "model/project_data.h"
+#include "dates/date_format.h"
 #include "model/text_encoding.h"
 
 namespace cli {
@@ -16,24 +16,65 @@ std::string Pad(const std::string& text, size_t width) {
   return length >= width ? text : text + std::string(width - length, ' ');
 }
 
+std::string PadLeft(const std::string& text, size_t width) {
+  const size_t length = model::Utf8Length(text);
+  return length >= width ? text : std::string(width - length, ' ') + text;
+}
+
+// The sample plan: beside the working folder, or in the source tree the tool was built from.
+std::string SamplePlan() {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  std::vector<fs::path> candidates = {fs::path("samples") / "house.QVL"};
+  if (!ec) {
+    for (fs::path dir = self.parent_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path()) {
+      candidates.push_back(dir / "samples" / "house.QVL");
+    }
+  }
+  for (const auto& candidate : candidates) {
+    if (fs::is_regular_file(candidate, ec)) return candidate.string();
+  }
+  return {};
+}
+
 int RunShow(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  if (args.size() > 1) {
+  if (args.size() > 1 || (args.size() == 1 && !args[0].empty() && args[0][0] == '-')) {
     err << "usage: quorvel-cli show [PLAN]\n";
     return ExitError;
   }
-  auto plan = std::make_unique<model::ProjectData>();
-  plan->SetStartupDefaults(dates::TodayFromSystemClock());
-  const dates::DateFormat format;
-  constexpr size_t widths[editing::TaskGridColumns] = {4, 42, 9, 12, 12, 13, 12, 6};
-  std::string line;
-  for (int c = 0; c < editing::TaskGridColumns; ++c) line += Pad(editing::TaskGridTitles[c], widths[c]);
-  out << line << "\n";
-  for (int r = 1; r <= plan->taskCount; ++r) {
-    const auto cells = editing::TaskGridRowTexts(*plan, r, format);
-    line.clear();
-    for (int c = 0; c < editing::TaskGridColumns; ++c) line += Pad(cells[c], widths[c]);
-    out << line << "\n";
+  const std::string path = args.empty() ? SamplePlan() : args[0];
+  if (path.empty()) {
+    err << "show: no plan named and the sample plan samples/house.QVL was not found\n";
+    return ExitError;
   }
+  CalculatedPlan calculated;
+  const int code = OpenAndCalculate("show", path, {}, calculated, err);
+  if (code != ExitOk) return code;
+  const model::ProjectData& p = *calculated.plan;
+  const dates::DateFormat format;
+
+  size_t nameWidth = 24;
+  for (int i = 1; i <= p.taskCount; ++i) nameWidth = std::max(nameWidth, model::Utf8Length(p.tasks.name[i]));
+  nameWidth = std::min<size_t>(nameWidth, 48);
+
+  out << (p.projectName.empty() ? path : p.projectName) << "\n";
+  out << PadLeft("Row", 4) << "  " << Pad("Task", nameWidth) << "  " << PadLeft("Days", 5) << "  "
+      << Pad("Early Start", 12) << Pad("Late Start", 12) << Pad("Early Finish", 13) << Pad("Late Finish", 12)
+      << PadLeft("Float", 6) << "\n";
+  for (int i = 1; i <= p.taskCount; ++i) {
+    const auto& t = p.tasks;
+    const bool header = model::IsHeader(t.flags[i]);
+    std::string name = FieldText(t.name[i]);
+    if (model::Utf8Length(name) > nameWidth) name = model::CutUtf8(name, nameWidth);
+    out << PadLeft(std::to_string(i), 4) << "  " << Pad(name, nameWidth) << "  "
+        << PadLeft(header ? "" : std::to_string(t.duration[i]), 5) << "  " << Pad(format.Format(t.earlyStart[i]), 12)
+        << Pad(format.Format(t.lateStart[i]), 12) << Pad(format.Format(t.earlyFinish[i]), 13)
+        << Pad(format.Format(t.lateFinish[i]), 12) << PadLeft(header ? "" : std::to_string(t.totalFloat[i]), 6)
+        << (!header && t.critical[i] ? " *" : "") << "\n";
+  }
+  out << "\n* critical: float of " << p.criticalThreshold << " days or less. A day runs from 8:00 am until 7:59 am "
+      << "on the following day; a finish date is the first day after the work.\n";
   return ExitOk;
 }
 

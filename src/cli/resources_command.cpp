@@ -1,0 +1,72 @@
+// `resources PLAN [--today YYYY-MM-DD] [--date-type N]`: daily use of every
+// resource against its limit, and what each day costs, tab-separated.
+#include "cli/calculated_plan.h"
+#include "cli/cli_command.h"
+#include "dates/date_format.h"
+
+namespace cli {
+namespace {
+
+constexpr const char* kUsage = "resources PLAN [--today YYYY-MM-DD] [--date-type N]";
+
+int Usage(std::ostream& err, const std::string& problem = "") {
+  if (!problem.empty()) err << "resources: " << problem << "\n";
+  err << "usage: quorvel-cli " << kUsage << "\n";
+  return ExitError;
+}
+
+int RunResources(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  CalculationChoices choices;
+  std::optional<int> dateType;
+  std::string path;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    const bool hasValue = i + 1 < args.size();
+    if (a == "--today" && hasValue) {
+      choices.today = ReadIsoDate(args[++i]);
+      if (!choices.today) return Usage(err, "--today needs a date as YYYY-MM-DD, not '" + args[i] + "'");
+    } else if (a == "--date-type" && hasValue) {
+      dateType = ReadNumber(args[++i], 0, dates::DateTypeCount - 1);
+      if (!dateType) return Usage(err, "--date-type takes 0 to 8");
+    } else if (!a.empty() && a[0] != '-' && path.empty()) {
+      path = a;
+    } else {
+      return Usage(err, "unexpected argument '" + a + "'");
+    }
+  }
+  if (path.empty()) return Usage(err);
+
+  CalculatedPlan calculated;
+  const int code = OpenAndCalculate("resources", path, choices, calculated, err);
+  if (code != ExitOk) return code;
+  const model::ProjectData& p = *calculated.plan;
+  const resources::ResourceUsage& u = *calculated.usage;
+  const dates::DateFormat format;
+
+  // The days the schedule covers, as far as the daily figures reach.
+  const int64_t span = static_cast<int64_t>(p.latestFinish) - p.projectStart + 1;
+  const int days = static_cast<int>(std::clamp<int64_t>(span, 0, resources::ResourceUsage::Days));
+  const int resourceRows = std::min<int32_t>(p.resourceCount, model::MaxResources);
+  out << "day\tdate\tresource\tname\tuse\tlimit\tover\tresourceOverLimit\tdayOverLimit\tdailyCost\tcumulativeCost\n";
+  for (int d = 0; d < days; ++d) {
+    const dates::DayNumber day = p.projectStart + d;
+    const std::string date = dateType ? dates::FormatDayNumber(day, *dateType, format.names) : std::to_string(day);
+    for (int r = 1; r <= resourceRows; ++r) {
+      const int32_t use = u.Use(r, d);
+      const int32_t limit = p.resources.limit[r];
+      out << d << '\t' << date << '\t' << r << '\t' << FieldText(p.resources.name[r]) << '\t' << Fixed2(use) << '\t'
+          << Fixed2(limit) << '\t' << (limit != 0 && use > limit ? 1 : 0) << '\t' << (u.ResourceOverLimit(r) ? 1 : 0)
+          << '\t' << (u.DayOverLimit(d) ? 1 : 0) << '\t' << u.DailyCost(d) << '\t' << u.CumulativeCost(d) << '\n';
+    }
+  }
+  if (span > resources::ResourceUsage::Days) {
+    err << "resources: the plan runs " << span << " days; daily figures stop after "
+        << resources::ResourceUsage::Days << "\n";
+  }
+  return ExitOk;
+}
+
+const CommandRegistration kResources{{"resources", kUsage, RunResources}};
+
+}  // namespace
+}  // namespace cli
