@@ -1,5 +1,6 @@
 // Drives the real main window: typing, keys, row operations, the tick and closing.
 #include <QAction>
+#include <QButtonGroup>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include "app/ui/row_commands.h"
 #include "app/ui/status_tick.h"
 #include "app/ui/string_grid.h"
+#include "app/ui/task_options_panel.h"
 #include "app/ui/task_grid_panel.h"
 #include "app/ui/tool_tip_panel.h"
 #include "files/project_file.h"
@@ -472,7 +474,8 @@ class MainWindowTest : public QObject {
       auto saved = std::make_unique<model::ProjectData>();
       saved->SetStartupDefaults(2453365);
       saved->taskCount = 2;
-      saved->tasks.name[1] = "Walls";
+      saved->tasks.name[1] = "House";
+      saved->tasks.flags[1] = model::FlagHeader1;
       saved->tasks.name[2] = "Roof";
       saved->tasks.duration[2] = 3;
       QVERIFY(files::SaveProject(path.toStdString(), *saved).ok);
@@ -484,6 +487,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(QString::fromStdString(p.plan.projectFileName), path);
     QCOMPARE(p.grid().cell(1, 2), QString("Roof"));
     QCOMPARE(p.main.statusPanel(1)->text(), path);
+    QVERIFY(p.main.taskOptions().rowType()->button(1)->isChecked());  // row 1 is shown as a header
     QTRY_COMPARE_WITH_TIMEOUT(p.main.windowTitle(), "Quorvel Pro - List: " + path, 1000);
   }
 

@@ -146,6 +146,8 @@ void WindowLifecycle::OpenPendingFile() {
                                                              : Q(plan.projectFileName));
   main_.UpdateTaskList();
   main_.taskGridPanel().makeCurrent(1, 1);
+  // The opened plan's first row is selected even when row 1 was current before.
+  main_.taskGridPanel().TaskGridClick();
   plan.recalcNeeded = 1;
   main_.ForwardTime();
   main_.UpdatePrecedenceList();
