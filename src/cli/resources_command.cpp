@@ -1,13 +1,16 @@
 // `resources PLAN [--today YYYY-MM-DD] [--date-type N]`: daily use of every
 // resource against its limit, and what each day costs, tab-separated.
+// `--matrix` and `--costs` print the two clipboard texts instead.
 #include "cli/calculated_plan.h"
 #include "cli/cli_command.h"
 #include "dates/date_format.h"
+#include "exchange/output_calculation.h"
+#include "exchange/resource_texts.h"
 
 namespace cli {
 namespace {
 
-constexpr const char* kUsage = "resources PLAN [--today YYYY-MM-DD] [--date-type N]";
+constexpr const char* kUsage = "resources PLAN [--matrix|--costs] [--today YYYY-MM-DD] [--date-type N]";
 
 int Usage(std::ostream& err, const std::string& problem = "") {
   if (!problem.empty()) err << "resources: " << problem << "\n";
@@ -19,10 +22,15 @@ int RunResources(const std::vector<std::string>& args, std::ostream& out, std::o
   CalculationChoices choices;
   std::optional<int> dateType;
   std::string path;
+  bool matrix = false, costs = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     const bool hasValue = i + 1 < args.size();
-    if (a == "--today" && hasValue) {
+    if (a == "--matrix") {
+      matrix = true;
+    } else if (a == "--costs") {
+      costs = true;
+    } else if (a == "--today" && hasValue) {
       choices.today = ReadIsoDate(args[++i]);
       if (!choices.today) return Usage(err, "--today needs a date as YYYY-MM-DD, not '" + args[i] + "'");
     } else if (a == "--date-type" && hasValue) {
@@ -35,6 +43,7 @@ int RunResources(const std::vector<std::string>& args, std::ostream& out, std::o
     }
   }
   if (path.empty()) return Usage(err);
+  if (matrix && costs) return Usage(err, "--matrix and --costs print different texts; choose one");
 
   CalculatedPlan calculated;
   const int code = OpenAndCalculate("resources", path, choices, calculated, err);
@@ -42,6 +51,14 @@ int RunResources(const std::vector<std::string>& args, std::ostream& out, std::o
   const model::ProjectData& p = *calculated.plan;
   const resources::ResourceUsage& u = *calculated.usage;
   const dates::DateFormat format;
+  if (matrix || costs) {
+    dates::DateFormat textFormat;
+    textFormat.dateType = dateType.value_or(0);
+    const exchange::DailyFigures figures = exchange::FiguresOf(u);
+    out << (matrix ? exchange::ResourceUseMatrixText(p, p.latestFinish, figures, textFormat)
+                   : exchange::CostCalendarText(p, p.latestFinish, figures, textFormat));
+    return ExitOk;
+  }
 
   // The days the schedule covers, as far as the daily figures reach.
   const int64_t span = static_cast<int64_t>(p.latestFinish) - p.projectStart + 1;
