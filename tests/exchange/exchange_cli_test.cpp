@@ -150,3 +150,21 @@ TEST_F(ExchangeCliTest, CircularLinksStopTheReportWithTheirOwnExitCode) {
   EXPECT_TRUE(r.out.empty());
   EXPECT_EQ(RunCli({"export", circular, "--format", "csv"}).exitCode, 3);
 }
+
+TEST_F(ExchangeCliTest, ResourceUseMatrixAndCostCalendar) {
+  auto plan = Open(plan_);
+  const int crane = fixture::AddResource(*plan, "Crane", 100, 50);
+  fixture::Assign(*plan, 1, crane, 100);
+  const std::string withResources = (dir_ / "crane.qvl").string();
+  ASSERT_TRUE(files::SaveProject(withResources, *plan).ok);
+
+  CliResult r = RunCli({"resources", withResources, "--matrix", "--date-type", "6"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out.substr(0, r.out.find('\n', r.out.find('\n') + 1) + 1),
+            "Date\tCrane (Limit 0.50)\n2005-01-03\t1.00\n");
+  r = RunCli({"resources", withResources, "--costs", "--date-type", "6"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out.rfind("Date\tDay's cost\tCumulative Cost\n2005-01-03\t100\t100\n2005-01-04\t100\t200\n", 0), 0u)
+      << r.out;
+  EXPECT_EQ(RunCli({"resources", withResources, "--matrix", "--costs"}).exitCode, 2);
+}
