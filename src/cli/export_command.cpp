@@ -1,15 +1,12 @@
 // `export PLAN --format text|tsv|csv|html [options]`: the task data export.
-#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <sstream>
 
+#include "cli/calculated_plan.h"
 #include "cli/cli_command.h"
-#include "dates/system_today.h"
 #include "exchange/export_writer.h"
-#include "exchange/output_calculation.h"
 #include "files/atomic_file.h"
-#include "files/project_file.h"
 
 namespace cli {
 namespace {
@@ -74,7 +71,7 @@ int RunExport(const std::vector<std::string>& args, std::ostream& out, std::ostr
   exchange::ExportOptions options;
   std::string planPath, outPath;
   bool formatGiven = false;
-  dates::DayNumber today = dates::TodayFromSystemClock();
+  CalculationChoices choices;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     const bool hasValue = i + 1 < args.size();
@@ -93,9 +90,8 @@ int RunExport(const std::vector<std::string>& args, std::ostream& out, std::ostr
         return Fail(err, "unknown column '" + unknown + "'; columns are: " + ColumnWords());
       }
     } else if (a == "--today" && hasValue) {
-      const auto day = exchange::ParseIsoDate(args[++i]);
-      if (!day) return Fail(err, "--today needs a date as YYYY-MM-DD, not '" + args[i] + "'");
-      today = *day;
+      choices.today = ReadIsoDate(args[++i]);
+      if (!choices.today) return Fail(err, "--today needs a date as YYYY-MM-DD, not '" + args[i] + "'");
     } else if (a == "--date-type" && hasValue) {
       const std::string& v = args[++i];
       if (v.size() != 1 || v[0] < '0' || v[0] > '8') return Fail(err, "--date-type takes 0 to 8");
@@ -113,17 +109,11 @@ int RunExport(const std::vector<std::string>& args, std::ostream& out, std::ostr
   }
   if (!outPath.empty() && SameFile(outPath, planPath)) return Fail(err, "the output " + outPath + " is the plan itself");
 
-  auto plan = std::make_unique<model::ProjectData>();
-  plan->SetStartupDefaults(today);
-  const files::FileOutcome opened = files::OpenProject(planPath, *plan);
-  if (!opened.ok) return Fail(err, planPath + ": " + opened.message);
-  plan->today = today;
-  const auto calc = exchange::CalculateForOutput(*plan, std::time(nullptr));
-  if (!calc.result.message.empty()) {
-    Fail(err, calc.result.message);
-    return calc.result.outcome == schedule::CalculationOutcome::NeverSettles ? ExitCircle : ExitError;
-  }
-  options.calendarFloat = calc.floatCalendarDays;
+  CalculatedPlan calculated;
+  const int code = OpenAndCalculate("export", planPath, choices, calculated, err);
+  if (code != ExitOk) return code;
+  const model::ProjectData* plan = calculated.plan.get();
+  options.calendarFloat = calculated.options.floatCalendarDays;
   options.web = exchange::WebPageTextsOf(*plan);
 
   const std::string text = exchange::WriteExport(*plan, options);

@@ -1,15 +1,14 @@
 // `import SOURCE --into PLAN -o OUT [options]`: tasks from a delimited text file.
-#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <sstream>
 
+#include "cli/calculated_plan.h"
 #include "cli/cli_command.h"
 #include "dates/system_today.h"
 #include "editing/integer_reader.h"
 #include "exchange/exchange_texts.h"
 #include "exchange/import_tasks.h"
-#include "exchange/output_calculation.h"
 #include "files/atomic_file.h"
 #include "files/project_file.h"
 
@@ -59,7 +58,7 @@ int RunImport(const std::vector<std::string>& args, std::ostream&, std::ostream&
   exchange::ImportSettings settings;
   std::string sourcePath, planPath, outPath;
   int atRow = 0;
-  dates::DayNumber today = dates::TodayFromSystemClock();
+  CalculationChoices choices;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     const bool hasValue = i + 1 < args.size();
@@ -77,9 +76,8 @@ int RunImport(const std::vector<std::string>& args, std::ostream&, std::ostream&
                              "percent notes and COLUMN from 1");
       }
     } else if (a == "--today" && hasValue) {
-      const auto day = exchange::ParseIsoDate(args[++i]);
-      if (!day) return Fail(err, "--today needs a date as YYYY-MM-DD, not '" + args[i] + "'");
-      today = *day;
+      choices.today = ReadIsoDate(args[++i]);
+      if (!choices.today) return Fail(err, "--today needs a date as YYYY-MM-DD, not '" + args[i] + "'");
     } else if (!a.empty() && a[0] != '-' && sourcePath.empty()) {
       sourcePath = a;
     } else {
@@ -102,26 +100,26 @@ int RunImport(const std::vector<std::string>& args, std::ostream&, std::ostream&
     return Fail(err, exchange::FileNotFoundMessage(sourcePath));
   }
 
-  auto plan = std::make_unique<model::ProjectData>();
-  plan->SetStartupDefaults(today);
+  // An existing plan opens as the program opens it; a new one starts cleared.
+  CalculatedPlan calculated;
+  model::ProjectData* plan = calculated.plan.get();
   if (newPlan) {
+    const dates::DayNumber today = choices.today.value_or(dates::TodayFromSystemClock());
+    plan->SetStartupDefaults(today);
     files::ClearPlanForOpen(*plan);
     plan->projectStart = today;
     plan->projectName = std::filesystem::path(sourcePath).stem().string();
+    calculated.options.floatCalendarDays = true;
   } else {
-    const files::FileOutcome opened = files::OpenProject(planPath, *plan);
-    if (!opened.ok) return Fail(err, planPath + ": " + opened.message);
+    const int code = OpenAndCalculate("import", planPath, choices, calculated, err);
+    if (code != ExitOk) return code;
   }
-  plan->today = today;
   const model::SettingsBlock& options = plan->settings;
   if (options.OptionsApplyOnOpen()) {
     settings.defaultCalendarDays = options[model::SettingsBlock::NewTasksCalendarDays] != 0;
   }
-  int current = atRow;
-  if (current == 0) {
-    const int saved = options[model::SettingsBlock::SelectedRow];
-    current = saved >= 1 && saved <= plan->taskCount ? saved : 1;
-  }
+  // An opened plan has its first row current, so tasks go ahead of it unless told otherwise.
+  const int current = atRow != 0 ? atRow : 1;
   if (current > plan->taskCount) {
     return Fail(err, "--at " + std::to_string(current) + " is past the last row " + std::to_string(plan->taskCount));
   }
@@ -131,9 +129,10 @@ int RunImport(const std::vector<std::string>& args, std::ostream&, std::ostream&
   if (!outcome.done) return Fail(err, outcome.message);
   plan->settings[model::SettingsBlock::SelectedRow] = outcome.currentRow;
 
-  const auto calc = exchange::CalculateForOutput(*plan, std::time(nullptr));
-  if (calc.result.outcome == schedule::CalculationOutcome::NeverSettles) {
-    Fail(err, calc.result.message);
+  plan->recalcNeeded = 1;
+  const auto result = schedule::CalculateSchedule(*plan, calculated.options, calculated.usage.get());
+  if (result.outcome == schedule::CalculationOutcome::NeverSettles) {
+    Fail(err, result.message);
     return ExitCircle;
   }
   const files::FileOutcome saved = files::SaveProject(outPath, *plan);

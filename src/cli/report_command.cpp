@@ -1,15 +1,12 @@
 // `report PLAN [options]`: the text report, or its Rich Text file with --rtf.
-#include <ctime>
 #include <filesystem>
 #include <memory>
 
+#include "cli/calculated_plan.h"
 #include "cli/cli_command.h"
-#include "dates/system_today.h"
-#include "exchange/output_calculation.h"
 #include "exchange/report_lines.h"
 #include "exchange/rtf_writer.h"
 #include "files/atomic_file.h"
-#include "files/project_file.h"
 
 namespace cli {
 namespace {
@@ -37,7 +34,7 @@ bool ReadDateType(const std::string& text, int& dateType) {
 int RunReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   exchange::ReportOptions options;
   std::string planPath, rtfPath;
-  dates::DayNumber today = dates::TodayFromSystemClock();
+  CalculationChoices choices;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     const bool hasValue = i + 1 < args.size();
@@ -51,9 +48,8 @@ int RunReport(const std::vector<std::string>& args, std::ostream& out, std::ostr
     else if (a == "--currency" && hasValue) options.currency = args[++i];
     else if (a == "--rtf" && hasValue) rtfPath = args[++i];
     else if (a == "--today" && hasValue) {
-      const auto day = exchange::ParseIsoDate(args[++i]);
-      if (!day) return Fail(err, "--today needs a date as YYYY-MM-DD, not '" + args[i] + "'");
-      today = *day;
+      choices.today = ReadIsoDate(args[++i]);
+      if (!choices.today) return Fail(err, "--today needs a date as YYYY-MM-DD, not '" + args[i] + "'");
     } else if (a == "--date-type" && hasValue) {
       if (!ReadDateType(args[++i], options.format.dateType)) return Fail(err, "--date-type takes 0 to 8");
     } else if (!a.empty() && a[0] != '-' && planPath.empty()) {
@@ -69,17 +65,11 @@ int RunReport(const std::vector<std::string>& args, std::ostream& out, std::ostr
   }
   if (!rtfPath.empty() && SameFile(rtfPath, planPath)) return Fail(err, "the output " + rtfPath + " is the plan itself");
 
-  auto plan = std::make_unique<model::ProjectData>();
-  plan->SetStartupDefaults(today);
-  const files::FileOutcome opened = files::OpenProject(planPath, *plan);
-  if (!opened.ok) return Fail(err, planPath + ": " + opened.message);
-  plan->today = today;
-  const auto calc = exchange::CalculateForOutput(*plan, std::time(nullptr));
-  if (!calc.result.message.empty()) {
-    Fail(err, calc.result.message);
-    return calc.result.outcome == schedule::CalculationOutcome::NeverSettles ? ExitCircle : ExitError;
-  }
-  options.calendarFloat = calc.floatCalendarDays;
+  CalculatedPlan calculated;
+  const int code = OpenAndCalculate("report", planPath, choices, calculated, err);
+  if (code != ExitOk) return code;
+  const model::ProjectData* plan = calculated.plan.get();
+  options.calendarFloat = calculated.options.floatCalendarDays;
 
   const auto lines = exchange::BuildReport(*plan, options);
   if (rtfPath.empty()) {

@@ -21,6 +21,14 @@ int DaysToList(const model::ProjectData& plan, dates::DayNumber latestFinish) {
 
 }  // namespace
 
+DailyFigures FiguresOf(const resources::ResourceUsage& usage) {
+  DailyFigures figures;
+  figures.use = [&usage](int resource, int day) { return usage.Use(resource, day); };
+  figures.dailyCost = [&usage](int day) { return usage.DailyCost(day); };
+  figures.cumulativeCost = [&usage](int day) { return usage.CumulativeCost(day); };
+  return figures;
+}
+
 std::string ResourceUseMatrixText(const model::ProjectData& plan, dates::DayNumber latestFinish,
                                   const DailyFigures& figures, const dates::DateFormat& format) {
   const int resources = std::clamp(plan.resourceCount, 0, model::MaxResources);

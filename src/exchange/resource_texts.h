@@ -5,6 +5,7 @@
 
 #include "dates/date_format.h"
 #include "model/project_data.h"
+#include "resources/resource_usage.h"
 
 namespace exchange {
 
@@ -14,6 +15,9 @@ struct DailyFigures {
   std::function<int64_t(int day)> dailyCost;
   std::function<int64_t(int day)> cumulativeCost;
 };
+
+// The figures of a calculation's resource usage store.
+DailyFigures FiguresOf(const resources::ResourceUsage& usage);
 
 // Days the figures cover; later days are never counted, so the texts stop there.
 constexpr int FigureDays = 3000;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "files/project_file.h"
 #include "plan_fixture.h"
+#include "schedule/critical_path.h"
 
 using namespace exchange;
 
@@ -49,4 +51,31 @@ TEST(ResourceTextsTest, SpanIsBoundedByTheCountedDays) {
   EXPECT_EQ(lineCount(CostCalendarText(*plan, fixture::Day0 + 5000, Figures(), Iso())), 1 + FigureDays);
   EXPECT_EQ(lineCount(CostCalendarText(*plan, dates::OpenDate, Figures(), Iso())), 1);
   EXPECT_EQ(lineCount(ResourceUseMatrixText(*plan, fixture::Day0 - 1, Figures(), Iso())), 1);
+}
+
+TEST(ResourceTextsTest, TextsShowTheCalculatedUseAndCosts) {
+  auto plan = std::make_unique<model::ProjectData>();
+  plan->SetStartupDefaults(fixture::Day0);
+  files::ClearPlanForOpen(*plan);
+  plan->projectStart = fixture::Day0;
+  plan->taskCount = 0;
+  const int a = fixture::AddTask(*plan, {"Dig", 2, 0});
+  const int b = fixture::AddTask(*plan, {"Haul", 2, 0});
+  const int crane = fixture::AddResource(*plan, "Crane", 100, 150);
+  fixture::Assign(*plan, a, crane, 100);
+  fixture::Assign(*plan, b, crane, 100);
+  plan->tasks.eventCost[a] = 50;
+
+  resources::ResourceUsage usage;
+  ASSERT_TRUE(schedule::CalculateSchedule(*plan, schedule::CalculationOptions{}, &usage).Calculated());
+  EXPECT_EQ(ResourceUseMatrixText(*plan, plan->latestFinish, FiguresOf(usage), Iso()),
+            "Date\tCrane (Limit 1.50)\n"
+            "2005-01-03\t2.00\n"
+            "2005-01-04\t2.00\n"
+            "2005-01-05\t0.00\n");  // the finish day is the first day after the work
+  EXPECT_EQ(CostCalendarText(*plan, plan->latestFinish, FiguresOf(usage), Iso()),
+            "Date\tDay's cost\tCumulative Cost\n"
+            "2005-01-03\t250\t250\n"
+            "2005-01-04\t200\t450\n"
+            "2005-01-05\t0\t450\n");
 }
