@@ -4,7 +4,6 @@
 #include "cli/calculated_plan.h"
 #include "cli/cli_command.h"
 #include "dates/date_format.h"
-#include "exchange/output_calculation.h"
 #include "exchange/resource_texts.h"
 
 namespace cli {
