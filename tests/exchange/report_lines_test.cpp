@@ -45,6 +45,10 @@ TEST(TextColumnsTest, WrapsAtTheLastBreakWithinTheWidth) {
       {"abcdefghijklmnopqrst", 8, {"abcdefgh", "ijklmnop", "qrst"}},
       // The character just past the width may be the break.
       {"abcd efgh", 4, {"abcd", "efgh"}},
+      // Notes wrap at 61: exactly 61 characters stay whole, the 62nd may be the break.
+      {std::string(61, 'x'), 61, {std::string(61, 'x')}},
+      {std::string(61, 'x') + " y", 61, {std::string(61, 'x'), "y"}},
+      {std::string(30, 'x') + " " + std::string(31, 'z') + "q", 61, {std::string(30, 'x'), std::string(32, 'z').substr(0, 31) + "q"}},
       // Accented letters count as one character each and as letters.
       {"Été économique préparé", 12, {"Été", "économique", "préparé"}},
   };
