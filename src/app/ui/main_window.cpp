@@ -188,10 +188,11 @@ void TQuorvelF1::ForwardTime() {
   model::ProjectData& plan = *state_.plan;
   if (calculating_ || plan.bulkUpdate) return;
   schedule::CalculationOptions options;
-  options.critType = plan.settings[model::SettingsBlock::CritType];
-  options.floatCalendarDays = plan.settings[model::SettingsBlock::FloatIsCalendarDays] != 0;
-  options.useWbs = plan.settings[model::SettingsBlock::UseWbs] != 0;
-  options.autoUpdateProgress = plan.settings[model::SettingsBlock::AutoUpdateProgress] != 0;
+  const app::ui::CalculationChoices& choices = window_.choices;
+  options.critType = choices.critType;
+  options.floatCalendarDays = choices.calendarFloat;
+  options.useWbs = choices.useWbs;
+  options.autoUpdateProgress = choices.autoUpdateProgress;
   options.now = QDateTime::currentSecsSinceEpoch();
   options.taskGridDisabled = !taskGrid()->isEnabled();
   if (schedule::CalculationSkipped(plan, options)) return;

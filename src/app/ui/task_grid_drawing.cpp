@@ -6,7 +6,6 @@
 #include "app/ui/qt_colour.h"
 #include "app/ui/string_grid.h"
 #include "editing/task_cell_style.h"
-#include "model/settings_block.h"
 
 namespace app::ui {
 bool PaintTaskGridCell(QPainter& painter, TQuorvelF1& main, const StringGrid& grid, int col, int row,
@@ -16,7 +15,7 @@ bool PaintTaskGridCell(QPainter& painter, TQuorvelF1& main, const StringGrid& gr
   context.currentRow = main.currentRow();
   context.gridColour = FromQColor(grid.palette().base().color());
   context.fixedColour = FromQColor(grid.palette().button().color());
-  context.calendarFloat = plan.settings[model::SettingsBlock::FloatIsCalendarDays] != 0;
+  context.calendarFloat = main.windowState().choices.calendarFloat;
   context.cellWidth = rect.width();
   context.defaultRowHeight = grid.defaultRowHeight();
   const editing::TaskCellStyle style =

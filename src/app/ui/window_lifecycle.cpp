@@ -141,6 +141,14 @@ void WindowLifecycle::OpenPendingFile() {
   const files::FileOutcome outcome = files::OpenProject(path, plan);
   plan.pendingOpenName.clear();
   if (!outcome.ok) main_.prompter().inform("Unable to open file: " + Q(path), "INVALID FILE", Prompter::Error);
+  if (outcome.ok && plan.settings.OptionsApplyOnOpen()) {
+    // The plan's saved calculation choices come back with it.
+    CalculationChoices& choices = main_.windowState().choices;
+    choices.critType = plan.settings[model::SettingsBlock::CritType];
+    choices.calendarFloat = plan.settings[model::SettingsBlock::FloatIsCalendarDays] != 0;
+    choices.useWbs = plan.settings[model::SettingsBlock::UseWbs] != 0;
+    choices.autoUpdateProgress = plan.settings[model::SettingsBlock::AutoUpdateProgress] != 0;
+  }
   main_.windowState().windowsRestorePending = true;
   main_.statusPanel(1)->setText(plan.projectFileName.empty() ? QString("NEW PROJECT - NOT SAVED")
                                                              : Q(plan.projectFileName));

@@ -4,7 +4,16 @@
 namespace app::ui {
 
 // What the main window remembers between events, shared by its panels.
+// The calculation choices of the window's option panels.
+struct CalculationChoices {
+  int critType = 1;  // "0 days  (Classic CPM definition)"
+  bool calendarFloat = true;  // "Float is Calendar Days"
+  bool useWbs = false;
+  bool autoUpdateProgress = false;
+};
+
 struct WindowState {
+  CalculationChoices choices;
   // Deferred refresh of the task and precedence lists (refreshDelay).
   editing::DeferredRefresh refresh;
   int tickCount = 0;
