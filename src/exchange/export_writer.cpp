@@ -301,7 +301,9 @@ ExportColumns DefaultExportColumns() {
 WebPageTexts WebPageTextsOf(const model::ProjectData& plan) {
   const auto& w = plan.webPageTexts;
   const auto orDefault = [](const std::string& s, const char* fallback) { return s.empty() ? fallback : s; };
-  return WebPageTexts{w[0], w[1], orDefault(w[2], kDefaultLink1), orDefault(w[3], kDefaultLink2),
+  // The title boxes mirror the project name and company until the user changes them.
+  return WebPageTexts{w[0].empty() ? plan.projectName : w[0], w[1].empty() ? plan.companyName : w[1],
+                      orDefault(w[2], kDefaultLink1), orDefault(w[3], kDefaultLink2),
                       orDefault(w[4], kDefaultUrl1), orDefault(w[5], kDefaultUrl2)};
 }
 

@@ -46,7 +46,8 @@ ExportColumns DefaultExportColumns();
 struct WebPageTexts {
   std::string title1, title2, link1, link2, url1, url2;
 };
-// The plan's texts; an empty link text or address takes the panel's default.
+// The plan's texts; empty titles take the project name and company, an empty
+// link text or address the panel's default.
 WebPageTexts WebPageTextsOf(const model::ProjectData& plan);
 
 // "RRGGBB" texts of the six web page colour items.

@@ -260,6 +260,21 @@ TEST(ExportTest, TextFilesAreUtf8AndDurationsOfCalendarZeroHaveNoPlus) {
   EXPECT_EQ(WriteExport(*plan, o), "Café\t0 \n");
 }
 
+TEST(ExportTest, WebTextsFallBackToTheProjectAndTheDefaults) {
+  auto plan = fixture::EmptyPlan();
+  plan->projectName = "Bridge";
+  plan->companyName = "Acme";
+  WebPageTexts texts = WebPageTextsOf(*plan);
+  EXPECT_EQ(texts.title1, "Bridge");
+  EXPECT_EQ(texts.title2, "Acme");
+  EXPECT_EQ(texts.link2, "Quorvel Project Management product data");
+  EXPECT_FALSE(texts.url1.empty());
+  const char* stored[] = {"T1", "T2", "L1", "L2", "U1", "U2"};
+  for (int i = 0; i < 6; ++i) plan->webPageTexts[i] = stored[i];
+  texts = WebPageTextsOf(*plan);
+  EXPECT_EQ(texts.title1 + texts.title2 + texts.link1 + texts.link2 + texts.url1 + texts.url2, "T1T2L1L2U1U2");
+}
+
 TEST(ExportTest, ColumnKeywords) {
   for (int c = 0; c < ExportColumnCount; ++c) EXPECT_EQ(ExportColumnByKeyword(ExportColumnKeyword(c)), c);
   EXPECT_EQ(ExportColumnByKeyword("nonsense"), -1);
