@@ -115,8 +115,10 @@ ImportGrid ReadCommaLines(const std::vector<std::string>& lines) {
 }
 
 ImportGrid ReadImportSource(std::string_view bytes) {
+  // The decision sees every line whole, even the part of a long line that the reading cuts.
   const auto lines = SplitSourceLines(bytes);
-  return DecideSeparator(lines) == SeparatorMode::Tab ? ReadTabLines(lines) : ReadCommaLines(lines);
+  const bool tabs = bytes.find('\t') != std::string_view::npos;
+  return tabs ? ReadTabLines(lines) : ReadCommaLines(lines);
 }
 
 }  // namespace exchange

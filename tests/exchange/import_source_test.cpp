@@ -71,6 +71,8 @@ TEST(ImportSourceTest, LimitsOfLinesFieldsAndLineLength) {
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0].size(), ImportMaxLineChars);
   EXPECT_EQ(lines[1], "next");
+  // A tab past the cut still makes the source tab-separated.
+  EXPECT_EQ(ReadImportSource("a,b\n" + std::string(2100, 'z') + "\tq\n").rows[0][0], "a,b");
 }
 
 TEST(ImportSourceTest, OlderFilesReadAsWindows1252) {
