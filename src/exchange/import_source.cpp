@@ -74,21 +74,20 @@ std::vector<std::string> SplitCommaLine(std::string_view line) {
   while (pos < line.size()) {
     std::string field;
     if (line[pos] == '"') {
+      // Up to the next quote-comma, or the rest of the line when there is none.
       ++pos;
-      bool closed = false;
       while (pos < line.size()) {
-        if (line[pos] == '"' && pos + 1 < line.size() && line[pos + 1] == '"') {
+        const char next = pos + 1 < line.size() ? line[pos + 1] : '\0';
+        if (line[pos] == '"' && next == '"') {
           field += '"';
           pos += 2;
-        } else if (line[pos] == '"' && pos + 1 < line.size() && line[pos + 1] == ',') {
+        } else if (line[pos] == '"' && next == ',') {
           pos += 2;
-          closed = true;
           break;
         } else {
           field += line[pos++];
         }
       }
-      (void)closed;  // without a closing quote-comma the field is the rest of the line
     } else {
       const size_t comma = line.find(',', pos);
       if (comma == std::string_view::npos) {
