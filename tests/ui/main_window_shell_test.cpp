@@ -49,6 +49,9 @@ class MainWindowShellTest : public QObject {
     // Without a plan named on the command line the caption stays empty until the first tick.
     QCOMPARE(main.windowTitle(), QString());
 
+    // The author defaults to the account's owner and organisation.
+    QCOMPARE(QString::fromStdString(shell.state().plan->projectAuthor), QString("Pat Planner / Acme"));
+
     // The other windows exist but are not shown.
     QVERIFY(!shell.auxForm().isVisible());
     QVERIFY(!shell.barChartForm().isVisible());

@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStatusBar>
 #include <QVBoxLayout>
 
 #include "app/ui/main_window.h"
@@ -313,15 +312,16 @@ void TaskGridPanel::showPopup(const QPoint& pos) {
 
 void TaskGridPanel::ToggleTaskGridSizeClick() {
   QWidget* lower = main_.findChild<QWidget*>("LowerArea");
+  auto* central = qobject_cast<QBoxLayout*>(box_->parentWidget()->layout());
   if (!tall()) {
+    // Down to the status bar: the areas below make room and the grid takes their place.
     if (lower) lower->hide();
-    const int bottom = main_.statusBar()->geometry().top();
-    const int top = grid_->mapTo(&main_, QPoint(0, 0)).y();
-    grid_->setMinimumHeight(ShortHeight);
-    grid_->setMaximumHeight(std::max(ShortHeight + 1, bottom - top - 4));
-    grid_->setFixedHeight(std::max(ShortHeight + 1, bottom - top - 4));
+    if (central) central->setStretchFactor(box_, 1);
+    grid_->setMinimumHeight(ShortHeight + 1);
+    grid_->setMaximumHeight(QWIDGETSIZE_MAX);
     toggleSize_->setText("Show Task Options");
   } else {
+    if (central) central->setStretchFactor(box_, 0);
     grid_->setFixedHeight(ShortHeight);
     if (lower) lower->show();
     toggleSize_->setText("Show More Rows");

@@ -45,6 +45,14 @@ void WindowLifecycle::FormCreate(const QStringList& arguments) {
   tipFile_ = system.programFolder() + "/quorvel.tip";
 
   plan.SetStartupDefaults(system.today());
+  // No names are stored yet, so the locale's names apply.
+  dates::DateNames local;
+  const QStringList months = system.localMonthNames();
+  const QStringList days = system.localDayNames();
+  for (int m = 1; m <= 12 && m <= months.size(); ++m) local.months[m] = months[m - 1].toStdString();
+  for (int d = 1; d <= 7 && d <= days.size(); ++d) local.days[d] = days[d - 1].toStdString();
+  main_.programState().dateFormat.names =
+      dates::LoadDateNames([](const std::string&, const std::string&) { return std::string(); }, local);
   plan.pendingOpenName = pending.toStdString();
   const QString owner = system.registeredOwner();
   const QString organisation = system.registeredOrganisation();
