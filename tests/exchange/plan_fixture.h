@@ -17,7 +17,7 @@ inline std::unique_ptr<model::ProjectData> EmptyPlan() {
   return plan;
 }
 
-struct TaskSpec {
+struct NewTask {
   std::string name;
   int duration = 0;
   int totalFloat = 0;
@@ -25,17 +25,17 @@ struct TaskSpec {
 };
 
 // Appends a task starting `offset` days after Day0.
-inline int AddTask(model::ProjectData& plan, const TaskSpec& spec, int offset = 0) {
+inline int AddTask(model::ProjectData& plan, const NewTask& task, int offset = 0) {
   const int row = ++plan.taskCount;
   auto& t = plan.tasks;
-  t.name[row] = spec.name;
-  t.duration[row] = spec.duration;
-  t.totalFloat[row] = spec.totalFloat;
-  t.flags[row] = spec.flags;
+  t.name[row] = task.name;
+  t.duration[row] = task.duration;
+  t.totalFloat[row] = task.totalFloat;
+  t.flags[row] = task.flags;
   t.earlyStart[row] = Day0 + offset;
-  t.earlyFinish[row] = Day0 + offset + spec.duration;
-  t.lateStart[row] = Day0 + offset + spec.totalFloat;
-  t.lateFinish[row] = Day0 + offset + spec.duration + spec.totalFloat;
+  t.earlyFinish[row] = Day0 + offset + task.duration;
+  t.lateStart[row] = Day0 + offset + task.totalFloat;
+  t.lateFinish[row] = Day0 + offset + task.duration + task.totalFloat;
   return row;
 }
 
