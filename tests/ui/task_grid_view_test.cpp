@@ -101,6 +101,13 @@ class TaskGridViewTest : public QObject {
     QVERIFY(!p.main.toolTip().isVisible());
     QTest::mouseMove(viewport, p.grid().cellRect(0, 3).center());
     QVERIFY(!p.main.toolTip().isVisible());
+
+    // Moving onto the window elsewhere hides it too.
+    QTest::mouseMove(viewport, p.grid().cellRect(0, 2).center());
+    QVERIFY(p.main.toolTip().isVisible());
+    QWidget* label = p.main.findChild<QWidget*>("RowOptions");
+    QTest::mouseMove(label, QPoint(2, 2));
+    QVERIFY(!p.main.toolTip().isVisible());
   }
 
   void theGridGrowsAndShrinksAroundTheCurrentRow() {

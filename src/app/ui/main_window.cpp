@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -240,7 +241,14 @@ void TQuorvelF1::resizeEvent(QResizeEvent* event) {
 }
 
 // The window sees keys first: Insert brings the task grid the focus, F9 recalculates.
+// A mouse move anywhere but over the lists with tooltips hides the tooltip.
 bool TQuorvelF1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseMove && toolTip_->isVisible() && watched->isWidgetType()) {
+    auto* widget = static_cast<QWidget*>(watched);
+    if (widget->window() == this && widget != taskGrid()->viewport() &&
+        widget != precedencePanel_->dependents()->viewport())
+      toolTip_->hide();
+  }
   if (event->type() == QEvent::KeyPress && watched->isWidgetType() && isActiveWindow()) {
     auto* widget = static_cast<QWidget*>(watched);
     auto* key = static_cast<QKeyEvent*>(event);
