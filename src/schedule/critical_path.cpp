@@ -9,6 +9,7 @@
 #include "resources/resource_usage.h"
 #include "schedule/day_ranks.h"
 #include "schedule/day_steps.h"
+#include "schedule/forward_replay.h"
 #include "schedule/progress.h"
 #include "schedule/run_index.h"
 #include "schedule/sweeps.h"
@@ -265,10 +266,36 @@ CalculationResult CalculateSchedule(model::ProjectData& plan, const CalculationO
   const DayRanks& days = DayRanks::For(plan.workingDays);
 
   const int64_t totalCost = SetStartValues(plan, index, days, options.selectedResource);
-  const SweepOutcome forward = ForwardSweeps(plan, index, days);
+  SweepOutcome forward;
+  auto& t = plan.tasks;
+  const auto startValues = t.earlyStart;
+  const auto finishValues = t.earlyFinish;
+  const auto statusValues = t.statusNumber;
+  auto restart = [&] {
+    t.earlyStart = startValues;
+    t.earlyFinish = finishValues;
+    t.statusNumber = statusValues;
+    for (int i = 1; i <= plan.taskCount; ++i) t.governingLink[i] = 0;
+  };
+  // The sweeps are cheapest when the rows follow the links; when they run
+  // against them, the sweeps repeat raises and reasoning from the final dates
+  // costs less.
+  const ForwardMethod method = options.forwardMethod;
+  if (method != ForwardMethod::FromFinalDates) {
+    const int64_t budget = method == ForwardMethod::Sweeps
+                               ? INT64_MAX
+                               : 2 * (static_cast<int64_t>(plan.taskCount) + plan.linkCount);
+    forward = ForwardSweeps(plan, index, days, budget);
+  }
+  if (method == ForwardMethod::FromFinalDates || forward.outOfBudget) {
+    restart();
+    if (!ForwardInOneOrder(plan, index, days)) {
+      restart();
+      forward = ForwardSweeps(plan, index, days);
+    }
+  }
   if (!forward.settled) return NeverSettles(plan, before, forward.unsettledRow);
 
-  auto& t = plan.tasks;
   DayNumber projectFinish = t.earlyFinish[1];
   for (int i = 2; i <= plan.taskCount; ++i) projectFinish = std::max(projectFinish, t.earlyFinish[i]);
   SetLateStartValues(plan, index, days, projectFinish);

@@ -12,6 +12,14 @@ class ResourceUsage;
 
 namespace schedule {
 
+// How the early dates are reached. Every method gives the same results; the
+// choice exists so tests and benchmarks can hold each one to that.
+enum class ForwardMethod {
+  Automatic,       // sweeps while they stay cheap, else from the final dates
+  Sweeps,          // sweeps over the rows that changed
+  FromFinalDates,  // final dates in link order, governing links from when they were first reached
+};
+
 // Choices of the float panel and the windows that the calculation reads.
 struct CalculationOptions {
   int critType = 1;                 // item of the critical-float choice; -1 acts as 0
@@ -28,6 +36,7 @@ struct CalculationOptions {
   int selectedScheduleRow = 0;      // current row of the resource schedule grid (day index + 1)
   int64_t now = 0;                  // wall-clock seconds, for lastCalcTime and the entry test
   bool taskGridDisabled = false;
+  ForwardMethod forwardMethod = ForwardMethod::Automatic;
 };
 
 enum class CalculationOutcome {

@@ -47,7 +47,8 @@ class RowSet {
 // every row it changed; a changed row after the current one is processed in
 // this same sweep, one at or before it in the next.
 template <typename Process>
-SweepOutcome RunSweeps(const model::ProjectData& plan, Process process) {
+SweepOutcome RunSweeps(const model::ProjectData& plan, Process process, const int64_t* spent = nullptr,
+                       int64_t budget = INT64_MAX) {
   SweepOutcome outcome;
   RowSet now(plan.taskCount + 1), next(plan.taskCount + 1);
   now.AddAll(plan.taskCount);
@@ -66,6 +67,10 @@ SweepOutcome RunSweeps(const model::ProjectData& plan, Process process) {
     for (int row = now.TakeFrom(1); row >= 0; row = now.TakeFrom(row + 1)) {
       current = row;
       process(row, mark);
+      if (spent && *spent > budget) {
+        outcome.outOfBudget = true;
+        return outcome;
+      }
     }
     std::swap(now, next);
   }
@@ -74,11 +79,15 @@ SweepOutcome RunSweeps(const model::ProjectData& plan, Process process) {
 
 }  // namespace
 
-SweepOutcome ForwardSweeps(model::ProjectData& plan, const RunIndex& index, const DayRanks& days) {
+SweepOutcome ForwardSweeps(model::ProjectData& plan, const RunIndex& index, const DayRanks& days,
+                           int64_t budget) {
   auto& t = plan.tasks;
   const auto& links = plan.links;
+  int64_t spent = 0;
   return RunSweeps(plan, [&](int L, auto&& mark) {
+    ++spent;
     if (t.earlyStart[L] == 0) return;
+    spent += index.DependentsEnd(L) - index.DependentsBegin(L);
     for (auto* e = index.DependentsBegin(L); e != index.DependentsEnd(L); ++e) {
       const int w = e->dependent;
       bool changed = false;
@@ -110,7 +119,7 @@ SweepOutcome ForwardSweeps(model::ProjectData& plan, const RunIndex& index, cons
       }
       if (changed) mark(w);
     }
-  });
+  }, &spent, budget);
 }
 
 SweepOutcome BackwardSweeps(model::ProjectData& plan, const RunIndex& index, const DayRanks& days) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "model/project_data.h"
 #include "schedule/day_ranks.h"
 #include "schedule/run_index.h"
@@ -7,6 +9,7 @@ namespace schedule {
 
 struct SweepOutcome {
   bool settled = true;
+  bool outOfBudget = false;  // stopped part-way after `budget` steps
   int sweeps = 0;
   int unsettledRow = 0;  // a row still changing when the cap was reached
 };
@@ -15,7 +18,9 @@ struct SweepOutcome {
 // links until nothing moves. Only rows whose early dates or status number
 // changed since they were last processed are visited, in row order, which
 // gives exactly the results of visiting every row in every sweep.
-SweepOutcome ForwardSweeps(model::ProjectData& plan, const RunIndex& index, const DayRanks& days);
+// `budget` bounds the link entries visited; a run that needs more stops part-way.
+SweepOutcome ForwardSweeps(model::ProjectData& plan, const RunIndex& index, const DayRanks& days,
+                           int64_t budget = INT64_MAX);
 
 // The backward sweeps: lower late dates along the precedent links.
 SweepOutcome BackwardSweeps(model::ProjectData& plan, const RunIndex& index, const DayRanks& days);

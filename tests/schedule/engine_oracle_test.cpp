@@ -24,7 +24,10 @@ TEST(EngineAgreesWithLiteralLoops, OnRandomPlansAndAgainOnTheirResults) {
     if (n % 7 == 3) settings.around = 2415021 + 20;
     if (n % 11 == 5) settings.around = 2488070 - 30;
     auto engine = RandomPlan(rng, settings);
-    const auto options = RandomOptions(rng, *engine);
+    auto options = RandomOptions(rng, *engine);
+    const schedule::ForwardMethod methods[] = {schedule::ForwardMethod::Automatic, schedule::ForwardMethod::Sweeps,
+                                               schedule::ForwardMethod::FromFinalDates};
+    options.forwardMethod = methods[n % 3];
     auto literal = std::make_unique<model::ProjectData>(*engine);
     for (int run = 0; run < 2; ++run) {
       LiteralUsage literalUsage;
