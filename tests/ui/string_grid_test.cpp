@@ -105,6 +105,22 @@ class StringGridTest : public QObject {
     QCOMPARE(grid.col(), 2);
   }
 
+  void leavingIsReportedOnlyForAnotherControlOfTheWindow() {
+    QWidget window;
+    auto* grid = new StringGrid(&window);
+    auto* other = new QLineEdit(&window);
+    SetUp(*grid);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QSignalSpy left(grid, &StringGrid::focusLeft);
+    grid->setFocus();
+    grid->setCurrentCell(1, 1);
+    QVERIFY(grid->editor() && grid->editor()->hasFocus());
+    QCOMPARE(left.size(), 0);  // into its own editor
+    other->setFocus();
+    QCOMPARE(left.size(), 1);
+  }
+
   void rowsComeAndGoAtTheEndKeepingTheCurrentCell() {
     StringGrid grid;
     SetUp(grid);

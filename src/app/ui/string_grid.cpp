@@ -52,6 +52,7 @@ class StringGridDelegate : public QStyledItemDelegate {
   // The grid's key hook sees keys before the editor does.
   bool eventFilter(QObject* object, QEvent* event) override {
     if (event->type() == QEvent::KeyPress && grid_->offerEditorKey(*static_cast<QKeyEvent*>(event))) return true;
+    if (event->type() == QEvent::FocusOut) grid_->noteFocusLeaving();
     return QStyledItemDelegate::eventFilter(object, event);
   }
 
@@ -272,9 +273,14 @@ void StringGrid::focusInEvent(QFocusEvent* event) {
 
 void StringGrid::focusOutEvent(QFocusEvent* event) {
   QTableView::focusOutEvent(event);
-  // Focus moving into the grid's own editor is not leaving the grid.
+  noteFocusLeaving();
+}
+
+// Only a move to another control of the same window leaves the grid: the grid's
+// own editor, a message box or another program taking the focus do not.
+void StringGrid::noteFocusLeaving() {
   QWidget* now = QApplication::focusWidget();
-  if (now && (now == this || isAncestorOf(now))) return;
+  if (!now || now == this || isAncestorOf(now) || now->window() != window()) return;
   emit focusLeft();
 }
 

@@ -97,6 +97,8 @@ class StringGrid : public QTableView {
   // The editor's keys reach the hook first; true consumes the key.
   bool offerEditorKey(QKeyEvent& event);
   void editorOpened(QLineEdit* editor) { editor_ = editor; }
+  // Reports focusLeft when the focus has gone to another control of the window.
+  void noteFocusLeaving();
   // Opens the editor on the current cell when the grid always shows one.
   void openEditor();
 
