@@ -3,7 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <map>
+#include <numeric>
 #include <memory>
 #include <random>
 #include <string>
@@ -52,14 +54,19 @@ std::unique_ptr<model::ProjectData> MakePlan(Shape shape) {
       for (int k = 1; p.linkCount < LinkTarget; k = k % (Tasks - 2) + 1)
         AddLink(p, row(k), row(k + 2), unused, -1, 0);
       break;
-    case RandomNetwork:
+    case RandomNetwork: {
+      // Links follow a random order of the rows, so they point both up and down.
+      std::vector<int> rank(Tasks);
+      std::iota(rank.begin(), rank.end(), 1);
+      std::shuffle(rank.begin(), rank.end(), rng);
       while (p.linkCount < LinkTarget) {
-        int a = 1 + static_cast<int>(rng() % Tasks), b = 1 + static_cast<int>(rng() % Tasks);
+        int a = static_cast<int>(rng() % Tasks), b = static_cast<int>(rng() % Tasks);
         if (a == b) continue;
         if (a > b) std::swap(a, b);
-        AddLink(p, a, b, static_cast<int32_t>(rng() % 3) - 1, unused, unused);
+        AddLink(p, rank[a], rank[b], static_cast<int32_t>(rng() % 3) - 1, unused, unused);
       }
       break;
+    }
     case LocalUpward:
       while (p.linkCount < LinkTarget) {
         const int a = 2 + static_cast<int>(rng() % (Tasks - 1));
@@ -73,10 +80,11 @@ std::unique_ptr<model::ProjectData> MakePlan(Shape shape) {
 
 std::map<std::string, double> nanosPerRun;
 
-void Engine(benchmark::State& state) {
+void RunEngine(benchmark::State& state, schedule::ForwardMethod method) {
   auto plan = MakePlan(static_cast<Shape>(state.range(0)));
   auto usage = std::make_unique<resources::ResourceUsage>();
-  const schedule::CalculationOptions options;
+  schedule::CalculationOptions options;
+  options.forwardMethod = method;
   for (auto _ : state) {
     plan->recalcNeeded = 1;
     auto result = schedule::CalculateSchedule(*plan, options, usage.get());
@@ -99,7 +107,13 @@ void Literal(benchmark::State& state) {
   state.SetLabel(ShapeNames[state.range(0)]);
 }
 
+void Engine(benchmark::State& state) { RunEngine(state, schedule::ForwardMethod::Automatic); }
+void EngineSweepsOnly(benchmark::State& state) { RunEngine(state, schedule::ForwardMethod::Sweeps); }
+void EngineFromFinalDatesOnly(benchmark::State& state) { RunEngine(state, schedule::ForwardMethod::FromFinalDates); }
+
 BENCHMARK(Engine)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(EngineSweepsOnly)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(EngineFromFinalDatesOnly)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Literal)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond)->Iterations(2);
 
 // Keeps each run's time per iteration, to print the speed-ups afterwards.
@@ -107,7 +121,7 @@ class SpeedUpReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.iterations > 0) nanosPerRun[run.benchmark_name()] = run.real_accumulated_time * 1e9 / run.iterations;
+      if (run.iterations > 0) nanosPerRun[run.run_name.function_name + "/" + run.run_name.args] = run.real_accumulated_time * 1e9 / run.iterations;
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -119,7 +133,8 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   SpeedUpReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  std::printf("\n%-22s %14s %14s %10s\n", "shape", "engine", "plain loops", "speed-up");
+  std::printf("\nOne full calculation, 1000 tasks and 2000 links:\n%-22s %14s %14s %10s\n", "shape", "engine",
+              "plain loops", "speed-up");
   for (int s = 0; s < 4; ++s) {
     const auto e = nanosPerRun.find("Engine/" + std::to_string(s));
     const auto l = nanosPerRun.find("Literal/" + std::to_string(s));
