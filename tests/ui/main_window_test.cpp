@@ -283,7 +283,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(p.prompter.asked.size(), 1);
   }
 
-  void whileARowIsPickedUpDeletingWaits() {
+  void whileARowIsPickedUpOtherRowsAreLeftAlone() {
     Program p({"A", "B", "C", "D"});
     p.grid().setCurrentCell(1, 2);
     p.main.action("CutRow1")->trigger();
@@ -291,6 +291,11 @@ class MainWindowTest : public QObject {
     p.key(Qt::Key_Delete, Qt::ControlModifier);
     QCOMPARE(p.plan.taskCount, 3);
     QVERIFY(p.prompter.asked.isEmpty());
+    // Nor may another copy or pick-up overwrite the task held for the drop.
+    p.main.action("CopyRow1")->trigger();
+    p.main.action("CutRow1")->trigger();
+    QCOMPARE(p.plan.taskCount, 3);
+    QCOMPARE(QString::fromStdString(p.plan.tasks.name[0]), QString("B"));
   }
 
   void pickUpAndDropMovesATaskWithItsLinks() {

@@ -89,7 +89,12 @@ void RowCommands::RemoveLinks() {
   editing::RemoveLinks(plan, main_.currentRow());
 }
 
-void RowCommands::CopyRow1Click() { editing::CopyRow(*main_.programState().plan, main_.currentRow()); }
+// While a row is picked up the row clipboard holds it: copying or picking up
+// another row would overwrite it and the picked-up task would be lost.
+void RowCommands::CopyRow1Click() {
+  if (main_.windowState().rowPickedUp) return;
+  editing::CopyRow(*main_.programState().plan, main_.currentRow());
+}
 
 void RowCommands::PasteCopy1Click() {
   const auto outcome = editing::PasteCopy(*main_.programState().plan, main_.currentRow(), newRowOptions());
@@ -98,6 +103,7 @@ void RowCommands::PasteCopy1Click() {
 }
 
 void RowCommands::CutRow1Click() {
+  if (main_.windowState().rowPickedUp) return;
   model::ProjectData& plan = *main_.programState().plan;
   const int row = main_.currentRow();
   const std::string name = plan.tasks.name[row];
