@@ -316,6 +316,35 @@ TEST(CriticalPath, LinksToRowsOutsideThePlanAreIgnored) {
   EXPECT_EQ(p.tasks.lateFinish[0], 0);
 }
 
+TEST(CriticalPath, DamagedTablesAreNeverReadOutsideTheirRows) {
+  PlanBuilder b(Mon);
+  const int a = b.Task(2);
+  const int x = b.Task(-3);                       // a negative duration counts working days
+  const int s = b.Task(1, FlagStartNotBefore, 0);  // a constraint without a date
+  b.Link(a, x);
+  const int r = b.Resource("Crane", 10);
+  for (int bad : {0, -3, 600, 100000}) b.Assign(a, bad, 100);
+  b.Assign(0, r, 100);
+  b.Assign(5000, r, 100);
+  b.Assign(-1, r, 100);
+  b.Assign(a, 499, 100);  // a slot past the last resource: no cost, no crash
+  auto& p = b.Plan();
+  auto usage = std::make_unique<resources::ResourceUsage>();
+  p.recalcNeeded = 1;
+  ASSERT_TRUE(CalculateSchedule(p, {}, usage.get()).Calculated());
+  EXPECT_EQ(p.tasks.cost[a], 0);
+  EXPECT_EQ(p.tasks.earlyFinish[x], Mon + 7);  // Wednesday plus 3 working days
+  EXPECT_EQ(p.tasks.earlyStart[s], 0);         // held to the missing date, as given
+  EXPECT_EQ(usage->Use(499, 0), 100);
+
+  p.linkCount = 5000;  // counts beyond the tables are held to them
+  p.assignmentCount = -4;
+  p.recalcNeeded = 1;
+  EXPECT_TRUE(Calc(p).Calculated());
+  p.taskCount = model::MaxTasks + 1;
+  EXPECT_EQ(Calc(p).outcome, CalculationOutcome::Skipped);
+}
+
 TEST(CriticalPath, EntryTestsSkipTheRun) {
   PlanBuilder b(Mon);
   b.Task(3);

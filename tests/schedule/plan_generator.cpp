@@ -32,7 +32,7 @@ std::unique_ptr<model::ProjectData> RandomPlan(std::mt19937& rng, const Generato
   for (int i = 1; i <= p.taskCount; ++i) {
     auto& t = p.tasks;
     t.name[i] = "Task " + std::to_string(i);
-    t.duration[i] = Chance(rng, 10) ? 0 : Pick(rng, 1, 12);
+    t.duration[i] = Chance(rng, 10) ? 0 : Chance(rng, 2) ? -Pick(rng, 1, 3) : Pick(rng, 1, 12);
     uint32_t flags = 0;
     if (headers && Chance(rng, 20)) flags |= 1u << Pick(rng, 0, 2);
     if (Chance(rng, 25)) flags |= model::FlagAllDays;
