@@ -34,8 +34,7 @@ std::string Printf(const char* format, int value) {
 struct ComputedColumns {
   explicit ComputedColumns(const model::TaskTable& t)
       : earlyStart(t.earlyStart), lateStart(t.lateStart), earlyFinish(t.earlyFinish), lateFinish(t.lateFinish),
-        statusNumber(t.statusNumber), governingLink(t.governingLink), cost(t.cost), flags(t.flags),
-        wbsCode(t.wbsCode), uniqueKey(t.uniqueKey) {}
+        statusNumber(t.statusNumber), governingLink(t.governingLink), cost(t.cost), flags(t.flags) {}
   void Restore(model::TaskTable& t) const {
     t.earlyStart = earlyStart;
     t.lateStart = lateStart;
@@ -45,13 +44,10 @@ struct ComputedColumns {
     t.governingLink = governingLink;
     t.cost = cost;
     t.flags = flags;
-    t.wbsCode = wbsCode;
-    t.uniqueKey = uniqueKey;
   }
   model::TaskTable::Column<DayNumber> earlyStart, lateStart, earlyFinish, lateFinish;
   model::TaskTable::Column<int32_t> statusNumber, governingLink, cost;
   model::TaskTable::Column<uint32_t> flags;
-  model::TaskTable::Column<std::string> wbsCode, uniqueKey;
 };
 
 bool FindDuplicateResourceName(const model::ProjectData& plan, int current) {
@@ -299,7 +295,6 @@ CalculationResult CalculateSchedule(model::ProjectData& plan, const CalculationO
   DayNumber projectFinish = t.earlyFinish[1];
   for (int i = 2; i <= plan.taskCount; ++i) projectFinish = std::max(projectFinish, t.earlyFinish[i]);
   SetLateStartValues(plan, index, days, projectFinish);
-  NumberOutline(plan, options.useWbs);
   SweepOutcome backward;
   const auto lateStarts = t.lateStart;
   const auto lateFinishes = t.lateFinish;
@@ -309,6 +304,8 @@ CalculationResult CalculateSchedule(model::ProjectData& plan, const CalculationO
     backward = BackwardSweeps(plan, index, days);
     if (!backward.settled) return NeverSettles(plan, before, backward.unsettledRow);
   }
+
+  NumberOutline(plan, options.useWbs);  // after the sweeps, so a refused run leaves the numbers too
 
   DayNumber latestFinish = t.lateFinish[1];
   for (int i = 2; i <= plan.taskCount; ++i) latestFinish = std::max(latestFinish, t.lateFinish[i]);
