@@ -141,11 +141,20 @@ class MainWindowTest : public QObject {
     QCOMPARE(QString::fromStdString(p.plan.tasks.name[1]), QString("Survey"));
     QCOMPARE(p.grid().cell(1, 1), QString("Survey"));
 
+    p.prompter.queue(Prompter::Ok);
+    static_cast<QLineEdit*>(p.editor())->selectAll();
+    QTest::keyClick(p.editor(), Qt::Key_Backspace);
+    QCOMPARE(p.prompter.asked.size(), 2);
+    QCOMPARE(QString::fromStdString(p.plan.tasks.name[1]), QString());
+    QTest::keyClicks(p.editor(), "Site survey");
+    QCOMPARE(p.prompter.asked.size(), 2);
+    QCOMPARE(QString::fromStdString(p.plan.tasks.name[1]), QString("Site survey"));
+
     // A new row's placeholder name goes without a question.
     p.grid().setCurrentCell(1, 2);
     static_cast<QLineEdit*>(p.editor())->selectAll();
     QTest::keyClick(p.editor(), Qt::Key_Backspace);
-    QCOMPARE(p.prompter.asked.size(), 1);
+    QCOMPARE(p.prompter.asked.size(), 2);
     QCOMPARE(QString::fromStdString(p.plan.tasks.name[2]), QString());
   }
 

@@ -178,6 +178,8 @@ void TaskGridPanel::TaskGridSetEditText(int, int row, const QString&) {
       if (grid_->editor() && grid_->col() == 1 && grid_->row() == row) grid_->editor()->setText(stored);
       return;
     }
+    // A refresh while the question was open may have written the stored name back.
+    grid_->setCell(1, row, Q(nameCell));
   }
   const int col = grid_->col();
   const auto change = editing::ApplyCellEdit(plan, row, col, nameCell, grid_->cell(2, row).toStdString());
