@@ -1,6 +1,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QStatusBar>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
 #include <QtTest>
 
 #include "Barcode/ui/bar_chart_form.h"
@@ -60,6 +63,28 @@ class MainWindowShellTest : public QObject {
     // Features of later work exist disabled; exit works.
     QVERIFY(main.action("SaveButton") && !main.action("SaveButton")->isEnabled());
     QVERIFY(main.action("Exit1")->isEnabled());
+  }
+
+  void toolBarAndMenusCarryTheirHintsAndTexts() {
+    FakeSystem system;
+    ScriptedPrompter prompter;
+    app::ui::ApplicationShell shell(system, prompter);
+    TQuorvelF1& main = shell.mainWindow();
+    QStringList hints;
+    for (QAction* action : main.findChild<QToolBar*>("ToolBar")->actions())
+      if (!action->isSeparator()) hints << action->toolTip();
+    QCOMPARE(hints.size(), 19);
+    QCOMPARE(hints[0], QString("Start a new project file"));
+    QCOMPARE(hints[12], QString("Display the Task Administrative Details panel"));
+    QCOMPARE(hints[13], QString("Recalculate Schedule (if Auto-Recalc turned off) ShortCut Key F9"));
+    QCOMPARE(hints[18], QString("Change screen and print colours"));
+
+    QStringList menus;
+    for (QAction* action : main.menuBar()->actions()) menus << action->text();
+    QCOMPARE(menus, QStringList({"&File", "Edit", "Options", "&Help"}));
+    QVERIFY(main.action("AutoRecalc")->isChecked());
+    QVERIFY(!main.action("Assistance1")->isChecked());
+    QCOMPARE(main.taskGridMenu()->actions().size(), 10);  // nine items and a separator
   }
 
   void closingAsksAndCancelKeepsTheWindowOpen() {

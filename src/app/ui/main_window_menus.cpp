@@ -26,52 +26,54 @@ QAction* TQuorvelF1::addNamedAction(const QString& name, const QString& text, bo
 }
 
 void TQuorvelF1::buildToolBar() {
-  static const Item items[] = {
-      {"NewButton", "Start a new project file"},
-      {"OpenButton", "Open an existing project file"},
-      {"SaveButton", "Save this project"},
-      {"", ""},
-      {"ReportButton", "Specify and produce detailed report"},
-      {"CopyTasks", "Export selected task data to the clipboard or to a file or to a web page"},
-      {"PasteTasks", "Paste tasks from ClipBoard"},
-      {"", ""},
-      {"OptionsButton", "Set or Change Project Option Details"},
-      {"ShowCalendar", "Working Day calendar"},
-      {"GanttButton", "Gantt Chart Window"},
-      {"PertButton", "Pert Chart Window"},
-      {"ShowResourcesAssigned", "Set up resources and assign to tasks"},
-      {"UpdateCompletion", "Display percent completion update panel"},
-      {"ShowAdmin", "Display the Task Administrative Details panel"},
-      {"", ""},
-      {"ReCalc", "Recalculate Schedule (if Auto-Recalc turned off) ShortCut Key F9"},
-      {"", ""},
-      {"SpeedButton1", "Exit from program", true},
-      {"HelpButton", "&Help"},
-      {"DefaultWindows", "Restore all windows to default positions"},
-      {"RestoreWindows", "Restore the windows to the way they were when you last exited"},
-      {"ColourButton", "Change screen and print colours"},
+  struct Tool {
+    const char* name;  // empty for a separator
+    const char* label;
+    const char* hint;
+    bool enabled = false;
+  };
+  static const Tool tools[] = {
+      {"NewButton", "New", "Start a new project file"},
+      {"OpenButton", "Open", "Open an existing project file"},
+      {"SaveButton", "Save", "Save this project"},
+      {"", "", ""},
+      {"ReportButton", "Report", "Specify and produce detailed report"},
+      {"CopyTasks", "Copy", "Export selected task data to the clipboard or to a file or to a web page"},
+      {"PasteTasks", "Paste", "Paste tasks from ClipBoard"},
+      {"", "", ""},
+      {"OptionsButton", "Options", "Set or Change Project Option Details"},
+      {"ShowCalendar", "Calendar", "Working Day calendar"},
+      {"GanttButton", "Gantt", "Gantt Chart Window"},
+      {"PertButton", "PERT", "Pert Chart Window"},
+      {"ShowResourcesAssigned", "Resources", "Set up resources and assign to tasks"},
+      {"UpdateCompletion", "%", "Display percent completion update panel"},
+      {"ShowAdmin", "Admin", "Display the Task Administrative Details panel"},
+      {"", "", ""},
+      {"ReCalc", "ReCalc", "Recalculate Schedule (if Auto-Recalc turned off) ShortCut Key F9"},
+      {"", "", ""},
+      {"SpeedButton1", "Exit", "Exit from program", true},
+      {"HelpButton", "&Help", ""},
+      {"DefaultWindows", "Default", "Restore all windows to default positions"},
+      {"RestoreWindows", "Restore", "Restore the windows to the way they were when you last exited"},
+      {"ColourButton", "Colours", "Change screen and print colours"},
   };
   QToolBar* bar = addToolBar("Tools");
   bar->setObjectName("ToolBar");
   bar->setMovable(false);
-  for (const Item& item : items) {
-    if (!*item.name) {
+  for (const Tool& tool : tools) {
+    if (!*tool.name) {
       bar->addSeparator();
       continue;
     }
-    // The hint is the tooltip; the button shows its name shortened.
-    QString label = QString(item.name).remove("Button");
-    if (label.isEmpty()) label = item.name;
-    QAction* action = addNamedAction(item.name, label, item.enabled);
-    action->setToolTip(item.text);
-    action->setStatusTip(item.text);
+    QAction* action = addNamedAction(tool.name, tool.label, tool.enabled);
+    action->setToolTip(*tool.hint ? tool.hint : tool.label);
+    action->setStatusTip(tool.hint);
     bar->addAction(action);
   }
   actions_.value("ShowCalendar")->setCheckable(true);
   actions_.value("ShowCalendar")->setChecked(true);
   actions_.value("GanttButton")->setCheckable(true);
   actions_.value("PertButton")->setCheckable(true);
-  actions_.value("HelpButton")->setText("&Help");
   connect(actions_.value("SpeedButton1"), &QAction::triggered, this, &QWidget::close);
 }
 
