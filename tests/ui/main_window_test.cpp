@@ -392,6 +392,14 @@ class MainWindowTest : public QObject {
     tick.Timer1Timer();
     QCOMPARE(goBack->text(), QString("Go Back to 3"));
     QCOMPARE(p.main.findChild<QPushButton*>("GoBack2")->text(), QString("Go Back to 3"));
+
+    // A row inserted above a remembered row: the button follows the task that moved.
+    p.grid().setCurrentCell(1, 2);
+    tick.Timer1Timer();
+    QCOMPARE(goBack->text(), QString("Go Back to 7"));
+    p.key(Qt::Key_Insert);
+    tick.Timer1Timer();
+    QCOMPARE(goBack->text(), QString("Go Back to 8"));
   }
 
   void theTickKeepsCaptionsAndStatesCurrent() {
