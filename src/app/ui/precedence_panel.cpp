@@ -92,6 +92,12 @@ PrecedencePanel::PrecedencePanel(TQuorvelF1& main, QWidget* parent) : main_(main
 
   QObject::connect(lagGrid_, &StringGrid::mousePressed, &main_,
                    [this](Qt::MouseButton b, const QPoint& p) { LagGridMouseDown(b, p); });
+  // A double click edits the precedent, or adds one to a task without any.
+  QObject::connect(lagGrid_, &QAbstractItemView::doubleClicked, &main_, [this] {
+    if (main_.windowState().insertPanelShowing) return;
+    const bool none = lagGrid_->cell(1, 1) == editing::NoPrecedentText;
+    main_.commands().run(none ? "AddPrecedent" : "EditPrecedent");
+  });
   lagGrid_->setDrawCell(
       [this](QPainter& p, int c, int r, const QRect& rect, bool) { return LagGridDrawCell(p, c, r, rect); });
   // Insert and Delete belong to the precedent panel; the keys never reach the grid's own handling.
