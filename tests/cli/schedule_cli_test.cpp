@@ -218,6 +218,23 @@ TEST(ScheduleCommand, FailuresAndTheirExitCodes) {
   }
 }
 
+TEST(ScheduleCommand, CutShortFilesAreReadOrRefusedNeverFatal) {
+  Folder folder;
+  auto plan = SmallPlan();
+  const std::string whole = folder.File("whole.QVL");
+  ASSERT_TRUE(files::SaveProject(whole, *plan).ok);
+  const std::string bytes = Bytes(whole);
+  const std::string cut = folder.File("cut.QVL");
+  for (size_t length = 0; length < bytes.size(); length += bytes.size() / 37 + 1) {
+    std::ofstream(cut, std::ios::binary | std::ios::trunc) << bytes.substr(0, length);
+    const auto r = RunCli({"schedule", cut});
+    EXPECT_TRUE(r.exitCode == 0 || r.exitCode == 2) << length << ": " << r.exitCode << " " << r.err;
+    if (r.exitCode == 2) {
+      EXPECT_FALSE(r.err.empty()) << length;
+    }
+  }
+}
+
 TEST(ResourcesCommand, OneLinePerResourceAndDay) {
   Folder folder;
   PlanBuilder b(Mon);
