@@ -20,8 +20,10 @@ constexpr int Tasks = 1000;
 constexpr int LinkTarget = 2000;
 constexpr dates::DayNumber Monday = 2461046;
 
-enum Shape { Chain, ReversedChain, RandomNetwork, LocalUpward };
-const char* const ShapeNames[] = {"chain", "reversed chain", "random network", "local upward network"};
+enum Shape { Chain, ReversedChain, RandomNetwork, LocalUpward, SmallNetwork };
+constexpr int ShapeCount = 5;
+const char* const ShapeNames[] = {"chain", "reversed chain", "random network", "local upward network",
+                                  "small network (20/40)"};
 
 void AddLink(model::ProjectData& p, int precedent, int dependent, int32_t fs, int32_t ss, int32_t ff) {
   const int i = ++p.linkCount;
@@ -34,6 +36,8 @@ void AddLink(model::ProjectData& p, int precedent, int dependent, int32_t fs, in
 }
 
 std::unique_ptr<model::ProjectData> MakePlan(Shape shape) {
+  const int Tasks = shape == SmallNetwork ? 20 : ::Tasks;
+  const int LinkTarget = shape == SmallNetwork ? 40 : ::LinkTarget;
   auto plan = std::make_unique<model::ProjectData>();
   auto& p = *plan;
   std::mt19937 rng(1000 + shape);
@@ -54,7 +58,8 @@ std::unique_ptr<model::ProjectData> MakePlan(Shape shape) {
       for (int k = 1; p.linkCount < LinkTarget; k = k % (Tasks - 2) + 1)
         AddLink(p, row(k), row(k + 2), unused, -1, 0);
       break;
-    case RandomNetwork: {
+    case RandomNetwork:
+    case SmallNetwork: {
       // Links follow a random order of the rows, so they point both up and down.
       std::vector<int> rank(Tasks);
       std::iota(rank.begin(), rank.end(), 1);
@@ -111,10 +116,10 @@ void Engine(benchmark::State& state) { RunEngine(state, schedule::ForwardMethod:
 void EngineSweepsOnly(benchmark::State& state) { RunEngine(state, schedule::ForwardMethod::Sweeps); }
 void EngineFromFinalDatesOnly(benchmark::State& state) { RunEngine(state, schedule::ForwardMethod::FromFinalDates); }
 
-BENCHMARK(Engine)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
-BENCHMARK(EngineSweepsOnly)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
-BENCHMARK(EngineFromFinalDatesOnly)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
-BENCHMARK(Literal)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond)->Iterations(2);
+BENCHMARK(Engine)->DenseRange(0, ShapeCount - 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(EngineSweepsOnly)->DenseRange(0, ShapeCount - 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(EngineFromFinalDatesOnly)->DenseRange(0, ShapeCount - 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Literal)->DenseRange(0, ShapeCount - 1)->Unit(benchmark::kMicrosecond)->Iterations(2);
 
 // Keeps each run's time per iteration, to print the speed-ups afterwards.
 class SpeedUpReporter : public benchmark::ConsoleReporter {
@@ -133,9 +138,9 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   SpeedUpReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  std::printf("\nOne full calculation, 1000 tasks and 2000 links:\n%-22s %14s %14s %10s\n", "shape", "engine",
+  std::printf("\nOne full calculation, 1000 tasks and 2000 links unless shown:\n%-22s %14s %14s %10s\n", "shape", "engine",
               "plain loops", "speed-up");
-  for (int s = 0; s < 4; ++s) {
+  for (int s = 0; s < ShapeCount; ++s) {
     const auto e = nanosPerRun.find("Engine/" + std::to_string(s));
     const auto l = nanosPerRun.find("Literal/" + std::to_string(s));
     if (e == nanosPerRun.end() || l == nanosPerRun.end()) continue;
