@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
   app::ui::ApplicationShell shell(system, prompter, QApplication::arguments().mid(1));
 
   TQuorvelF1& main = shell.mainWindow();
+  prompter.setParentWidget(&main);
   if (const QScreen* screen = main.screen()) main.move(screen->availableGeometry().center() - main.rect().center());
   main.show();
   QObject::connect(&application, &QApplication::lastWindowClosed, &application, &QApplication::quit);

@@ -24,6 +24,8 @@ class Prompter {
 class MessageBoxPrompter : public Prompter {
  public:
   explicit MessageBoxPrompter(QWidget* parent = nullptr) : parent_(parent) {}
+  // Boxes open centred over this window once it exists.
+  void setParentWidget(QWidget* parent) { parent_ = parent; }
   Button ask(const QString& text, const QString& caption, int buttons, Icon icon) override;
 
  private:
