@@ -23,6 +23,7 @@ TEST(EngineAgreesWithLiteralLoops, OnRandomPlansAndAgainOnTheirResults) {
     // Near the ends of the years the calendar walks (1900 and 2099).
     if (n % 7 == 3) settings.around = 2415021 + 20;
     if (n % 11 == 5) settings.around = 2488070 - 30;
+    settings.chain = n % 13 == 1;
     auto engine = RandomPlan(rng, settings);
     auto options = RandomOptions(rng, *engine);
     const schedule::ForwardMethod methods[] = {schedule::ForwardMethod::Automatic, schedule::ForwardMethod::Sweeps,
@@ -39,6 +40,26 @@ TEST(EngineAgreesWithLiteralLoops, OnRandomPlansAndAgainOnTheirResults) {
       ASSERT_TRUE(SameUsage(*engine, *engineUsage, literalUsage)) << "plan " << n << " run " << run;
       engine->recalcNeeded = literal->recalcNeeded = 1;
     }
+  }
+}
+
+// Plans too large for the plain loops: the two ways of reaching the early dates agree.
+TEST(EngineAgreesWithLiteralLoops, ForwardMethodsAgreeOnLargePlans) {
+  std::mt19937 rng(31337);
+  auto usage = std::make_unique<resources::ResourceUsage>();
+  for (int n = 0; n < 40; ++n) {
+    GeneratorSettings settings;
+    settings.minTasks = 300;
+    settings.maxTasks = 1000;
+    settings.chain = n % 2 == 0;
+    auto sweeps = RandomPlan(rng, settings);
+    auto options = RandomOptions(rng, *sweeps);
+    auto replayed = std::make_unique<model::ProjectData>(*sweeps);
+    options.forwardMethod = schedule::ForwardMethod::Sweeps;
+    ASSERT_TRUE(schedule::CalculateSchedule(*sweeps, options, usage.get()).Calculated());
+    options.forwardMethod = schedule::ForwardMethod::FromFinalDates;
+    ASSERT_TRUE(schedule::CalculateSchedule(*replayed, options, usage.get()).Calculated());
+    ASSERT_TRUE(SameSchedule(*sweeps, *replayed)) << "plan " << n;
   }
 }
 

@@ -57,6 +57,16 @@ std::unique_ptr<model::ProjectData> RandomPlan(std::mt19937& rng, const Generato
   for (int r : order)
     if (!model::IsHeader(p.tasks.flags[r])) ordinary.push_back(r);
 
+  if (settings.chain) {
+    for (size_t k = 1; k < ordinary.size() && p.linkCount < model::MaxLinks; ++k) {
+      const int i = ++p.linkCount;
+      p.links.precedent[i] = ordinary[k - 1];
+      p.links.dependent[i] = ordinary[k];
+      p.links.lagFS[i] = Chance(rng, 80) ? 0 : RandomLag(rng);
+      p.links.lagSS[i] = p.links.lagFF[i] = model::LagUnused;
+      p.links.linkClass[i] = 1;
+    }
+  }
   const int wanted = ordinary.size() < 2 ? 0 : Pick(rng, 0, static_cast<int>(ordinary.size()) * 2);
   for (int k = 0; k < wanted && p.linkCount < model::MaxLinks; ++k) {
     int a = Pick(rng, 0, static_cast<int>(ordinary.size()) - 1);

@@ -18,6 +18,7 @@ struct GeneratorSettings {
   bool circle = false;
   bool constraintsOnGroups = false;
   dates::DayNumber around = 0;  // project start near this day instead of 2026
+  bool chain = false;           // also join the tasks one after another in the links' order
 };
 
 std::unique_ptr<model::ProjectData> RandomPlan(std::mt19937& rng, const GeneratorSettings& settings = {});
