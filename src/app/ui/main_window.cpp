@@ -232,12 +232,12 @@ void TQuorvelF1::closeEvent(QCloseEvent* event) {
 
 void TQuorvelF1::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
-  lifecycle_->FormShow();
+  if (lifecycle_) lifecycle_->FormShow();
 }
 
 void TQuorvelF1::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
-  lifecycle_->FormResize();
+  if (lifecycle_) lifecycle_->FormResize();
 }
 
 // The window sees keys first: Insert brings the task grid the focus, F9 recalculates.
