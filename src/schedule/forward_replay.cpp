@@ -40,6 +40,7 @@ class Replay {
       for (auto* e = index_.DependentsBegin(L); e != index_.DependentsEnd(L); ++e) firstOfPair_[e->link] = 1;
     }
     memo_.reserve(static_cast<size_t>(rows_) * 8);
+    memoLimit_ = 64 * (static_cast<size_t>(rows_) + static_cast<size_t>(std::max<int32_t>(plan_.linkCount, 0)));
     firstEntry_.assign(rows_ + 1, 0);
     for (int w = 1; w <= rows_; ++w) {
       for (auto* l = index_.PrecedentLinksBegin(w); l != index_.PrecedentLinksEnd(w); ++l) {
@@ -124,6 +125,11 @@ class Replay {
     if (goal > final_[field][w]) return Never;
     const uint64_t key = (static_cast<uint64_t>(w) * 2 + field) << 32 | static_cast<uint32_t>(goal);
     if (auto it = memo_.find(key); it != memo_.end()) return it->second;
+    // Many distinct goals per row mean the sweeps are the cheaper way after all.
+    if (memo_.size() > memoLimit_) {
+      safe_ = false;
+      return Never;
+    }
     Moment first = Never;
     for (auto* l = index_.PrecedentLinksBegin(w); l != index_.PrecedentLinksEnd(w); ++l) {
       if (!firstOfPair_[*l]) continue;  // a later link of the same pair is never consulted
@@ -170,6 +176,7 @@ class Replay {
   std::vector<int32_t> firstEntry_;
   std::vector<uint8_t> firstOfPair_;
   std::unordered_map<uint64_t, Moment> memo_;
+  size_t memoLimit_ = 0;
 };
 
 }  // namespace

@@ -16,8 +16,9 @@ namespace schedule {
 // the sweeps' row order, instead of replaying every intermediate raise.
 //
 // Returns false, with the dates part-way, when that reasoning does not hold:
-// the links form a circle, a row starts with no early start, or a working-day
-// count reaches into 2100, where the day operations switch to calendar days.
+// the links form a circle, a row starts with no early start, a working-day
+// count reaches into 2100, where the day operations switch to calendar days,
+// or the rows need so many distinct goals that the sweeps would cost less.
 // The sweeps must then run instead.
 bool ForwardInOneOrder(model::ProjectData& plan, const RunIndex& index, const DayRanks& days);
 
