@@ -11,7 +11,7 @@ namespace {
 
 using model::LagUnused;
 
-const std::string kSamplePath = std::string(QUORVEL_TEST_DATA) + "/../../samples/house.QVL";
+const std::string kSamplePath = std::string(QUORVEL_SOURCE_DIR) + "/samples/house.QVL";
 constexpr dates::DayNumber kMarch2nd2026 = 2461102;  // a Monday
 
 struct Row {
