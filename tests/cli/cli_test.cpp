@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "cli_runner.h"
+#include "support/cli_runner.h"
 
 TEST(CliTest, VersionPrintsTheVersionText) {
   const auto r = RunCli({"--version"});

@@ -8,7 +8,7 @@
 #include <memory>
 #include <sstream>
 
-#include "cli_runner.h"
+#include "support/cli_runner.h"
 #include "files/project_file.h"
 #include "schedule/critical_path.h"
 #include "schedule/plan_builder.h"

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "cli_runner.h"
+#include "support/cli_runner.h"
 #include "files/project_file.h"
 #include "plan_fixture.h"
 

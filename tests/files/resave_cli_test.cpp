@@ -1,7 +1,7 @@
 // `quorvel-cli resave IN OUT`.
 #include <gtest/gtest.h>
 
-#include "cli_runner.h"
+#include "support/cli_runner.h"
 #include "file_test_support.h"
 #include "files/project_file.h"
 
