@@ -20,64 +20,10 @@
 #include "files/project_file.h"
 #include "model/project_data.h"
 #include "support/fake_system.h"
+#include "support/program_fixture.h"
 #include "support/scripted_prompter.h"
 
 using app::ui::Prompter;
-
-namespace {
-
-// One started program with a plan of named tasks.
-struct Program {
-  FakeSystem system;
-  ScriptedPrompter prompter;
-  app::ui::ApplicationShell shell;
-  TQuorvelF1& main;
-  model::ProjectData& plan;
-
-  explicit Program(const QStringList& names = {}, const QStringList& arguments = {})
-      : shell(system, prompter, arguments), main(shell.mainWindow()), plan(*shell.state().plan) {
-    if (!names.isEmpty()) {
-      plan.taskCount = names.size();
-      for (int r = 1; r <= plan.taskCount; ++r) {
-        plan.tasks.name[r] = names[r - 1].toStdString();
-        plan.tasks.duration[r] = 1;
-        plan.tasks.earlyStart[r] = plan.tasks.lateStart[r] = plan.projectStart;
-        plan.tasks.earlyFinish[r] = plan.tasks.lateFinish[r] = plan.projectStart;
-      }
-    }
-    main.show();
-    main.UpdateTaskList();
-    main.taskGridPanel().makeCurrent(1, 1);
-  }
-  ~Program() {
-    // Leave without the exit question.
-    main.windowState().closing = true;
-    prompter.queue(Prompter::Ok);
-    main.close();
-  }
-
-  app::ui::StringGrid& grid() { return *main.taskGrid(); }
-  void link(int dependent, int precedent) {
-    const int i = ++plan.linkCount;
-    plan.links.dependent[i] = dependent;
-    plan.links.precedent[i] = precedent;
-    plan.links.lagFS[i] = 0;
-    plan.links.lagSS[i] = plan.links.lagFF[i] = model::LagUnused;
-    plan.links.linkClass[i] = 1;
-  }
-  bool hasLink(int dependent, int precedent) const {
-    for (int i = 1; i <= plan.linkCount; ++i)
-      if (plan.links.dependent[i] == dependent && plan.links.precedent[i] == precedent) return true;
-    return false;
-  }
-  QWidget* editor() { return grid().editor(); }
-  void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(editor() ? editor() : static_cast<QWidget*>(&grid()), key, modifiers);
-  }
-  QPoint cellCentre(int col, int row) { return grid().cellRect(col, row).center(); }
-};
-
-}  // namespace
 
 class MainWindowTest : public QObject {
   Q_OBJECT

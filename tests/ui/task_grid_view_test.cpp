@@ -18,56 +18,16 @@
 #include "app/ui/tool_tip_panel.h"
 #include "model/project_data.h"
 #include "support/fake_system.h"
+#include "support/program_fixture.h"
 #include "support/scripted_prompter.h"
 
 using app::ui::Prompter;
-
-namespace {
-
-struct Program {
-  FakeSystem system;
-  ScriptedPrompter prompter;
-  app::ui::ApplicationShell shell;
-  TQuorvelF1& main;
-  model::ProjectData& plan;
-
-  explicit Program(int tasks) : shell(system, prompter), main(shell.mainWindow()), plan(*shell.state().plan) {
-    plan.taskCount = tasks;
-    for (int r = 1; r <= tasks; ++r) {
-      plan.tasks.name[r] = std::string(1, static_cast<char>('A' + (r - 1) % 26));
-      plan.tasks.duration[r] = 1;
-    }
-    main.show();
-    main.splash()->hide();
-    main.UpdateTaskList();
-    main.taskGridPanel().makeCurrent(1, 1);
-  }
-  ~Program() {
-    prompter.queue(Prompter::Ok);
-    main.close();
-  }
-  app::ui::StringGrid& grid() { return *main.taskGrid(); }
-  void link(int dependent, int precedent) {
-    const int i = ++plan.linkCount;
-    plan.links.dependent[i] = dependent;
-    plan.links.precedent[i] = precedent;
-    plan.links.lagFS[i] = 0;
-    plan.links.lagSS[i] = plan.links.lagFF[i] = model::LagUnused;
-    plan.links.linkClass[i] = 1;
-  }
-  QColor pixel(int col, int row, QPoint offset = {3, 3}) {
-    const QImage image = grid().viewport()->grab().toImage();
-    return image.pixelColor(grid().cellRect(col, row).topLeft() + offset);
-  }
-};
-
-}  // namespace
 
 class TaskGridViewTest : public QObject {
   Q_OBJECT
  private slots:
   void rowNumbersShowTheRelationToTheCurrentTask() {
-    Program p(5);
+    Program p(Program::Letters(5));
     p.link(2, 1);  // 1 -> 2
     p.link(3, 2);  // 2 -> 3
     p.link(4, 3);  // 3 -> 4
@@ -81,7 +41,7 @@ class TaskGridViewTest : public QObject {
   }
 
   void progressShowsAsABarOverTheName() {
-    Program p(2);
+    Program p(Program::Letters(2));
     p.plan.tasks.percentComplete[2] = 50;
     p.grid().setCurrentCell(1, 1);
     p.grid().viewport()->update();
@@ -91,7 +51,7 @@ class TaskGridViewTest : public QObject {
   }
 
   void notesShowAsATooltipAwayFromTheNameColumn() {
-    Program p(3);
+    Program p(Program::Letters(3));
     p.plan.tasks.notes[2] = "Check the soil";
     QWidget* viewport = p.grid().viewport();
     QTest::mouseMove(viewport, p.grid().cellRect(0, 2).center());
@@ -111,7 +71,7 @@ class TaskGridViewTest : public QObject {
   }
 
   void theGridGrowsAndShrinksAroundTheCurrentRow() {
-    Program p(30);
+    Program p(Program::Letters(30));
     QTRY_VERIFY_WITH_TIMEOUT(p.main.windowState().shown, 3000);
     auto* toggle = p.main.findChild<QPushButton*>("ToggleTaskGridSize");
     p.main.statusTick().Timer1Timer();
@@ -130,7 +90,7 @@ class TaskGridViewTest : public QObject {
   }
 
   void rowTypeRefusesALinkedHeaderAndOtherwiseApplies() {
-    Program p(3);
+    Program p(Program::Letters(3));
     p.link(2, 1);
     p.grid().setCurrentCell(1, 2);
     QAbstractButton* header1 = p.main.taskOptions().rowType()->button(1);
@@ -156,7 +116,7 @@ class TaskGridViewTest : public QObject {
   }
 
   void nextEmphasisedTaskWrapsRoundBothWays() {
-    Program p(6);
+    Program p(Program::Letters(6));
     p.plan.tasks.flags[2] = model::FlagEmphasized;
     p.plan.tasks.flags[5] = model::FlagEmphasized;
     p.grid().setCurrentCell(1, 3);
@@ -171,7 +131,7 @@ class TaskGridViewTest : public QObject {
   }
 
   void lagGridListsPrecedentsAndARightClickFollowsOne() {
-    Program p(3);
+    Program p(Program::Letters(3));
     p.link(3, 1);
     p.link(3, 2);
     p.plan.links.lagFS[2] = 4;
@@ -188,7 +148,7 @@ class TaskGridViewTest : public QObject {
   }
 
   void f9RecalculatesWhenAutomaticRecalculationIsOff() {
-    Program p(2);
+    Program p(Program::Letters(2));
     QTRY_VERIFY_WITH_TIMEOUT(p.main.windowState().shown, 3000);
     p.main.action("AutoRecalc")->trigger();
     QVERIFY(!p.main.action("AutoRecalc")->isChecked());
@@ -207,7 +167,7 @@ class TaskGridViewTest : public QObject {
   }
 
   void aTallWindowDocksTheGanttWindowUnlessClosing() {
-    Program p(3);
+    Program p(Program::Letters(3));
     QWidget& gantt = *p.main.ganttWindow();
     p.main.resize(750, 649);
     QVERIFY(!gantt.isVisible());
@@ -225,7 +185,7 @@ class TaskGridViewTest : public QObject {
   }
 
   void theSplashShowsTheVersionAndAClickHidesIt() {
-    Program p(1);
+    Program p(Program::Letters(1));
     app::ui::SplashPanel* splash = p.main.splash();
     p.main.action("About1")->trigger();
     QVERIFY(splash->isVisible());
