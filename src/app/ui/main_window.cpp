@@ -35,7 +35,10 @@ TQuorvelF1::TQuorvelF1(app::ProgramState& state, app::ui::SystemServices& system
   setObjectName("QuorvelF1");
   setWindowTitle(app::DesignCaption);
   resize(750, 505);
+  // The layout's fixed column widths were drawn for a narrow 8-point face; an
+  // Arial-metric face (or a condensed one) keeps full dates inside them.
   QFont designFont = font();
+  designFont.setFamilies({"Liberation Sans", "Arial", "DejaVu Sans Condensed"});
   designFont.setPointSize(8);
   setFont(designFont);
 
