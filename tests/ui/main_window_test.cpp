@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -431,6 +432,25 @@ class MainWindowTest : public QObject {
     QCOMPARE(p.prompter.asked[0].text, QString("Unable to open file: /nonexistent/My Plans.QVL"));
     QCOMPARE(p.prompter.asked[0].caption, QString("INVALID FILE"));
     QVERIFY(p.plan.pendingOpenName.empty());
+  }
+
+  void theCommandLineOpenSaysWhyADamagedFileIsRefused() {
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/damaged.QVL";
+    {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      const char counts[8] = {'\x40', '\x42', '\x0F', 0, 0, 0, 0, 0};  // a million tasks
+      file.write(counts, sizeof counts);
+    }
+    Program p({}, {path});
+    QTRY_VERIFY_WITH_TIMEOUT(p.main.windowState().shown, 3000);
+    p.main.statusTick().stop();
+    for (int i = 0; i < 12 && p.prompter.asked.isEmpty(); ++i) p.main.statusTick().Timer1Timer();
+    QCOMPARE(p.prompter.asked.size(), 1);
+    QCOMPARE(p.prompter.asked[0].caption, QString("INVALID FILE"));
+    QVERIFY(!p.prompter.asked[0].text.startsWith("Unable to open file"));
+    QVERIFY(p.plan.projectFileName.empty());  // a later save cannot overwrite the damaged file
   }
 
   void theCommandLineOpensAPlanWithSpacesInItsPath() {

@@ -148,7 +148,8 @@ void WindowLifecycle::OpenPendingFile() {
   if (path.empty()) return;
   const files::FileOutcome outcome = files::OpenProject(path, plan);
   plan.pendingOpenName.clear();
-  if (!outcome.ok) main_.prompter().inform("Unable to open file: " + Q(path), "INVALID FILE", Prompter::Error);
+  // A refused file says why ("Unable to open file: " + path when it cannot be read at all).
+  if (!outcome.ok) main_.prompter().inform(Q(outcome.message), Q(outcome.caption), Prompter::Error);
   if (outcome.ok && plan.settings.OptionsApplyOnOpen()) {
     // The plan's saved calculation choices come back with it.
     CalculationChoices& choices = main_.windowState().choices;
@@ -164,6 +165,9 @@ void WindowLifecycle::OpenPendingFile() {
   main_.taskGridPanel().makeCurrent(1, 1);
   // The opened plan's first row is selected even when row 1 was current before.
   main_.taskGridPanel().TaskGridClick();
+  // Twice, as an open always calculates: the second run sees the dates of the first.
+  plan.recalcNeeded = 1;
+  main_.ForwardTime();
   plan.recalcNeeded = 1;
   main_.ForwardTime();
   main_.UpdatePrecedenceList();
