@@ -1,10 +1,13 @@
 #include "app/profile_store.h"
 
-#include <cctype>
-#include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+
+#include "files/atomic_file.h"
 
 namespace app {
 namespace {
@@ -30,18 +33,39 @@ struct Lines {
   bool crlf = false;
 };
 
-bool ReadLines(const std::string& path, Lines* out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::string line;
-  while (std::getline(in, line)) {
+enum class ReadOutcome { Read, Missing, NotAFile };
+
+// Only a regular file is read: a pipe would block for ever and a folder holds no settings.
+ReadOutcome ReadLines(const std::string& path, Lines* out) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT ? ReadOutcome::Missing : ReadOutcome::NotAFile;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return ReadOutcome::NotAFile;
+  }
+  std::string text;
+  char buf[8192];
+  for (;;) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    text.append(buf, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
     if (!line.empty() && line.back() == '\r') {
       line.pop_back();
       out->crlf = true;
     }
     out->lines.push_back(line);
+    start = end + 1;
   }
-  return true;
+  return ReadOutcome::Read;
 }
 
 // "[name]" gives name; anything else gives false.
@@ -121,7 +145,7 @@ int ParseProfileInt(const std::string& text) {
 std::string ProfileStore::ReadString(const std::string& section, const std::string& key,
                                      const std::string& fallback) const {
   Lines f;
-  if (!ReadLines(path_, &f)) return fallback;
+  if (ReadLines(path_, &f) != ReadOutcome::Read) return fallback;
   int sectionLine, sectionEnd;
   const int at = FindKey(f, section, key, &sectionLine, &sectionEnd);
   if (at < 0) return fallback;
@@ -138,7 +162,7 @@ int ProfileStore::ReadInt(const std::string& section, const std::string& key, in
 
 bool ProfileStore::WriteString(const std::string& section, const std::string& key, const std::string& value) {
   Lines f;
-  ReadLines(path_, &f);  // a missing file starts empty
+  if (ReadLines(path_, &f) == ReadOutcome::NotAFile) return false;  // a missing file starts empty
   int sectionLine, sectionEnd;
   const int at = FindKey(f, section, key, &sectionLine, &sectionEnd);
   const std::string line = key + "=" + OneLine(value);
@@ -154,24 +178,11 @@ bool ProfileStore::WriteString(const std::string& section, const std::string& ke
     f.lines.push_back(line);
   }
 
-  const std::string temp = path_ + ".tmp" + std::to_string(::getpid());
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    const char* end = f.crlf ? "\r\n" : "\n";
-    for (const std::string& l : f.lines) out << l << end;
-    out.flush();
-    if (!out) {
-      out.close();
-      std::remove(temp.c_str());
-      return false;
-    }
-  }
-  if (std::rename(temp.c_str(), path_.c_str()) != 0) {
-    std::remove(temp.c_str());
-    return false;
-  }
-  return true;
+  const char* end = f.crlf ? "\r\n" : "\n";
+  std::string text;
+  for (const std::string& l : f.lines) text += l + end;
+  // Atomic, durable, through a symbolic link, keeping the file's mode.
+  return files::WriteFileAtomically(path_, text);
 }
 
 bool ProfileStore::WriteInt(const std::string& section, const std::string& key, int value) {

@@ -120,3 +120,31 @@ TEST_F(ProfileStoreTest, WriteIsAtomicLeavingNoTemporaryFiles) {
   EXPECT_EQ(files, 1);
   EXPECT_EQ(store.ReadInt("Windows", "MainTop"), 19);
 }
+
+TEST_F(ProfileStoreTest, WriteThroughASymbolicLinkKeepsTheLinkAndTheMode) {
+  const fs::path real = dir_ / "real.key";
+  std::ofstream(real, std::ios::binary) << "[Setup]\nA=1\n";
+  fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write);
+  fs::create_symlink(real, path_);
+  ProfileStore store(path_);
+  ASSERT_TRUE(store.WriteString("Setup", "A", "2"));
+  EXPECT_TRUE(fs::is_symlink(path_));
+  EXPECT_EQ(store.ReadString("Setup", "A"), "2");
+  EXPECT_EQ(fs::status(real).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(ProfileStoreTest, SomethingOtherThanAFileReadsAsDefaultsAndRefusesWrites) {
+  // A pipe would block a plain read for ever; a folder cannot hold settings.
+  const fs::path pipe = dir_ / "pipe.key";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const fs::path folder = dir_ / "folder.key";
+  fs::create_directories(folder);
+  for (const fs::path& path : {pipe, folder}) {
+    SCOPED_TRACE(path.string());
+    ProfileStore store(path.string());
+    EXPECT_EQ(store.ReadString("Setup", "A", "none"), "none");
+    EXPECT_FALSE(store.WriteString("Setup", "A", "1"));
+  }
+  EXPECT_EQ(fs::status(pipe).type(), fs::file_type::fifo);
+  EXPECT_TRUE(fs::is_directory(folder));
+}
