@@ -119,6 +119,8 @@ void PrecedencePanel::setUpLagGrid() {
   lagGrid_->setFixedWidth(static_cast<int>(kLagColWidth * 8.5) + 26 - 40);
   lagGrid_->setMinimumHeight(80);
   for (int c = 0; c < editing::LagGridColumns; ++c) lagGrid_->setCell(c, 0, editing::LagGridTitles[c]);
+  // Until a task is chosen the name column has a plain title; each refresh names the task.
+  lagGrid_->setCell(1, 0, "Task");
   lagGrid_->setSelectionBehavior(QAbstractItemView::SelectRows);
 }
 
