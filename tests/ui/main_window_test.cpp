@@ -276,6 +276,23 @@ class MainWindowTest : public QObject {
     QVERIFY(p.main.isEnabled());
   }
 
+  void pickingUpTheLastRowWaitsForAClick() {
+    Program p({"A", "B", "C", "D"});
+    p.link(4, 3);  // C -> D
+    p.grid().setCurrentCell(1, 4);
+    p.main.action("CutRow1")->trigger();
+    // The grid losing its current row is no click: the task stays picked up.
+    QCOMPARE(p.plan.taskCount, 3);
+    QVERIFY(p.main.findChild<QWidget*>("PickedUpPanel")->isVisible());
+    QCOMPARE(QString::fromStdString(p.plan.tasks.name[0]), QString("D"));
+
+    QTest::mouseClick(p.grid().viewport(), Qt::LeftButton, {}, p.cellCentre(1, 3));
+    QCOMPARE(p.plan.taskCount, 4);
+    QCOMPARE(QString::fromStdString(p.plan.tasks.name[3]), QString("D"));
+    QCOMPARE(QString::fromStdString(p.plan.tasks.name[4]), QString("C"));
+    QVERIFY(p.hasLink(3, 4));
+  }
+
   void splitMakesTwoChainedHalves() {
     Program p({"A", "Build", "C"});
     p.plan.tasks.duration[2] = 5;

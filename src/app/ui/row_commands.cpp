@@ -111,8 +111,10 @@ void RowCommands::CutRow1Click() {
   if (refused(outcome)) return;
   main_.label("PickedUpLabel")->setText(Q(name));
   main_.findChild<QWidget*>("PickedUpPanel")->show();
-  main_.windowState().rowPickedUp = true;
+  // The grid shrinks first: losing the last row moves its current row, which is
+  // no click and must not drop the task straight back.
   main_.UpdateTaskList();
+  main_.windowState().rowPickedUp = true;
   main_.commands().run("DrawBarChart");
 }
 
