@@ -61,6 +61,10 @@ class TaskGridViewTest : public QObject {
     QVERIFY(!p.main.toolTip().isVisible());
     QTest::mouseMove(viewport, p.grid().cellRect(0, 3).center());
     QVERIFY(!p.main.toolTip().isVisible());
+    // A note of one character, even one written in two bytes, has no tooltip.
+    p.plan.tasks.notes[3] = "\xC3\xA9";
+    QTest::mouseMove(viewport, p.grid().cellRect(0, 3).center() + QPoint(1, 0));
+    QVERIFY(!p.main.toolTip().isVisible());
 
     // Moving onto the window elsewhere hides it too.
     QTest::mouseMove(viewport, p.grid().cellRect(0, 2).center());

@@ -256,7 +256,7 @@ void TaskGridPanel::TaskGridMouseMove(const QPoint& pos) {
   QString text;
   if (taskRow && grid_->colAtPoint(pos) == 2 && editing::RowHasUsedUndoEntry(plan, row)) {
     text = "This duration has been adjusted for resource levelling";
-  } else if (taskRow && x <= 300 && plan.tasks.notes[row].size() >= 2) {
+  } else if (taskRow && x <= 300 && model::Utf8Length(plan.tasks.notes[row]) >= 2) {
     text = " " + Q(plan.tasks.notes[row]);
   }
   if (text.isEmpty()) {
