@@ -140,8 +140,9 @@ class ReportBuilder {
     if (parts.empty()) return;
     AddContinuation("    Notes: " + parts[0], KindContinuation, row, emphasised);
     if (parts.size() > 1) {
-      std::string rest = parts[1];
-      for (size_t i = 2; i < parts.size(); ++i) rest += " " + parts[i];
+      // The second and third parts always join with a blank, even when there is no third.
+      std::string rest = parts[1] + " " + (parts.size() > 2 ? parts[2] : "");
+      for (size_t i = 3; i < parts.size(); ++i) rest += " " + parts[i];
       AddContinuation("    " + rest, KindContinuation, row, emphasised);
     }
   }

@@ -316,3 +316,28 @@ TEST(ReportTest, CompletionPercentageSurvivesZeroAndLargeTotals) {
   plan->earnedValue = 1000000000;
   EXPECT_EQ(BuildReport(*plan, o).back().text.substr(62), "50% (weighted by cost)");
 }
+
+TEST(ReportTest, SecondNotesLineJoinsTheSecondAndThirdPartsWithABlank) {
+  // The second notes line is the second part, a blank and the third part: without
+  // a third part it still ends in the blank.
+  struct Case {
+    std::string notes;
+    std::vector<std::string> rest;  // the notes lines after the task's main line
+  } cases[] = {
+      {"ab", {"    Notes: ab"}},
+      {std::string(50, 'n') + " " + std::string(30, 'm'),
+       {"    Notes: " + std::string(50, 'n'), "    " + std::string(30, 'm') + " "}},
+      {std::string(50, 'n') + " " + std::string(50, 'm') + " " + std::string(20, 'o'),
+       {"    Notes: " + std::string(50, 'n'), "    " + std::string(50, 'm') + " " + std::string(20, 'o')}},
+  };
+  for (const auto& c : cases) {
+    auto plan = fixture::EmptyPlan();
+    const int t = AddTask(*plan, {"Pour", 2, 0});
+    plan->tasks.notes[t] = c.notes;
+    auto o = Options();
+    o.notes = true;
+    const auto body = Body(*plan, o);
+    ASSERT_EQ(body.size(), 1 + c.rest.size()) << c.notes;
+    for (size_t i = 0; i < c.rest.size(); ++i) EXPECT_EQ(body[1 + i].text, Blank(43) + c.rest[i]) << c.notes;
+  }
+}
