@@ -49,7 +49,12 @@ ReadOutcome ReadLines(const std::string& path, Lines* out) {
   for (;;) {
     const ssize_t n = ::read(fd, buf, sizeof buf);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
+    if (n < 0) {
+      // Half a file must never be written back as the whole of it.
+      ::close(fd);
+      return ReadOutcome::NotAFile;
+    }
+    if (n == 0) break;
     text.append(buf, static_cast<size_t>(n));
   }
   ::close(fd);

@@ -3,6 +3,7 @@
 #include "app/ui/application_shell.h"
 #include "app/ui/main_window.h"
 #include "app/ui/string_grid.h"
+#include "model/project_data.h"
 #include "support/fake_system.h"
 #include "support/scripted_prompter.h"
 
@@ -25,6 +26,34 @@ class WindowStartupTest : public QObject {
     shell.mainWindow().windowState().closing = true;
     prompter.queue(app::ui::Prompter::Ok);
     shell.mainWindow().close();
+  }
+
+  // Small plans and the read-only file only ask whether to exit; others offer to save first.
+  void theExitQuestionDependsOnSizeAndReadOnly_data() {
+    QTest::addColumn<int>("tasks");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("two tasks") << 2 << false << "Do you wish to exit?";
+    QTest::newRow("three tasks") << 3 << false << "Save File /tmp/plan.QVL before exit?";
+    QTest::newRow("three tasks, read-only") << 3 << true << "Do you wish to exit?";
+  }
+  void theExitQuestionDependsOnSizeAndReadOnly() {
+    QFETCH(int, tasks);
+    QFETCH(bool, readOnly);
+    QFETCH(QString, question);
+    FakeSystem system;
+    ScriptedPrompter prompter;
+    app::ui::ApplicationShell shell(system, prompter);
+    model::ProjectData& plan = *shell.state().plan;
+    plan.taskCount = tasks;
+    plan.projectFileName = "/tmp/plan.QVL";
+    if (readOnly) plan.readOnlyFileName = plan.projectFileName;
+    prompter.queue(app::ui::Prompter::Cancel);
+    QVERIFY(!shell.mainWindow().close());
+    QCOMPARE(prompter.asked.size(), 1);
+    QCOMPARE(prompter.asked[0].text, question);
+    prompter.queue(readOnly || tasks < 3 ? app::ui::Prompter::Ok : app::ui::Prompter::No);
+    QVERIFY(shell.mainWindow().close());
   }
 };
 
