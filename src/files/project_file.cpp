@@ -199,6 +199,7 @@ void ClearPlanForOpen(ProjectData& plan) {
   plan.projectFileName.clear();
   plan.specialLinksPresent = false;
   plan.goBackRows.fill(0);  // rows of the previous plan mean nothing in the next
+  plan.undoList.Clear();     // nor do its undo entries, even when the open then fails
   plan.companyName.clear();
   plan.projectName.clear();
   plan.projectAuthor.clear();

@@ -25,7 +25,7 @@ constexpr const char* ClearedTaskName = "TASK ONE (you may edit)";
 long long ProjectFileSize(int taskCount, int linkCount, int resourceCount, int assignmentCount);
 
 // Empties the plan before an open: one task row "TASK ONE (you may edit)", no links,
-// resources, assignments, options or web texts. The working-day marks and the project
+// resources, assignments, options, web texts or undo entries. The working-day marks and the project
 // start stay until a file supplies its own.
 void ClearPlanForOpen(model::ProjectData& plan);
 

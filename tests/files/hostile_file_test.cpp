@@ -84,8 +84,12 @@ TEST(HostileFileTest, UnopenableFilesReportThePathAndKeepIt) {
   ASSERT_EQ(mkfifo(folder.File("pipe.QVL").c_str(), 0600), 0);
   for (const std::string& path : {folder.File("missing.QVL"), folder.Path(), folder.File("pipe.QVL")}) {
     auto p = StartupPlan();
+    // The previous plan's undo chain names its rows; none of it may reach the cleared plan.
+    p->undoList.columns[0][0] = 1;
+    p->undoList.columns[3][0] = 1700000000;
     const files::FileOutcome outcome = OpenProject(path, *p);
     EXPECT_FALSE(outcome.ok);
+    EXPECT_TRUE(p->undoList == model::UndoList{});
     EXPECT_EQ(outcome.message, "Unable to open file: " + path);
     EXPECT_EQ(outcome.caption, "INVALID FILE");
     EXPECT_EQ(p->projectFileName, path);
