@@ -317,7 +317,13 @@ FileOutcome SaveProject(const std::string& path, ProjectData& plan) {
 }
 
 std::string UndoSideFileName(const std::string& projectPath) {
-  const size_t keep = projectPath.size() >= 3 ? projectPath.size() - 3 : 0;
+  // Three characters, so a name ending in accented letters is never cut inside one.
+  const bool utf8 = model::IsValidUtf8(projectPath);
+  size_t keep = projectPath.size();
+  for (int dropped = 0; dropped < 3 && keep > 0; ++dropped) {
+    --keep;
+    while (utf8 && keep > 0 && (static_cast<unsigned char>(projectPath[keep]) & 0xC0) == 0x80) --keep;
+  }
   return projectPath.substr(0, keep) + "undo";
 }
 

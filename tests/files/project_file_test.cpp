@@ -212,6 +212,10 @@ TEST(ProjectFileTest, UndoSideFileSitsBesideThePlan) {
       {"/home/ann/shed.QVL", "/home/ann/shed.undo"},
       {"plan.abc", "plan.undo"},
       {"ab", "undo"},
+      // Three characters, not three bytes, even when the name ends in accented letters.
+      {"/home/ann/Baupl\xC3\xA4ne", "/home/ann/Bauplundo"},
+      {"/home/ann/plan.\xC3\xA9t\xC3\xA9", "/home/ann/plan.undo"},
+      {"/home/ann/Baupl\xE4ne", "/home/ann/Bauplundo"},  // an older single-byte name
   };
   for (const auto& [project, side] : names) EXPECT_EQ(files::UndoSideFileName(project), side);
 }
