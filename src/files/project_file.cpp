@@ -160,6 +160,21 @@ std::string ReadSections(ByteReader& in, const std::string& path, ProjectData& p
   return {};
 }
 
+constexpr int UndoResourceColumn = 1;
+
+// Row 0 holds the name of the last resource moved by drag and drop. When it names one
+// of the plan's resources, resource numbers 0 are taken as the first resource.
+void RestoreResourceLink(ProjectData& plan) {
+  const auto& names = plan.resources.name;
+  bool moved = false;
+  for (int i = 1; i <= plan.resourceCount && !moved; ++i) moved = names[i] == names[0];
+  if (!moved) return;
+  for (int i = 1; i <= plan.assignmentCount; ++i)
+    if (plan.assignments.resource[i] == 0) plan.assignments.resource[i] = 1;
+  for (int32_t& resource : plan.undoList.columns[UndoResourceColumn])
+    if (resource == 0) resource = 1;
+}
+
 // What Open does after the sections are read, apart from the window's part.
 void FinishOpen(const std::string& path, ProjectData& plan) {
   auto& l = plan.links;
@@ -172,6 +187,7 @@ void FinishOpen(const std::string& path, ProjectData& plan) {
   if (plan.taskCount < 1) plan.taskCount = 1;
 
   ReadUndoSideFile(UndoSideFileName(path), plan.undoList);
+  RestoreResourceLink(plan);
   plan.projectStart = plan.tasks.fixedDate[0];
   plan.UnpackPercentFromFlags();
 

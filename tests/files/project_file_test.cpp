@@ -251,6 +251,37 @@ TEST(ProjectFileTest, UndoListIsWrittenOnlyWhenItHoldsAnEntryAndReadBack) {
   EXPECT_EQ(p->undoList.columns[3][498], 0);
 }
 
+// Row 0 keeps the name of the last resource moved by drag and drop. When it names one of
+// the plan's resources, resource numbers 0 in the undo chain point at the first resource.
+TEST(ProjectFileTest, OpeningAfterAResourceMoveRestoresTheResourceLink) {
+  TempFolder folder;
+  const struct {
+    const char* holdingName;
+    bool restores;
+  } cases[] = {{"Crane", true}, {"Crew", true}, {"Crane ", false}, {"", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.holdingName);
+    auto plan = SmallPlan();
+    plan->resourceCount = 2;
+    plan->resources.name[2] = "Crane";
+    plan->resources.name[0] = c.holdingName;
+    plan->undoList.columns[0][0] = 1;
+    plan->undoList.columns[1][0] = 0;
+    plan->undoList.columns[3][0] = 1700000000;
+    plan->undoList.columns[1][1] = 2;
+    ASSERT_TRUE(SaveProject(folder.File("m.QVL"), *plan).ok);
+
+    auto p = StartupPlan();
+    ASSERT_TRUE(OpenProject(folder.File("m.QVL"), *p).ok);
+    const int32_t expected = c.restores ? 1 : 0;
+    EXPECT_EQ(p->undoList.columns[1][0], expected);
+    EXPECT_EQ(p->undoList.columns[1][1], 2);
+    EXPECT_EQ(p->undoList.columns[1][499], expected);  // used or not
+    EXPECT_EQ(p->undoList.columns[0][0], 1);
+    EXPECT_EQ(p->assignments.resource[1], 1);
+  }
+}
+
 TEST(ProjectFileTest, DefaultFileNameKeepsOnlyLettersAndDigits) {
   const std::pair<std::string, std::string> names[] = {
       {"New Project - Enter Name Here", "New_Project___Enter_Name_Here"},
