@@ -169,6 +169,11 @@ Refusal UnfinishedLinkRefusal() {
   return {"Finish or cancel the precedent being added before moving a row.", InvalidActionCaption};
 }
 
+Refusal PickedUpRowNeedsRoomRefusal() {
+  return {"The plan has room for only the row you picked up. Place it on a row before adding another.",
+          TableFullCaption};
+}
+
 Refusal AssignmentTableFullRefusal() {
   return {"The plan already holds " + std::to_string(model::MaxAssignments) +
               " resource assignments, the most it can hold.",

@@ -46,6 +46,8 @@ Refusal TaskTableFullRefusal();
 Refusal LinkTableFullRefusal();
 Refusal AssignmentTableFullRefusal();
 Refusal UnfinishedLinkRefusal();
+// A row is picked up and the table has only the room its drop needs.
+Refusal PickedUpRowNeedsRoomRefusal();
 
 // ---- Insert and append -------------------------------------------------
 

@@ -293,6 +293,33 @@ class MainWindowTest : public QObject {
     QVERIFY(p.hasLink(3, 4));
   }
 
+  void aPickedUpRowKeepsTheLastFreeRowForItsDrop() {
+    Program p({"A", "B"});
+    p.plan.taskCount = model::MaxTasks;
+    for (int r = 3; r <= model::MaxTasks; ++r) p.plan.tasks.name[r] = "T";
+    p.plan.tasks.name[model::MaxTasks] = "Moved";
+    p.link(model::MaxTasks, 2);
+    p.main.UpdateTaskList();
+    p.grid().setCurrentCell(1, model::MaxTasks);
+    p.main.action("CutRow1")->trigger();
+    QCOMPARE(p.plan.taskCount, model::MaxTasks - 1);
+
+    // Another new row would leave the task nowhere to go.
+    p.key(Qt::Key_Down, Qt::ShiftModifier);
+    p.key(Qt::Key_Insert);
+    QCOMPARE(p.plan.taskCount, model::MaxTasks - 1);
+    QCOMPARE(p.prompter.asked.size(), 2);
+    QCOMPARE(p.prompter.asked.last().caption, QString("Sorry"));
+    QVERIFY(p.main.findChild<QWidget*>("PickedUpPanel")->isVisible());
+    QCOMPARE(QString::fromStdString(p.plan.tasks.name[0]), QString("Moved"));
+
+    QTest::mouseClick(p.grid().viewport(), Qt::LeftButton, {}, p.cellCentre(1, 1));
+    QVERIFY(!p.main.findChild<QWidget*>("PickedUpPanel")->isVisible());
+    QCOMPARE(p.plan.taskCount, model::MaxTasks);
+    QCOMPARE(QString::fromStdString(p.plan.tasks.name[1]), QString("Moved"));
+    QVERIFY(p.hasLink(1, 3));  // B, now row 3, still leads into it
+  }
+
   void splitMakesTwoChainedHalves() {
     Program p({"A", "Build", "C"});
     p.plan.tasks.duration[2] = 5;

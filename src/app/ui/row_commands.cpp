@@ -42,7 +42,13 @@ void RowCommands::refreshAt(int row) {
   main_.taskGridPanel().makeCurrent(row, 1);
 }
 
+bool RowCommands::refusedForPickedUpRow() {
+  if (!main_.windowState().rowPickedUp || main_.programState().plan->taskCount < model::MaxTasks - 1) return false;
+  return refused(std::optional<editing::Refusal>(editing::PickedUpRowNeedsRoomRefusal()));
+}
+
 void RowCommands::InsertTask() {
+  if (refusedForPickedUpRow()) return;
   const editing::NewRowOptions options = newRowOptions();
   const auto outcome = editing::InsertTask(*main_.programState().plan, main_.currentRow(), options);
   if (refused(outcome)) return;
@@ -51,6 +57,7 @@ void RowCommands::InsertTask() {
 }
 
 void RowCommands::AddTask() {
+  if (refusedForPickedUpRow()) return;
   const auto outcome = editing::AddTask(*main_.programState().plan);
   if (refused(outcome)) return;
   refreshAt(outcome.currentRow);
@@ -97,6 +104,7 @@ void RowCommands::CopyRow1Click() {
 }
 
 void RowCommands::PasteCopy1Click() {
+  if (refusedForPickedUpRow()) return;
   const auto outcome = editing::PasteCopy(*main_.programState().plan, main_.currentRow(), newRowOptions());
   if (refused(outcome)) return;
   refreshAt(outcome.currentRow);
@@ -124,10 +132,11 @@ void RowCommands::dropAt(int row) {
   main_.setEnabled(false);
   if (main_.ganttWindow()) main_.ganttWindow()->setEnabled(false);
   if (main_.pertWindow()) main_.pertWindow()->setEnabled(false);
-  main_.findChild<QWidget*>("PickedUpPanel")->hide();
-  main_.windowState().rowPickedUp = false;
   const auto outcome = editing::DropRow(plan, row);
+  // A refused drop leaves the task picked up, so it is not lost; it drops once there is room.
   if (!refused(outcome)) {
+    main_.findChild<QWidget*>("PickedUpPanel")->hide();
+    main_.windowState().rowPickedUp = false;
     main_.windowState().refresh.Request(editing::DeferredRefresh::AfterPause);
     main_.taskGrid()->setCurrentCell(std::max(1, main_.taskGrid()->col()), outcome.currentRow);
     main_.ForwardTime();
@@ -142,6 +151,7 @@ void RowCommands::dropAt(int row) {
 }
 
 void RowCommands::SplitTask1Click() {
+  if (refusedForPickedUpRow()) return;
   const auto outcome = editing::SplitTask(*main_.programState().plan, main_.currentRow(), newRowOptions());
   if (refused(outcome)) return;
   main_.UpdateTaskList();
@@ -151,6 +161,7 @@ void RowCommands::SplitTask1Click() {
 }
 
 void RowCommands::InsertPrecedentRowAbove1Click() {
+  if (refusedForPickedUpRow()) return;
   const auto outcome =
       editing::InsertPrecedentRowAbove(*main_.programState().plan, main_.currentRow(), newRowOptions());
   if (refused(outcome)) return;
@@ -190,6 +201,7 @@ void RowCommands::DayTypeClick(int index) {
 }
 
 void RowCommands::insertFromKey(bool linkBelow, bool linkAbove) {
+  if (refusedForPickedUpRow()) return;
   model::ProjectData& plan = *main_.programState().plan;
   const int linksBefore = plan.linkCount;
   const editing::NewRowOptions options = newRowOptions();
@@ -201,6 +213,7 @@ void RowCommands::insertFromKey(bool linkBelow, bool linkAbove) {
 }
 
 void RowCommands::appendFromKey(bool linkAbove) {
+  if (refusedForPickedUpRow()) return;
   model::ProjectData& plan = *main_.programState().plan;
   const int linksBefore = plan.linkCount;
   const auto outcome = editing::AppendRowByKey(plan, linkAbove);

@@ -38,6 +38,9 @@ class RowCommands {
   bool refused(const std::optional<editing::Refusal>& refusal);
   bool refused(const editing::RowOutcome& outcome);
   void refreshAt(int row);
+  // While a row is picked up the last free slot is kept for its drop: true (after
+  // telling the user) when an operation adding a row must wait.
+  bool refusedForPickedUpRow();
 
   TQuorvelF1& main_;
 };
