@@ -28,6 +28,19 @@ class WindowStartupTest : public QObject {
     shell.mainWindow().close();
   }
 
+  // A tool without a hint shows its label, never the mnemonic's ampersand.
+  void toolTipsAreHintsOrPlainLabels() {
+    FakeSystem system;
+    ScriptedPrompter prompter;
+    app::ui::ApplicationShell shell(system, prompter);
+    TQuorvelF1& main = shell.mainWindow();
+    QCOMPARE(main.action("HelpButton")->toolTip(), QString("Help"));
+    QCOMPARE(main.action("SpeedButton1")->toolTip(), QString("Exit from program"));
+    main.windowState().closing = true;
+    prompter.queue(app::ui::Prompter::Ok);
+    main.close();
+  }
+
   // Small plans and the read-only file only ask whether to exit; others offer to save first.
   void theExitQuestionDependsOnSizeAndReadOnly_data() {
     QTest::addColumn<int>("tasks");

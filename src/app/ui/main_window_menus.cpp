@@ -66,7 +66,8 @@ void TQuorvelF1::buildToolBar() {
       continue;
     }
     QAction* action = addNamedAction(tool.name, tool.label, tool.enabled);
-    action->setToolTip(*tool.hint ? tool.hint : tool.label);
+    // Without a hint Qt's own tooltip shows the label without its mnemonic.
+    if (*tool.hint) action->setToolTip(tool.hint);
     action->setStatusTip(tool.hint);
     bar->addAction(action);
   }
