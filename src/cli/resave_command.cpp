@@ -28,6 +28,15 @@ int RunResave(const std::vector<std::string>& args, std::ostream&, std::ostream&
     err << "resave: the output " << out << " is the input file; choose another name\n";
     return ExitError;
   }
+  // The undo list travels in a side file named from the plan's path; the output's must
+  // not be the input's, or saving would write over it.
+  const std::string inSide = files::UndoSideFileName(in);
+  const std::string outSide = files::UndoSideFileName(out);
+  if (SameFile(inSide, outSide)) {
+    err << "resave: the output " << out << " would keep its undo list in " << outSide
+        << ", which belongs to the input; choose another name\n";
+    return ExitError;
+  }
   auto plan = std::make_unique<model::ProjectData>();
   plan->SetStartupDefaults(dates::TodayFromSystemClock());
   const files::FileOutcome opened = files::OpenProject(in, *plan);

@@ -39,6 +39,8 @@ TEST(ResaveCliTest, ErrorsExit2AndNeverWriteTheInput) {
       {{"resave", folder.File("bad.QVL"), folder.File("o2.QVL")}, "5000 tasks"},
       {{"resave", in, in}, "is the input file"},
       {{"resave", in, folder.File("alias.QVL")}, "is the input file"},
+      // in.qvl is another file, but its undo side file would be in.undo, the input's.
+      {{"resave", in, folder.File("in.qvl")}, folder.File("in.undo")},
       {{"resave", in, folder.File("no-folder/o3.QVL")}, "UNABLE TO SAVE"},
       {{"resave", in}, "usage:"},
   };
@@ -50,6 +52,7 @@ TEST(ResaveCliTest, ErrorsExit2AndNeverWriteTheInput) {
   }
   EXPECT_FALSE(std::filesystem::exists(folder.File("o1.QVL")));
   EXPECT_FALSE(std::filesystem::exists(folder.File("o2.QVL")));
+  EXPECT_FALSE(std::filesystem::exists(folder.File("in.qvl")));
   EXPECT_EQ(FirstDifference(ReadBytes(in), original), -1);
   EXPECT_TRUE(std::filesystem::is_symlink(folder.File("alias.QVL")));
 }
