@@ -65,6 +65,9 @@ inline ::testing::AssertionResult SameUsage(const model::ProjectData& plan, cons
   }
   if (u.AnyOverLimit() != l.anyOverLimit) return ::testing::AssertionFailure() << "any over limit";
   if (u.Users() != l.users) return ::testing::AssertionFailure() << "users list";
+  for (size_t k = 0; k < l.users.size() && k < plan.tasks.calcOrder.size(); ++k) {
+    if (plan.tasks.calcOrder[k] != l.users[k]) return ::testing::AssertionFailure() << "calcOrder line " << k;
+  }
   return ::testing::AssertionSuccess();
 }
 

@@ -68,14 +68,24 @@ std::unique_ptr<model::ProjectData> RandomPlan(std::mt19937& rng, const Generato
     }
   }
   const int wanted = ordinary.size() < 2 ? 0 : Pick(rng, 0, static_cast<int>(ordinary.size()) * 2);
-  for (int k = 0; k < wanted && p.linkCount < model::MaxLinks; ++k) {
-    int a = Pick(rng, 0, static_cast<int>(ordinary.size()) - 1);
-    int b = Pick(rng, 0, static_cast<int>(ordinary.size()) - 1);
+  for (int k = 0; k < wanted && p.linkCount + 1 < model::MaxLinks; ++k) {
+    // Now and then a link touches a group row, as a damaged file can hold.
+    const std::vector<int>& ends = Chance(rng, 4) ? order : ordinary;
+    int a = Pick(rng, 0, static_cast<int>(ends.size()) - 1);
+    int b = Pick(rng, 0, static_cast<int>(ends.size()) - 1);
     if (a == b) continue;
     if (a > b) std::swap(a, b);
+    if (Chance(rng, 5)) {  // a Special F link for the same pair ahead of it, switched off in some plans
+      const int off = ++p.linkCount;
+      p.links.precedent[off] = ends[a];
+      p.links.dependent[off] = ends[b];
+      p.links.lagFS[off] = RandomLag(rng);
+      p.links.lagSS[off] = p.links.lagFF[off] = model::LagUnused;
+      p.links.linkClass[off] = 0x40;
+    }
     const int i = ++p.linkCount;
-    p.links.precedent[i] = ordinary[a];
-    p.links.dependent[i] = ordinary[b];
+    p.links.precedent[i] = ends[a];
+    p.links.dependent[i] = ends[b];
     p.links.lagFS[i] = p.links.lagSS[i] = p.links.lagFF[i] = model::LagUnused;
     const int kind = Pick(rng, 0, 9);
     if (kind < 5) p.links.lagFS[i] = kind < 3 ? 0 : RandomLag(rng);

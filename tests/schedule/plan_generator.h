@@ -10,7 +10,9 @@ namespace schedule_test {
 // Random plans with every feature the calculation reads: the three relations,
 // calendar- and working-day lags, calendar-day tasks, fixed finishes, "can't
 // start before", group rows at three levels, switched-off link classes, a
-// non-default calendar, resources, and links pointing both up and down the rows.
+// non-default calendar, resources, links pointing both up and down the rows, a
+// few links to or from group rows, and switched-off links ahead of active ones
+// for the same pair.
 // The links never close a circle unless `circle` is asked for.
 struct GeneratorSettings {
   int minTasks = 2;
