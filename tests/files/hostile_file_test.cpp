@@ -156,8 +156,9 @@ TEST(HostileFileTest, EveryTruncationOpensWithDefaultsForWhatIsMissing) {
     } else {
       ASSERT_EQ(limit, 0);
     }
-    if (p->linkCount == 1)
+    if (p->linkCount == 1) {
       ASSERT_EQ(p->links.linkClass[1], has(at.linkClasses + 8) ? 0x04u : model::LinkClassRegular);
+    }
     ASSERT_EQ(p->links.linkClass[0], model::LinkClassRegular);
     ASSERT_EQ(p->tasks.costCode[2], has(at.costCodes + 3 * 64) ? "CC" : "");
     ASSERT_EQ(p->tasks.notes[2], has(at.notes + 3 * 128) ? "pour before rain" : "");
@@ -184,7 +185,9 @@ TEST(HostileFileTest, RandomlyDamagedFilesNeverBreakTheTables) {
       if (offset < bytes.size()) bytes[offset] = static_cast<char>(random());
     }
     const files::FileOutcome outcome = files::OpenProjectImage(bytes, folder.File("fuzz.QVL"), *p);
-    if (!outcome.ok) EXPECT_EQ(outcome.caption, "INVALID FILE");
+    if (!outcome.ok) {
+      EXPECT_EQ(outcome.caption, "INVALID FILE");
+    }
     ASSERT_GE(p->taskCount, 1);
     ASSERT_LE(p->taskCount, model::MaxTasks);
     ASSERT_LE(p->linkCount, model::MaxLinks);
