@@ -276,6 +276,31 @@ class MainWindowTest : public QObject {
     QVERIFY(p.main.isEnabled());
   }
 
+  void openingAPlanForgetsARowPickedUpFromThePreviousOne() {
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/next.QVL";
+    {
+      auto saved = std::make_unique<model::ProjectData>();
+      saved->SetStartupDefaults(2453365);
+      saved->taskCount = 2;
+      saved->tasks.name[1] = "Next one";
+      saved->tasks.name[2] = "Next two";
+      QVERIFY(files::SaveProject(path.toStdString(), *saved).ok);
+    }
+    Program p({"A", "B", "C"});
+    p.grid().setCurrentCell(1, 2);
+    p.main.action("CutRow1")->trigger();
+    QVERIFY(p.main.windowState().rowPickedUp);
+    p.plan.pendingOpenName = path.toStdString();
+    QVERIFY(p.main.commands().run("OpenPendingFile"));
+    QVERIFY(!p.main.windowState().rowPickedUp);
+    QVERIFY(!p.main.findChild<QWidget*>("PickedUpPanel")->isVisible());
+    // A click on the opened plan selects a row; it drops nothing into it.
+    QTest::mouseClick(p.grid().viewport(), Qt::LeftButton, {}, p.cellCentre(1, 1));
+    QCOMPARE(p.plan.taskCount, 2);
+    QCOMPARE(QString::fromStdString(p.plan.tasks.name[1]), QString("Next one"));
+  }
+
   void pickingUpTheLastRowWaitsForAClick() {
     Program p({"A", "B", "C", "D"});
     p.link(4, 3);  // C -> D

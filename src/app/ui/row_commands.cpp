@@ -126,6 +126,11 @@ void RowCommands::CutRow1Click() {
   main_.commands().run("DrawBarChart");
 }
 
+void RowCommands::forgetPickUp() {
+  main_.findChild<QWidget*>("PickedUpPanel")->hide();
+  main_.windowState().rowPickedUp = false;
+}
+
 void RowCommands::dropAt(int row) {
   model::ProjectData& plan = *main_.programState().plan;
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);

@@ -31,6 +31,8 @@ class RowCommands {
   void insertFromKey(bool linkBelow, bool linkAbove);
   // Down arrow on the last row, after its question: append, maybe linked to the row above.
   void appendFromKey(bool linkAbove);
+  // A plan replaced whole takes any picked-up row with it: nothing is left to drop.
+  void forgetPickUp();
 
  private:
   editing::NewRowOptions newRowOptions() const;

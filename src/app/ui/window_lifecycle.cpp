@@ -8,6 +8,7 @@
 
 #include "app/ui/main_window.h"
 #include "app/ui/prompter.h"
+#include "app/ui/row_commands.h"
 #include "app/ui/splash_panel.h"
 #include "app/ui/status_tick.h"
 #include "app/ui/string_grid.h"
@@ -148,6 +149,7 @@ void WindowLifecycle::OpenPendingFile() {
   if (path.empty()) return;
   const files::FileOutcome outcome = files::OpenProject(path, plan);
   plan.pendingOpenName.clear();
+  main_.rowCommands().forgetPickUp();
   // A refused file says why ("Unable to open file: " + path when it cannot be read at all).
   if (!outcome.ok) main_.prompter().inform(Q(outcome.message), Q(outcome.caption), Prompter::Error);
   if (outcome.ok && plan.settings.OptionsApplyOnOpen()) {
