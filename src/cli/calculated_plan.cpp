@@ -50,30 +50,6 @@ int OpenAndCalculate(const std::string& command, const std::string& path, const 
   return ExitOk;
 }
 
-std::optional<dates::DayNumber> ReadIsoDate(const std::string& text) {
-  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
-  for (size_t i : {0, 1, 2, 3, 5, 6, 8, 9}) {
-    if (!std::isdigit(static_cast<unsigned char>(text[i]))) return std::nullopt;
-  }
-  const int year = std::stoi(text.substr(0, 4));
-  const int month = std::stoi(text.substr(5, 2));
-  const int day = std::stoi(text.substr(8, 2));
-  if (year < 1 || month < 1 || month > 12 || day < 1 || day > dates::DaysInMonth(month, year)) return std::nullopt;
-  return dates::DateToDayNumber(day, month, year);
-}
-
-std::optional<int> ReadNumber(const std::string& text, int low, int high) {
-  if (text.empty() || text.size() > 9) return std::nullopt;
-  size_t i = text[0] == '-' ? 1 : 0;
-  if (i == text.size()) return std::nullopt;
-  for (size_t k = i; k < text.size(); ++k) {
-    if (!std::isdigit(static_cast<unsigned char>(text[k]))) return std::nullopt;
-  }
-  const int value = std::stoi(text);
-  if (value < low || value > high) return std::nullopt;
-  return value;
-}
-
 std::string FieldText(const std::string& text) {
   std::string out = text;
   for (char& c : out) {

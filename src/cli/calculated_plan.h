@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "cli/argument_readers.h"
 #include "dates/day_number.h"
 #include "model/project_data.h"
 #include "resources/resource_usage.h"
@@ -33,11 +34,6 @@ struct CalculatedPlan {
 // cannot be opened or is refused, ExitCircle when the links form a circle.
 int OpenAndCalculate(const std::string& command, const std::string& path, const CalculationChoices& choices,
                      CalculatedPlan& calculated, std::ostream& err);
-
-// Reads "YYYY-MM-DD".
-std::optional<dates::DayNumber> ReadIsoDate(const std::string& text);
-// Reads a whole decimal number in [low, high].
-std::optional<int> ReadNumber(const std::string& text, int low, int high);
 
 // Text for a tab-separated field: tabs and line breaks become spaces.
 std::string FieldText(const std::string& text);

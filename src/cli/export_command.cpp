@@ -1,5 +1,4 @@
 // `export PLAN --format text|tsv|csv|html [options]`: the task data export.
-#include <filesystem>
 #include <memory>
 #include <sstream>
 
@@ -14,11 +13,6 @@ namespace {
 constexpr const char* kUsage =
     "export PLAN --format text|tsv|csv|html [--columns LIST] [--no-headings] [--rows all|headers|headers-emph|emph] "
     "[--no-group-details] [--no-colour] [--today YYYY-MM-DD] [--date-type N] [-o OUT]";
-
-bool SameFile(const std::string& a, const std::string& b) {
-  std::error_code ec;
-  return a == b || (std::filesystem::equivalent(a, b, ec) && !ec);
-}
 
 int Fail(std::ostream& err, const std::string& message) {
   err << "export: " << message << "\n";
@@ -91,11 +85,11 @@ int RunExport(const std::vector<std::string>& args, std::ostream& out, std::ostr
       }
     } else if (a == "--today" && hasValue) {
       choices.today = ReadIsoDate(args[++i]);
-      if (!choices.today) return Fail(err, "--today needs a date as YYYY-MM-DD, not '" + args[i] + "'");
+      if (!choices.today) return Fail(err, TodayProblem(args[i]));
     } else if (a == "--date-type" && hasValue) {
-      const std::string& v = args[++i];
-      if (v.size() != 1 || v[0] < '0' || v[0] > '8') return Fail(err, "--date-type takes 0 to 8");
-      options.format.dateType = v[0] - '0';
+      const auto dateType = ReadDateType(args[++i]);
+      if (!dateType) return Fail(err, DateTypeProblem);
+      options.format.dateType = *dateType;
     } else if (!a.empty() && a[0] != '-' && planPath.empty()) {
       planPath = a;
     } else {

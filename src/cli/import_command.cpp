@@ -20,11 +20,6 @@ constexpr const char* kUsage =
     "[--today YYYY-MM-DD]";
 constexpr size_t kMaxSourceBytes = 64 * 1024 * 1024;
 
-bool SameFile(const std::string& a, const std::string& b) {
-  std::error_code ec;
-  return a == b || (std::filesystem::equivalent(a, b, ec) && !ec);
-}
-
 int Fail(std::ostream& err, const std::string& message) {
   err << "import: " << message << "\n";
   return ExitError;
@@ -77,7 +72,7 @@ int RunImport(const std::vector<std::string>& args, std::ostream&, std::ostream&
       }
     } else if (a == "--today" && hasValue) {
       choices.today = ReadIsoDate(args[++i]);
-      if (!choices.today) return Fail(err, "--today needs a date as YYYY-MM-DD, not '" + args[i] + "'");
+      if (!choices.today) return Fail(err, TodayProblem(args[i]));
     } else if (!a.empty() && a[0] != '-' && sourcePath.empty()) {
       sourcePath = a;
     } else {

@@ -1,5 +1,4 @@
 // `report PLAN [options]`: the text report, or its Rich Text file with --rtf.
-#include <filesystem>
 #include <memory>
 
 #include "cli/calculated_plan.h"
@@ -15,20 +14,9 @@ constexpr const char* kUsage =
     "report PLAN [--line-numbers] [--precedents] [--costs] [--resources] [--notes] [--manager] [--key] "
     "[--today YYYY-MM-DD] [--currency SYMBOL] [--date-type N] [--rtf OUT]";
 
-bool SameFile(const std::string& a, const std::string& b) {
-  std::error_code ec;
-  return a == b || (std::filesystem::equivalent(a, b, ec) && !ec);
-}
-
 int Fail(std::ostream& err, const std::string& message) {
   err << "report: " << message << "\n";
   return ExitError;
-}
-
-bool ReadDateType(const std::string& text, int& dateType) {
-  if (text.size() != 1 || text[0] < '0' || text[0] > '8') return false;
-  dateType = text[0] - '0';
-  return true;
 }
 
 int RunReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -49,9 +37,11 @@ int RunReport(const std::vector<std::string>& args, std::ostream& out, std::ostr
     else if (a == "--rtf" && hasValue) rtfPath = args[++i];
     else if (a == "--today" && hasValue) {
       choices.today = ReadIsoDate(args[++i]);
-      if (!choices.today) return Fail(err, "--today needs a date as YYYY-MM-DD, not '" + args[i] + "'");
+      if (!choices.today) return Fail(err, TodayProblem(args[i]));
     } else if (a == "--date-type" && hasValue) {
-      if (!ReadDateType(args[++i], options.format.dateType)) return Fail(err, "--date-type takes 0 to 8");
+      const auto dateType = ReadDateType(args[++i]);
+      if (!dateType) return Fail(err, DateTypeProblem);
+      options.format.dateType = *dateType;
     } else if (!a.empty() && a[0] != '-' && planPath.empty()) {
       planPath = a;
     } else {

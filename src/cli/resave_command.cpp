@@ -1,7 +1,7 @@
 // `resave IN OUT`: opens a plan and saves it under another name, as the program would.
-#include <filesystem>
 #include <memory>
 
+#include "cli/argument_readers.h"
 #include "cli/cli_command.h"
 #include "dates/system_today.h"
 #include "files/project_file.h"
@@ -9,13 +9,6 @@
 
 namespace cli {
 namespace {
-
-bool SameFile(const std::string& a, const std::string& b) {
-  if (a == b) return true;
-  std::error_code ec;
-  const bool same = std::filesystem::equivalent(a, b, ec);
-  return !ec && same;
-}
 
 int RunResave(const std::vector<std::string>& args, std::ostream&, std::ostream& err) {
   if (args.size() != 2) {

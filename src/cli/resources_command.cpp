@@ -31,10 +31,10 @@ int RunResources(const std::vector<std::string>& args, std::ostream& out, std::o
       costs = true;
     } else if (a == "--today" && hasValue) {
       choices.today = ReadIsoDate(args[++i]);
-      if (!choices.today) return Usage(err, "--today needs a date as YYYY-MM-DD, not '" + args[i] + "'");
+      if (!choices.today) return Usage(err, TodayProblem(args[i]));
     } else if (a == "--date-type" && hasValue) {
-      dateType = ReadNumber(args[++i], 0, dates::DateTypeCount - 1);
-      if (!dateType) return Usage(err, "--date-type takes 0 to 8");
+      dateType = ReadDateType(args[++i]);
+      if (!dateType) return Usage(err, DateTypeProblem);
     } else if (!a.empty() && a[0] != '-' && path.empty()) {
       path = a;
     } else {

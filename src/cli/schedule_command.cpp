@@ -30,7 +30,7 @@ int RunSchedule(const std::vector<std::string>& args, std::ostream& out, std::os
       project = true;
     } else if (a == "--today" && hasValue) {
       choices.today = ReadIsoDate(args[++i]);
-      if (!choices.today) return Usage(err, "--today needs a date as YYYY-MM-DD, not '" + args[i] + "'");
+      if (!choices.today) return Usage(err, TodayProblem(args[i]));
     } else if (a == "--crit-type" && hasValue) {
       choices.critType = ReadNumber(args[++i], 0, 17);
       if (!choices.critType) return Usage(err, "--crit-type takes 0 to 17");
@@ -39,8 +39,8 @@ int RunSchedule(const std::vector<std::string>& args, std::ostream& out, std::os
       if (!flag) return Usage(err, a + " takes 0 or 1");
       (a == "--auto-update" ? choices.autoUpdate : choices.floatCalendarDays) = *flag == 1;
     } else if (a == "--date-type" && hasValue) {
-      dateType = ReadNumber(args[++i], 0, dates::DateTypeCount - 1);
-      if (!dateType) return Usage(err, "--date-type takes 0 to 8");
+      dateType = ReadDateType(args[++i]);
+      if (!dateType) return Usage(err, DateTypeProblem);
     } else if (!a.empty() && a[0] != '-' && path.empty()) {
       path = a;
     } else {

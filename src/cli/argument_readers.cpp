@@ -1,0 +1,47 @@
+#include "cli/argument_readers.h"
+
+#include <cctype>
+#include <filesystem>
+
+#include "dates/date_format.h"
+
+namespace cli {
+
+std::optional<dates::DayNumber> ReadIsoDate(const std::string& text) {
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+  for (size_t i : {0, 1, 2, 3, 5, 6, 8, 9}) {
+    if (!std::isdigit(static_cast<unsigned char>(text[i]))) return std::nullopt;
+  }
+  const int year = std::stoi(text.substr(0, 4));
+  const int month = std::stoi(text.substr(5, 2));
+  const int day = std::stoi(text.substr(8, 2));
+  if (year < 1 || month < 1 || month > 12 || day < 1 || day > dates::DaysInMonth(month, year)) return std::nullopt;
+  return dates::DateToDayNumber(day, month, year);
+}
+
+std::optional<int> ReadNumber(const std::string& text, int low, int high) {
+  if (text.empty() || text.size() > 9) return std::nullopt;
+  size_t i = text[0] == '-' ? 1 : 0;
+  if (i == text.size()) return std::nullopt;
+  for (size_t k = i; k < text.size(); ++k) {
+    if (!std::isdigit(static_cast<unsigned char>(text[k]))) return std::nullopt;
+  }
+  const int value = std::stoi(text);
+  if (value < low || value > high) return std::nullopt;
+  return value;
+}
+
+std::optional<int> ReadDateType(const std::string& text) { return ReadNumber(text, 0, dates::DateTypeCount - 1); }
+
+std::string TodayProblem(const std::string& value) {
+  return "--today needs a date as YYYY-MM-DD, not '" + value + "'";
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  if (a == b) return true;
+  std::error_code ec;
+  const bool same = std::filesystem::equivalent(a, b, ec);
+  return !ec && same;
+}
+
+}  // namespace cli
