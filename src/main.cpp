@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
   try {
     app::ui::ApplicationShell shell(system, prompter, QApplication::arguments().mid(1));
 
-    TQuorvelF1& main = shell.mainWindow();
+    MainWindow& main = shell.mainWindow();
     prompter.setParentWidget(&main);
     if (const QScreen* screen = main.screen())
       main.move(screen->availableGeometry().center() - main.rect().center());

@@ -22,6 +22,11 @@ bool ValidTask(const model::ProjectData& plan, int task) { return task >= 1 && t
 
 }  // namespace
 
+std::array<std::string, 3> RowOptionCaptions(int row) {
+  const std::string n = "Row " + std::to_string(row);
+  return {n + " is a:", n + " duration uses:", n + " options"};
+}
+
 PrecedenceView BuildPrecedenceView(model::ProjectData& plan, int task) {
   PrecedenceView view;
   if (plan.bulkUpdate || !ValidTask(plan, task)) return view;
@@ -31,10 +36,10 @@ PrecedenceView BuildPrecedenceView(model::ProjectData& plan, int task) {
   view.precedentsTitle = "Precedents for " + RowAndName(plan, task);
   view.rows.push_back({"", header ? HeaderPrecedentText : NoPrecedentText, "", "", ""});
   view.resourceTitles = {"Resources for " + RowAndName(plan, task), "Cost", "Amount"};
-  const std::string row = std::to_string(task);
-  view.rowTypeCaption = "Row " + row + " is a:";
-  view.dayTypeCaption = "Row " + row + " duration uses:";
-  view.rowOptionsCaption = "Row " + row + " options";
+  const auto captions = RowOptionCaptions(task);
+  view.rowTypeCaption = captions[0];
+  view.dayTypeCaption = captions[1];
+  view.rowOptionsCaption = captions[2];
 
   plan.lagGridLinks.fill(0);
   int k = 0;
@@ -62,6 +67,7 @@ PrecedenceView BuildPrecedenceView(model::ProjectData& plan, int task) {
     if (precedent == task && ValidTask(plan, dependent)) {
       const bool governs = t.governingLink[dependent] == i;
       view.dependents.push_back(std::to_string(dependent) + (governs ? "*" : "") + " " + t.name[dependent]);
+      view.dependentRows.push_back(dependent);
     }
   }
   const std::string& first = view.rows[0][1];

@@ -31,6 +31,8 @@ struct PrecedenceView {
   // Lag grid rows 1.. (at least one); row k shows link lagGridLinks[k].
   std::vector<std::array<std::string, LagGridColumns>> rows;
   std::vector<std::string> dependents;
+  // The task row of each dependents entry.
+  std::vector<int> dependentRows;
   // Edit and Delete apply only when a precedent is listed.
   bool editEnabled = false;
   // Titles of the assignment grid's columns 0..2.
@@ -39,6 +41,9 @@ struct PrecedenceView {
   std::string dayTypeCaption;
   std::string rowOptionsCaption;
 };
+
+// "Row n is a:", "Row n duration uses:" and "Row n options" over the task options.
+std::array<std::string, 3> RowOptionCaptions(int row);
 
 // Builds the view of task `task` and fills plan.lagGridLinks. A task without
 // a date of its own takes its late finish as fixedDate, so that the date

@@ -6,10 +6,11 @@
 #include <QToolBar>
 #include <QtTest>
 
-#include "Barcode/ui/bar_chart_form.h"
-#include "Pertcode/ui/pert_form.h"
+#include "gantt/ui/gantt_window.h"
+#include "pert/ui/pert_window.h"
 #include "app/ui/application_shell.h"
-#include "app/ui/aux_form.h"
+#include "app/ui/plan_session.h"
+#include "app/ui/task_grid_panel.h"
 #include "app/ui/main_window.h"
 #include "app/ui/string_grid.h"
 #include "support/fake_system.h"
@@ -22,7 +23,7 @@ class MainWindowShellTest : public QObject {
     FakeSystem system;
     ScriptedPrompter prompter;
     app::ui::ApplicationShell shell(system, prompter);
-    TQuorvelF1& main = shell.mainWindow();
+    MainWindow& main = shell.mainWindow();
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
 
@@ -53,12 +54,11 @@ class MainWindowShellTest : public QObject {
     QCOMPARE(main.windowTitle(), QString());
 
     // The author defaults to the account's owner and organisation.
-    QCOMPARE(QString::fromStdString(shell.state().plan->projectAuthor), QString("Pat Planner / Acme"));
+    QCOMPARE(QString::fromStdString(shell.session().plan().projectAuthor), QString("Pat Planner / Acme"));
 
     // The other windows exist but are not shown.
-    QVERIFY(!shell.auxForm().isVisible());
-    QVERIFY(!shell.barChartForm().isVisible());
-    QVERIFY(!shell.pertForm().isVisible());
+    QVERIFY(!shell.ganttWindow().isVisible());
+    QVERIFY(!shell.pertWindow().isVisible());
 
     // Features of later work exist disabled; exit works.
     QVERIFY(main.action("SaveButton") && !main.action("SaveButton")->isEnabled());
@@ -69,7 +69,7 @@ class MainWindowShellTest : public QObject {
     FakeSystem system;
     ScriptedPrompter prompter;
     app::ui::ApplicationShell shell(system, prompter);
-    TQuorvelF1& main = shell.mainWindow();
+    MainWindow& main = shell.mainWindow();
     QStringList hints;
     for (QAction* action : main.findChild<QToolBar*>("ToolBar")->actions())
       if (!action->isSeparator()) hints << action->toolTip();
@@ -84,14 +84,14 @@ class MainWindowShellTest : public QObject {
     QCOMPARE(menus, QStringList({"&File", "Edit", "Options", "&Help"}));
     QVERIFY(main.action("AutoRecalc")->isChecked());
     QVERIFY(!main.action("Assistance1")->isChecked());
-    QCOMPARE(main.taskGridMenu()->actions().size(), 10);  // nine items and a separator
+    QCOMPARE(main.taskGridPanel().menu()->actions().size(), 10);  // nine items and a separator
   }
 
   void closingAsksAndCancelKeepsTheWindowOpen() {
     FakeSystem system;
     ScriptedPrompter prompter;
     app::ui::ApplicationShell shell(system, prompter);
-    TQuorvelF1& main = shell.mainWindow();
+    MainWindow& main = shell.mainWindow();
     main.show();
 
     prompter.queue(app::ui::Prompter::Cancel);
@@ -113,9 +113,9 @@ class MainWindowShellTest : public QObject {
     FakeSystem system;
     ScriptedPrompter prompter;
     app::ui::ApplicationShell shell(system, prompter);
-    TQuorvelF1& main = shell.mainWindow();
-    shell.state().plan->taskCount = 3;
-    shell.state().plan->projectFileName = "/tmp/house.QVL";
+    MainWindow& main = shell.mainWindow();
+    shell.session().plan().taskCount = 3;
+    shell.session().plan().projectFileName = "/tmp/house.QVL";
     main.show();
     prompter.queue(app::ui::Prompter::No);
     QVERIFY(main.close());

@@ -32,7 +32,7 @@ class TaskGridViewTest : public QObject {
     p.link(3, 2);  // 2 -> 3
     p.link(4, 3);  // 3 -> 4
     p.grid().setCurrentCell(1, 2);
-    p.main.UpdatePrecedenceList();
+    p.main.precedencePanel().refresh();
     QCOMPARE(p.pixel(0, 1), QColor(255, 0, 255));  // direct precedent
     QCOMPARE(p.pixel(0, 2), QColor(0, 255, 255));  // current
     QCOMPARE(p.pixel(0, 3), QColor(255, 255, 0));  // direct dependent
@@ -76,9 +76,9 @@ class TaskGridViewTest : public QObject {
 
   void theGridGrowsAndShrinksAroundTheCurrentRow() {
     Program p(Program::Letters(30));
-    QTRY_VERIFY_WITH_TIMEOUT(p.main.windowState().shown, 3000);
+    QVERIFY(p.main.windowState().shown);
     auto* toggle = p.main.findChild<QPushButton*>("ToggleTaskGridSize");
-    p.main.statusTick().Timer1Timer();
+    p.main.statusTick().onTick();
     QVERIFY(toggle->isEnabled());
     QTest::mouseClick(toggle, Qt::LeftButton);
     QVERIFY(p.grid().height() > app::ui::TaskGridPanel::ShortHeight);
@@ -116,7 +116,7 @@ class TaskGridViewTest : public QObject {
 
     QTest::mouseClick(p.main.taskOptions().dayType()->button(1), Qt::LeftButton);
     QCOMPARE(p.plan.tasks.flags[1] & model::FlagAllDays, model::FlagAllDays);
-    QCOMPARE(p.main.windowState().refresh.Value(), 10);
+    QCOMPARE(p.main.session().session().refresh.Value(), 10);
   }
 
   void nextEmphasisedTaskWrapsRoundBothWays() {
@@ -125,12 +125,12 @@ class TaskGridViewTest : public QObject {
     p.plan.tasks.flags[5] = model::FlagEmphasized;
     p.grid().setCurrentCell(1, 3);
     auto& options = p.main.taskOptions();
-    options.NextEmphTaskMouseDown(false);
+    options.goToNextEmphasised(false);
     QCOMPARE(p.main.currentRow(), 5);
     QCOMPARE(p.grid().col(), 2);
-    options.NextEmphTaskMouseDown(false);
+    options.goToNextEmphasised(false);
     QCOMPARE(p.main.currentRow(), 2);
-    options.NextEmphTaskMouseDown(true);
+    options.goToNextEmphasised(true);
     QCOMPARE(p.main.currentRow(), 5);
   }
 
@@ -140,7 +140,7 @@ class TaskGridViewTest : public QObject {
     p.link(3, 2);
     p.plan.links.lagFS[2] = 4;
     p.grid().setCurrentCell(1, 3);
-    p.main.UpdatePrecedenceList();
+    p.main.precedencePanel().refresh();
     app::ui::StringGrid& lag = *p.main.lagGrid();
     QCOMPARE(lag.rowCount(), 3);
     QCOMPARE(lag.cell(0, 2), QString("2"));
@@ -153,14 +153,14 @@ class TaskGridViewTest : public QObject {
 
   void f9RecalculatesWhenAutomaticRecalculationIsOff() {
     Program p(Program::Letters(2));
-    QTRY_VERIFY_WITH_TIMEOUT(p.main.windowState().shown, 3000);
+    QVERIFY(p.main.windowState().shown);
     p.main.action("AutoRecalc")->trigger();
     QVERIFY(!p.main.action("AutoRecalc")->isChecked());
-    p.main.statusTick().Timer1Timer();
+    p.main.statusTick().onTick();
     QVERIFY(p.main.action("ReCalc")->isEnabled());
     p.plan.tasks.duration[2] = 4;
     p.plan.recalcNeeded = 1;
-    p.main.UpdatePrecedenceList();
+    p.main.precedencePanel().refresh();
     QCOMPARE(p.plan.recalcNeeded, 1);  // no automatic run
 
     p.main.activateWindow();

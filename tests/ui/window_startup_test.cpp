@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "app/ui/application_shell.h"
+#include "app/ui/plan_session.h"
 #include "app/ui/main_window.h"
 #include "app/ui/string_grid.h"
 #include "model/project_data.h"
@@ -33,7 +34,7 @@ class WindowStartupTest : public QObject {
     FakeSystem system;
     ScriptedPrompter prompter;
     app::ui::ApplicationShell shell(system, prompter);
-    TQuorvelF1& main = shell.mainWindow();
+    MainWindow& main = shell.mainWindow();
     QCOMPARE(main.action("HelpButton")->toolTip(), QString("Help"));
     QCOMPARE(main.action("SpeedButton1")->toolTip(), QString("Exit from program"));
     main.windowState().closing = true;
@@ -57,7 +58,7 @@ class WindowStartupTest : public QObject {
     FakeSystem system;
     ScriptedPrompter prompter;
     app::ui::ApplicationShell shell(system, prompter);
-    model::ProjectData& plan = *shell.state().plan;
+    model::ProjectData& plan = shell.session().plan();
     plan.taskCount = tasks;
     plan.projectFileName = "/tmp/plan.QVL";
     if (readOnly) plan.readOnlyFileName = plan.projectFileName;

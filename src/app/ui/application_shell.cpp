@@ -1,26 +1,27 @@
 #include "app/ui/application_shell.h"
 
-#include "Barcode/ui/bar_chart_form.h"
-#include "Pertcode/ui/pert_form.h"
-#include "app/ui/aux_form.h"
 #include "app/ui/main_window.h"
+#include "app/ui/plan_session.h"
+#include "gantt/ui/gantt_window.h"
+#include "pert/ui/pert_window.h"
 
 namespace app::ui {
 
-ApplicationShell::ApplicationShell(SystemServices& system, Prompter& prompter, const QStringList& arguments) {
-  mainWindow_ = std::make_unique<TQuorvelF1>(state_, system, prompter, arguments);
-  auxForm_ = std::make_unique<TForm1>();
-  barChartForm_ = std::make_unique<TBarChartForm>();
-  pertForm_ = std::make_unique<TPertForm>();
-  mainWindow_->setChartWindows(barChartForm_.get(), pertForm_.get());
+ApplicationShell::ApplicationShell(SystemServices& system, Prompter& prompter, const QStringList& arguments,
+                                   bool startTick) {
+  session_ = std::make_unique<PlanSession>(system, prompter);
+  mainWindow_ = std::make_unique<MainWindow>(*session_, arguments, startTick);
+  ganttWindow_ = std::make_unique<GanttWindow>();
+  pertWindow_ = std::make_unique<PertWindow>();
+  mainWindow_->setChartWindows(ganttWindow_.get(), pertWindow_.get());
 }
 
-// Chart windows go before the main window that refers to them.
+// Chart windows go before the main window that refers to them, the session last.
 ApplicationShell::~ApplicationShell() {
-  pertForm_.reset();
-  barChartForm_.reset();
-  auxForm_.reset();
+  pertWindow_.reset();
+  ganttWindow_.reset();
   mainWindow_.reset();
+  session_.reset();
 }
 
 }  // namespace app::ui

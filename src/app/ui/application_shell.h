@@ -2,36 +2,34 @@
 #include <QStringList>
 #include <memory>
 
-#include "app/program_state.h"
-
-class TQuorvelF1;
-class TForm1;
-class TBarChartForm;
-class TPertForm;
+class MainWindow;
+class GanttWindow;
+class PertWindow;
 
 namespace app::ui {
+class PlanSession;
 class Prompter;
 class SystemServices;
 
-// Owns the plan and the four windows for the whole run, created in their fixed order.
+// Owns the plan session and the three windows for the whole run.
 class ApplicationShell {
  public:
-  // `arguments` are the command line without the program name.
-  ApplicationShell(SystemServices& system, Prompter& prompter, const QStringList& arguments = {});
+  // `arguments` are the command line without the program name. `startTick` false
+  // leaves the main window's tick to the caller (tests).
+  ApplicationShell(SystemServices& system, Prompter& prompter, const QStringList& arguments = {},
+                   bool startTick = true);
   ~ApplicationShell();
 
-  ProgramState& state() { return state_; }
-  TQuorvelF1& mainWindow() { return *mainWindow_; }
-  TForm1& auxForm() { return *auxForm_; }
-  TBarChartForm& barChartForm() { return *barChartForm_; }
-  TPertForm& pertForm() { return *pertForm_; }
+  PlanSession& session() { return *session_; }
+  MainWindow& mainWindow() { return *mainWindow_; }
+  GanttWindow& ganttWindow() { return *ganttWindow_; }
+  PertWindow& pertWindow() { return *pertWindow_; }
 
  private:
-  ProgramState state_;
-  std::unique_ptr<TQuorvelF1> mainWindow_;
-  std::unique_ptr<TForm1> auxForm_;
-  std::unique_ptr<TBarChartForm> barChartForm_;
-  std::unique_ptr<TPertForm> pertForm_;
+  std::unique_ptr<PlanSession> session_;
+  std::unique_ptr<MainWindow> mainWindow_;
+  std::unique_ptr<GanttWindow> ganttWindow_;
+  std::unique_ptr<PertWindow> pertWindow_;
 };
 
 }  // namespace app::ui

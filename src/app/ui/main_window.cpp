@@ -3,36 +3,33 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDateTime>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
+#include "app/ui/plan_session.h"
 #include "app/ui/precedence_panel.h"
 #include "app/ui/prompter.h"
 #include "app/ui/row_commands.h"
 #include "app/ui/splash_panel.h"
 #include "app/ui/status_tick.h"
 #include "app/ui/string_grid.h"
-#include "app/ui/system_services.h"
 #include "app/ui/task_grid_panel.h"
 #include "app/ui/task_options_panel.h"
 #include "app/ui/tool_tip_panel.h"
 #include "app/ui/window_lifecycle.h"
 #include "app/version.h"
-#include "model/settings_block.h"
-#include "schedule/critical_path.h"
 
-using app::ui::Prompter;
+using app::ui::PlanSession;
 
-TQuorvelF1::TQuorvelF1(app::ProgramState& state, app::ui::SystemServices& system, app::ui::Prompter& prompter,
-                       const QStringList& arguments, QWidget* parent)
-    : QMainWindow(parent), state_(state), system_(system), prompter_(prompter) {
-  setObjectName("QuorvelF1");
+MainWindow::MainWindow(PlanSession& session, const QStringList& arguments, bool startTick, QWidget* parent)
+    : QMainWindow(parent), session_(session) {
+  setObjectName("MainWindow");
   setWindowTitle(app::DesignCaption);
   resize(750, 505);
   // The layout's fixed column widths were drawn for a narrow 8-point face; an
@@ -43,64 +40,60 @@ TQuorvelF1::TQuorvelF1(app::ProgramState& state, app::ui::SystemServices& system
   setFont(designFont);
 
   toolTip_ = std::make_unique<app::ui::ToolTipPanel>(this);
-  rowCommands_ = std::make_unique<app::ui::RowCommands>(*this);
+  rowCommands_ = std::make_unique<app::ui::RowCommands>(session_, session_.prompter());
   statusTick_ = std::make_unique<app::ui::StatusTick>(*this);
   buildToolBar();
   buildMenus();
-  buildTaskGridMenu();
-  buildHiddenCommands();
   buildLayout();
   setUpStatusBar();
   splash_ = new app::ui::SplashPanel(this);
-  registerCommands();
+  connectCommands();
   qApp->installEventFilter(this);
 
   lifecycle_ = std::make_unique<app::ui::WindowLifecycle>(*this);
-  lifecycle_->FormCreate(arguments);
+  lifecycle_->start(arguments);
+  if (startTick) statusTick_->start();
 }
 
-TQuorvelF1::~TQuorvelF1() { qApp->removeEventFilter(this); }
+MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
 
-void TQuorvelF1::buildLayout() {
+void MainWindow::buildLayout() {
   auto* central = new QWidget(this);
   auto* layout = new QVBoxLayout(central);
   layout->setContentsMargins(4, 2, 4, 2);
   layout->setSpacing(3);
 
-  taskGridPanel_ = std::make_unique<app::ui::TaskGridPanel>(*this, central);
+  taskGridPanel_ = new app::ui::TaskGridPanel(session_, *rowCommands_, *toolTip_, central);
   layout->addWidget(taskGridPanel_->widget());
 
-  auto* picked = new QFrame(central);
-  picked->setObjectName("PickedUpPanel");
-  picked->setFrameShape(QFrame::Box);
-  picked->setStyleSheet("#PickedUpPanel { background:#FFFFC0; }");
-  auto* pickedLayout = new QHBoxLayout(picked);
+  pickedUp_ = new QFrame(central);
+  pickedUp_->setObjectName("PickedUpPanel");
+  static_cast<QFrame*>(pickedUp_)->setFrameShape(QFrame::Box);
+  pickedUp_->setStyleSheet("#PickedUpPanel { background:#FFFFC0; }");
+  auto* pickedLayout = new QHBoxLayout(pickedUp_);
   pickedLayout->setContentsMargins(4, 1, 4, 1);
-  pickedLayout->addWidget(new QLabel("You have picked up:", picked));
-  pickedLayout->addWidget(addLabel("PickedUpLabel", "", picked));
-  pickedLayout->addWidget(new QLabel("Please click on a new row location for it.", picked));
+  pickedLayout->addWidget(new QLabel("You have picked up:", pickedUp_));
+  pickedUpLabel_ = new QLabel(pickedUp_);
+  pickedUpLabel_->setObjectName("PickedUpLabel");
+  pickedLayout->addWidget(pickedUpLabel_);
+  pickedLayout->addWidget(new QLabel("Please click on a new row location for it.", pickedUp_));
   pickedLayout->addStretch(1);
-  picked->hide();
-  layout->addWidget(picked);
+  pickedUp_->hide();
+  layout->addWidget(pickedUp_);
 
-  auto* lower = new QWidget(central);
-  lower->setObjectName("LowerArea");
-  auto* lowerLayout = new QVBoxLayout(lower);
+  lowerArea_ = new QWidget(central);
+  lowerArea_->setObjectName("LowerArea");
+  auto* lowerLayout = new QVBoxLayout(lowerArea_);
   lowerLayout->setContentsMargins(0, 0, 0, 0);
-  precedencePanel_ = std::make_unique<app::ui::PrecedencePanel>(*this, lower);
+  precedencePanel_ = new app::ui::PrecedencePanel(session_, *toolTip_, lowerArea_);
   lowerLayout->addWidget(precedencePanel_->widget(), 1);
-  taskOptions_ = std::make_unique<app::ui::TaskOptionsPanel>(*this, lower);
+  taskOptions_ = new app::ui::TaskOptionsPanel(session_, *rowCommands_, lowerArea_);
   lowerLayout->addWidget(taskOptions_->widget());
-  layout->addWidget(lower, 1);
+  layout->addWidget(lowerArea_, 1);
   setCentralWidget(central);
-
-  for (const char* name : {"GoBack", "GoBack2"}) {
-    if (auto* goBack = findChild<QPushButton*>(name))
-      connect(goBack, &QPushButton::clicked, this, [this] { statusTick_->GoBackClick(); });
-  }
 }
 
-void TQuorvelF1::setUpStatusBar() {
+void MainWindow::setUpStatusBar() {
   const int widths[3] = {115, 400, 50};
   const char* texts[3] = {"Time", "NEW PROJECT - NOT SAVED", ""};
   for (int i = 0; i < 3; ++i) {
@@ -113,43 +106,26 @@ void TQuorvelF1::setUpStatusBar() {
   }
 }
 
-// The internal commands by name; commands of features still to come are simply absent.
-void TQuorvelF1::registerCommands() {
+// Every command is a typed call on the session or the row commands.
+void MainWindow::connectCommands() {
   using app::ui::RowCommands;
   RowCommands* rows = rowCommands_.get();
-  commands_.add("ForwardTime", [this] { ForwardTime(); });
-  commands_.add("ReCalc", [this] { ReCalc(); });
-  commands_.add("UpdateTaskList", [this] { UpdateTaskList(); });
-  commands_.add("UpdatePrecedenceList", [this] { UpdatePrecedenceList(); });
-  commands_.add("InsertTask", [rows] { rows->InsertTask(); });
-  commands_.add("AddTask", [rows] { rows->AddTask(); });
-  commands_.add("DeleteTask", [rows] { rows->DeleteTask(); });
-  commands_.add("RemoveLinks", [rows] { rows->RemoveLinks(); });
-  commands_.add("OpenPendingFile", [this] { lifecycle_->OpenPendingFile(); });
-  commands_.add("ForgetLagGridRow", [this] { precedencePanel_->forgetRememberedRow(); });
-
-  const std::pair<const char*, void (RowCommands::*)()> menu[] = {
-      {"WorkingDays1", &RowCommands::WorkingDays1Click},
-      {"InsertRowAbove1", &RowCommands::InsertTask},
-      {"InsertPrecedentRowAbove1", &RowCommands::InsertPrecedentRowAbove1Click},
-      {"PasteCopy1", &RowCommands::PasteCopy1Click},
-      {"CopyRow1", &RowCommands::CopyRow1Click},
-      {"CutRow1", &RowCommands::CutRow1Click},
-      {"DeleteRow1", &RowCommands::DeleteTask},
-      {"SplitTask1", &RowCommands::SplitTask1Click},
+  const std::pair<const char*, void (RowCommands::*)()> tools[] = {
+      {"InsertTask", &RowCommands::insertTask},
+      {"AddTask", &RowCommands::addTask},
+      {"DeleteTask", &RowCommands::deleteTask},
+      {"RemoveLinks", &RowCommands::removeLinks},
   };
-  for (const auto& [name, method] : menu) {
+  for (const auto& [name, method] : tools) {
     QAction* item = action(name);
     item->setProperty("built", true);
     item->setEnabled(true);
     connect(item, &QAction::triggered, this, [rows, method] { (rows->*method)(); });
   }
-  for (const char* name : {"InsertTask", "AddTask", "DeleteTask", "RemoveLinks"}) {
+  for (const char* name : {"WorkingDays1", "InsertRowAbove1", "InsertPrecedentRowAbove1", "PasteCopy1", "CopyRow1",
+                           "CutRow1", "DeleteRow1", "SplitTask1"})
     action(name)->setProperty("built", true);
-    action(name)->setEnabled(true);
-    connect(action(name), &QAction::triggered, this, [this, name] { commands_.run(name); });
-  }
-  for (const char* name : {"ReCalc", "AutoRecalc", "SpeedButton1", "Exit1", "About1"})
+  for (const char* name : {"ReCalc", "AutoRecalc", "SpeedButton1", "Exit1", "About1", "Assistance1"})
     action(name)->setProperty("built", true);
   action("About1")->setEnabled(true);
   connect(action("About1"), &QAction::triggered, this, [this] {
@@ -157,75 +133,49 @@ void TQuorvelF1::registerCommands() {
     splash_->show();
   });
   action("AutoRecalc")->setEnabled(true);
+  connect(action("AutoRecalc"), &QAction::toggled, &session_, &PlanSession::setAutoRecalc);
+  action("Assistance1")->setEnabled(true);
+  connect(action("Assistance1"), &QAction::toggled, &session_, &PlanSession::setAssistance);
   action("ReCalc")->setShortcut(Qt::Key_F9);
   action("ReCalc")->setShortcutContext(Qt::WindowShortcut);
-  connect(action("ReCalc"), &QAction::triggered, this, [this] { ReCalc(); });
+  connect(action("ReCalc"), &QAction::triggered, &session_, &PlanSession::recalculate);
+
+  connect(&session_, &PlanSession::statusText, statusPanels_[2], &QLabel::setText);
+  connect(&session_, &PlanSession::currentTaskChanged, this, &MainWindow::updateRowCaptions);
+  connect(&session_, &PlanSession::planChanged, this, &MainWindow::updateRowCaptions);
+  connect(&session_, &PlanSession::pickedUpChanged, this, [this](bool pickedUp, const QString& name) {
+    pickedUpLabel_->setText(name);
+    pickedUp_->setVisible(pickedUp);
+  });
+  connect(taskGridPanel_, &app::ui::TaskGridPanel::tallChanged, lowerArea_, &QWidget::setHidden);
 }
 
-void TQuorvelF1::buildHiddenCommands() {
-  // Invisible buttons that other parts click from code; their captions still follow the grid.
-  for (const char* name : {"ForwardTime", "UpdateTaskList", "InsertTask", "AddTask", "DeleteTask", "RemoveLinks"}) {
-    QAction* hidden = addNamedAction(name, name, false);
-    hidden->setVisible(false);
-  }
+void MainWindow::updateRowCaptions() {
+  const int current = std::max(session_.currentTask(), 1);
+  action("DeleteTask")->setText(QString("Delete Task %1").arg(current));
+  action("InsertTask")->setText(QString("Insert Task above %1").arg(current));
+  action("AddTask")->setText(QString("Add Task below %1").arg(session_.plan().taskCount));
 }
 
-void TQuorvelF1::enableAction(const QString& name, bool on) {
+QAction* MainWindow::action(const QString& name) const { return findChild<QAction*>(name); }
+
+void MainWindow::enableAction(const QString& name, bool on) {
   QAction* item = action(name);
   if (!item) return;
   item->setEnabled(on && item->property("built").toBool());
 }
 
-void TQuorvelF1::setChartWindows(QWidget* gantt, QWidget* pert) {
+void MainWindow::setChartWindows(QWidget* gantt, QWidget* pert) {
   gantt_ = gantt;
   pert_ = pert;
 }
 
-app::ui::StringGrid* TQuorvelF1::taskGrid() const { return taskGridPanel_->grid(); }
-app::ui::StringGrid* TQuorvelF1::lagGrid() const { return precedencePanel_->lagGrid(); }
-int TQuorvelF1::currentRow() const { return taskGridPanel_->currentRow(); }
+app::ui::StringGrid* MainWindow::taskGrid() const { return taskGridPanel_->grid(); }
+app::ui::StringGrid* MainWindow::lagGrid() const { return precedencePanel_->lagGrid(); }
+int MainWindow::currentRow() const { return taskGridPanel_->currentRow(); }
 
-void TQuorvelF1::UpdateTaskList() { taskGridPanel_->UpdateTaskList(); }
-void TQuorvelF1::UpdatePrecedenceList() { precedencePanel_->UpdatePrecedenceList(); }
-
-void TQuorvelF1::ForwardTime() {
-  model::ProjectData& plan = *state_.plan;
-  if (calculating_ || plan.bulkUpdate) return;
-  schedule::CalculationOptions options;
-  const app::ui::CalculationChoices& choices = window_.choices;
-  options.critType = choices.critType;
-  options.floatCalendarDays = choices.calendarFloat;
-  options.useWbs = choices.useWbs;
-  options.autoUpdateProgress = choices.autoUpdateProgress;
-  options.now = QDateTime::currentSecsSinceEpoch();
-  options.taskGridDisabled = !taskGrid()->isEnabled();
-  if (schedule::CalculationSkipped(plan, options)) return;
-  calculating_ = true;
-  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  statusPanels_[2]->setText("Calculating times and critical path");
-  const schedule::CalculationResult result = schedule::CalculateSchedule(plan, options);
-  QGuiApplication::restoreOverrideCursor();
-  statusPanels_[2]->setText(QString::fromStdString(result.statusText));
-  if (!result.message.empty())
-    prompter_.inform(QString::fromStdString(result.message), QString::fromStdString(result.caption),
-                     Prompter::Warning);
-  UpdateTaskList();
-  commands_.run("DrawBarChart");
-  commands_.run("DrawPert");
-  calculating_ = false;
-}
-
-void TQuorvelF1::ReCalc() {
-  state_.plan->recalcNeeded = 1;
-  ForwardTime();
-  UpdatePrecedenceList();
-  UpdateTaskList();
-  commands_.run("DrawBarChart");
-  commands_.run("DrawPert");
-}
-
-void TQuorvelF1::closeEvent(QCloseEvent* event) {
-  if (lifecycle_->FormClose()) {
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (lifecycle_->confirmClose()) {
     statusTick_->stop();
     event->accept();
   } else {
@@ -233,19 +183,19 @@ void TQuorvelF1::closeEvent(QCloseEvent* event) {
   }
 }
 
-void TQuorvelF1::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
-  if (lifecycle_) lifecycle_->FormShow();
+  if (lifecycle_) lifecycle_->shown();
 }
 
-void TQuorvelF1::resizeEvent(QResizeEvent* event) {
+void MainWindow::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
-  if (lifecycle_) lifecycle_->FormResize();
+  if (lifecycle_) lifecycle_->followResize();
 }
 
-// The window sees keys first: Insert brings the task grid the focus, F9 recalculates.
+// The window sees keys first: Insert brings the task grid the focus.
 // A mouse move anywhere but over the lists with tooltips hides the tooltip.
-bool TQuorvelF1::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseMove && toolTip_->isVisible() && watched->isWidgetType()) {
     auto* widget = static_cast<QWidget*>(watched);
     if (widget->window() == this && widget != taskGrid()->viewport() &&

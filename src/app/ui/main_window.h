@@ -1,18 +1,15 @@
 #pragma once
 #include <QLabel>
 #include <QMainWindow>
-#include <QMap>
 #include <QStringList>
 #include <memory>
 
-#include "app/program_state.h"
-#include "app/ui/command_table.h"
 #include "app/ui/window_state.h"
 
 namespace app::ui {
+class PlanSession;
 class Prompter;
 class StringGrid;
-class SystemServices;
 class TaskGridPanel;
 class PrecedencePanel;
 class TaskOptionsPanel;
@@ -25,22 +22,21 @@ class SplashPanel;
 
 class QAction;
 class QMenu;
-class QPushButton;
 
-// The main window: tool bar, menus, status bar and the panels. Each area lives in
-// its own class; this class builds them and wires them through the command table.
-class TQuorvelF1 : public QMainWindow {
+// The main window: tool bar, menus, status bar and the panels over the plan
+// session. It builds the panels and connects its commands to the session; the
+// panels follow the session, never this window or each other.
+class MainWindow : public QMainWindow {
   Q_OBJECT
  public:
-  TQuorvelF1(app::ProgramState& state, app::ui::SystemServices& system, app::ui::Prompter& prompter,
-             const QStringList& arguments = {}, QWidget* parent = nullptr);
-  ~TQuorvelF1() override;
+  // `arguments` are the command line without the program name. `startTick`
+  // false leaves the 100 ms tick to the caller (tests tick by hand).
+  MainWindow(app::ui::PlanSession& session, const QStringList& arguments = {}, bool startTick = true,
+             QWidget* parent = nullptr);
+  ~MainWindow() override;
 
-  app::ProgramState& programState() { return state_; }
+  app::ui::PlanSession& session() { return session_; }
   app::ui::WindowState& windowState() { return window_; }
-  app::ui::Prompter& prompter() { return prompter_; }
-  app::ui::SystemServices& system() { return system_; }
-  app::ui::CommandTable& commands() { return commands_; }
 
   app::ui::StringGrid* taskGrid() const;
   app::ui::StringGrid* lagGrid() const;
@@ -49,15 +45,16 @@ class TQuorvelF1 : public QMainWindow {
   app::ui::TaskOptionsPanel& taskOptions() { return *taskOptions_; }
   app::ui::RowCommands& rowCommands() { return *rowCommands_; }
   app::ui::StatusTick& statusTick() { return *statusTick_; }
+  app::ui::WindowLifecycle& lifecycle() { return *lifecycle_; }
   app::ui::ToolTipPanel& toolTip() { return *toolTip_; }
   app::ui::SplashPanel* splash() const { return splash_; }
   QLabel* statusPanel(int i) const { return statusPanels_[i]; }
-  // A tool-bar button, menu item or hidden command button by its name.
-  QAction* action(const QString& name) const { return actions_.value(name); }
+  QWidget* pickedUpPanel() const { return pickedUp_; }
+  QLabel* pickedUpLabel() const { return pickedUpLabel_; }
+  // A tool-bar button or menu item by its object name.
+  QAction* action(const QString& name) const;
   // Sets an action's enabled state; actions of features not built yet stay disabled.
   void enableAction(const QString& name, bool on);
-  QMenu* taskGridMenu() const { return taskGridMenu_; }
-  QLabel* label(const QString& name) const { return labels_.value(name); }
   bool closing() const { return window_.closing; }
   // The Gantt and PERT windows, for captions and docking.
   void setChartWindows(QWidget* gantt, QWidget* pert);
@@ -66,11 +63,6 @@ class TQuorvelF1 : public QMainWindow {
 
   // The current task row (the task grid's current row).
   int currentRow() const;
-  // Internal commands; every one is also in the command table under its name.
-  void ForwardTime();
-  void ReCalc();
-  void UpdateTaskList();
-  void UpdatePrecedenceList();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -82,32 +74,27 @@ class TQuorvelF1 : public QMainWindow {
   void buildLayout();
   void buildMenus();
   void buildToolBar();
-  void buildTaskGridMenu();
-  void buildHiddenCommands();
   void setUpStatusBar();
-  void registerCommands();
+  void connectCommands();
+  // The tool-bar captions that name the current row and the last row.
+  void updateRowCaptions();
   QAction* addNamedAction(const QString& name, const QString& text, bool enabled);
-  QLabel* addLabel(const QString& name, const QString& text, QWidget* parent);
 
-  app::ProgramState& state_;
-  app::ui::SystemServices& system_;
-  app::ui::Prompter& prompter_;
+  app::ui::PlanSession& session_;
   app::ui::WindowState window_;
-  app::ui::CommandTable commands_;
   QLabel* statusPanels_[3] = {};
-  QMap<QString, QAction*> actions_;
-  QMap<QString, QLabel*> labels_;
-  QMenu* taskGridMenu_ = nullptr;
+  QWidget* pickedUp_ = nullptr;
+  QLabel* pickedUpLabel_ = nullptr;
+  QWidget* lowerArea_ = nullptr;
   QWidget* gantt_ = nullptr;
   QWidget* pert_ = nullptr;
   app::ui::SplashPanel* splash_ = nullptr;
-  bool calculating_ = false;  // the calculation's refreshes never start it again
 
   std::unique_ptr<app::ui::ToolTipPanel> toolTip_;
-  std::unique_ptr<app::ui::TaskGridPanel> taskGridPanel_;
-  std::unique_ptr<app::ui::PrecedencePanel> precedencePanel_;
-  std::unique_ptr<app::ui::TaskOptionsPanel> taskOptions_;
   std::unique_ptr<app::ui::RowCommands> rowCommands_;
+  app::ui::TaskGridPanel* taskGridPanel_ = nullptr;
+  app::ui::PrecedencePanel* precedencePanel_ = nullptr;
+  app::ui::TaskOptionsPanel* taskOptions_ = nullptr;
   std::unique_ptr<app::ui::StatusTick> statusTick_;
   std::unique_ptr<app::ui::WindowLifecycle> lifecycle_;
 };

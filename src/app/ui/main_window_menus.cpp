@@ -5,7 +5,10 @@
 #include <QMenuBar>
 #include <QToolBar>
 
+#include <QUndoStack>
+
 #include "app/ui/main_window.h"
+#include "app/ui/plan_session.h"
 
 namespace {
 
@@ -17,15 +20,14 @@ struct Item {
 
 }  // namespace
 
-QAction* TQuorvelF1::addNamedAction(const QString& name, const QString& text, bool enabled) {
+QAction* MainWindow::addNamedAction(const QString& name, const QString& text, bool enabled) {
   auto* action = new QAction(text, this);
   action->setObjectName(name);
   action->setEnabled(enabled);
-  actions_.insert(name, action);
   return action;
 }
 
-void TQuorvelF1::buildToolBar() {
+void MainWindow::buildToolBar() {
   struct Tool {
     const char* name;  // empty for a separator
     const char* label;
@@ -71,14 +73,14 @@ void TQuorvelF1::buildToolBar() {
     action->setStatusTip(tool.hint);
     bar->addAction(action);
   }
-  actions_.value("ShowCalendar")->setCheckable(true);
-  actions_.value("ShowCalendar")->setChecked(true);
-  actions_.value("GanttButton")->setCheckable(true);
-  actions_.value("PertButton")->setCheckable(true);
-  connect(actions_.value("SpeedButton1"), &QAction::triggered, this, &QWidget::close);
+  action("ShowCalendar")->setCheckable(true);
+  action("ShowCalendar")->setChecked(true);
+  action("GanttButton")->setCheckable(true);
+  action("PertButton")->setCheckable(true);
+  connect(action("SpeedButton1"), &QAction::triggered, this, &QWidget::close);
 }
 
-void TQuorvelF1::buildMenus() {
+void MainWindow::buildMenus() {
   static const Item file[] = {
       {"New1", "&New"},
       {"Open1", "&Open..."},
@@ -145,42 +147,31 @@ void TQuorvelF1::buildMenus() {
   connect(exit, &QAction::triggered, this, &QWidget::close);
   fileMenu->addAction(exit);
 
-  fill(menuBar()->addMenu("Edit"), edit);
-  fill(menuBar()->addMenu("Options"), options);
-  actions_.value("AutoRecalc")->setCheckable(true);
-  actions_.value("AutoRecalc")->setChecked(true);
-  actions_.value("Assistance1")->setCheckable(true);
-  fill(menuBar()->addMenu("&Help"), help);
-}
-
-void TQuorvelF1::buildTaskGridMenu() {
-  static const Item items[] = {
-      {"WorkingDays1", "Duration is Working Days"},
-      {"", ""},
-      {"InsertRowAbove1", "InsertRowAbove"},
-      {"InsertPrecedentRowAbove1", "Insert Precedent Row Above"},
-      {"PasteCopy1", "Paste Copy"},
-      {"CopyRow1", "CopyRow"},
-      {"CutRow1", "CutRow"},
-      {"DeleteRow1", "DeleteRow"},
-      {"SplitTask1", "Split Task"},
-      {"ChangeDuration1", "Change Duration and Adjust Resources"},
-  };
-  taskGridMenu_ = new QMenu(this);
-  taskGridMenu_->setObjectName("TaskGridMenu");
-  for (const Item& item : items) {
-    if (!*item.name) {
-      taskGridMenu_->addSeparator();
-      continue;
-    }
-    taskGridMenu_->addAction(addNamedAction(item.name, item.text, item.enabled));
+  QMenu* editMenu = menuBar()->addMenu("Edit");
+  QUndoStack& undo = session_.undoStack();
+  QAction* undoAction = undo.createUndoAction(this, "&Undo");
+  undoAction->setObjectName("Undo1");
+  undoAction->setShortcut(QKeySequence::Undo);
+  QAction* redoAction = undo.createRedoAction(this, "&Redo");
+  redoAction->setObjectName("Redo1");
+  redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  // The stack's own triggers would run at once; the session runs them after the event.
+  undoAction->disconnect(&undo);
+  redoAction->disconnect(&undo);
+  connect(undoAction, &QAction::triggered, &session_, &app::ui::PlanSession::undo);
+  connect(redoAction, &QAction::triggered, &session_, &app::ui::PlanSession::redo);
+  editMenu->addAction(undoAction);
+  editMenu->addAction(redoAction);
+  editMenu->addSeparator();
+  fill(editMenu, edit);
+  // Commands of the task grid that have no place on the tool bar.
+  for (const char* name : {"InsertTask", "AddTask", "DeleteTask", "RemoveLinks"}) {
+    QAction* hidden = addNamedAction(name, name, false);
+    hidden->setVisible(false);
   }
-  actions_.value("WorkingDays1")->setCheckable(true);
-}
-
-QLabel* TQuorvelF1::addLabel(const QString& name, const QString& text, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(name);
-  labels_.insert(name, label);
-  return label;
+  fill(menuBar()->addMenu("Options"), options);
+  action("AutoRecalc")->setCheckable(true);
+  action("AutoRecalc")->setChecked(true);
+  action("Assistance1")->setCheckable(true);
+  fill(menuBar()->addMenu("&Help"), help);
 }

@@ -1,44 +1,47 @@
 #pragma once
+#include <QObject>
 #include <QPoint>
 #include <QRect>
 
 class QListWidget;
 class QPainter;
-class QPushButton;
 class QWidget;
-class TQuorvelF1;
 
 namespace app::ui {
+class LagGridModel;
+class PlanSession;
 class StringGrid;
+class ToolTipPanel;
 
 // The precedence details of the current task: the lag grid of its precedents and
-// the list of its dependents.
-class PrecedencePanel {
+// the list of its dependents, rebuilt from the plan whenever either changes.
+class PrecedencePanel : public QObject {
+  Q_OBJECT
  public:
-  PrecedencePanel(TQuorvelF1& main, QWidget* parent);
+  PrecedencePanel(PlanSession& session, ToolTipPanel& toolTip, QWidget* parent);
 
   QWidget* widget() const { return box_; }
   StringGrid* lagGrid() const { return lagGrid_; }
   QListWidget* dependents() const { return dependents_; }
 
-  void UpdatePrecedenceList();
-  // The lag grid's remembered row is forgotten when another task is selected.
-  void forgetRememberedRow() { rememberedRow_ = 0; }
+  // Re-reads the current task's precedents and dependents.
+  void refresh();
   void enableForTask(bool task);
   // Makes the dependent of list item `index` the current task.
-  void DependentListBoxClick(int index);
-  void DependentListBoxMouseMove(const QPoint& pos);
-  bool LagGridDrawCell(QPainter& painter, int col, int row, const QRect& rect);
-  void LagGridMouseDown(Qt::MouseButton button, const QPoint& pos);
+  void selectDependent(int index);
+  void showDependentTip(const QPoint& pos);
 
  private:
   void setUpLagGrid();
+  bool drawLagCell(QPainter& painter, int col, int row, const QRect& rect);
+  void onLagGridMouseDown(Qt::MouseButton button, const QPoint& pos);
 
-  TQuorvelF1& main_;
+  PlanSession& session_;
+  ToolTipPanel& toolTip_;
   QWidget* box_ = nullptr;
   StringGrid* lagGrid_ = nullptr;
+  LagGridModel* model_ = nullptr;
   QListWidget* dependents_ = nullptr;
-  int rememberedRow_ = 0;
 };
 
 }  // namespace app::ui

@@ -1,18 +1,14 @@
 #include "app/ui/row_commands.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QLabel>
-
-#include "app/ui/main_window.h"
+#include "app/ui/plan_session.h"
 #include "app/ui/prompter.h"
-#include "app/ui/string_grid.h"
-#include "app/ui/task_grid_panel.h"
-#include "app/ui/task_options_panel.h"
 #include "editing/grid_keys.h"
 #include "model/settings_block.h"
 
 namespace app::ui {
+
+const char* const RowCommands::PickUpText = "Pick Up Row";
+
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -21,211 +17,176 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 editing::NewRowOptions RowCommands::newRowOptions() const {
   editing::NewRowOptions options;
-  options.defaultCalendarDays = main_.programState().plan->settings[model::SettingsBlock::NewTasksCalendarDays] != 0;
+  options.defaultCalendarDays = session_.plan().settings[model::SettingsBlock::NewTasksCalendarDays] != 0;
   return options;
 }
 
 bool RowCommands::refused(const std::optional<editing::Refusal>& refusal) {
   if (!refusal) return false;
-  main_.prompter().inform(Q(refusal->text), Q(refusal->caption), Prompter::Warning);
+  prompter_.inform(Q(refusal->text), Q(refusal->caption), Prompter::Warning);
   return true;
-}
-
-bool RowCommands::refused(const editing::RowOutcome& outcome) {
-  if (outcome.done) return false;
-  refused(outcome.refusal);
-  return true;
-}
-
-void RowCommands::refreshAt(int row) {
-  main_.UpdateTaskList();
-  main_.taskGridPanel().makeCurrent(row, 1);
 }
 
 bool RowCommands::refusedForPickedUpRow() {
-  if (!main_.windowState().rowPickedUp || main_.programState().plan->taskCount < model::MaxTasks - 1) return false;
-  return refused(std::optional<editing::Refusal>(editing::PickedUpRowNeedsRoomRefusal()));
+  if (!session_.rowPickedUp() || session_.plan().taskCount < model::MaxTasks - 1) return false;
+  return refused(editing::PickedUpRowNeedsRoomRefusal());
 }
 
-void RowCommands::InsertTask() {
+editing::RowOutcome RowCommands::run(const QString& text, const Operation& operation) {
+  editing::RowOutcome outcome;
+  session_.edit(text, [&](model::ProjectData& plan) {
+    outcome = operation(plan);
+    return outcome.done;
+  });
+  if (!outcome.done) refused(outcome.refusal);
+  return outcome;
+}
+
+void RowCommands::requestRefresh(const editing::RowOutcome& outcome, int fallback) {
+  session_.session().refresh.Request(outcome.refreshDelay.value_or(fallback));
+}
+
+void RowCommands::insertTask() {
   if (refusedForPickedUpRow()) return;
-  const editing::NewRowOptions options = newRowOptions();
-  const auto outcome = editing::InsertTask(*main_.programState().plan, main_.currentRow(), options);
-  if (refused(outcome)) return;
-  if (options.defaultCalendarDays) main_.taskOptions().showDayType(1);
-  refreshAt(outcome.currentRow);
+  const int row = session_.currentTask();
+  const auto outcome = run("Insert Task", [&](auto& plan) { return editing::InsertTask(plan, row, newRowOptions()); });
+  if (outcome.done) session_.goToTask(outcome.currentRow, 1);
 }
 
-void RowCommands::AddTask() {
+void RowCommands::addTask() {
   if (refusedForPickedUpRow()) return;
-  const auto outcome = editing::AddTask(*main_.programState().plan);
-  if (refused(outcome)) return;
-  refreshAt(outcome.currentRow);
-  main_.commands().run("DrawPert");
+  const auto outcome = run("Add Task", [](auto& plan) { return editing::AddTask(plan); });
+  if (outcome.done) session_.goToTask(outcome.currentRow, 1);
 }
 
-void RowCommands::DeleteTask() {
-  model::ProjectData& plan = *main_.programState().plan;
-  const int row = main_.currentRow();
+void RowCommands::deleteTask() {
+  const model::ProjectData& plan = session_.plan();
+  const int row = session_.currentTask();
   if (!editing::CanDeleteTask(plan, row)) return;
-  if (main_.windowState().rowPickedUp) {
-    // The picked-up row left the plan already; nothing to ask.
-    return;
-  }
-  const std::string nameCell = main_.taskGrid()->cell(1, row).toStdString();
+  // The picked-up row left the plan already; nothing to ask.
+  if (session_.rowPickedUp()) return;
   const auto question =
-      editing::DeleteTaskQuestion(plan, row, nameCell, main_.windowState().insertPanelShowing);
+      editing::DeleteTaskQuestion(plan, row, plan.tasks.name[row], session_.session().insertPanelShowing);
   if (question.kind == editing::DeleteQuestionKind::Caution) {
-    if (main_.prompter().ask(Q(question.text), Q(question.caption), Prompter::Yes | Prompter::No,
-                             Prompter::Warning) != Prompter::Yes)
+    if (prompter_.ask(Q(question.text), Q(question.caption), Prompter::Yes | Prompter::No, Prompter::Warning) !=
+        Prompter::Yes)
       return;
   } else if (question.kind == editing::DeleteQuestionKind::Confirm) {
-    if (main_.prompter().ask(Q(question.text), Q(question.caption), Prompter::Ok | Prompter::Cancel,
-                             Prompter::Question) != Prompter::Ok)
+    if (prompter_.ask(Q(question.text), Q(question.caption), Prompter::Ok | Prompter::Cancel, Prompter::Question) !=
+        Prompter::Ok)
       return;
   }
-  const auto outcome = editing::DeleteTask(plan, row);
-  if (refused(outcome)) return;
-  main_.UpdateTaskList();
-  main_.taskGridPanel().makeCurrent(outcome.currentRow, std::max(1, main_.taskGrid()->col()));
+  const auto outcome = run("Delete Task", [&](auto& p) { return editing::DeleteTask(p, row); });
+  if (outcome.done) session_.goToTask(outcome.currentRow);
 }
 
-void RowCommands::RemoveLinks() {
-  model::ProjectData& plan = *main_.programState().plan;
-  plan.recalcNeeded = 1;
-  editing::RemoveLinks(plan, main_.currentRow());
+void RowCommands::removeLinks() {
+  const int row = session_.currentTask();
+  session_.edit("Remove Links", [row](model::ProjectData& plan) {
+    plan.recalcNeeded = 1;
+    editing::RemoveLinks(plan, row);
+    return true;
+  });
 }
 
 // While a row is picked up the row clipboard holds it: copying or picking up
 // another row would overwrite it and the picked-up task would be lost.
-void RowCommands::CopyRow1Click() {
-  if (main_.windowState().rowPickedUp) return;
-  editing::CopyRow(*main_.programState().plan, main_.currentRow());
+void RowCommands::copyRow() {
+  if (session_.rowPickedUp()) return;
+  // The row clipboard is no edit of the plan the user would want to undo.
+  editing::CopyRow(session_.plan(), session_.currentTask());
 }
 
-void RowCommands::PasteCopy1Click() {
+void RowCommands::pasteCopy() {
   if (refusedForPickedUpRow()) return;
-  const auto outcome = editing::PasteCopy(*main_.programState().plan, main_.currentRow(), newRowOptions());
-  if (refused(outcome)) return;
-  refreshAt(outcome.currentRow);
+  const int row = session_.currentTask();
+  const auto outcome = run("Insert Copy", [&](auto& plan) { return editing::PasteCopy(plan, row, newRowOptions()); });
+  if (outcome.done) session_.goToTask(outcome.currentRow, 1);
 }
 
-void RowCommands::CutRow1Click() {
-  if (main_.windowState().rowPickedUp) return;
-  model::ProjectData& plan = *main_.programState().plan;
-  const int row = main_.currentRow();
-  const std::string name = plan.tasks.name[row];
-  const auto outcome = editing::PickUpRow(plan, row);
-  if (refused(outcome)) return;
-  main_.label("PickedUpLabel")->setText(Q(name));
-  main_.findChild<QWidget*>("PickedUpPanel")->show();
-  // The grid shrinks first: losing the last row moves its current row, which is
-  // no click and must not drop the task straight back.
-  main_.UpdateTaskList();
-  main_.windowState().rowPickedUp = true;
-  main_.commands().run("DrawBarChart");
-}
-
-void RowCommands::forgetPickUp() {
-  main_.findChild<QWidget*>("PickedUpPanel")->hide();
-  main_.windowState().rowPickedUp = false;
+void RowCommands::pickUpRow() {
+  if (session_.rowPickedUp()) return;
+  const int row = session_.currentTask();
+  const std::string name = session_.plan().tasks.name[row];
+  const auto outcome = run(PickUpText, [row](auto& plan) { return editing::PickUpRow(plan, row); });
+  // The grid has shrunk by now: losing the last row moved its current row, which
+  // is no click and must not drop the task straight back.
+  if (outcome.done) session_.setPickedUp(true, name);
 }
 
 void RowCommands::dropAt(int row) {
-  model::ProjectData& plan = *main_.programState().plan;
-  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  main_.setEnabled(false);
-  if (main_.ganttWindow()) main_.ganttWindow()->setEnabled(false);
-  if (main_.pertWindow()) main_.pertWindow()->setEnabled(false);
-  const auto outcome = editing::DropRow(plan, row);
+  session_.setInputBlocked(true);
+  const auto outcome = run("Move Row", [row](auto& plan) { return editing::DropRow(plan, row); });
   // A refused drop leaves the task picked up, so it is not lost; it drops once there is room.
-  if (!refused(outcome)) {
-    main_.findChild<QWidget*>("PickedUpPanel")->hide();
-    main_.windowState().rowPickedUp = false;
-    main_.windowState().refresh.Request(editing::DeferredRefresh::AfterPause);
-    main_.taskGrid()->setCurrentCell(std::max(1, main_.taskGrid()->col()), outcome.currentRow);
-    main_.ForwardTime();
-    main_.UpdateTaskList();
+  if (outcome.done) {
+    session_.setPickedUp(false);
+    session_.session().refresh.Request(editing::DeferredRefresh::AfterPause);
+    session_.goToTask(outcome.currentRow);
+    session_.recalculateIfNeeded();
   }
-  QGuiApplication::restoreOverrideCursor();
-  main_.setEnabled(true);
-  if (main_.ganttWindow()) main_.ganttWindow()->setEnabled(true);
-  if (main_.pertWindow()) main_.pertWindow()->setEnabled(true);
-  main_.update();
-  main_.commands().run("DrawBarChart");
+  session_.setInputBlocked(false);
 }
 
-void RowCommands::SplitTask1Click() {
+void RowCommands::splitTask() {
   if (refusedForPickedUpRow()) return;
-  const auto outcome = editing::SplitTask(*main_.programState().plan, main_.currentRow(), newRowOptions());
-  if (refused(outcome)) return;
-  main_.UpdateTaskList();
-  main_.taskGridPanel().makeCurrent(outcome.currentRow, 1);
-  if (main_.action("AutoRecalc")->isChecked()) main_.ForwardTime();
-  main_.UpdateTaskList();
+  const int row = session_.currentTask();
+  const auto outcome = run("Split Task", [&](auto& plan) { return editing::SplitTask(plan, row, newRowOptions()); });
+  if (!outcome.done) return;
+  session_.goToTask(outcome.currentRow, 1);
+  if (session_.autoRecalc()) session_.recalculateIfNeeded();
 }
 
-void RowCommands::InsertPrecedentRowAbove1Click() {
+void RowCommands::insertPrecedentRowAbove() {
   if (refusedForPickedUpRow()) return;
-  const auto outcome =
-      editing::InsertPrecedentRowAbove(*main_.programState().plan, main_.currentRow(), newRowOptions());
-  if (refused(outcome)) return;
-  refreshAt(outcome.currentRow);
-  main_.windowState().refresh.Request(outcome.refreshDelay.value_or(editing::DeferredRefresh::NextTick));
+  const int row = session_.currentTask();
+  const auto outcome = run("Insert Precedent Task",
+                           [&](auto& plan) { return editing::InsertPrecedentRowAbove(plan, row, newRowOptions()); });
+  if (!outcome.done) return;
+  session_.goToTask(outcome.currentRow, 1);
+  requestRefresh(outcome, editing::DeferredRefresh::NextTick);
 }
 
-void RowCommands::WorkingDays1Click() {
-  editing::ToggleWorkingDays(*main_.programState().plan, main_.currentRow());
-  main_.windowState().refresh.Request(editing::DeferredRefresh::NextTick);
+void RowCommands::toggleWorkingDays() {
+  const int row = session_.currentTask();
+  session_.edit("Duration Days", [row](model::ProjectData& plan) {
+    editing::ToggleWorkingDays(plan, row);
+    return true;
+  });
+  session_.session().refresh.Request(editing::DeferredRefresh::NextTick);
 }
 
-void RowCommands::RowTypeClick(int index) {
-  model::ProjectData& plan = *main_.programState().plan;
-  const int row = main_.currentRow();
-  if (!main_.isEnabled()) {
-    main_.taskOptions().showRowType(plan.tasks.flags[row]);
-    return;
-  }
-  const auto outcome = editing::SetRowType(plan, row, index);
-  if (!outcome.done) {
-    main_.taskOptions().showRowType(plan.tasks.flags[row]);
-    refused(outcome);
-    return;
-  }
-  main_.UpdateTaskList();
-  main_.UpdatePrecedenceList();
-  main_.taskGrid()->viewport()->update();
+bool RowCommands::setRowType(int index) {
+  const int row = session_.currentTask();
+  const auto outcome = run("Row Type", [&](auto& plan) { return editing::SetRowType(plan, row, index); });
+  return outcome.done;
 }
 
-void RowCommands::DayTypeClick(int index) {
-  model::ProjectData& plan = *main_.programState().plan;
-  if (!main_.isEnabled()) return;
-  const auto outcome = editing::SetDayType(plan, main_.currentRow(), index);
-  if (refused(outcome)) return;
-  main_.windowState().refresh.Request(outcome.refreshDelay.value_or(editing::DeferredRefresh::NextTick));
+bool RowCommands::setDayType(int index) {
+  const int row = session_.currentTask();
+  const auto outcome = run("Day Type", [&](auto& plan) { return editing::SetDayType(plan, row, index); });
+  if (outcome.done) requestRefresh(outcome, editing::DeferredRefresh::NextTick);
+  return outcome.done;
 }
 
 void RowCommands::insertFromKey(bool linkBelow, bool linkAbove) {
   if (refusedForPickedUpRow()) return;
-  model::ProjectData& plan = *main_.programState().plan;
-  const int linksBefore = plan.linkCount;
-  const editing::NewRowOptions options = newRowOptions();
-  const auto outcome = editing::InsertRowByKey(plan, main_.currentRow(), linkBelow, linkAbove, options);
-  if (refused(outcome)) return;
-  if (options.defaultCalendarDays) main_.taskOptions().showDayType(1);
-  if (plan.linkCount != linksBefore) main_.windowState().refresh.Request(editing::DeferredRefresh::NextTick);
-  refreshAt(outcome.currentRow);
+  const int row = session_.currentTask();
+  const int linksBefore = session_.plan().linkCount;
+  const auto outcome = run("Insert Task", [&](auto& plan) {
+    return editing::InsertRowByKey(plan, row, linkBelow, linkAbove, newRowOptions());
+  });
+  if (!outcome.done) return;
+  if (session_.plan().linkCount != linksBefore) session_.session().refresh.Request(editing::DeferredRefresh::NextTick);
+  session_.goToTask(outcome.currentRow, 1);
 }
 
 void RowCommands::appendFromKey(bool linkAbove) {
   if (refusedForPickedUpRow()) return;
-  model::ProjectData& plan = *main_.programState().plan;
-  const int linksBefore = plan.linkCount;
-  const auto outcome = editing::AppendRowByKey(plan, linkAbove);
-  if (refused(outcome)) return;
-  if (plan.linkCount != linksBefore) main_.windowState().refresh.Request(editing::DeferredRefresh::NextTick);
-  refreshAt(outcome.currentRow);
-  main_.commands().run("DrawPert");
+  const int linksBefore = session_.plan().linkCount;
+  const auto outcome = run("Add Task", [&](auto& plan) { return editing::AppendRowByKey(plan, linkAbove); });
+  if (!outcome.done) return;
+  if (session_.plan().linkCount != linksBefore) session_.session().refresh.Request(editing::DeferredRefresh::NextTick);
+  session_.goToTask(outcome.currentRow, 1);
 }
 
 }  // namespace app::ui

@@ -1,50 +1,58 @@
 #pragma once
+#include <QString>
+#include <functional>
 #include <optional>
 
 #include "editing/row_operations.h"
 
-class TQuorvelF1;
-
 namespace app::ui {
+class PlanSession;
+class Prompter;
 
-// The window side of the row operations: asks the questions, calls the core
-// operation, tells the user about a refusal and brings the grid up to date.
+// The row operations as undoable commands: asks the questions, runs the core
+// operation through the session, tells the user about a refusal and moves the
+// current task. Knows no widget.
 class RowCommands {
  public:
-  explicit RowCommands(TQuorvelF1& main) : main_(main) {}
+  // The name of the pick-up step: undoing it puts the row back and ends the pick-up.
+  static const char* const PickUpText;
 
-  void InsertTask();
-  void AddTask();
-  void DeleteTask();
-  void RemoveLinks();
-  void CopyRow1Click();
-  void CutRow1Click();
-  void PasteCopy1Click();
-  void SplitTask1Click();
-  void InsertPrecedentRowAbove1Click();
-  void WorkingDays1Click();
-  void RowTypeClick(int index);
-  void DayTypeClick(int index);
+  RowCommands(PlanSession& session, Prompter& prompter) : session_(session), prompter_(prompter) {}
+
+  void insertTask();
+  void addTask();
+  void deleteTask();
+  void removeLinks();
+  void copyRow();
+  void pickUpRow();
+  void pasteCopy();
+  void splitTask();
+  void insertPrecedentRowAbove();
+  void toggleWorkingDays();
+  // Row type and day type chosen in the task options; false when refused (the
+  // options then show the task's state again).
+  bool setRowType(int index);
+  bool setDayType(int index);
   // The drop of a picked-up row on `row`.
   void dropAt(int row);
   // Insert in the grid, linking the new row to the row below and/or the row above.
   void insertFromKey(bool linkBelow, bool linkAbove);
   // Down arrow on the last row, after its question: append, maybe linked to the row above.
   void appendFromKey(bool linkAbove);
-  // A plan replaced whole takes any picked-up row with it: nothing is left to drop.
-  void forgetPickUp();
 
  private:
+  using Operation = std::function<editing::RowOutcome(model::ProjectData&)>;
+  // Runs `operation` as one undoable step; shows a refusal. Returns the outcome.
+  editing::RowOutcome run(const QString& text, const Operation& operation);
   editing::NewRowOptions newRowOptions() const;
-  // Shows a refusal; true when there was one.
   bool refused(const std::optional<editing::Refusal>& refusal);
-  bool refused(const editing::RowOutcome& outcome);
-  void refreshAt(int row);
   // While a row is picked up the last free slot is kept for its drop: true (after
   // telling the user) when an operation adding a row must wait.
   bool refusedForPickedUpRow();
+  void requestRefresh(const editing::RowOutcome& outcome, int fallback);
 
-  TQuorvelF1& main_;
+  PlanSession& session_;
+  Prompter& prompter_;
 };
 
 }  // namespace app::ui

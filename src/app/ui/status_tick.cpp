@@ -9,7 +9,9 @@
 #include <QTimer>
 
 #include "app/ui/main_window.h"
+#include "app/ui/plan_session.h"
 #include "app/ui/precedence_panel.h"
+#include "app/ui/window_lifecycle.h"
 #include "app/ui/splash_panel.h"
 #include "app/ui/string_grid.h"
 #include "app/ui/task_grid_panel.h"
@@ -20,25 +22,25 @@
 namespace app::ui {
 namespace {
 
-constexpr int kTickMs = 100;
 constexpr int kShowMoreRowsAbove = 6;
 constexpr int SplashTicks = 100;  // about ten seconds
 
 }  // namespace
 
-StatusTick::StatusTick(TQuorvelF1& main) : main_(main), timer_(new QTimer(&main)) {
-  timer_->setObjectName("Timer1");
-  timer_->setInterval(kTickMs);
-  QObject::connect(timer_, &QTimer::timeout, &main_, [this] { Timer1Timer(); });
+StatusTick::StatusTick(MainWindow& main) : main_(main), timer_(new QTimer(&main)) {
+  timer_->setObjectName("StatusTick");
+  timer_->setInterval(IntervalMs);
+  QObject::connect(timer_, &QTimer::timeout, &main_, [this] { onTick(); });
 }
 
 void StatusTick::start() { timer_->start(); }
 void StatusTick::stop() { timer_->stop(); }
 
-void StatusTick::Timer1Timer() {
+void StatusTick::onTick() {
   WindowState& window = main_.windowState();
-  const model::ProjectData& plan = *main_.programState().plan;
+  const model::ProjectData& plan = main_.session().plan();
   ++window.tickCount;
+  main_.lifecycle().tick();
   if (plan.bulkUpdate || !window.shown) return;
   startUpSteps();
   // The start-up open may have replaced the plan or closed the window.
@@ -56,21 +58,19 @@ void StatusTick::startUpSteps() {
   if (window.tickCount == SplashTicks && main_.splash()) main_.splash()->hide();
   if (window.windowsRestorePending) {
     window.windowsRestorePending = false;
-    main_.commands().run("RestoreSavedWindows");
-    main_.commands().run("DrawBarChart");
     if (main_.action("GanttButton")->isChecked() && main_.ganttWindow()) main_.ganttWindow()->show();
   }
   if (window.pendingOpenCountdown > 0) {
     --window.pendingOpenCountdown;
     if (window.pendingOpenCountdown <= 1) {
       window.pendingOpenCountdown = 0;
-      main_.commands().run("OpenPendingFile");
+      main_.lifecycle().openPendingFile();
     }
   }
 }
 
 void StatusTick::enableControls() {
-  const model::ProjectData& plan = *main_.programState().plan;
+  const model::ProjectData& plan = main_.session().plan();
   TaskGridPanel& grid = main_.taskGridPanel();
   const int row = main_.currentRow();
   main_.enableAction("PasteCopy1", editing::RowClipboardHasName(plan));
@@ -90,7 +90,7 @@ void StatusTick::enableControls() {
   } else {
     main_.action("GanttButton")->setChecked(false);
     main_.enableAction("GanttButton", false);
-    if (main_.ganttWindow() && !main_.windowState().insertPanelShowing) main_.ganttWindow()->hide();
+    if (main_.ganttWindow() && !main_.session().session().insertPanelShowing) main_.ganttWindow()->hide();
   }
   for (const char* name : {"SaveButton", "ShowAdmin", "ReportButton"}) main_.enableAction(name, several);
   main_.enableAction("ReCalc", !main_.action("AutoRecalc")->isChecked());
@@ -105,7 +105,7 @@ void StatusTick::enableControls() {
 }
 
 void StatusTick::mirrorCurrentTask() {
-  const model::ProjectData& plan = *main_.programState().plan;
+  const model::ProjectData& plan = main_.session().plan();
   const int row = main_.currentRow();
   if (row < 1 || row > plan.taskCount) return;
   const uint32_t flags = plan.tasks.flags[row];
@@ -115,14 +115,11 @@ void StatusTick::mirrorCurrentTask() {
 }
 
 void StatusTick::deferredRefresh() {
-  if (!main_.windowState().refresh.Tick()) return;
-  main_.UpdateTaskList();
-  main_.UpdatePrecedenceList();
-  main_.commands().run("ScrollResourceScheduleToTask");
+  if (main_.session().session().refresh.Tick()) main_.session().refreshViews();
 }
 
 void StatusTick::captions() {
-  const model::ProjectData& plan = *main_.programState().plan;
+  const model::ProjectData& plan = main_.session().plan();
   QString name = QString::fromStdString(plan.projectFileName);
   if (!plan.readOnlyFileName.empty() && plan.projectFileName == plan.readOnlyFileName) name += " [READ ONLY]";
   main_.setWindowTitle("Quorvel Pro - List: " + name);
@@ -131,7 +128,7 @@ void StatusTick::captions() {
 }
 
 void StatusTick::goBackHistory() {
-  editing::GoBackHistory history(main_.programState().plan->goBackRows);
+  editing::GoBackHistory history(main_.session().plan().goBackRows);
   const int row = main_.currentRow();
   if (row >= 1) history.Observe(row);
   const QString text = QString::fromStdString(history.ButtonCaption());
@@ -141,20 +138,6 @@ void StatusTick::goBackHistory() {
       button->setEnabled(history.CanGoBack());
     }
   }
-}
-
-void StatusTick::GoBackClick() {
-  if (main_.windowState().insertPanelShowing) return;
-  model::ProjectData& plan = *main_.programState().plan;
-  editing::GoBackHistory history(plan.goBackRows);
-  const int target = history.GoBack(plan.taskCount);
-  if (target < 1) return;
-  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  main_.taskGridPanel().makeCurrent(target, std::max(1, main_.taskGrid()->col()));
-  main_.taskGrid()->viewport()->update();
-  main_.UpdatePrecedenceList();
-  goBackHistory();
-  QGuiApplication::restoreOverrideCursor();
 }
 
 QString StatusTick::clockText() const {

@@ -2,22 +2,24 @@
 #include <QString>
 
 class QTimer;
-class TQuorvelF1;
+class MainWindow;
 
 namespace app::ui {
 
-// The 100 ms tick: keeps captions, the clock, enabled and mirrored states and the
-// go-back history in step with the plan, and performs the deferred refresh.
+// The main window's 100 ms tick: keeps captions, the clock, enabled and mirrored
+// states and the go-back history in step with the plan, and performs the
+// deferred refresh.
 class StatusTick {
  public:
-  explicit StatusTick(TQuorvelF1& main);
+  static constexpr int IntervalMs = 100;
+
+  explicit StatusTick(MainWindow& main);
 
   void start();
   void stop();
   QTimer* timer() const { return timer_; }
-  // One tick; tests drive it directly.
-  void Timer1Timer();
-  void GoBackClick();
+  // One tick; tests call it directly instead of waiting for the timer.
+  void onTick();
 
  private:
   void startUpSteps();
@@ -28,7 +30,7 @@ class StatusTick {
   void goBackHistory();
   QString clockText() const;
 
-  TQuorvelF1& main_;
+  MainWindow& main_;
   QTimer* timer_;
 };
 

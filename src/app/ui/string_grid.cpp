@@ -15,13 +15,13 @@ constexpr int kDefaultRowHeight = 18;
 // and reports every keystroke of its editor.
 class StringGridDelegate : public QStyledItemDelegate {
  public:
-  StringGridDelegate(StringGrid* grid, StringGridModel* model)
-      : QStyledItemDelegate(grid), grid_(grid), model_(model) {}
+  explicit StringGridDelegate(StringGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     const bool selected = option.state & QStyle::State_Selected;
     if (grid_->drawCell() && grid_->drawCell()(*painter, index.column(), index.row(), option.rect, selected)) return;
-    const bool fixed = index.row() < model_->fixedRows || index.column() < model_->fixedCols;
+    const GridModel* model = grid_->gridModel();
+    const bool fixed = index.row() < model->fixedRows() || index.column() < model->fixedCols();
     if (fixed) {
       painter->fillRect(option.rect, option.palette.button());
       painter->setPen(option.palette.mid().color());
@@ -34,13 +34,21 @@ class StringGridDelegate : public QStyledItemDelegate {
     QStyledItemDelegate::paint(painter, option, index);
   }
 
+  // The editor gets the cell's text when it opens; after that the user's typing is
+  // what it shows, whatever the model repaints around it.
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+    if (editor->property("filled").toBool()) return;
+    editor->setProperty("filled", true);
+    QStyledItemDelegate::setEditorData(editor, index);
+  }
+
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
     if (auto* line = qobject_cast<QLineEdit*>(editor)) {
       line->setFrame(false);
       const int col = index.column(), row = index.row();
       QObject::connect(line, &QLineEdit::textEdited, grid_, [this, col, row](const QString& text) {
-        model_->storeEdited(col, row, text);
+        grid_->gridModel()->storeEdited(col, row, text);
         emit grid_->setEditText(col, row, text);
       });
       grid_->editorOpened(line);
@@ -58,15 +66,27 @@ class StringGridDelegate : public QStyledItemDelegate {
 
  private:
   StringGrid* grid_;
-  StringGridModel* model_;
 };
 
 }  // namespace
 
-QVariant StringGridModel::data(const QModelIndex& index, int role) const {
+QVariant GridModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
-  if (role == Qt::DisplayRole || role == Qt::EditRole) return cells_[index.row()][index.column()];
+  if (role == Qt::DisplayRole || role == Qt::EditRole) return cell(index.column(), index.row());
   return {};
+}
+
+Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
+  if (!index.isValid()) return Qt::NoItemFlags;
+  if (index.row() < fixedRows() || index.column() < fixedCols()) return Qt::ItemIsEnabled;
+  Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+  if (cellEditable(index.column(), index.row())) f |= Qt::ItemIsEditable;
+  return f;
+}
+
+QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation == Qt::Horizontal && role == Qt::DisplayRole && fixedRows() > 0) return cell(section, 0);
+  return QAbstractTableModel::headerData(section, orientation, role);
 }
 
 bool StringGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
@@ -75,14 +95,6 @@ bool StringGridModel::setData(const QModelIndex& index, const QVariant& value, i
   cells_[index.row()][index.column()] = value.toString();
   emit dataChanged(index, index);
   return true;
-}
-
-Qt::ItemFlags StringGridModel::flags(const QModelIndex& index) const {
-  if (!index.isValid()) return Qt::NoItemFlags;
-  if (index.row() < fixedRows || index.column() < fixedCols) return Qt::ItemIsEnabled;
-  Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-  if (editable) f |= Qt::ItemIsEditable;
-  return f;
 }
 
 void StringGridModel::resize(int cols, int rows) {
@@ -110,11 +122,6 @@ void StringGridModel::resize(int cols, int rows) {
   }
 }
 
-QVariant StringGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation == Qt::Horizontal && role == Qt::DisplayRole && fixedRows > 0) return cell(section, 0);
-  return QAbstractTableModel::headerData(section, orientation, role);
-}
-
 QString StringGridModel::cell(int col, int row) const {
   if (row < 0 || row >= rows_ || col < 0 || col >= cols_) return {};
   return cells_[row][col];
@@ -134,9 +141,10 @@ void StringGridModel::storeEdited(int col, int row, const QString& text) {
   cells_[row][col] = text;
 }
 
-StringGrid::StringGrid(QWidget* parent) : QTableView(parent), model_(new StringGridModel(this)) {
+StringGrid::StringGrid(QWidget* parent)
+    : QTableView(parent), textCells_(new StringGridModel(this)), model_(textCells_) {
   setModel(model_);
-  setItemDelegate(new StringGridDelegate(this, model_));
+  setItemDelegate(new StringGridDelegate(this));
   verticalHeader()->hide();
   verticalHeader()->setDefaultSectionSize(kDefaultRowHeight);
   verticalHeader()->setMinimumSectionSize(10);
@@ -151,31 +159,44 @@ StringGrid::StringGrid(QWidget* parent) : QTableView(parent), model_(new StringG
                   QAbstractItemView::AnyKeyPressed);
   setTabKeyNavigation(true);
   viewport()->setMouseTracking(true);
-  // The title row stays in view as the header; it is still row 0 of the cells.
-  connect(model_, &QAbstractItemModel::modelReset, this, [this] { setRowHidden(0, model_->fixedRows > 0); });
+  connect(model_, &QAbstractItemModel::modelReset, this, &StringGrid::hideTitleRows);
 }
 
-void StringGrid::setCell(int col, int row, const QString& text) {
-  model_->setCell(col, row, text);
+void StringGrid::setGridModel(GridModel* model) {
+  disconnect(model_, nullptr, this, nullptr);
+  model_ = model;
+  setModel(model);
+  connect(model_, &QAbstractItemModel::modelReset, this, &StringGrid::hideTitleRows);
+  connect(model_, &QAbstractItemModel::rowsInserted, this, &StringGrid::hideTitleRows);
+  hideTitleRows();
 }
+
+// The title row stays in view as the header; it is still row 0 of the cells.
+void StringGrid::hideTitleRows() {
+  if (rowCount() > 0) setRowHidden(0, model_->fixedRows() > 0);
+}
+
+int StringGrid::rowId(int row) const { return model_->index(row, 0).data(GridModel::RowIdRole).toInt(); }
+
+void StringGrid::setCell(int col, int row, const QString& text) { textCells_->setCell(col, row, text); }
 
 void StringGrid::setColCount(int cols) {
   const int oldCols = colCount();
   QVector<int> widths;
   for (int c = 0; c < oldCols; ++c) widths.push_back(columnWidth(c));
-  model_->resize(cols, rowCount());
+  textCells_->resize(cols, rowCount());
   for (int c = 0; c < cols; ++c) setColumnWidth(c, c < oldCols ? widths[c] : defaultColWidth_);
-  setRowHidden(0, model_->fixedRows > 0);
+  hideTitleRows();
 }
 
 void StringGrid::setRowCount(int rows) {
-  model_->resize(colCount(), rows);
-  setRowHidden(0, model_->fixedRows > 0);
+  textCells_->resize(colCount(), rows);
+  hideTitleRows();
 }
 
 void StringGrid::setFixedRows(int n) {
-  model_->fixedRows = n;
-  setRowHidden(0, n > 0);
+  textCells_->fixedRows_ = n;
+  hideTitleRows();
 }
 
 void StringGrid::setDefaultColWidth(int width) {

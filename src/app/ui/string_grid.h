@@ -11,26 +11,50 @@
 
 namespace app::ui {
 
-class StringGridModel : public QAbstractTableModel {
+// The model under a StringGrid: cells addressed (column, row) with fixed title
+// rows and columns that are ordinary cells, so row numbers match the plan's.
+class GridModel : public QAbstractTableModel {
   Q_OBJECT
  public:
+  // The plan's id of the thing a row shows (task row, link number), for views
+  // that must never read it back from displayed text.
+  static constexpr int RowIdRole = Qt::UserRole + 1;
+
   using QAbstractTableModel::QAbstractTableModel;
-  int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : rows_; }
-  int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : cols_; }
+  virtual QString cell(int col, int row) const = 0;
+  virtual int fixedRows() const { return 1; }
+  virtual int fixedCols() const { return 1; }
+  virtual bool cellEditable(int, int) const { return false; }
+  // The editor's text at a keystroke; a model over the plan has nothing to store.
+  virtual void storeEdited(int, int, const QString&) {}
+
   QVariant data(const QModelIndex& index, int role) const override;
-  bool setData(const QModelIndex& index, const QVariant& value, int role) override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
   // The title row is shown as the header, so it stays in view.
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+  // Edits reach the plan at every keystroke; the editor's closing stores nothing more.
+  bool setData(const QModelIndex&, const QVariant&, int) override { return true; }
+};
+
+// Cells of text held by the grid itself.
+class StringGridModel : public GridModel {
+  Q_OBJECT
+ public:
+  using GridModel::GridModel;
+  int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : rows_; }
+  int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : cols_; }
+  bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+  QString cell(int col, int row) const override;
+  int fixedRows() const override { return fixedRows_; }
+  int fixedCols() const override { return fixedCols_; }
+  bool cellEditable(int, int) const override { return editable; }
+  void storeEdited(int col, int row, const QString& text) override;
 
   void resize(int cols, int rows);
-  QString cell(int col, int row) const;
   // Emits a change only when the text differs, so an open editor keeps its cursor.
   void setCell(int col, int row, const QString& text);
-  // Stores the editor's text without telling the view (the editor already shows it).
-  void storeEdited(int col, int row, const QString& text);
-  int fixedRows = 1;
-  int fixedCols = 1;
+  int fixedRows_ = 1;
+  int fixedCols_ = 1;
   bool editable = false;
 
  private:
@@ -39,8 +63,9 @@ class StringGridModel : public QAbstractTableModel {
   QVector<QVector<QString>> cells_;  // [row][col]
 };
 
-// A grid of text cells addressed (column, row) with fixed title rows and columns
-// that are ordinary cells, so row numbers match the plan's row numbers.
+// A grid addressed (column, row) over a GridModel: owner drawing, an in-place editor
+// that reports every keystroke, and a key hook that sees keys first. Without a model
+// of its own it holds text cells (StringGridModel).
 class StringGrid : public QTableView {
   Q_OBJECT
  public:
@@ -53,19 +78,25 @@ class StringGrid : public QTableView {
 
   explicit StringGrid(QWidget* parent = nullptr);
 
+  // Shows `model` instead of the grid's own text cells.
+  void setGridModel(GridModel* model);
+  GridModel* gridModel() const { return model_; }
   int colCount() const { return model_->columnCount(); }
   int rowCount() const { return model_->rowCount(); }
+  QString cell(int col, int row) const { return model_->cell(col, row); }
+  // The row's id (GridModel::RowIdRole), 0 when it shows none.
+  int rowId(int row) const;
+
+  // Text cells only (the grid's own model).
   void setColCount(int cols);
   void setRowCount(int rows);
-  QString cell(int col, int row) const { return model_->cell(col, row); }
   void setCell(int col, int row, const QString& text);
-
-  int fixedRows() const { return model_->fixedRows; }
-  int fixedCols() const { return model_->fixedCols; }
-  // Fixed title rows show as the header, which stays in view.
   void setFixedRows(int n);
-  void setFixedCols(int n) { model_->fixedCols = n; }
-  void setEditable(bool on) { model_->editable = on; }
+  void setFixedCols(int n) { textCells_->fixedCols_ = n; }
+  void setEditable(bool on) { textCells_->editable = on; }
+
+  int fixedRows() const { return model_->fixedRows(); }
+  int fixedCols() const { return model_->fixedCols(); }
   // The editor opens on every cell that becomes current.
   void setAlwaysShowEditor(bool on) { alwaysShowEditor_ = on; }
 
@@ -121,7 +152,11 @@ class StringGrid : public QTableView {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
-  StringGridModel* model_;
+  // Fixed title rows show as the header, which stays in view.
+  void hideTitleRows();
+
+  StringGridModel* textCells_;
+  GridModel* model_;
   int defaultColWidth_ = 64;
   bool alwaysShowEditor_ = false;
   DrawCellFn drawCell_;

@@ -2,24 +2,24 @@
 
 #include <QPainter>
 
-#include "app/ui/main_window.h"
+#include "app/ui/plan_session.h"
 #include "app/ui/qt_colour.h"
 #include "app/ui/string_grid.h"
 #include "editing/task_cell_style.h"
 
 namespace app::ui {
-bool PaintTaskGridCell(QPainter& painter, TQuorvelF1& main, const StringGrid& grid, int col, int row,
+bool PaintTaskGridCell(QPainter& painter, PlanSession& session, const StringGrid& grid, int col, int row,
                        const QRect& rect) {
-  const model::ProjectData& plan = *main.programState().plan;
+  const model::ProjectData& plan = session.plan();
   editing::TaskCellContext context;
-  context.currentRow = main.currentRow();
+  context.currentRow = session.currentTask();
   context.gridColour = FromQColor(grid.palette().base().color());
   context.fixedColour = FromQColor(grid.palette().button().color());
-  context.calendarFloat = main.windowState().choices.calendarFloat;
+  context.calendarFloat = session.choices().calendarFloat;
   context.cellWidth = rect.width();
   context.defaultRowHeight = grid.defaultRowHeight();
   const editing::TaskCellStyle style =
-      editing::TaskGridCellStyle(plan, main.programState().colours, col, row, grid.cell(col, row).toStdString(), context);
+      editing::TaskGridCellStyle(plan, session.state().colours, col, row, grid.cell(col, row).toStdString(), context);
 
   painter.save();
   painter.fillRect(rect, ToQColor(style.background));

@@ -9,19 +9,19 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/ui/main_window.h"
+#include "app/ui/plan_session.h"
 #include "app/ui/prompter.h"
 #include "app/ui/row_commands.h"
 #include "app/ui/string_grid.h"
 #include "app/ui/task_grid_drawing.h"
-#include "app/ui/task_options_panel.h"
+#include "app/ui/task_grid_model.h"
 #include "app/ui/tool_tip_panel.h"
 #include "editing/cell_edit.h"
 #include "editing/grid_keys.h"
 #include "editing/task_cell_style.h"
-#include "editing/task_grid_text.h"
 #include "model/text_encoding.h"
 
 namespace app::ui {
@@ -41,7 +41,8 @@ QLabel* LegendLabel(const QString& text, const char* colour, const QString& hint
 
 }  // namespace
 
-TaskGridPanel::TaskGridPanel(TQuorvelF1& main, QWidget* parent) : main_(main) {
+TaskGridPanel::TaskGridPanel(PlanSession& session, RowCommands& rows, ToolTipPanel& toolTip, QWidget* parent)
+    : QObject(parent), session_(session), rows_(rows), toolTip_(toolTip) {
   box_ = new QWidget(parent);
   auto* layout = new QVBoxLayout(box_);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -49,22 +50,31 @@ TaskGridPanel::TaskGridPanel(TQuorvelF1& main, QWidget* parent) : main_(main) {
   buildHeader(box_);
   grid_ = new StringGrid(box_);
   grid_->setObjectName("TaskGrid");
+  model_ = new TaskGridModel(session_, this);
+  grid_->setGridModel(model_);
   layout->addWidget(grid_, 1);
   setUpGrid();
+  buildMenu();
 
-  QObject::connect(grid_, &StringGrid::selectCell, &main_, [this](int, int) { TaskGridClick(); });
-  QObject::connect(grid_, &StringGrid::setEditText, &main_,
-                   [this](int col, int row, const QString& text) { TaskGridSetEditText(col, row, text); });
-  QObject::connect(grid_, &StringGrid::mousePressed, &main_,
-                   [this](Qt::MouseButton b, const QPoint& p) { TaskGridMouseDown(b, p); });
-  QObject::connect(grid_, &StringGrid::mouseMoved, &main_, [this](const QPoint& p) { TaskGridMouseMove(p); });
-  QObject::connect(grid_, &StringGrid::focusLeft, &main_, [this] { TaskGridExit(); });
+  connect(grid_, &StringGrid::selectCell, this, [this](int, int) { selectRow(); });
+  connect(grid_, &StringGrid::setEditText, this, &TaskGridPanel::onEditText);
+  connect(grid_, &StringGrid::mousePressed, this, [this](Qt::MouseButton, const QPoint& p) { onMouseDown(p); });
+  connect(grid_, &StringGrid::mouseMoved, this, &TaskGridPanel::onMouseMove);
   grid_->setContextMenuPolicy(Qt::CustomContextMenu);
-  QObject::connect(grid_, &QWidget::customContextMenuRequested, &main_, [this](const QPoint& p) { showPopup(p); });
-  grid_->setKeyDown([this](QKeyEvent& e) { return TaskGridKeyDown(e); });
-  grid_->setDrawCell([this](QPainter& p, int c, int r, const QRect& rect, bool s) {
-    return TaskGridDrawCell(p, c, r, rect, s);
+  connect(grid_, &QWidget::customContextMenuRequested, this, &TaskGridPanel::showMenu);
+  grid_->setKeyDown([this](QKeyEvent& e) { return onKeyDown(e); });
+  grid_->setDrawCell([this](QPainter& p, int c, int r, const QRect& rect, bool) { return drawCell(p, c, r, rect); });
+
+  connect(&session_, &PlanSession::planChanged, this, &TaskGridPanel::refresh);
+  connect(&session_, &PlanSession::currentTaskChanged, this, [this](int row) {
+    if (row != currentRow()) grid_->setCurrentCell(std::max(1, grid_->col()), row);
+    grid_->viewport()->update();
   });
+  connect(&session_, &PlanSession::planRestored, this, [this] {
+    if (QLineEdit* editor = grid_->editor()) editor->setText(grid_->cell(grid_->col(), grid_->row()));
+  });
+  connect(&session_, &PlanSession::goToTaskRequested, this,
+          [this](int row, int column) { makeCurrent(row, column >= 1 ? column : std::max(1, grid_->col())); });
 }
 
 void TaskGridPanel::buildHeader(QWidget* parent) {
@@ -84,33 +94,60 @@ void TaskGridPanel::buildHeader(QWidget* parent) {
   row->addStretch(1);
   toggleSize_ = new QPushButton("Show More Rows", parent);
   toggleSize_->setObjectName("ToggleTaskGridSize");
-  QObject::connect(toggleSize_, &QPushButton::clicked, &main_, [this] { ToggleTaskGridSizeClick(); });
+  connect(toggleSize_, &QPushButton::clicked, this, &TaskGridPanel::toggleSize);
   row->addWidget(toggleSize_);
   auto* goBack = new QPushButton("Go Back", parent);
   goBack->setObjectName("GoBack");
   goBack->setEnabled(false);
+  connect(goBack, &QPushButton::clicked, &session_, &PlanSession::goBack);
   row->addWidget(goBack);
   static_cast<QVBoxLayout*>(box_->layout())->addLayout(row);
 }
 
 void TaskGridPanel::setUpGrid() {
   grid_->setDefaultColWidth(kDefaultColWidth);
-  grid_->setColCount(editing::TaskGridColumns);
-  grid_->setRowCount(2);
-  grid_->setFixedRows(1);
-  grid_->setFixedCols(1);
   grid_->setColWidth(0, kDefaultColWidth / 2);
   grid_->setColWidth(1, kDefaultColWidth * 5);
   grid_->setColWidth(7, 28);
   grid_->setFixedHeight(ShortHeight);
   grid_->setFixedWidth(static_cast<int>(kDefaultColWidth * 10.5) + 56);
-  for (int c = 0; c < editing::TaskGridColumns; ++c) grid_->setCell(c, 0, editing::TaskGridTitles[c]);
   // Only the name and the duration are edited, in place, with the editor always open.
-  grid_->setCanSelect([this](int col, int row) {
-    return editing::TaskGridCellSelectable(*main_.programState().plan, col, row);
-  });
-  grid_->setEditable(true);
+  grid_->setCanSelect([this](int col, int row) { return editing::TaskGridCellSelectable(session_.plan(), col, row); });
   grid_->setAlwaysShowEditor(true);
+}
+
+void TaskGridPanel::buildMenu() {
+  struct Item {
+    const char* name;
+    const char* text;
+    void (RowCommands::*run)();
+  };
+  static const Item items[] = {
+      {"WorkingDays1", "Duration is Working Days", &RowCommands::toggleWorkingDays},
+      {"", "", nullptr},
+      {"InsertRowAbove1", "InsertRowAbove", &RowCommands::insertTask},
+      {"InsertPrecedentRowAbove1", "Insert Precedent Row Above", &RowCommands::insertPrecedentRowAbove},
+      {"PasteCopy1", "Paste Copy", &RowCommands::pasteCopy},
+      {"CopyRow1", "CopyRow", &RowCommands::copyRow},
+      {"CutRow1", "CutRow", &RowCommands::pickUpRow},
+      {"DeleteRow1", "DeleteRow", &RowCommands::deleteTask},
+      {"SplitTask1", "Split Task", &RowCommands::splitTask},
+      {"ChangeDuration1", "Change Duration and Adjust Resources", nullptr},
+  };
+  menu_ = new QMenu(grid_);
+  menu_->setObjectName("TaskGridMenu");
+  for (const Item& item : items) {
+    if (!*item.name) {
+      menu_->addSeparator();
+      continue;
+    }
+    QAction* action = menu_->addAction(item.text);
+    action->setObjectName(item.name);
+    // The task spread arrives with the resources; until then its item is disabled.
+    action->setEnabled(item.run != nullptr);
+    if (item.run) connect(action, &QAction::triggered, this, [this, run = item.run] { (rows_.*run)(); });
+  }
+  menu_->findChild<QAction*>("WorkingDays1")->setCheckable(true);
 }
 
 int TaskGridPanel::currentRow() const { return grid_->row(); }
@@ -122,82 +159,79 @@ void TaskGridPanel::makeCurrent(int row, int col) {
   grid_->setCurrentCell(col, row);
 }
 
-void TaskGridPanel::writeRows() {
-  const model::ProjectData& plan = *main_.programState().plan;
-  grid_->setRowCount(plan.taskCount + 1);
-  if (plan.bulkUpdate) return;
-  for (int r = 1; r <= plan.taskCount; ++r) {
-    const auto texts = editing::TaskGridRowTexts(plan, r, main_.programState().dateFormat);
-    for (int c = 0; c < editing::TaskGridColumns; ++c) grid_->setCell(c, r, Q(texts[c]));
-  }
-}
-
-void TaskGridPanel::UpdateTaskList() {
-  model::ProjectData& plan = *main_.programState().plan;
-  writeRows();
-  if (plan.bulkUpdate) return;
-  const int current = std::max(currentRow(), 1);
-  main_.action("DeleteTask")->setText(QString("Delete Task %1").arg(current));
-  main_.action("InsertTask")->setText(QString("Insert Task above %1").arg(current));
-  main_.action("AddTask")->setText(QString("Add Task below %1").arg(plan.taskCount));
-  main_.UpdatePrecedenceList();
-  main_.commands().run("UpdateResourceList");
-  main_.commands().run("UpdateAdmin");
+void TaskGridPanel::refresh() {
+  model_->refresh();
   grid_->viewport()->update();
 }
 
-void TaskGridPanel::TaskGridClick() {
-  model::ProjectData& plan = *main_.programState().plan;
-  if (currentRow() < 1 || plan.bulkUpdate || inRowSelection_) return;
-  inRowSelection_ = true;
-  main_.update();
-  if (main_.windowState().rowPickedUp) main_.rowCommands().dropAt(currentRow());
-  main_.commands().run("ForgetLagGridRow");
-  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+void TaskGridPanel::selectRow() {
+  model::ProjectData& plan = session_.plan();
   const int row = currentRow();
-  if (row >= 1 && row <= plan.taskCount) main_.taskOptions().showRowType(plan.tasks.flags[row]);
-  UpdateTaskList();
-  for (const char* name : {"DrawBarChart", "DrawPert", "UpdateResources", "PrepareTaskSpread"})
-    main_.commands().run(name);
+  if (row < 1 || plan.bulkUpdate || inRowSelection_) return;
+  inRowSelection_ = true;
+  session_.endMerge();
+  // The drop changes the rows under the grid: it waits until the selection is over.
+  if (session_.rowPickedUp())
+    QTimer::singleShot(0, this, [this, row] {
+      if (session_.rowPickedUp()) rows_.dropAt(row);
+    });
+  session_.setCurrentTask(row);
   plan.recalcNeeded = 1;
-  main_.windowState().refresh.Request(editing::DeferredRefresh::Soon);
-  QGuiApplication::restoreOverrideCursor();
+  session_.session().refresh.Request(editing::DeferredRefresh::Soon);
+  grid_->viewport()->update();
   inRowSelection_ = false;
 }
 
-void TaskGridPanel::TaskGridSetEditText(int, int row, const QString&) {
-  model::ProjectData& plan = *main_.programState().plan;
-  if (row < 1 || row > plan.taskCount) return;
-  const std::string nameCell = grid_->cell(1, row).toStdString();
-  if (editing::NameEraseNeedsQuestion(plan, row, nameCell)) {
-    const auto answer = main_.prompter().ask(editing::NameEraseText, editing::NameEraseCaption,
-                                             Prompter::Ok | Prompter::Cancel, Prompter::Warning);
-    if (answer != Prompter::Ok) {
-      const QString stored = Q(plan.tasks.name[row]);
-      grid_->setCell(1, row, stored);
-      if (grid_->editor() && grid_->col() == 1 && grid_->row() == row) grid_->editor()->setText(stored);
-      return;
-    }
-    // A refresh while the question was open may have written the stored name back.
-    grid_->setCell(1, row, Q(nameCell));
+void TaskGridPanel::onEditText(int col, int row, const QString& text) {
+  if (row < 1 || row > session_.plan().taskCount) return;
+  if (col == 1 && editing::NameEraseNeedsQuestion(session_.plan(), row, text.toStdString())) {
+    // The question is asked once the editor's signal has returned: a message box
+    // inside it would take the focus from an editor that is still running.
+    if (eraseQuestionQueued_) return;
+    eraseQuestionQueued_ = true;
+    QTimer::singleShot(0, this, [this, row] {
+      eraseQuestionQueued_ = false;
+      if (row > session_.plan().taskCount) return;
+      const auto answer = session_.prompter().ask(editing::NameEraseText, editing::NameEraseCaption,
+                                                  Prompter::Ok | Prompter::Cancel, Prompter::Warning);
+      QLineEdit* editor = grid_->editor();
+      const bool editing = editor && grid_->col() == 1 && grid_->row() == row;
+      if (answer != Prompter::Ok) {
+        if (editing) editor->setText(Q(session_.plan().tasks.name[row]));
+        grid_->viewport()->update();
+        return;
+      }
+      applyEditText(1, row, editing ? editor->text() : QString());
+    });
+    return;
   }
-  const int col = grid_->col();
-  const auto change = editing::ApplyCellEdit(plan, row, col, nameCell, grid_->cell(2, row).toStdString());
-  if (col == 1) {
-    if (main_.action("GanttButton")->isChecked()) main_.commands().run("DrawBarChart");
-    if (main_.action("PertButton")->isChecked()) main_.commands().run("DrawPert");
-  }
-  if (change.nameCut && grid_->editor() && grid_->col() == 1 && grid_->row() == row) {
-    grid_->setCell(1, row, Q(plan.tasks.name[row]));
-    grid_->editor()->setText(Q(plan.tasks.name[row]));
-  }
-  if (change.durationEdited) main_.windowState().refresh.Request(editing::DeferredRefresh::AfterPause);
-  for (const char* name : {"DeleteTask", "InsertTask", "AddTask", "SaveButton"}) main_.enableAction(name, true);
-  main_.commands().run("EnablePrecedenceControls");
+  applyEditText(col, row, text);
 }
 
-bool TaskGridPanel::TaskGridKeyDown(QKeyEvent& event) {
-  const model::ProjectData& plan = *main_.programState().plan;
+void TaskGridPanel::applyEditText(int col, int row, const QString& text) {
+  const model::ProjectData& plan = session_.plan();
+  const std::string name = col == 1 ? text.toStdString() : plan.tasks.name[row];
+  const std::string duration = col == 2 ? text.toStdString() : std::to_string(plan.tasks.duration[row]);
+  editing::CellEditResult change;
+  session_.edit(
+      col == 1 ? "Typing a Name" : "Typing a Duration",
+      [&](model::ProjectData& p) {
+        change = editing::ApplyCellEdit(p, row, col, name, duration);
+        return change.stored;
+      },
+      row * 4 + col);
+  QLineEdit* editor = grid_->editor();
+  if (change.nameCut && editor && grid_->col() == 1 && grid_->row() == row)
+    editor->setText(Q(session_.plan().tasks.name[row]));
+  if (change.durationEdited) session_.session().refresh.Request(editing::DeferredRefresh::AfterPause);
+}
+
+bool TaskGridPanel::onKeyDown(QKeyEvent& event) {
+  // The editor would take these for its own text: they undo and redo plan edits.
+  if (event.matches(QKeySequence::Undo)) return session_.undo(), true;
+  if (event.matches(QKeySequence::Redo) || (event.key() == Qt::Key_Y && event.modifiers() == Qt::ControlModifier))
+    return session_.redo(), true;
+  const model::ProjectData& plan = session_.plan();
   editing::GridKeyState state;
   switch (event.key()) {
     case Qt::Key_Tab: state.key = editing::GridKey::Tab; break;
@@ -212,47 +246,45 @@ bool TaskGridPanel::TaskGridKeyDown(QKeyEvent& event) {
   state.currentRow = currentRow();
   state.currentColumn = grid_->col();
   state.taskCount = plan.taskCount;
-  state.assistanceChecked = main_.action("Assistance1")->isChecked();
-  state.firstTabHelpShown = main_.windowState().firstTabHelpShown;
+  state.assistanceChecked = session_.assistance();
+  state.firstTabHelpShown = session_.session().firstTabHelpShown;
   const editing::GridKeyDecision decision = editing::DecideGridKey(state);
   if (decision.askLastRow &&
-      main_.prompter().ask(editing::LastRowText, editing::LastRowCaption, Prompter::Ok | Prompter::Cancel,
-                           Prompter::Question) != Prompter::Ok)
+      session_.prompter().ask(editing::LastRowText, editing::LastRowCaption, Prompter::Ok | Prompter::Cancel,
+                              Prompter::Question) != Prompter::Ok)
     return decision.consumed;
+  session_.endMerge();
   switch (decision.action) {
     case editing::GridKeyAction::ShowTabHelp:
-      main_.windowState().firstTabHelpShown = true;
-      main_.commands().run(QString("HelpContext%1").arg(editing::TabHelpContext));
+      session_.session().firstTabHelpShown = true;
+      emit session_.helpRequested(editing::TabHelpContext);
       break;
-    case editing::GridKeyAction::OpenInsertPanelSmall: main_.commands().run("ShowInsertPanelSmall"); break;
-    case editing::GridKeyAction::InsertRow: main_.rowCommands().insertFromKey(decision.linkBelow, decision.linkAbove); break;
-    case editing::GridKeyAction::DeleteRow: main_.rowCommands().DeleteTask(); break;
-    case editing::GridKeyAction::AppendRow: main_.rowCommands().appendFromKey(decision.linkAbove); break;
-    case editing::GridKeyAction::OpenInsertPanelBelow: main_.commands().run("ShowInsertPanelBelow"); break;
+    case editing::GridKeyAction::OpenInsertPanelSmall: emit session_.insertPanelRequested(false); break;
+    case editing::GridKeyAction::InsertRow: rows_.insertFromKey(decision.linkBelow, decision.linkAbove); break;
+    case editing::GridKeyAction::DeleteRow: rows_.deleteTask(); break;
+    case editing::GridKeyAction::AppendRow: rows_.appendFromKey(decision.linkAbove); break;
+    case editing::GridKeyAction::OpenInsertPanelBelow: emit session_.insertPanelRequested(true); break;
     case editing::GridKeyAction::None: break;
   }
   return decision.consumed;
 }
 
-void TaskGridPanel::TaskGridMouseDown(Qt::MouseButton, const QPoint& pos) {
+void TaskGridPanel::onMouseDown(const QPoint& pos) {
   const int row = grid_->rowAtPoint(pos);
   if (row < 1 || row >= grid_->rowCount() || currentRow() < 1) return;
   makeCurrent(row, grid_->col() >= 1 ? grid_->col() : 1);
-  const auto& plan = *main_.programState().plan;
-  if (plan.tasks.flags[row] & model::FlagConstraintMask) main_.commands().run("UpdateFinishCalendar");
 }
 
-void TaskGridPanel::TaskGridMouseMove(const QPoint& pos) {
-  const auto& plan = *main_.programState().plan;
+void TaskGridPanel::onMouseMove(const QPoint& pos) {
+  const model::ProjectData& plan = session_.plan();
   const int x = pos.x() + grid_->horizontalScrollBar()->value();
-  const int row = grid_->rowAtPoint(pos);
+  const int row = grid_->rowId(grid_->rowAtPoint(pos));
   const int col0 = grid_->colWidth(0), col1 = grid_->colWidth(1);
-  ToolTipPanel& tip = main_.toolTip();
   if (x > col0 && x <= col0 + col1) {
-    tip.hide();
+    toolTip_.hide();
     return;
   }
-  const bool taskRow = row >= 1 && row < grid_->rowCount() && row >= grid_->topRow() && row <= plan.taskCount;
+  const bool taskRow = row >= 1 && row >= grid_->topRow() && row <= plan.taskCount;
   QString text;
   if (taskRow && grid_->colAtPoint(pos) == 2 && editing::RowHasUsedUndoEntry(plan, row)) {
     text = "This duration has been adjusted for resource levelling";
@@ -260,22 +292,18 @@ void TaskGridPanel::TaskGridMouseMove(const QPoint& pos) {
     text = " " + Q(plan.tasks.notes[row]);
   }
   if (text.isEmpty()) {
-    tip.hide();
+    toolTip_.hide();
     return;
   }
-  tip.showAt(text, grid_->viewport()->mapTo(&main_, pos) + QPoint(13, 19));
+  toolTip_.showAt(text, grid_->viewport()->mapTo(grid_->window(), pos) + QPoint(13, 19));
 }
 
-void TaskGridPanel::TaskGridExit() {
-  if (main_.programState().plan->lastCalcSeconds == 0) main_.UpdatePrecedenceList();
+bool TaskGridPanel::drawCell(QPainter& painter, int col, int row, const QRect& rect) {
+  return PaintTaskGridCell(painter, session_, *grid_, col, row, rect);
 }
 
-bool TaskGridPanel::TaskGridDrawCell(QPainter& painter, int col, int row, const QRect& rect, bool) {
-  return PaintTaskGridCell(painter, main_, *grid_, col, row, rect);
-}
-
-void TaskGridPanel::PopupMenu1Popup() {
-  const auto& plan = *main_.programState().plan;
+void TaskGridPanel::updateMenuCaptions() {
+  const model::ProjectData& plan = session_.plan();
   const int n = currentRow();
   if (n < 1 || n > plan.taskCount) return;
   const bool header = model::IsHeader(plan.tasks.flags[n]);
@@ -296,28 +324,27 @@ void TaskGridPanel::PopupMenu1Popup() {
       {"SplitTask1", "Split Task in Row ", "", true},
   };
   for (const Caption& c : captions) {
-    QAction* item = main_.action(c.item);
+    QAction* item = menu_->findChild<QAction*>(c.item);
     item->setText(c.prefix + QString::number(n) + quoted + c.suffix);
     // Pick Up keeps the state the tick gives it.
-    if (QString(c.item) != "CutRow1") main_.enableAction(c.item, !(c.taskOnly && header));
+    if (QString(c.item) != "CutRow1") item->setEnabled(!(c.taskOnly && header));
   }
   const std::string& clip = plan.tasks.name[0];
-  main_.action("PasteCopy1")->setText(clip.empty() ? QString("Insert Copy")
-                                                   : QString("Insert Copy of \"%1\" above  \"%2\"")
-                                                         .arg(Q(clip), Q(plan.tasks.name[n])));
+  menu_->findChild<QAction*>("PasteCopy1")
+      ->setText(clip.empty() ? QString("Insert Copy")
+                             : QString("Insert Copy of \"%1\" above  \"%2\"").arg(Q(clip), Q(plan.tasks.name[n])));
 }
 
-void TaskGridPanel::showPopup(const QPoint& pos) {
-  PopupMenu1Popup();
-  main_.taskGridMenu()->popup(grid_->viewport()->mapToGlobal(pos));
+void TaskGridPanel::showMenu(const QPoint& pos) {
+  updateMenuCaptions();
+  menu_->popup(grid_->viewport()->mapToGlobal(pos));
 }
 
-void TaskGridPanel::ToggleTaskGridSizeClick() {
-  QWidget* lower = main_.findChild<QWidget*>("LowerArea");
+void TaskGridPanel::toggleSize() {
   auto* central = qobject_cast<QBoxLayout*>(box_->parentWidget()->layout());
   if (!tall()) {
     // Down to the status bar: the areas below make room and the grid takes their place.
-    if (lower) lower->hide();
+    emit tallChanged(true);
     if (central) central->setStretchFactor(box_, 1);
     grid_->setMinimumHeight(ShortHeight + 1);
     grid_->setMaximumHeight(QWIDGETSIZE_MAX);
@@ -325,7 +352,7 @@ void TaskGridPanel::ToggleTaskGridSizeClick() {
   } else {
     if (central) central->setStretchFactor(box_, 0);
     grid_->setFixedHeight(ShortHeight);
-    if (lower) lower->show();
+    emit tallChanged(false);
     toggleSize_->setText("Show More Rows");
     if (currentRow() > 6) grid_->setTopRow(currentRow() - 2);
     grid_->setFocus();

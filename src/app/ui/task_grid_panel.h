@@ -1,57 +1,74 @@
 #pragma once
+#include <QObject>
 #include <QPoint>
 #include <QRect>
 #include <QString>
 
 class QKeyEvent;
+class QMenu;
 class QPainter;
 class QPushButton;
-class QLabel;
 class QWidget;
-class TQuorvelF1;
 
 namespace app::ui {
+class PlanSession;
+class Prompter;
+class RowCommands;
 class StringGrid;
+class TaskGridModel;
+class ToolTipPanel;
 
-// The task grid: its refresh, row selection, in-place editing, keys, mouse,
-// right-click menu captions, tooltips and cell drawing.
-class TaskGridPanel {
+// The task grid: the task rows on a model over the plan, row selection, typing
+// into names and durations, its keys, mouse, right-click menu, tooltips and drawing.
+class TaskGridPanel : public QObject {
+  Q_OBJECT
  public:
   static constexpr int ShortHeight = 116;
 
-  TaskGridPanel(TQuorvelF1& main, QWidget* parent);
+  TaskGridPanel(PlanSession& session, RowCommands& rows, ToolTipPanel& toolTip, QWidget* parent);
 
   QWidget* widget() const { return box_; }
   StringGrid* grid() const { return grid_; }
+  QMenu* menu() const { return menu_; }
   int currentRow() const;
   // Gives the grid the focus and makes (col, row) current; row selection follows a change.
   void makeCurrent(int row, int col = 1);
   bool tall() const;
+  // Shows the grid at full height or back at its short height under the task options.
+  void toggleSize();
+  // The right-click menu's captions for the current row.
+  void updateMenuCaptions();
 
-  // The grid's rows from the task table, without refreshing the panels that follow it.
-  void writeRows();
-  void UpdateTaskList();
-  // Row selection: runs at every click on a cell and every change of the current cell.
-  void TaskGridClick();
-  void TaskGridSetEditText(int col, int row, const QString& text);
-  bool TaskGridKeyDown(QKeyEvent& event);
-  void TaskGridMouseDown(Qt::MouseButton button, const QPoint& pos);
-  void TaskGridMouseMove(const QPoint& pos);
-  void TaskGridExit();
-  bool TaskGridDrawCell(QPainter& painter, int col, int row, const QRect& rect, bool selected);
-  void PopupMenu1Popup();
-  void ToggleTaskGridSizeClick();
+ signals:
+  // The grid grew over the areas below it (true) or gave them back (false).
+  void tallChanged(bool tall);
 
  private:
   void setUpGrid();
   void buildHeader(QWidget* parent);
-  void showPopup(const QPoint& pos);
+  void buildMenu();
+  void showMenu(const QPoint& pos);
+  void refresh();
+  // Row selection: every change of the current cell and every click on a cell.
+  void selectRow();
+  void onEditText(int col, int row, const QString& text);
+  void applyEditText(int col, int row, const QString& text);
+  bool onKeyDown(QKeyEvent& event);
+  void onMouseDown(const QPoint& pos);
+  void onMouseMove(const QPoint& pos);
+  bool drawCell(QPainter& painter, int col, int row, const QRect& rect);
 
-  TQuorvelF1& main_;
+  PlanSession& session_;
+  RowCommands& rows_;
+  ToolTipPanel& toolTip_;
   QWidget* box_ = nullptr;
   StringGrid* grid_ = nullptr;
+  TaskGridModel* model_ = nullptr;
   QPushButton* toggleSize_ = nullptr;
+  QMenu* menu_ = nullptr;
   bool inRowSelection_ = false;
+  // An erased name waits for its question, asked once the editor's signal has returned.
+  bool eraseQuestionQueued_ = false;
 };
 
 }  // namespace app::ui

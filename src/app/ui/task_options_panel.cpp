@@ -11,10 +11,9 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "app/ui/main_window.h"
+#include "app/ui/plan_session.h"
 #include "app/ui/row_commands.h"
-#include "app/ui/string_grid.h"
-#include "app/ui/task_grid_panel.h"
+#include "editing/precedence_view.h"
 #include "editing/row_operations.h"
 #include "model/task_flags.h"
 
@@ -36,7 +35,8 @@ QButtonGroup* RadioGroup(QGroupBox* box, const QStringList& items) {
 
 }  // namespace
 
-TaskOptionsPanel::TaskOptionsPanel(TQuorvelF1& main, QWidget* parent) : main_(main) {
+TaskOptionsPanel::TaskOptionsPanel(PlanSession& session, RowCommands& rows, QWidget* parent)
+    : QObject(parent), session_(session), rows_(rows) {
   nextEmphFilter_.panel = this;
   box_ = new QWidget(parent);
   box_->setObjectName("TaskOptions");
@@ -83,25 +83,41 @@ TaskOptionsPanel::TaskOptionsPanel(TQuorvelF1& main, QWidget* parent) : main_(ma
   layout->addLayout(dates);
   layout->addStretch(1);
 
-  // Only a user's click acts; showing a task's state from code does not.
-  QObject::connect(rowType_, &QButtonGroup::idClicked, &main_,
-                   [this](int id) { main_.rowCommands().RowTypeClick(id); });
-  QObject::connect(dayType_, &QButtonGroup::idClicked, &main_,
-                   [this](int id) { main_.rowCommands().DayTypeClick(id); });
+  // Only a user's click acts; showing a task's state from code does not. A refused
+  // change shows the task's state again.
+  connect(rowType_, &QButtonGroup::idClicked, this, [this](int id) {
+    if (!box_->window()->isEnabled() || !rows_.setRowType(id)) showRowType(session_.plan().tasks.flags[session_.currentTask()]);
+  });
+  connect(dayType_, &QButtonGroup::idClicked, this, [this](int id) {
+    if (box_->window()->isEnabled()) rows_.setDayType(id);
+  });
+  connect(&session_, &PlanSession::currentTaskChanged, this, &TaskOptionsPanel::showCurrentTask);
+  connect(&session_, &PlanSession::planChanged, this, &TaskOptionsPanel::showCurrentTask);
+}
+
+void TaskOptionsPanel::showCurrentTask() {
+  const model::ProjectData& plan = session_.plan();
+  const int row = session_.currentTask();
+  if (row < 1 || row > plan.taskCount || plan.bulkUpdate) return;
+  showRowType(plan.tasks.flags[row]);
+  mirror(plan.tasks.flags[row]);
+  const auto captions = editing::RowOptionCaptions(row);
+  rowTypeBox_->setTitle(QString::fromStdString(captions[0]));
+  dayTypeBox_->setTitle(QString::fromStdString(captions[1]));
+  rowOptions_->setText(QString::fromStdString(captions[2]));
 }
 
 bool TaskOptionsPanel::NextEmphFilter::eventFilter(QObject*, QEvent* event) {
   if (event->type() != QEvent::MouseButtonPress) return false;
   const auto* mouse = static_cast<QMouseEvent*>(event);
   const bool upward = mouse->button() == Qt::RightButton || (mouse->modifiers() & Qt::ShiftModifier);
-  panel->NextEmphTaskMouseDown(upward);
+  panel->goToNextEmphasised(upward);
   return false;
 }
 
-void TaskOptionsPanel::NextEmphTaskMouseDown(bool upward) {
-  const model::ProjectData& plan = *main_.programState().plan;
-  const int current = main_.currentRow();
-  main_.taskGrid()->setFocus();
+void TaskOptionsPanel::goToNextEmphasised(bool upward) {
+  const model::ProjectData& plan = session_.plan();
+  const int current = session_.currentTask();
   QList<int> order;
   if (!upward) {
     for (int r = current + 1; r <= plan.taskCount; ++r) order << r;
@@ -112,7 +128,7 @@ void TaskOptionsPanel::NextEmphTaskMouseDown(bool upward) {
   }
   for (int r : order) {
     if (!(plan.tasks.flags[r] & model::FlagEmphasized)) continue;
-    main_.taskGridPanel().makeCurrent(r, model::IsHeader(plan.tasks.flags[r]) ? 1 : 2);
+    session_.goToTask(r, model::IsHeader(plan.tasks.flags[r]) ? 1 : 2);
     return;
   }
 }
@@ -133,12 +149,6 @@ void TaskOptionsPanel::mirror(uint32_t flags) {
   const QSignalBlocker blockStart(constrainedStart_);
   fixedDate_->setChecked(flags & model::FlagFixedFinish);
   constrainedStart_->setChecked(flags & model::FlagStartNotBefore);
-}
-
-void TaskOptionsPanel::setCaptions(const QString& rowType, const QString& dayType, const QString& rowOptions) {
-  rowTypeBox_->setTitle(rowType);
-  dayTypeBox_->setTitle(dayType);
-  rowOptions_->setText(rowOptions);
 }
 
 void TaskOptionsPanel::enableForTask(bool task) {

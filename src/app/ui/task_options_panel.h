@@ -9,15 +9,18 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QWidget;
-class TQuorvelF1;
 
 namespace app::ui {
+class PlanSession;
+class RowCommands;
 
 // The row options under the task grid: row type, day type and the date
-// constraint boxes. Setting them from code only shows the task's state.
-class TaskOptionsPanel {
+// constraint boxes. They follow the current task; setting them from code only
+// shows the task's state.
+class TaskOptionsPanel : public QObject {
+  Q_OBJECT
  public:
-  TaskOptionsPanel(TQuorvelF1& main, QWidget* parent);
+  TaskOptionsPanel(PlanSession& session, RowCommands& rows, QWidget* parent);
 
   QWidget* widget() const { return box_; }
   QButtonGroup* rowType() const { return rowType_; }
@@ -33,12 +36,10 @@ class TaskOptionsPanel {
   void showDayType(int index);
   // Mirrors the current task's flags into the controls without running their handlers.
   void mirror(uint32_t flags);
-  // "Row n is a:", "Row n duration uses:", "Row n options".
-  void setCaptions(const QString& rowType, const QString& dayType, const QString& rowOptions);
   // Controls that only make sense for a task, not for a group/header row.
   void enableForTask(bool task);
   // "Next Emph. Task": the next emphasised task down (or up) from the current row, wrapping round.
-  void NextEmphTaskMouseDown(bool upward);
+  void goToNextEmphasised(bool upward);
 
  private:
   // Left button searches down; the right button or Shift searches up.
@@ -47,7 +48,11 @@ class TaskOptionsPanel {
     bool eventFilter(QObject* watched, QEvent* event) override;
   };
 
-  TQuorvelF1& main_;
+  // The current task's row type, day type, constraints and captions.
+  void showCurrentTask();
+
+  PlanSession& session_;
+  RowCommands& rows_;
   NextEmphFilter nextEmphFilter_;
   QWidget* box_ = nullptr;
   QLabel* rowOptions_ = nullptr;

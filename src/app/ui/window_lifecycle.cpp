@@ -4,17 +4,14 @@
 #include <QLabel>
 #include <QPrinterInfo>
 #include <QSignalBlocker>
-#include <QTimer>
 
 #include "app/ui/main_window.h"
+#include "app/ui/plan_session.h"
 #include "app/ui/prompter.h"
-#include "app/ui/row_commands.h"
 #include "app/ui/splash_panel.h"
-#include "app/ui/status_tick.h"
 #include "app/ui/string_grid.h"
 #include "app/ui/system_services.h"
 #include "app/ui/task_grid_panel.h"
-#include "app/ui/task_options_panel.h"
 #include "dates/date_format.h"
 #include "files/project_file.h"
 
@@ -28,16 +25,15 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-void WindowLifecycle::FormCreate(const QStringList& arguments) {
-  model::ProjectData& plan = *main_.programState().plan;
-  SystemServices& system = main_.system();
-  main_.statusTick().start();
+void WindowLifecycle::start(const QStringList& arguments) {
+  PlanSession& session = main_.session();
+  model::ProjectData& plan = session.plan();
+  SystemServices& system = session.system();
 
   // A path with spaces arrives split into several arguments.
-  const QString pending = arguments.join(' ');
-  plan.pendingOpenName = pending.toStdString();
-  if (!pending.isEmpty()) main_.windowState().pendingOpenCountdown = OpenAfterTicks;
-  main_.setWindowTitle(pending);
+  pendingOpenName_ = arguments.join(' ');
+  if (!pendingOpenName_.isEmpty()) main_.windowState().pendingOpenCountdown = OpenAfterTicks;
+  main_.setWindowTitle(pendingOpenName_);
 
   main_.splash()->place();
   main_.splash()->show();
@@ -52,9 +48,8 @@ void WindowLifecycle::FormCreate(const QStringList& arguments) {
   const QStringList days = system.localDayNames();
   for (int m = 1; m <= 12 && m <= months.size(); ++m) local.months[m] = months[m - 1].toStdString();
   for (int d = 1; d <= 7 && d <= days.size(); ++d) local.days[d] = days[d - 1].toStdString();
-  main_.programState().dateFormat.names =
+  session.state().dateFormat.names =
       dates::LoadDateNames([](const std::string&, const std::string&) { return std::string(); }, local);
-  plan.pendingOpenName = pending.toStdString();
   const QString owner = system.registeredOwner();
   const QString organisation = system.registeredOrganisation();
   QString author = owner;
@@ -64,39 +59,27 @@ void WindowLifecycle::FormCreate(const QStringList& arguments) {
 
   printerAvailable_ = !QPrinterInfo::defaultPrinter().isNull();
   // The start-up row is shown as it is; the first selection starts the refreshes.
-  main_.taskGridPanel().writeRows();
   const QSignalBlocker quiet(main_.taskGrid());
   main_.taskGrid()->setCurrentCell(1, 1);
-  main_.taskOptions().showRowType(plan.tasks.flags[1]);
-  main_.taskOptions().mirror(plan.tasks.flags[1]);
 }
 
-void WindowLifecycle::FormShow() {
-  if (showStarted_) return;
-  showStarted_ = true;
-  // The sequence waits for the first ticks without blocking the window.
-  auto* wait = new QTimer(&main_);
-  wait->setInterval(20);
-  QObject::connect(wait, &QTimer::timeout, &main_, [this, wait] {
-    if (main_.windowState().tickCount < ShowAfterTicks) return;
-    wait->stop();
-    wait->deleteLater();
+void WindowLifecycle::tick() {
+  if (showRequested_ && !main_.windowState().shown && main_.windowState().tickCount >= ShowAfterTicks)
     runShowSequence();
-  });
-  wait->start();
 }
 
 void WindowLifecycle::runShowSequence() {
-  ProgramState& state = main_.programState();
+  PlanSession& session = main_.session();
   // No stored choice yet: the system's short date pattern decides.
-  state.dateFormat.dateType = dates::DefaultDateTypeFromPattern(main_.system().shortDatePattern().toStdString());
-  main_.UpdateTaskList();
+  session.state().dateFormat.dateType =
+      dates::DefaultDateTypeFromPattern(session.system().shortDatePattern().toStdString());
+  session.notifyPlanChanged();
   main_.windowState().shown = true;
 }
 
-bool WindowLifecycle::FormClose() {
-  const model::ProjectData& plan = *main_.programState().plan;
-  Prompter& prompter = main_.prompter();
+bool WindowLifecycle::confirmClose() {
+  const model::ProjectData& plan = main_.session().plan();
+  Prompter& prompter = main_.session().prompter();
   const bool readOnly = !plan.readOnlyFileName.empty() && plan.projectFileName == plan.readOnlyFileName;
   Prompter::Button answer;
   if (plan.taskCount < 3 || readOnly) {
@@ -105,35 +88,29 @@ bool WindowLifecycle::FormClose() {
     answer = prompter.ask("Save File " + Q(plan.projectFileName) + " before exit?", kExitCaption,
                           Prompter::Yes | Prompter::No | Prompter::Cancel, Prompter::Question);
   }
-  // Cancel leaves everything as it was: the plan stays open with its lock, and docking goes on.
+  // Cancel leaves everything as it was: the plan stays open, and docking goes on.
   if (answer == Prompter::Cancel) return false;
   if (answer == Prompter::Yes && !saveBeforeExit()) return false;
   main_.windowState().closing = true;
-  main_.commands().run("ClearLock");
-  main_.commands().run("StoreSettingsOnExit");
-  main_.commands().run("SaveWindowPositions");
   return true;
 }
 
 // A plan that could not be saved keeps the program running, so nothing is lost.
 bool WindowLifecycle::saveBeforeExit() {
-  if (main_.commands().has("Save1Click")) {
-    main_.commands().run("Save1Click");
-    return true;
-  }
-  model::ProjectData& plan = *main_.programState().plan;
+  PlanSession& session = main_.session();
+  model::ProjectData& plan = session.plan();
   if (plan.projectFileName.empty()) {
-    main_.prompter().inform("This plan has no file name yet. Use \"Save As...\" before exit.",
-                            files::UnableToSaveCaption, Prompter::Warning);
+    session.prompter().inform("This plan has no file name yet. Use \"Save As...\" before exit.",
+                              files::UnableToSaveCaption, Prompter::Warning);
     return false;
   }
   const files::FileOutcome outcome = files::SaveProject(plan.projectFileName, plan);
   if (outcome.ok) return true;
-  main_.prompter().inform(Q(outcome.message), Q(outcome.caption), Prompter::Error);
+  session.prompter().inform(Q(outcome.message), Q(outcome.caption), Prompter::Error);
   return false;
 }
 
-void WindowLifecycle::FormResize() {
+void WindowLifecycle::followResize() {
   QWidget* gantt = main_.ganttWindow();
   if (main_.windowState().closing || main_.height() < kDockHeight || !gantt) return;
   const QRect frame = main_.geometry();
@@ -143,36 +120,21 @@ void WindowLifecycle::FormResize() {
   gantt->show();
 }
 
-void WindowLifecycle::OpenPendingFile() {
-  model::ProjectData& plan = *main_.programState().plan;
-  const std::string path = plan.pendingOpenName;
-  if (path.empty()) return;
-  const files::FileOutcome outcome = files::OpenProject(path, plan);
-  plan.pendingOpenName.clear();
-  main_.rowCommands().forgetPickUp();
-  // A refused file says why ("Unable to open file: " + path when it cannot be read at all).
-  if (!outcome.ok) main_.prompter().inform(Q(outcome.message), Q(outcome.caption), Prompter::Error);
-  if (outcome.ok && plan.settings.OptionsApplyOnOpen()) {
-    // The plan's saved calculation choices come back with it.
-    CalculationChoices& choices = main_.windowState().choices;
-    choices.critType = plan.settings[model::SettingsBlock::CritType];
-    choices.calendarFloat = plan.settings[model::SettingsBlock::FloatIsCalendarDays] != 0;
-    choices.useWbs = plan.settings[model::SettingsBlock::UseWbs] != 0;
-    choices.autoUpdateProgress = plan.settings[model::SettingsBlock::AutoUpdateProgress] != 0;
-  }
+void WindowLifecycle::openPendingFile() {
+  const QString path = pendingOpenName_;
+  pendingOpenName_.clear();
+  if (!path.isEmpty()) open(path);
+}
+
+void WindowLifecycle::open(const QString& path) {
+  PlanSession& session = main_.session();
+  session.openPlan(path);
+  const model::ProjectData& plan = session.plan();
   main_.windowState().windowsRestorePending = true;
   main_.statusPanel(1)->setText(plan.projectFileName.empty() ? QString("NEW PROJECT - NOT SAVED")
                                                              : Q(plan.projectFileName));
-  main_.UpdateTaskList();
-  main_.taskGridPanel().makeCurrent(1, 1);
   // The opened plan's first row is selected even when row 1 was current before.
-  main_.taskGridPanel().TaskGridClick();
-  // Twice, as an open always calculates: the second run sees the dates of the first.
-  plan.recalcNeeded = 1;
-  main_.ForwardTime();
-  plan.recalcNeeded = 1;
-  main_.ForwardTime();
-  main_.UpdatePrecedenceList();
+  main_.taskGridPanel().makeCurrent(1, 1);
 }
 
 }  // namespace app::ui

@@ -2,7 +2,7 @@
 #include <QString>
 #include <QStringList>
 
-class TQuorvelF1;
+class MainWindow;
 
 namespace app::ui {
 
@@ -15,15 +15,23 @@ class WindowLifecycle {
   // The show sequence waits for this many ticks.
   static constexpr int ShowAfterTicks = 4;
 
-  explicit WindowLifecycle(TQuorvelF1& main) : main_(main) {}
+  explicit WindowLifecycle(MainWindow& main) : main_(main) {}
 
-  void FormCreate(const QStringList& arguments);
-  void FormShow();
+  // The start-up plan, the names and the command-line open.
+  void start(const QStringList& arguments);
+  // The window was shown: the show sequence runs on a later tick.
+  void shown() { showRequested_ = true; }
+  // Every tick: runs the show sequence once its ticks have passed.
+  void tick();
   // Asks before closing; true when the window may close.
-  bool FormClose();
-  void FormResize();
-  // Opens pendingOpenName without a dialog.
-  void OpenPendingFile();
+  bool confirmClose();
+  // Docks the Gantt window under a tall main window.
+  void followResize();
+  // Opens the plan named on the command line, without a dialog.
+  void openPendingFile();
+  // Opens `path` without a dialog.
+  void open(const QString& path);
+  const QString& pendingOpenName() const { return pendingOpenName_; }
 
   const QString& helpFile() const { return helpFile_; }
   const QString& tipFile() const { return tipFile_; }
@@ -33,11 +41,12 @@ class WindowLifecycle {
   void runShowSequence();
   bool saveBeforeExit();
 
-  TQuorvelF1& main_;
+  MainWindow& main_;
+  QString pendingOpenName_;
   QString helpFile_;
   QString tipFile_;
   bool printerAvailable_ = false;
-  bool showStarted_ = false;
+  bool showRequested_ = false;
 };
 
 }  // namespace app::ui

@@ -1,9 +1,12 @@
 #pragma once
+#include <array>
+#include <string>
+
 #include "editing/go_back_history.h"
+#include "model/project_data.h"
 
 namespace app::ui {
 
-// What the main window remembers between events, shared by its panels.
 // The calculation choices of the window's option panels.
 struct CalculationChoices {
   int critType = 1;  // "0 days  (Classic CPM definition)"
@@ -12,25 +15,30 @@ struct CalculationChoices {
   bool autoUpdateProgress = false;
 };
 
-struct WindowState {
+// What the session remembers about the open plan beyond the file's contents.
+struct SessionState {
   CalculationChoices choices;
   // Deferred refresh of the task and precedence lists (refreshDelay).
   editing::DeferredRefresh refresh;
-  int tickCount = 0;
-  // The show sequence has run far enough for the tick to work.
-  bool shown = false;
-  bool closing = false;
   // A row was picked up and waits for a click on its new place.
   bool rowPickedUp = false;
+  std::string pickedUpName;
   // The first Tab from the duration column has opened its help topic.
   bool firstTabHelpShown = false;
-  // Ticks until the command-line open runs; 0 when none is scheduled.
-  int pendingOpenCountdown = 0;
-  // The first tick after start-up or an open restores the windows.
-  bool windowsRestorePending = true;
   // The insert panel of the task definition assistance (not built yet).
   bool insertPanelShowing = false;
 };
 
+// What the main window remembers between events.
+struct WindowState {
+  int tickCount = 0;
+  // The show sequence has run far enough for the tick to work.
+  bool shown = false;
+  bool closing = false;
+  // Ticks until the command-line open runs; 0 when none is scheduled.
+  int pendingOpenCountdown = 0;
+  // The first tick after start-up or an open restores the windows.
+  bool windowsRestorePending = true;
+};
 
 }  // namespace app::ui

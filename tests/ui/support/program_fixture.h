@@ -5,6 +5,10 @@
 
 #include "app/ui/application_shell.h"
 #include "app/ui/main_window.h"
+#include "app/ui/plan_session.h"
+#include "app/ui/status_tick.h"
+#include "app/ui/task_grid_panel.h"
+#include "app/ui/window_lifecycle.h"
 #include "app/ui/splash_panel.h"
 #include "app/ui/string_grid.h"
 #include "model/project_data.h"
@@ -12,15 +16,16 @@
 #include "scripted_prompter.h"
 
 // One started program, shown, with a plan of named one-day tasks and row 1 current.
+// Time passes only through tick(): the 100 ms timer is not started.
 struct Program {
   FakeSystem system;
   ScriptedPrompter prompter;
   app::ui::ApplicationShell shell;
-  TQuorvelF1& main;
+  MainWindow& main;
   model::ProjectData& plan;
 
   explicit Program(const QStringList& names = {}, const QStringList& arguments = {})
-      : shell(system, prompter, arguments), main(shell.mainWindow()), plan(*shell.state().plan) {
+      : shell(system, prompter, arguments, false), main(shell.mainWindow()), plan(shell.session().plan()) {
     if (!names.isEmpty()) {
       plan.taskCount = names.size();
       for (int r = 1; r <= plan.taskCount; ++r) {
@@ -31,8 +36,23 @@ struct Program {
       }
     }
     main.show();
-    main.UpdateTaskList();
+    main.session().notifyPlanChanged();
     main.taskGridPanel().makeCurrent(1, 1);
+    tick(app::ui::WindowLifecycle::ShowAfterTicks);
+  }
+  // `count` ticks of the status tick, each after the events that were waiting.
+  void tick(int count = 1) {
+    for (int i = 0; i < count; ++i) {
+      QCoreApplication::processEvents();
+      main.statusTick().onTick();
+    }
+    QCoreApplication::processEvents();
+  }
+  // Ticks until `done` holds, at most `limit` times; returns whether it holds.
+  template <typename Done>
+  bool tickUntil(Done done, int limit = 30) {
+    for (int i = 0; i < limit && !done(); ++i) tick();
+    return done();
   }
   // Tasks named "A", "B", ... for tests where only the count matters.
   static QStringList Letters(int count) {

@@ -2,8 +2,8 @@
 #include <QWidget>
 
 // The Gantt chart window: shown and hidden, never destroyed until exit.
-class TBarChartForm : public QWidget {
+class GanttWindow : public QWidget {
   Q_OBJECT
  public:
-  explicit TBarChartForm(QWidget* parent = nullptr);
+  explicit GanttWindow(QWidget* parent = nullptr);
 };

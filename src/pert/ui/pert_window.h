@@ -2,8 +2,8 @@
 #include <QWidget>
 
 // The PERT chart window: shown and hidden, never destroyed until exit.
-class TPertForm : public QWidget {
+class PertWindow : public QWidget {
   Q_OBJECT
  public:
-  explicit TPertForm(QWidget* parent = nullptr);
+  explicit PertWindow(QWidget* parent = nullptr);
 };

@@ -1,0 +1,31 @@
+#pragma once
+#include <vector>
+
+#include "app/ui/string_grid.h"
+#include "editing/precedence_view.h"
+
+namespace app::ui {
+
+// The precedents of the current task with their lags: one row per link, the
+// link's number in GridModel::RowIdRole. Rebuilt from the plan for each task.
+class LagGridModel : public GridModel {
+  Q_OBJECT
+ public:
+  using GridModel::GridModel;
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QString cell(int col, int row) const override;
+
+  // Shows `view`; `links` holds the link number of each of its rows (0 for none).
+  void show(const editing::PrecedenceView& view, std::vector<int> links);
+  // The link shown in `row` (1..), 0 for none.
+  int linkAt(int row) const;
+
+ private:
+  editing::PrecedenceView view_;
+  std::vector<int> links_;
+};
+
+}  // namespace app::ui

@@ -1,0 +1,154 @@
+#include "app/ui/plan_session.h"
+
+#include <QDateTime>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QTimer>
+#include <QUndoStack>
+
+#include "app/ui/plan_edit_command.h"
+#include "app/ui/prompter.h"
+#include "app/ui/row_commands.h"
+#include "app/ui/system_services.h"
+#include "files/plan_options.h"
+#include "files/project_file.h"
+
+namespace app::ui {
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+PlanSession::PlanSession(SystemServices& system, Prompter& prompter, QObject* parent)
+    : QObject(parent), system_(system), prompter_(prompter), undoStack_(new QUndoStack(this)) {
+  undoStack_->setUndoLimit(UndoSteps);
+}
+
+PlanSession::~PlanSession() = default;
+
+void PlanSession::setCurrentTask(int row) {
+  if (row == currentTask_) return;
+  currentTask_ = row;
+  emit currentTaskChanged(row);
+}
+
+void PlanSession::goBack() {
+  if (session_.insertPanelShowing) return;
+  editing::GoBackHistory history(plan().goBackRows);
+  const int target = history.GoBack(plan().taskCount);
+  if (target >= 1) goToTask(target);
+}
+
+void PlanSession::setPickedUp(bool pickedUp, const std::string& name) {
+  session_.rowPickedUp = pickedUp;
+  session_.pickedUpName = pickedUp ? name : std::string();
+  emit pickedUpChanged(pickedUp, Q(session_.pickedUpName));
+}
+
+bool PlanSession::edit(const QString& text, const std::function<bool(model::ProjectData&)>& change, int mergeKey) {
+  auto before = std::make_unique<model::ProjectData>(plan());
+  const int rowBefore = currentTask_;
+  if (!change(plan())) return false;
+  const int key = mergeKey < 0 ? -1 : mergeKey * 1024 + (mergeGeneration_ & 1023);
+  undoStack_->push(new PlanEditCommand(*this, text, std::move(before), rowBefore, key));
+  emit planChanged();
+  return true;
+}
+
+void PlanSession::restoredByUndo(int row, const QString& step, bool undone) {
+  model::ProjectData& p = plan();
+  // A pick-up taken back puts the row back in place; redone, it is picked up again.
+  if (step == RowCommands::PickUpText) setPickedUp(!undone, undone ? std::string() : p.tasks.name[0]);
+  p.recalcNeeded = 1;
+  endMerge();
+  currentTask_ = std::clamp(row, 1, std::max(1, p.taskCount));
+  emit planChanged();
+  emit currentTaskChanged(currentTask_);
+  emit planRestored();
+  session_.refresh.Request(editing::DeferredRefresh::NextTick);
+}
+
+// Queued: the rows may change under the widget whose key or click asked.
+void PlanSession::undo() {
+  QTimer::singleShot(0, this, [this] {
+    endMerge();
+    undoStack_->undo();
+  });
+}
+
+void PlanSession::redo() {
+  QTimer::singleShot(0, this, [this] {
+    endMerge();
+    undoStack_->redo();
+  });
+}
+
+void PlanSession::planReplaced() {
+  undoStack_->clear();
+  endMerge();
+  plan().goBackRows.fill(0);
+  setPickedUp(false);
+  emit fileStateChanged();
+  emit planChanged();
+}
+
+void PlanSession::recalculateIfNeeded() {
+  model::ProjectData& p = plan();
+  if (calculating_ || p.bulkUpdate) return;
+  schedule::CalculationOptions options;
+  options.critType = session_.choices.critType;
+  options.floatCalendarDays = session_.choices.calendarFloat;
+  options.useWbs = session_.choices.useWbs;
+  options.autoUpdateProgress = session_.choices.autoUpdateProgress;
+  options.now = QDateTime::currentSecsSinceEpoch();
+  options.taskGridDisabled = inputBlocked_;
+  if (schedule::CalculationSkipped(p, options)) return;
+  calculating_ = true;
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  emit statusText("Calculating times and critical path");
+  const schedule::CalculationResult result = schedule::CalculateSchedule(p, options);
+  QGuiApplication::restoreOverrideCursor();
+  emit statusText(Q(result.statusText));
+  if (!result.message.empty()) prompter_.inform(Q(result.message), Q(result.caption), Prompter::Warning);
+  emit datesRecalculated();
+  emit planChanged();
+  calculating_ = false;
+}
+
+void PlanSession::recalculate() {
+  plan().recalcNeeded = 1;
+  recalculateIfNeeded();
+}
+
+void PlanSession::refreshViews() {
+  session_.refresh.Cancel();
+  if (plan().recalcNeeded && autoRecalc_) recalculateIfNeeded();
+  emit planChanged();
+}
+
+bool PlanSession::openPlan(const QString& path) {
+  model::ProjectData& p = plan();
+  const files::FileOutcome outcome = files::OpenProject(path.toStdString(), p);
+  // A refused file says why ("Unable to open file: " + path when it cannot be read at all).
+  if (!outcome.ok) prompter_.inform(Q(outcome.message), Q(outcome.caption), Prompter::Error);
+  if (outcome.ok && p.settings.OptionsApplyOnOpen()) {
+    // The plan's saved calculation choices come back with it.
+    CalculationChoices& c = session_.choices;
+    c.critType = p.settings[model::SettingsBlock::CritType];
+    c.calendarFloat = p.settings[model::SettingsBlock::FloatIsCalendarDays] != 0;
+    c.useWbs = p.settings[model::SettingsBlock::UseWbs] != 0;
+    c.autoUpdateProgress = p.settings[model::SettingsBlock::AutoUpdateProgress] != 0;
+  }
+  currentTask_ = 1;
+  planReplaced();
+  emit currentTaskChanged(1);
+  // Twice, as an open always calculates: the second run sees the dates of the first.
+  for (int run = 0; run < 2; ++run) {
+    p.recalcNeeded = 1;
+    recalculateIfNeeded();
+  }
+  return outcome.ok;
+}
+
+}  // namespace app::ui

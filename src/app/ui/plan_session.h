@@ -1,0 +1,128 @@
+#pragma once
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "app/program_state.h"
+#include "app/ui/window_state.h"
+#include "schedule/critical_path.h"
+
+class QUndoStack;
+
+namespace app::ui {
+class Prompter;
+class SystemServices;
+
+// The open plan and everything the window remembers about it. Panels and windows
+// read the plan here, change it only through edit(), and follow it through the
+// signals; none of them knows another panel or the main window.
+class PlanSession : public QObject {
+  Q_OBJECT
+ public:
+  // Edit > Undo keeps this many steps.
+  static constexpr int UndoSteps = 100;
+
+  PlanSession(SystemServices& system, Prompter& prompter, QObject* parent = nullptr);
+  ~PlanSession() override;
+
+  ProgramState& state() { return state_; }
+  model::ProjectData& plan() { return *state_.plan; }
+  const model::ProjectData& plan() const { return *state_.plan; }
+  Prompter& prompter() { return prompter_; }
+  SystemServices& system() { return system_; }
+  QUndoStack& undoStack() { return *undoStack_; }
+  SessionState& session() { return session_; }
+  const SessionState& session() const { return session_; }
+  CalculationChoices& choices() { return session_.choices; }
+
+  // The task row the user works on (the task grid's current row).
+  int currentTask() const { return currentTask_; }
+  // Moves the current task; views follow through currentTaskChanged.
+  void setCurrentTask(int row);
+
+  // Asks the task grid to show `row` with `column` current (0: keep its column); the
+  // selection that follows makes the row the current task.
+  void goToTask(int row, int column = 0) { emit goToTaskRequested(row, column); }
+  // Go Back: the row visited before the current one becomes current again.
+  void goBack();
+
+  // A row picked up waits for a click on its new place.
+  void setPickedUp(bool pickedUp, const std::string& name = {});
+  bool rowPickedUp() const { return session_.rowPickedUp; }
+
+  // Options > Task Definition Assistance.
+  bool assistance() const { return assistance_; }
+  void setAssistance(bool on) { assistance_ = on; }
+
+  // Automatic recalculation (Options > Auto-Recalculate); F9 recalculates when it is off.
+  bool autoRecalc() const { return autoRecalc_; }
+  void setAutoRecalc(bool on) { autoRecalc_ = on; }
+  // While a modal step runs the window takes no input and the calculation waits.
+  void setInputBlocked(bool blocked) { inputBlocked_ = blocked; }
+
+  // Runs `change` on the plan as one undoable step named `text`. `change` returns
+  // false when it refused and left the plan alone. Steps with the same non-negative
+  // `mergeKey` that follow one another become one (the keystrokes of one cell).
+  // Afterwards the views are told and `afterRow` (when >= 1) becomes current.
+  bool edit(const QString& text, const std::function<bool(model::ProjectData&)>& change, int mergeKey = -1);
+  // Ends keystroke merging, so the next edit of the same cell is a step of its own.
+  void endMerge() { ++mergeGeneration_; }
+  // Replaces the plan whole (open, new): no undo across it.
+  void planReplaced();
+
+  // Edit > Undo and Redo, run after the event that asked for them has returned.
+  void undo();
+  void redo();
+
+  // Recalculates when the plan asks for it and nothing holds the calculation back.
+  void recalculateIfNeeded();
+  // Recalculates now, whatever the plan says (F9 and the ReCalc button).
+  void recalculate();
+  // The deferred refresh: recalculates when automatic recalculation is on, then
+  // tells the views to re-read the plan.
+  void refreshViews();
+  // Tells the views the plan changed without an undoable step (a refresh).
+  void notifyPlanChanged() { emit planChanged(); }
+
+  // Opens `path` as Open does (saved options, two calculations); a refusal is shown.
+  bool openPlan(const QString& path);
+
+ signals:
+  // Rows or their contents changed: grids and charts re-read the plan.
+  void planChanged();
+  void currentTaskChanged(int row);
+  // A calculation ran: dates, float and criticality may all have moved.
+  void datesRecalculated();
+  // Calculation status for the status bar.
+  void statusText(const QString& text);
+  // File name, read-only state or a plan replaced whole.
+  void fileStateChanged();
+  void goToTaskRequested(int row, int column);
+  // Undo or redo put the plan back: open editors show the plan again.
+  void planRestored();
+  void pickedUpChanged(bool pickedUp, const QString& name);
+  // A help topic by its context number, for the help window.
+  void helpRequested(int context);
+  // The insert panel of the task definition assistance, small or below the grid.
+  void insertPanelRequested(bool below);
+
+ private:
+  friend class PlanEditCommand;
+  // An undo or redo put the plan back: the views re-read it and it is recalculated.
+  void restoredByUndo(int row, const QString& step, bool undone);
+
+  SystemServices& system_;
+  Prompter& prompter_;
+  ProgramState state_;
+  SessionState session_;
+  QUndoStack* undoStack_;
+  int currentTask_ = 1;
+  bool autoRecalc_ = true;
+  bool assistance_ = false;
+  bool inputBlocked_ = false;
+  bool calculating_ = false;  // a calculation's own refreshes never start another
+  int mergeGeneration_ = 0;
+};
+
+}  // namespace app::ui

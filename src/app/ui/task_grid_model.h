@@ -1,0 +1,29 @@
+#pragma once
+#include "app/ui/string_grid.h"
+
+namespace app::ui {
+class PlanSession;
+
+// The task grid's cells, read from the plan on demand: row r is task row r,
+// row 0 the titles. Typing reaches the plan through the session, never through here.
+class TaskGridModel : public GridModel {
+  Q_OBJECT
+ public:
+  explicit TaskGridModel(PlanSession& session, QObject* parent = nullptr);
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QString cell(int col, int row) const override;
+  bool cellEditable(int col, int row) const override;
+
+  // Re-reads the plan: rows come and go at the end, so the current cell and its
+  // editor survive; every cell is repainted.
+  void refresh();
+
+ private:
+  PlanSession& session_;
+  int rows_ = 0;
+};
+
+}  // namespace app::ui
