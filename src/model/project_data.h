@@ -65,6 +65,7 @@ struct TaskTable {
   void CopyMovedColumns(int from, int to);
   // Clears every column of one row.
   void ClearRow(int row);
+  bool operator==(const TaskTable&) const = default;
 };
 
 struct LinkTable {
@@ -81,6 +82,7 @@ struct LinkTable {
 
   void CopyRow(int from, int to);
   void ClearRow(int row);
+  bool operator==(const LinkTable&) const = default;
 };
 
 struct ResourceTable {
@@ -93,6 +95,7 @@ struct ResourceTable {
   Column<int32_t> limit{};  // hundredths of a unit per day
 
   void ClearRow(int row);
+  bool operator==(const ResourceTable&) const = default;
 };
 
 struct AssignmentTable {
@@ -106,6 +109,7 @@ struct AssignmentTable {
 
   void CopyRow(int from, int to);
   void ClearRow(int row);
+  bool operator==(const AssignmentTable&) const = default;
 };
 
 // Lists with their count in slot 0 and entries 1..count.
@@ -193,6 +197,9 @@ struct ProjectData {
   bool LinkTableFull() const { return linkCount >= MaxLinks; }
   bool ResourceTableFull() const { return resourceCount >= MaxResources; }
   bool AssignmentTableFull() const { return assignmentCount >= MaxAssignments; }
+
+  // Every field, so a whole plan can be compared with another.
+  bool operator==(const ProjectData&) const = default;
 };
 
 }  // namespace model

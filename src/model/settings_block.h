@@ -67,6 +67,7 @@ struct SettingsBlock {
   int32_t operator[](int i) const { return fields[i]; }
   void Clear() { fields.fill(0); }
   bool OptionsApplyOnOpen() const { return fields[SelectedRow] >= MinRowForOptions; }
+  bool operator==(const SettingsBlock&) const = default;
 };
 
 }  // namespace model
