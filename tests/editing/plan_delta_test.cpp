@@ -219,13 +219,25 @@ class RandomEdits {
     return static_cast<T>(std::uniform_int_distribution<int64_t>(INT64_MIN, INT64_MAX)(random_));
   }
 
-  // One cell, a row inserted or deleted inside a range, or rows renumbered.
+  // One cell, a row inserted or deleted inside a range (perhaps changed as it
+  // moved), several rows deleted, or some cells changed.
   template <typename Column, typename Make>
   void Cells(Column& column, Make make) {
     const int size = static_cast<int>(column.size());
     const int a = Pick(0, size - 1);
     const int b = Pick(a, std::min(size - 1, a + Pick(0, 40)));
-    switch (Pick(0, 3)) {
+    switch (Pick(0, 5)) {
+      case 4:
+        for (int i = b; i > a; --i) column[i] = column[i - 1];
+        column[a] = make();
+        column[Pick(a, b)] = make();
+        break;
+      case 5:
+        for (int removed = Pick(1, 4); removed > 0; --removed) {
+          for (int i = Pick(a, b); i < b; ++i) column[i] = column[i + 1];
+          column[b] = make();
+        }
+        break;
       case 0:
         column[a] = make();
         break;
@@ -336,13 +348,25 @@ std::unique_ptr<ProjectData> FullPlan() {
   return plan;
 }
 
-TEST(PlanDeltaTest, InsertingAtTheTopOfAFullPlanKeepsTheDeltaSmall) {
-  const auto before = FullPlan();
-  auto after = Copy(*before);
-  ASSERT_TRUE(editing::InsertTask(*after, 1).done);
-  const PlanDelta delta = PlanDelta::Between(*before, *after);
-  EXPECT_LT(delta.bytes(), 64u * 1024u);
-  ExpectExactBothWays(*before, *after);
+// Row operations near the top of a full plan renumber every reference and move
+// every row; a delta that kept whole columns would be hundreds of KiB.
+TEST(PlanDeltaTest, RowOperationsOnAFullPlanKeepTheDeltaSmall) {
+  using namespace editing;
+  const EditCase cases[] = {
+      {"insert at row 1", [](ProjectData& p) { ASSERT_TRUE(InsertTask(p, 1).done); }},
+      {"delete a row with links", [](ProjectData& p) { ASSERT_TRUE(TaskHasLinks(p, 2)); DeleteTask(p, 2); }},
+      {"split", [](ProjectData& p) { ASSERT_TRUE(SplitTask(p, 2).done); }},
+  };
+  const auto start = FullPlan();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto before = Copy(*start);
+    before->assignmentCount -= 10;  // room for the split's copies
+    auto after = Copy(*before);
+    c.edit(*after);
+    EXPECT_LT(PlanDelta::Between(*before, *after).bytes(), 64u * 1024u);
+    ExpectExactBothWays(*before, *after);
+  }
 }
 
 }  // namespace
