@@ -1,34 +1,36 @@
 #pragma once
 #include <QUndoCommand>
-#include <memory>
 
-#include "model/project_data.h"
+#include "editing/plan_delta.h"
 
 namespace app::ui {
 class PlanSession;
 
-// One undoable edit of the plan: the plan before and after, and the task row that
-// was current on each side.
+// One undoable step: an edit of the plan and the recalculations that followed it,
+// kept as the difference between the plan before and after. The session seals the
+// step (fixes its difference) when the next step starts or before an undo.
 class PlanEditCommand : public QUndoCommand {
  public:
-  static constexpr int CellEditId = 1;
+  PlanEditCommand(PlanSession& session, const QString& text, int rowBefore, int mergeKey)
+      : QUndoCommand(text), session_(session), rowBefore_(rowBefore), mergeKey_(mergeKey) {}
 
-  PlanEditCommand(PlanSession& session, const QString& text, std::unique_ptr<model::ProjectData> before,
-                  int rowBefore, int mergeKey);
+  void seal(editing::PlanDelta delta, int rowAfter) {
+    delta_ = std::move(delta);
+    rowAfter_ = rowAfter;
+  }
+  int mergeKey() const { return mergeKey_; }
+  size_t bytes() const { return sizeof(*this) + delta_.bytes(); }
 
   void undo() override;
   void redo() override;
-  int id() const override { return mergeKey_ >= 0 ? CellEditId : -1; }
-  bool mergeWith(const QUndoCommand* other) override;
 
  private:
   PlanSession& session_;
-  std::unique_ptr<model::ProjectData> before_;
-  std::unique_ptr<model::ProjectData> after_;
+  editing::PlanDelta delta_;
   int rowBefore_;
-  int rowAfter_;
+  int rowAfter_ = 0;
   int mergeKey_;
-  bool done_ = true;  // the edit ran before the command was pushed
+  bool pushed_ = false;  // the edit ran before the command was pushed
 };
 
 }  // namespace app::ui

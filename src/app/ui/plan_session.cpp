@@ -47,46 +47,57 @@ void PlanSession::setPickedUp(bool pickedUp, const std::string& name) {
 }
 
 bool PlanSession::edit(const QString& text, const std::function<bool(model::ProjectData&)>& change, int mergeKey) {
-  auto before = std::make_unique<model::ProjectData>(plan());
+  const bool merging = mergeOpen_ && mergeKey >= 0 && openStep_ && openStep_->mergeKey() == mergeKey &&
+                       undoStack_->command(undoStack_->index() - 1) == openStep_;
+  if (merging) {
+    if (!change(plan())) return false;
+    emit planChanged();
+    return true;
+  }
+  sealOpenStep();
+  auto base = std::make_unique<model::ProjectData>(plan());
   const int rowBefore = currentTask_;
   if (!change(plan())) return false;
-  const int key = mergeKey < 0 ? -1 : mergeKey * 1024 + (mergeGeneration_ & 1023);
-  undoStack_->push(new PlanEditCommand(*this, text, std::move(before), rowBefore, key));
+  if (plan() == *base) return true;
+  openStepBase_ = std::move(base);
+  openStep_ = new PlanEditCommand(*this, text, rowBefore, mergeKey);
+  mergeOpen_ = mergeKey >= 0;
+  undoStack_->push(openStep_);
   emit planChanged();
   return true;
+}
+
+void PlanSession::sealOpenStep() {
+  if (!openStep_) return;
+  openStep_->seal(editing::PlanDelta::Between(*openStepBase_, plan()), currentTask_);
+  openStep_ = nullptr;
+  openStepBase_.reset();
+  mergeOpen_ = false;
+}
+
+size_t PlanSession::undoBytes() const {
+  size_t bytes = openStepBase_ ? sizeof(model::ProjectData) : 0;
+  for (int i = 0; i < undoStack_->count(); ++i)
+    bytes += static_cast<const PlanEditCommand*>(undoStack_->command(i))->bytes();
+  return bytes;
 }
 
 void PlanSession::restoredByUndo(int row, const QString& step, bool undone) {
   model::ProjectData& p = plan();
   // A pick-up taken back puts the row back in place; redone, it is picked up again.
   if (step == RowCommands::PickUpText) setPickedUp(!undone, undone ? std::string() : p.tasks.name[0]);
-  p.recalcNeeded = 1;
-  endMerge();
   currentTask_ = std::clamp(row, 1, std::max(1, p.taskCount));
   emit planChanged();
   emit currentTaskChanged(currentTask_);
-  emit planRestored();
+  // A state saved before its recalculation gets one now.
   session_.refresh.Request(editing::DeferredRefresh::NextTick);
 }
 
-// Queued: the rows may change under the widget whose key or click asked.
-void PlanSession::undo() {
-  QTimer::singleShot(0, this, [this] {
-    endMerge();
-    undoStack_->undo();
-  });
-}
-
-void PlanSession::redo() {
-  QTimer::singleShot(0, this, [this] {
-    endMerge();
-    undoStack_->redo();
-  });
-}
-
 void PlanSession::planReplaced() {
+  openStep_ = nullptr;
+  openStepBase_.reset();
+  mergeOpen_ = false;
   undoStack_->clear();
-  endMerge();
   plan().goBackRows.fill(0);
   setPickedUp(false);
   emit fileStateChanged();
@@ -114,6 +125,21 @@ void PlanSession::recalculateIfNeeded() {
   emit datesRecalculated();
   emit planChanged();
   calculating_ = false;
+}
+
+// Queued: the rows may change under the widget whose key or click asked.
+void PlanSession::undo() {
+  QTimer::singleShot(0, this, [this] {
+    sealOpenStep();
+    undoStack_->undo();
+  });
+}
+
+void PlanSession::redo() {
+  QTimer::singleShot(0, this, [this] {
+    sealOpenStep();
+    undoStack_->redo();
+  });
 }
 
 void PlanSession::recalculate() {

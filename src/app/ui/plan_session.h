@@ -11,6 +11,7 @@
 class QUndoStack;
 
 namespace app::ui {
+class PlanEditCommand;
 class Prompter;
 class SystemServices;
 
@@ -61,13 +62,16 @@ class PlanSession : public QObject {
   // While a modal step runs the window takes no input and the calculation waits.
   void setInputBlocked(bool blocked) { inputBlocked_ = blocked; }
 
-  // Runs `change` on the plan as one undoable step named `text`. `change` returns
-  // false when it refused and left the plan alone. Steps with the same non-negative
-  // `mergeKey` that follow one another become one (the keystrokes of one cell).
-  // Afterwards the views are told and `afterRow` (when >= 1) becomes current.
+  // Runs `change` on the plan as one undoable step named `text`; the views are told.
+  // `change` returns false when it refused and left the plan alone. Edits with the
+  // same non-negative `mergeKey` that follow one another are one step (the
+  // keystrokes of one cell). A step also takes in the recalculations that follow it,
+  // so Undo gives back the plan exactly as it was, dates included.
   bool edit(const QString& text, const std::function<bool(model::ProjectData&)>& change, int mergeKey = -1);
   // Ends keystroke merging, so the next edit of the same cell is a step of its own.
-  void endMerge() { ++mergeGeneration_; }
+  void endMerge() { mergeOpen_ = false; }
+  // Bytes held by the undo steps and the copy the open step is measured against.
+  size_t undoBytes() const;
   // Replaces the plan whole (open, new): no undo across it.
   void planReplaced();
 
@@ -99,8 +103,6 @@ class PlanSession : public QObject {
   // File name, read-only state or a plan replaced whole.
   void fileStateChanged();
   void goToTaskRequested(int row, int column);
-  // Undo or redo put the plan back: open editors show the plan again.
-  void planRestored();
   void pickedUpChanged(bool pickedUp, const QString& name);
   // A help topic by its context number, for the help window.
   void helpRequested(int context);
@@ -111,6 +113,8 @@ class PlanSession : public QObject {
   friend class PlanEditCommand;
   // An undo or redo put the plan back: the views re-read it and it is recalculated.
   void restoredByUndo(int row, const QString& step, bool undone);
+  // Fixes the open step's difference; after it nothing more goes into that step.
+  void sealOpenStep();
 
   SystemServices& system_;
   Prompter& prompter_;
@@ -122,7 +126,10 @@ class PlanSession : public QObject {
   bool assistance_ = false;
   bool inputBlocked_ = false;
   bool calculating_ = false;  // a calculation's own refreshes never start another
-  int mergeGeneration_ = 0;
+  // The step still taking in changes, and the plan as it was when it began.
+  PlanEditCommand* openStep_ = nullptr;
+  std::unique_ptr<model::ProjectData> openStepBase_;
+  bool mergeOpen_ = false;
 };
 
 }  // namespace app::ui

@@ -34,12 +34,10 @@ class StringGridDelegate : public QStyledItemDelegate {
     QStyledItemDelegate::paint(painter, option, index);
   }
 
-  // The editor gets the cell's text when it opens; after that the user's typing is
-  // what it shows, whatever the model repaints around it.
+  // While a keystroke is being handled the editor's text is the user's, whatever
+  // the model repaints around it; any other change of the cell shows in the editor.
   void setEditorData(QWidget* editor, const QModelIndex& index) const override {
-    if (editor->property("filled").toBool()) return;
-    editor->setProperty("filled", true);
-    QStyledItemDelegate::setEditorData(editor, index);
+    if (!grid_->typing()) QStyledItemDelegate::setEditorData(editor, index);
   }
 
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
@@ -49,7 +47,7 @@ class StringGridDelegate : public QStyledItemDelegate {
       const int col = index.column(), row = index.row();
       QObject::connect(line, &QLineEdit::textEdited, grid_, [this, col, row](const QString& text) {
         grid_->gridModel()->storeEdited(col, row, text);
-        emit grid_->setEditText(col, row, text);
+        grid_->reportTyping(col, row, text);
       });
       grid_->editorOpened(line);
     }
@@ -179,6 +177,12 @@ void StringGrid::hideTitleRows() {
 int StringGrid::rowId(int row) const { return model_->index(row, 0).data(GridModel::RowIdRole).toInt(); }
 
 void StringGrid::setCell(int col, int row, const QString& text) { textCells_->setCell(col, row, text); }
+
+void StringGrid::reportTyping(int col, int row, const QString& text) {
+  typing_ = true;
+  emit setEditText(col, row, text);
+  typing_ = false;
+}
 
 void StringGrid::setColCount(int cols) {
   const int oldCols = colCount();

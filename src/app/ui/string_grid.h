@@ -123,6 +123,9 @@ class StringGrid : public QTableView {
   bool canSelect(int col, int row) const;
   void setKeyDown(KeyDownFn fn) { keyDown_ = std::move(fn); }
 
+  // The editor's keystroke is being reported: its text is the user's.
+  bool typing() const { return typing_; }
+  void reportTyping(int col, int row, const QString& text);
   // The open in-place editor, or null.
   QLineEdit* editor() const { return editor_; }
   // The editor's keys reach the hook first; true consumes the key.
@@ -163,7 +166,8 @@ class StringGrid : public QTableView {
   CanSelectFn canSelect_;
   KeyDownFn keyDown_;
   QPointer<QLineEdit> editor_;
-  int editorKeyOffered_ = 0;  // key + modifiers the hook saw in the editor and let pass
+  int editorKeyOffered_ = 0;
+  bool typing_ = false;  // key + modifiers the hook saw in the editor and let pass
 };
 
 }  // namespace app::ui

@@ -70,9 +70,6 @@ TaskGridPanel::TaskGridPanel(PlanSession& session, RowCommands& rows, ToolTipPan
     if (row != currentRow()) grid_->setCurrentCell(std::max(1, grid_->col()), row);
     grid_->viewport()->update();
   });
-  connect(&session_, &PlanSession::planRestored, this, [this] {
-    if (QLineEdit* editor = grid_->editor()) editor->setText(grid_->cell(grid_->col(), grid_->row()));
-  });
   connect(&session_, &PlanSession::goToTaskRequested, this,
           [this](int row, int column) { makeCurrent(row, column >= 1 ? column : std::max(1, grid_->col())); });
 }

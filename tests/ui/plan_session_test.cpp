@@ -1,0 +1,199 @@
+#include <QAction>
+#include <QButtonGroup>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QUndoStack>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+#include "app/ui/precedence_panel.h"
+#include "files/project_file.h"
+#include "app/ui/task_options_panel.h"
+#include "support/program_fixture.h"
+
+using app::ui::Prompter;
+
+namespace {
+
+using Edit = std::function<void(Program&)>;
+
+// A plan of five one-day tasks in a chain A -> B -> C -> D -> E, calculated.
+void ChainOfFive(Program& p) {
+  for (int r = 2; r <= 5; ++r) p.link(r, r - 1);
+  p.plan.tasks.duration[3] = 4;
+  p.main.session().recalculate();
+}
+
+// Keys into the cell (col, row) of the task grid, as a person types them.
+void TypeInto(Program& p, int col, int row, const QString& text) {
+  p.grid().setCurrentCell(col, row);
+  static_cast<QLineEdit*>(p.editor())->selectAll();
+  QTest::keyClicks(p.editor(), text);
+}
+
+// Ctrl+Z (or another undo/redo key) into whatever has the focus in the grid; the
+// session runs it once the key has been handled.
+void Press(Program& p, const QKeySequence& keys) {
+  p.key(Qt::Key(keys[0].key()), keys[0].keyboardModifiers());
+  QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Edit)
+
+class PlanSessionTest : public QObject {
+  Q_OBJECT
+ private slots:
+  // Each edit, made with real keys or the real menu, is taken back whole by Undo
+  // and made again by Redo: the plan matches field by field both ways.
+  void undoAndRedoRestoreThePlanExactly_data() {
+    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<QKeySequence>("redoKeys");
+    QTest::newRow("typing a duration") << Edit([](Program& p) { TypeInto(p, 2, 3, "12"); })
+                                       << QKeySequence(Qt::CTRL | Qt::Key_Y);
+    QTest::newRow("inserting a row") << Edit([](Program& p) {
+      p.grid().setCurrentCell(1, 2);
+      p.key(Qt::Key_Insert, Qt::ShiftModifier | Qt::AltModifier);
+    }) << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    QTest::newRow("deleting a row with links") << Edit([](Program& p) {
+      p.grid().setCurrentCell(1, 3);
+      p.prompter.queue(Prompter::Yes);
+      p.key(Qt::Key_Delete, Qt::ControlModifier);
+    }) << QKeySequence(Qt::CTRL | Qt::Key_Y);
+    QTest::newRow("splitting a task") << Edit([](Program& p) {
+      p.grid().setCurrentCell(1, 3);
+      p.main.action("SplitTask1")->trigger();
+    }) << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    QTest::newRow("renaming after a recalculation") << Edit([](Program& p) {
+      TypeInto(p, 2, 2, "3");
+      p.tickUntil([&] { return p.plan.recalcNeeded == 0; });
+      TypeInto(p, 1, 4, "Walls");
+    }) << QKeySequence(Qt::CTRL | Qt::Key_Y);
+  }
+  void undoAndRedoRestoreThePlanExactly() {
+    QFETCH(Edit, edit);
+    QFETCH(QKeySequence, redoKeys);
+    Program p({"A", "B", "C", "D", "E"});
+    ChainOfFive(p);
+    p.grid().setCurrentCell(1, 1);
+    const auto before = std::make_unique<model::ProjectData>(p.plan);
+
+    edit(p);
+    const auto after = std::make_unique<model::ProjectData>(p.plan);
+    QVERIFY(!(*after == *before));
+    QVERIFY(p.main.action("Undo1")->isEnabled());
+
+    Press(p, QKeySequence::Undo);
+    QVERIFY(p.plan == *before);
+    Press(p, redoKeys);
+    QVERIFY(p.plan == *after);
+    // The menu does the same as the keys.
+    p.main.action("Undo1")->trigger();
+    QCoreApplication::processEvents();
+    QVERIFY(p.plan == *before);
+    QCOMPARE(p.grid().cell(1, 3), QString::fromStdString(before->tasks.name[3]));
+  }
+
+  // Every keystroke into one cell is one step: Undo takes back the whole word.
+  void theKeystrokesOfOneCellAreOneStep() {
+    Program p({"Survey", "Dig"});
+    const std::string name = p.plan.tasks.name[2];
+    TypeInto(p, 1, 2, "Excavate");
+    TypeInto(p, 2, 2, "5");
+    QCOMPARE(p.main.session().undoStack().count(), 2);
+    Press(p, QKeySequence::Undo);
+    QCOMPARE(p.plan.tasks.duration[2], 1);
+    QCOMPARE(QString::fromStdString(p.plan.tasks.name[2]), QString("Excavate"));
+    Press(p, QKeySequence::Undo);
+    QCOMPARE(p.plan.tasks.name[2], name);
+    QCOMPARE(p.grid().cell(1, 2), QString("Dig"));
+    // The editor shows the plan again, not the text typed before the undo.
+    QCOMPARE(static_cast<QLineEdit*>(p.editor())->text(), QString("Dig"));
+  }
+
+  // Undo keeps a bounded number of steps; the oldest go first.
+  void undoKeepsAHundredSteps() {
+    Program p({"A", "B"});
+    for (int i = 0; i < app::ui::PlanSession::UndoSteps + 20; ++i) {
+      p.grid().setCurrentCell(1, 2);
+      p.key(Qt::Key_Insert);
+    }
+    QUndoStack& stack = p.main.session().undoStack();
+    QCOMPARE(stack.count(), app::ui::PlanSession::UndoSteps);
+    for (int i = 0; i < app::ui::PlanSession::UndoSteps; ++i) Press(p, QKeySequence::Undo);
+    QCOMPARE(p.plan.taskCount, 22);
+    QVERIFY(!p.main.action("Undo1")->isEnabled());
+  }
+
+  // A refused edit and an edit that changes nothing leave no step to undo.
+  void refusalsLeaveNoStep() {
+    Program p({"A"});
+    p.plan.taskCount = model::MaxTasks;
+    p.main.session().notifyPlanChanged();
+    p.grid().setCurrentCell(1, 1);
+    p.key(Qt::Key_Insert);
+    QCOMPARE(p.prompter.asked.last().caption, QString("Sorry"));
+    QCOMPARE(p.main.session().undoStack().count(), 0);
+  }
+
+  // An edit in one panel shows in the others through the session alone.
+  void anEditInOnePanelShowsInTheOthers() {
+    Program p({"Survey", "Dig", "Pour"});
+    p.link(2, 1);
+    p.link(3, 2);
+    p.grid().setCurrentCell(1, 2);
+    auto* lag = p.main.lagGrid();
+    QCOMPARE(lag->cell(1, 1), QString("Survey"));
+    QListWidget* dependents = p.main.precedencePanel().dependents();
+    QVERIFY(dependents->item(0)->text().endsWith("Pour"));
+
+    // Typing the task's name in the task grid renames it over the precedence grid.
+    static_cast<QLineEdit*>(p.editor())->selectAll();
+    QTest::keyClicks(p.editor(), "Excavate");
+    QVERIFY(lag->cell(1, 0).startsWith("Precedents for [2] Excavate"));
+
+    // A click on a row type in the task options reaches the grid and the precedence panel.
+    QAbstractButton* header = p.main.taskOptions().rowType()->button(1);
+    QTest::mouseClick(header, Qt::LeftButton, {}, QPoint(6, header->height() / 2));
+    QVERIFY(model::IsHeader(p.plan.tasks.flags[2]));
+    QCOMPARE(lag->cell(1, 1), QString("PRECEDENTS CANNOT BE ASSIGNED TO GROUP/HEADER"));
+    QVERIFY(!p.grid().gridModel()->flags(p.grid().gridModel()->index(2, 2)).testFlag(Qt::ItemIsEditable));
+
+    // Its undo puts the task options back too.
+    Press(p, QKeySequence::Undo);
+    QVERIFY(!model::IsHeader(p.plan.tasks.flags[2]));
+    QVERIFY(p.main.taskOptions().rowType()->button(0)->isChecked());
+    QCOMPARE(lag->cell(1, 1), QString("Survey"));
+
+    // A click on a dependent makes it current everywhere.
+    QTest::mouseClick(dependents->viewport(), Qt::LeftButton, {},
+                      dependents->visualItemRect(dependents->item(0)).center());
+    QCOMPARE(p.main.currentRow(), 3);
+    QCOMPARE(p.main.session().currentTask(), 3);
+    QVERIFY(lag->cell(1, 0).startsWith("Precedents for [3]"));
+  }
+
+  // Opening a plan is no step: Undo cannot reach into the plan before it.
+  void openingAPlanStartsAFreshHistory() {
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/fresh.QVL";
+    {
+      auto saved = std::make_unique<model::ProjectData>();
+      saved->SetStartupDefaults(2453365);
+      saved->taskCount = 2;
+      QVERIFY(files::SaveProject(path.toStdString(), *saved).ok);
+    }
+    Program p({"A", "B", "C"});
+    TypeInto(p, 1, 2, "Typed");
+    QVERIFY(p.main.action("Undo1")->isEnabled());
+    p.main.lifecycle().open(path);
+    QVERIFY(!p.main.action("Undo1")->isEnabled());
+    QCOMPARE(p.plan.taskCount, 2);
+  }
+};
+
+QTEST_MAIN(PlanSessionTest)
+#include "plan_session_test.moc"
