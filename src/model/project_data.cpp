@@ -83,12 +83,6 @@ void ProjectData::Reset() {
   resourceCount = 0;
   assignmentCount = 0;
   for (int l = 0; l < LinkTable::Rows; ++l) links.ClearRow(l);
-  lagGridLinks.fill(0);
-  precedentLinks.fill(0);
-  directDependents.fill(0);
-  finishDependents.fill(0);
-  allSuccessors.fill(0);
-  allPredecessors.fill(0);
   settings.Clear();
   for (auto& text : webPageTexts) text.clear();
   tasks.percentComplete.fill(0);

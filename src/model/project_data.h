@@ -108,10 +108,6 @@ struct AssignmentTable {
   void ClearRow(int row);
 };
 
-// Lists with their count in slot 0 and entries 1..count.
-template <int Capacity>
-using CountedList = std::array<int32_t, Capacity + 1>;
-
 struct UndoList {
   static constexpr int Columns = 6;
   static constexpr int Entries = 500;
@@ -169,19 +165,13 @@ struct ProjectData {
   std::string pendingOpenName;
   std::string lastFolder;
 
-  CountedList<MaxLinks> lagGridLinks{};
-  CountedList<MaxLinks> precedentLinks{};
-  CountedList<MaxTasks> directDependents{};
-  CountedList<MaxTasks> finishDependents{};
-  CountedList<MaxTasks> allSuccessors{};
-  CountedList<MaxTasks> allPredecessors{};
   std::array<int32_t, GoBackEntries> goBackRows{};
   UndoList undoList;
 
   // The plan before any file is opened: one placeholder row dated `todayDate`.
   void SetStartupDefaults(DayNumber todayDate);
-  // Reset for a new plan and clear before an open: counts, link columns, working
-  // lists, options, web texts, resource rows up to the old count and every percent.
+  // Reset for a new plan and clear before an open: counts, link columns, options,
+  // web texts, resource rows up to the old count and every percent.
   void Reset();
 
   // Before writing: out-of-range percents become 0, then the percent goes into bits 24..31.

@@ -132,6 +132,7 @@ void PrecedencePanel::UpdatePrecedenceList() {
   if (t < 1 || t > plan.taskCount) return;
 
   const editing::PrecedenceView view = editing::BuildPrecedenceView(plan, t);
+  lagGridLinks_ = view.rowLinks;
   const int rows = static_cast<int>(std::max<size_t>(1, view.rows.size()));
   lagGrid_->setRowCount(rows + 1);
   lagGrid_->setCell(1, 0, Q(view.precedentsTitle));
@@ -145,7 +146,7 @@ void PrecedencePanel::UpdatePrecedenceList() {
   main_.commands().run("EnablePrecedentEditing");
   main_.commands().run("UpdateFinishCalendar");
   if (plan.recalcNeeded && main_.action("AutoRecalc")->isChecked()) main_.ForwardTime();
-  editing::RebuildRelationLists(plan, t);
+  main_.windowState().relations = editing::BuildRelationLists(plan, t);
 
   const int last = lagGrid_->rowCount() - 1;
   const int row = rememberedRow_ >= 1 && rememberedRow_ <= last ? rememberedRow_ : last;
@@ -189,7 +190,7 @@ bool PrecedencePanel::LagGridDrawCell(QPainter& painter, int col, int row, const
   context.currentTask = main_.currentRow();
   context.gridColour = FromQColor(lagGrid_->palette().base().color());
   context.fixedColour = FromQColor(lagGrid_->palette().button().color());
-  const auto style = editing::LagGridCellStyle(plan, main_.programState().colours, col, row,
+  const auto style = editing::LagGridCellStyle(plan, lagGridLinks_, main_.programState().colours, col, row,
                                                lagGrid_->cell(col, row).toStdString(), context);
   painter.save();
   painter.fillRect(rect, ToQColor(style.background));

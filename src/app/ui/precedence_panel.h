@@ -1,6 +1,7 @@
 #pragma once
 #include <QPoint>
 #include <QRect>
+#include <vector>
 
 class QListWidget;
 class QPainter;
@@ -39,6 +40,8 @@ class PrecedencePanel {
   StringGrid* lagGrid_ = nullptr;
   QListWidget* dependents_ = nullptr;
   int rememberedRow_ = 0;
+  // The link of each lag grid row, from the last refresh.
+  std::vector<int> lagGridLinks_;
 };
 
 }  // namespace app::ui

@@ -19,7 +19,8 @@ bool PaintTaskGridCell(QPainter& painter, TQuorvelF1& main, const StringGrid& gr
   context.cellWidth = rect.width();
   context.defaultRowHeight = grid.defaultRowHeight();
   const editing::TaskCellStyle style =
-      editing::TaskGridCellStyle(plan, main.programState().colours, col, row, grid.cell(col, row).toStdString(), context);
+      editing::TaskGridCellStyle(plan, main.windowState().relations, main.programState().colours, col, row,
+                                 grid.cell(col, row).toStdString(), context);
 
   painter.save();
   painter.fillRect(rect, ToQColor(style.background));

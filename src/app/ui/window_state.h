@@ -1,5 +1,6 @@
 #pragma once
 #include "editing/go_back_history.h"
+#include "editing/relation_lists.h"
 
 namespace app::ui {
 
@@ -14,6 +15,8 @@ struct CalculationChoices {
 
 struct WindowState {
   CalculationChoices choices;
+  // How the rows relate to the current task, as the last precedence refresh found.
+  editing::RelationLists relations;
   // Deferred refresh of the task and precedence lists (refreshDelay).
   editing::DeferredRefresh refresh;
   int tickCount = 0;
