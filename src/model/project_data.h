@@ -117,8 +117,6 @@ struct UndoList {
   bool operator==(const UndoList&) const = default;
 };
 
-constexpr int GoBackEntries = 51;
-
 // The one plan. Core functions take it by reference; the application owns one.
 struct ProjectData {
   TaskTable tasks;
@@ -162,10 +160,7 @@ struct ProjectData {
 
   std::string projectFileName;
   std::string readOnlyFileName;
-  std::string pendingOpenName;
-  std::string lastFolder;
 
-  std::array<int32_t, GoBackEntries> goBackRows{};
   UndoList undoList;
 
   // The plan before any file is opened: one placeholder row dated `todayDate`.
@@ -174,8 +169,9 @@ struct ProjectData {
   // web texts, resource rows up to the old count and every percent.
   void Reset();
 
-  // Before writing: out-of-range percents become 0, then the percent goes into bits 24..31.
-  void PackPercentIntoFlags();
+  // The flags of task `row` as the file holds them: the percent in bits 24..31, an
+  // out-of-range percent as 0.
+  uint32_t PackedFlags(int row) const;
   // After reading: the top byte of flags, as a signed byte, becomes percentComplete.
   void UnpackPercentFromFlags();
 

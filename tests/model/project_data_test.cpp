@@ -42,7 +42,7 @@ TEST(ProjectDataTest, PercentPackingRoundTrip) {
     plan->tasks.percentComplete[r] = percents[r - 1];
     plan->tasks.flags[r] = FlagAllDays | FlagStartNotBefore;
   }
-  plan->PackPercentIntoFlags();
+  for (int r = 1; r <= 5; ++r) plan->tasks.flags[r] = plan->PackedFlags(r);
   const uint32_t expectedTop[] = {0, 55, 100, 0, 0};
   for (int r = 1; r <= 5; ++r) {
     EXPECT_EQ(plan->tasks.flags[r] >> 24, expectedTop[r - 1]) << r;

@@ -291,7 +291,7 @@ class MainWindowTest : public QObject {
     p.grid().setCurrentCell(1, 2);
     p.main.action("CutRow1")->trigger();
     QVERIFY(p.main.windowState().rowPickedUp);
-    p.plan.pendingOpenName = path.toStdString();
+    p.main.windowState().pendingOpenName = path.toStdString();
     QVERIFY(p.main.commands().run("OpenPendingFile"));
     QVERIFY(!p.main.windowState().rowPickedUp);
     QVERIFY(!p.main.findChild<QWidget*>("PickedUpPanel")->isVisible());
@@ -500,7 +500,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(p.prompter.asked.size(), 1);
     QCOMPARE(p.prompter.asked[0].text, QString("Unable to open file: /nonexistent/My Plans.QVL"));
     QCOMPARE(p.prompter.asked[0].caption, QString("INVALID FILE"));
-    QVERIFY(p.plan.pendingOpenName.empty());
+    QVERIFY(p.main.windowState().pendingOpenName.empty());
   }
 
   void theCommandLineOpenSaysWhyADamagedFileIsRefused() {

@@ -32,7 +32,10 @@ bool RowCommands::refused(const std::optional<editing::Refusal>& refusal) {
 }
 
 bool RowCommands::refused(const editing::RowOutcome& outcome) {
-  if (outcome.done) return false;
+  if (outcome.done) {
+    main_.windowState().goBack.Renumber(outcome.shift);
+    return false;
+  }
   refused(outcome.refusal);
   return true;
 }

@@ -131,7 +131,7 @@ void StatusTick::captions() {
 }
 
 void StatusTick::goBackHistory() {
-  editing::GoBackHistory history(main_.programState().plan->goBackRows);
+  editing::GoBackHistory& history = main_.windowState().goBack;
   const int row = main_.currentRow();
   if (row >= 1) history.Observe(row);
   const QString text = QString::fromStdString(history.ButtonCaption());
@@ -146,7 +146,7 @@ void StatusTick::goBackHistory() {
 void StatusTick::GoBackClick() {
   if (main_.windowState().insertPanelShowing) return;
   model::ProjectData& plan = *main_.programState().plan;
-  editing::GoBackHistory history(plan.goBackRows);
+  editing::GoBackHistory& history = main_.windowState().goBack;
   const int target = history.GoBack(plan.taskCount);
   if (target < 1) return;
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);

@@ -35,7 +35,7 @@ void WindowLifecycle::FormCreate(const QStringList& arguments) {
 
   // A path with spaces arrives split into several arguments.
   const QString pending = arguments.join(' ');
-  plan.pendingOpenName = pending.toStdString();
+  main_.windowState().pendingOpenName = pending.toStdString();
   if (!pending.isEmpty()) main_.windowState().pendingOpenCountdown = OpenAfterTicks;
   main_.setWindowTitle(pending);
 
@@ -54,7 +54,7 @@ void WindowLifecycle::FormCreate(const QStringList& arguments) {
   for (int d = 1; d <= 7 && d <= days.size(); ++d) local.days[d] = days[d - 1].toStdString();
   main_.programState().dateFormat.names =
       dates::LoadDateNames([](const std::string&, const std::string&) { return std::string(); }, local);
-  plan.pendingOpenName = pending.toStdString();
+  main_.windowState().pendingOpenName = pending.toStdString();
   const QString owner = system.registeredOwner();
   const QString organisation = system.registeredOrganisation();
   QString author = owner;
@@ -145,11 +145,12 @@ void WindowLifecycle::FormResize() {
 
 void WindowLifecycle::OpenPendingFile() {
   model::ProjectData& plan = *main_.programState().plan;
-  const std::string path = plan.pendingOpenName;
+  const std::string path = main_.windowState().pendingOpenName;
   if (path.empty()) return;
   const files::FileOutcome outcome = files::OpenProject(path, plan);
-  plan.pendingOpenName.clear();
+  main_.windowState().pendingOpenName.clear();
   main_.rowCommands().forgetPickUp();
+  main_.windowState().goBack.Clear();  // rows of the previous plan mean nothing in the next
   // A refused file says why ("Unable to open file: " + path when it cannot be read at all).
   if (!outcome.ok) main_.prompter().inform(Q(outcome.message), Q(outcome.caption), Prompter::Error);
   if (outcome.ok && plan.settings.OptionsApplyOnOpen()) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "editing/go_back_history.h"
 #include "editing/relation_lists.h"
 
@@ -17,6 +19,11 @@ struct WindowState {
   CalculationChoices choices;
   // How the rows relate to the current task, as the last precedence refresh found.
   editing::RelationLists relations;
+  // The rows visited, for Go Back.
+  editing::GoBackHistory goBack;
+  // The plan to open without a dialog (command line), and the folder of the last opened plan.
+  std::string pendingOpenName;
+  std::string lastFolder;
   // Deferred refresh of the task and precedence lists (refreshDelay).
   editing::DeferredRefresh refresh;
   int tickCount = 0;
