@@ -191,13 +191,8 @@ void TQuorvelF1::UpdatePrecedenceList() { precedencePanel_->UpdatePrecedenceList
 void TQuorvelF1::ForwardTime() {
   model::ProjectData& plan = *state_.plan;
   if (calculating_ || plan.bulkUpdate) return;
-  schedule::CalculationOptions options;
-  const app::ui::CalculationChoices& choices = window_.choices;
-  options.critType = choices.critType;
-  options.floatCalendarDays = choices.calendarFloat;
-  options.useWbs = choices.useWbs;
-  options.autoUpdateProgress = choices.autoUpdateProgress;
-  options.now = QDateTime::currentSecsSinceEpoch();
+  schedule::CalculationOptions options =
+      project::CalculationOptionsFor(window_.choices, QDateTime::currentSecsSinceEpoch());
   options.taskGridDisabled = !taskGrid()->isEnabled();
   if (schedule::CalculationSkipped(plan, options)) return;
   calculating_ = true;

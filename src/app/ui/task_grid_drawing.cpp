@@ -15,7 +15,7 @@ bool PaintTaskGridCell(QPainter& painter, TQuorvelF1& main, const StringGrid& gr
   context.currentRow = main.currentRow();
   context.gridColour = FromQColor(grid.palette().base().color());
   context.fixedColour = FromQColor(grid.palette().button().color());
-  context.calendarFloat = main.windowState().choices.calendarFloat;
+  context.calendarFloat = main.windowState().choices.floatCalendarDays;
   context.cellWidth = rect.width();
   context.defaultRowHeight = grid.defaultRowHeight();
   const editing::TaskCellStyle style =

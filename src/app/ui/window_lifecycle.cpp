@@ -1,6 +1,8 @@
 #include "app/ui/window_lifecycle.h"
 
 #include <QAction>
+#include <QDateTime>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPrinterInfo>
 #include <QSignalBlocker>
@@ -17,6 +19,7 @@
 #include "app/ui/task_options_panel.h"
 #include "dates/date_format.h"
 #include "files/project_file.h"
+#include "project/open_plan.h"
 
 namespace app::ui {
 namespace {
@@ -145,34 +148,35 @@ void WindowLifecycle::FormResize() {
 
 void WindowLifecycle::OpenPendingFile() {
   model::ProjectData& plan = *main_.programState().plan;
-  const std::string path = main_.windowState().pendingOpenName;
+  WindowState& window = main_.windowState();
+  const std::string path = window.pendingOpenName;
   if (path.empty()) return;
-  const files::FileOutcome outcome = files::OpenProject(path, plan);
-  main_.windowState().pendingOpenName.clear();
+  window.pendingOpenName.clear();
   main_.rowCommands().forgetPickUp();
-  main_.windowState().goBack.Clear();  // rows of the previous plan mean nothing in the next
+  window.goBack.Clear();  // rows of the previous plan mean nothing in the next
+
+  project::OpenRequest request;
+  request.current = window.choices;
+  request.today = plan.today;  // the reporting date stays what the session has set
+  request.now = QDateTime::currentSecsSinceEpoch();
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  const project::OpenOutcome opened = project::OpenAndCalculate(path, plan, request);
+  QGuiApplication::restoreOverrideCursor();
+  window.choices = opened.choices;
   // A refused file says why ("Unable to open file: " + path when it cannot be read at all).
-  if (!outcome.ok) main_.prompter().inform(Q(outcome.message), Q(outcome.caption), Prompter::Error);
-  if (outcome.ok && plan.settings.OptionsApplyOnOpen()) {
-    // The plan's saved calculation choices come back with it.
-    CalculationChoices& choices = main_.windowState().choices;
-    choices.critType = plan.settings[model::SettingsBlock::CritType];
-    choices.calendarFloat = plan.settings[model::SettingsBlock::FloatIsCalendarDays] != 0;
-    choices.useWbs = plan.settings[model::SettingsBlock::UseWbs] != 0;
-    choices.autoUpdateProgress = plan.settings[model::SettingsBlock::AutoUpdateProgress] != 0;
-  }
-  main_.windowState().windowsRestorePending = true;
+  if (!opened.file.ok) main_.prompter().inform(Q(opened.file.message), Q(opened.file.caption), Prompter::Error);
+  if (!opened.result.statusText.empty()) main_.statusPanel(2)->setText(Q(opened.result.statusText));
+  if (!opened.result.message.empty())
+    main_.prompter().inform(Q(opened.result.message), Q(opened.result.caption), Prompter::Warning);
+  window.windowsRestorePending = true;
   main_.statusPanel(1)->setText(plan.projectFileName.empty() ? QString("NEW PROJECT - NOT SAVED")
                                                              : Q(plan.projectFileName));
   main_.UpdateTaskList();
   main_.taskGridPanel().makeCurrent(1, 1);
   // The opened plan's first row is selected even when row 1 was current before.
   main_.taskGridPanel().TaskGridClick();
-  // Twice, as an open always calculates: the second run sees the dates of the first.
-  plan.recalcNeeded = 1;
-  main_.ForwardTime();
-  plan.recalcNeeded = 1;
-  main_.ForwardTime();
+  main_.commands().run("DrawBarChart");
+  main_.commands().run("DrawPert");
   main_.UpdatePrecedenceList();
 }
 

@@ -3,18 +3,13 @@
 
 #include "editing/go_back_history.h"
 #include "editing/relation_lists.h"
+#include "project/open_plan.h"
 
 namespace app::ui {
 
-// What the main window remembers between events, shared by its panels.
-// The calculation choices of the window's option panels.
-struct CalculationChoices {
-  int critType = 1;  // "0 days  (Classic CPM definition)"
-  bool calendarFloat = true;  // "Float is Calendar Days"
-  bool useWbs = false;
-  bool autoUpdateProgress = false;
-};
+using CalculationChoices = project::CalculationChoices;
 
+// What the main window remembers between events, shared by its panels.
 struct WindowState {
   CalculationChoices choices;
   // How the rows relate to the current task, as the last precedence refresh found.
