@@ -78,13 +78,14 @@ BENCHMARK(InsertWithBothLinks);
 void DrawWholeGrid(benchmark::State& state) {
   auto plan = FullPlan(998);
   app::ColourTable colours;
+  const editing::RelationLists relations = editing::BuildRelationLists(*plan, 500);
   editing::TaskCellContext context;
   context.cellWidth = 200;
   context.defaultRowHeight = 18;
   for (auto _ : state) {
     for (int r = 1; r <= 40; ++r) {  // one screenful
       for (int c = 0; c < 8; ++c) {
-        benchmark::DoNotOptimize(editing::TaskGridCellStyle(*plan, colours, c, r, "x", context));
+        benchmark::DoNotOptimize(editing::TaskGridCellStyle(*plan, relations, colours, c, r, "x", context));
       }
     }
   }

@@ -5,47 +5,28 @@
 
 #include "cli/cli_command.h"
 #include "dates/system_today.h"
-#include "files/plan_options.h"
-#include "files/project_file.h"
+#include "project/open_plan.h"
 
 namespace cli {
 
 int OpenAndCalculate(const std::string& command, const std::string& path, const CalculationChoices& choices,
                      CalculatedPlan& calculated, std::ostream& err) {
   model::ProjectData& plan = *calculated.plan;
-  const dates::DayNumber today = choices.today.value_or(dates::TodayFromSystemClock());
-  plan.SetStartupDefaults(today);
-  const files::FileOutcome opened = files::OpenProject(path, plan);
-  if (!opened.ok) {
-    err << opened.message << "\n";
+  project::OpenRequest request;
+  request.today = choices.today.value_or(dates::TodayFromSystemClock());
+  request.now = static_cast<int64_t>(std::time(nullptr));
+  request.overrides = {choices.critType, choices.floatCalendarDays, choices.autoUpdate};
+  plan.SetStartupDefaults(request.today);
+  const project::OpenOutcome opened = project::OpenAndCalculate(path, plan, request, calculated.usage.get());
+  calculated.options = project::CalculationOptionsFor(opened.choices, request.now);
+  calculated.result = opened.result;
+  if (!opened.file.ok) {
+    err << opened.file.message << "\n";
     return ExitError;
   }
-  plan.today = today;
-
-  schedule::CalculationOptions& options = calculated.options;
-  const model::SettingsBlock& s = plan.settings;
-  if (files::ApplySavedPlanValues(plan)) {
-    options.critType = s[model::SettingsBlock::CritType];
-    options.floatCalendarDays = s[model::SettingsBlock::FloatIsCalendarDays] != 0;
-    options.autoUpdateProgress = s[model::SettingsBlock::AutoUpdateProgress] != 0;
-  } else {
-    options.critType = 1;
-    options.floatCalendarDays = true;
-    options.autoUpdateProgress = false;
-  }
-  if (choices.critType) options.critType = *choices.critType;
-  if (choices.floatCalendarDays) options.floatCalendarDays = *choices.floatCalendarDays;
-  if (choices.autoUpdate) options.autoUpdateProgress = *choices.autoUpdate;
-  options.now = static_cast<int64_t>(std::time(nullptr));
-
-  // An open calculates twice: "can't start before" compares with the first run's dates.
-  for (int run = 0; run < 2; ++run) {
-    plan.recalcNeeded = 1;
-    calculated.result = schedule::CalculateSchedule(plan, options, calculated.usage.get());
-    if (!calculated.result.Calculated()) {
-      err << command << ": " << path << ": " << calculated.result.message << "\n";
-      return calculated.result.outcome == schedule::CalculationOutcome::NeverSettles ? ExitCircle : ExitError;
-    }
+  if (!opened.result.Calculated()) {
+    err << command << ": " << path << ": " << opened.result.message << "\n";
+    return opened.result.outcome == schedule::CalculationOutcome::NeverSettles ? ExitCircle : ExitError;
   }
   return ExitOk;
 }

@@ -28,9 +28,9 @@ struct CalculatedPlan {
   schedule::CalculationResult result;
 };
 
-// Opens the plan as the program does (the saved options, then the calculation
-// run twice, as an open runs it) and reports failures on `err`, prefixed with
-// the command name. Returns the exit code: ExitOk, ExitError for a file that
+// Opens the plan as the window does (the saved options, then the choices set
+// here, then the calculation run twice) and reports failures on `err`, prefixed
+// with the command name. Returns the exit code: ExitOk, ExitError for a file that
 // cannot be opened or is refused, ExitCircle when the links form a circle.
 int OpenAndCalculate(const std::string& command, const std::string& path, const CalculationChoices& choices,
                      CalculatedPlan& calculated, std::ostream& err);

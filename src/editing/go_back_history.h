@@ -3,16 +3,16 @@
 #include <cstdint>
 #include <string>
 
-#include "model/project_data.h"
+#include "editing/row_shift.h"
 
 namespace editing {
 
-// The rows the user visited, kept in the plan's goBackRows: entry 0 is the
-// current row as last seen, entries 1..50 the rows before it, most recent
-// first, 0 for none. Row operations renumber the entries.
+// The rows the user visited: entry 0 is the current row as last seen, entries
+// 1..50 the rows before it, most recent first, 0 for none. Its owner renumbers
+// the entries after each row operation.
 class GoBackHistory {
  public:
-  explicit GoBackHistory(std::array<int32_t, model::GoBackEntries>& rows) : rows_(rows) {}
+  static constexpr int Entries = 51;
 
   // Called on every tick: a row other than the last one seen is pushed.
   // Returns whether the history changed.
@@ -29,8 +29,17 @@ class GoBackHistory {
   // longer exists (the last rows were deleted) leads to the last row.
   int GoBack(int taskCount);
 
+  // Follows the rows a row operation moved. Only entries after the row move: an
+  // entry equal to an inserted row names the new row, one equal to a removed row
+  // the row that moved up into its place.
+  void Renumber(const RowShift& shift);
+  // A plan opened or started afresh: its rows have nothing to do with these.
+  void Clear() { rows_.fill(0); }
+
+  int Entry(int i) const { return rows_[i]; }
+
  private:
-  std::array<int32_t, model::GoBackEntries>& rows_;
+  std::array<int32_t, Entries> rows_{};
 };
 
 // The deferred refresh counter (refreshDelay), in 100 ms ticks. Edits request a

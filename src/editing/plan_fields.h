@@ -79,16 +79,7 @@ void VisitPlanFields(Visit&& visit, Plans&... plans) {
   visit(plans.resourceEmphasisMode...);
   visit(plans.projectFileName...);
   visit(plans.readOnlyFileName...);
-  visit(plans.pendingOpenName...);
-  visit(plans.lastFolder...);
 
-  visit(plans.lagGridLinks...);
-  visit(plans.precedentLinks...);
-  visit(plans.directDependents...);
-  visit(plans.finishDependents...);
-  visit(plans.allSuccessors...);
-  visit(plans.allPredecessors...);
-  visit(plans.goBackRows...);
   for (int c = 0; c < model::UndoList::Columns; ++c) visit(plans.undoList.columns[c]...);
 }
 

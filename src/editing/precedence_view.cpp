@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "editing/integer_reader.h"
-#include "model/link_queries.h"
 
 namespace editing {
 
@@ -27,7 +26,7 @@ std::array<std::string, 3> RowOptionCaptions(int row) {
   return {n + " is a:", n + " duration uses:", n + " options"};
 }
 
-PrecedenceView BuildPrecedenceView(model::ProjectData& plan, int task) {
+PrecedenceView BuildPrecedenceView(const model::ProjectData& plan, int task) {
   PrecedenceView view;
   if (plan.bulkUpdate || !ValidTask(plan, task)) return view;
   const auto& t = plan.tasks;
@@ -41,7 +40,6 @@ PrecedenceView BuildPrecedenceView(model::ProjectData& plan, int task) {
   view.dayTypeCaption = captions[1];
   view.rowOptionsCaption = captions[2];
 
-  plan.lagGridLinks.fill(0);
   int k = 0;
   for (int i = 1; i <= plan.linkCount; ++i) {
     const int dependent = plan.links.dependent[i];
@@ -49,8 +47,7 @@ PrecedenceView BuildPrecedenceView(model::ProjectData& plan, int task) {
     if (dependent == task) {
       ++k;
       if (k > static_cast<int>(view.rows.size())) view.rows.emplace_back();
-      plan.lagGridLinks[k] = i;
-      plan.lagGridLinks[0] = k;
+      view.rowLinks.push_back(i);
       auto& cells = view.rows[k - 1];
       cells[0] = std::to_string(precedent);
       cells[1] = ValidTask(plan, precedent) ? t.name[precedent] : std::string();
@@ -74,29 +71,25 @@ PrecedenceView BuildPrecedenceView(model::ProjectData& plan, int task) {
   view.editEnabled = first != NoPrecedentText && first != HeaderPrecedentText;
 
   // Only a real date: an open late finish would send the date picker nowhere.
-  if (t.fixedDate[task] == 0 && !dates::IsReservedDay(t.lateFinish[task])) {
-    plan.tasks.fixedDate[task] = t.lateFinish[task];
+  if (t.fixedDate[task] != 0) {
+    view.pickerDate = t.fixedDate[task];
+  } else if (!dates::IsReservedDay(t.lateFinish[task])) {
+    view.pickerDate = t.lateFinish[task];
   }
   return view;
 }
 
-void RebuildRelationLists(model::ProjectData& plan, int task) {
-  model::QueryPrecedentLinks(plan, task);
-  model::QueryAllPredecessors(plan, task);
-  model::QueryDependents(plan, task);
-  model::QueryAllSuccessors(plan, task);
-}
-
-LagCellStyle LagGridCellStyle(const model::ProjectData& plan, const app::ColourTable& colours, int column, int row,
-                              const std::string& cellText, const LagCellContext& context) {
+LagCellStyle LagGridCellStyle(const model::ProjectData& plan, const std::vector<int>& rowLinks,
+                              const app::ColourTable& colours, int column, int row, const std::string& cellText,
+                              const LagCellContext& context) {
   LagCellStyle style;
   style.text = cellText;
   style.background = row == 0 ? context.fixedColour : (column == 0 ? LagGridNumberColumnColour : context.gridColour);
   if (row < 1) return style;
   if (context.panelOpen && column == 0 && cellText < "1") style.text = "Adding";
 
-  const int count = plan.lagGridLinks[0];
-  const int link = row <= count ? plan.lagGridLinks[row] : 0;
+  const int count = static_cast<int>(rowLinks.size());
+  const int link = row <= count ? rowLinks[row - 1] : 0;
   if (link < 1 || link > plan.linkCount) return style;
   const auto& t = plan.tasks;
   const auto& l = plan.links;

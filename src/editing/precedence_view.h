@@ -28,8 +28,10 @@ constexpr int SpecialTextRightOffset = 53;
 struct PrecedenceView {
   // Cell (1, 0) of the lag grid.
   std::string precedentsTitle;
-  // Lag grid rows 1.. (at least one); row k shows link lagGridLinks[k].
+  // Lag grid rows 1.. (at least one).
   std::vector<std::array<std::string, LagGridColumns>> rows;
+  // The link each listed precedent comes from: lag grid row k shows rowLinks[k - 1].
+  std::vector<int> rowLinks;
   std::vector<std::string> dependents;
   // The task row of each dependents entry.
   std::vector<int> dependentRows;
@@ -40,21 +42,18 @@ struct PrecedenceView {
   std::string rowTypeCaption;
   std::string dayTypeCaption;
   std::string rowOptionsCaption;
+  // The day the task's date picker shows the month of: its own date, else its
+  // late finish when that is a real date, else 0 (no date to show).
+  dates::DayNumber pickerDate = 0;
 };
+
 
 // "Row n is a:", "Row n duration uses:" and "Row n options" over the task options.
 std::array<std::string, 3> RowOptionCaptions(int row);
 
-// Builds the view of task `task` and fills plan.lagGridLinks. A task without
-// a date of its own takes its late finish as fixedDate, so that the date
-// picker has a month to show. Nothing happens during a bulk update (the
-// returned view is empty then). The window then recalculates when needed and
-// calls RebuildRelationLists.
-PrecedenceView BuildPrecedenceView(model::ProjectData& plan, int task);
-
-// Rebuilds precedentLinks, allPredecessors, directDependents and allSuccessors
-// of `task` (active link classes only), which colour the task grid.
-void RebuildRelationLists(model::ProjectData& plan, int task);
+// Builds the view of task `task`. The view is empty during a bulk update. The
+// window then recalculates when needed and builds the relation lists.
+PrecedenceView BuildPrecedenceView(const model::ProjectData& plan, int task);
 
 struct LagCellContext {
   int currentTask = 0;
@@ -73,9 +72,11 @@ struct LagCellStyle {
   app::Colour specialColour = 0x000000;
 };
 
-// Drawing of lag grid cell (`column`, `row`) holding `cellText`.
-LagCellStyle LagGridCellStyle(const model::ProjectData& plan, const app::ColourTable& colours, int column, int row,
-                              const std::string& cellText, const LagCellContext& context);
+// Drawing of lag grid cell (`column`, `row`) holding `cellText`; `rowLinks` as
+// the view that filled the grid gave them.
+LagCellStyle LagGridCellStyle(const model::ProjectData& plan, const std::vector<int>& rowLinks,
+                              const app::ColourTable& colours, int column, int row, const std::string& cellText,
+                              const LagCellContext& context);
 
 // The task row a dependents list item or a lag grid number cell names (the
 // number it starts with).

@@ -20,6 +20,18 @@ RowOutcome Done(int currentRow) {
   return outcome;
 }
 
+RowOutcome Inserted(int row) {
+  RowOutcome outcome = Done(row);
+  outcome.shift = {RowShift::Inserted, row};
+  return outcome;
+}
+
+RowOutcome Removed(int removedRow, int currentRow) {
+  RowOutcome outcome = Done(currentRow);
+  outcome.shift = {RowShift::Removed, removedRow};
+  return outcome;
+}
+
 RowOutcome Refused(Refusal refusal) {
   RowOutcome outcome;
   outcome.refusal = std::move(refusal);
@@ -48,8 +60,7 @@ void SetNewRowDefaults(ProjectData& plan, int row, int number) {
   // startFromFinish and calcOrder stay: the calculation rewrites them.
 }
 
-// Every stored reference at or after `row` moves one down; go-back entries only
-// strictly after, so an entry equal to `row` names the new row.
+// Every stored reference at or after `row` moves one down.
 void RenumberForInsert(ProjectData& plan, int row) {
   for (int i = 1; i <= plan.linkCount; ++i) {
     if (plan.links.dependent[i] >= row) ++plan.links.dependent[i];
@@ -60,9 +71,6 @@ void RenumberForInsert(ProjectData& plan, int row) {
   }
   for (auto& task : plan.undoList.columns[UndoTaskColumn]) {
     if (task >= row) ++task;
-  }
-  for (auto& entry : plan.goBackRows) {
-    if (entry > row) ++entry;
   }
 }
 
@@ -76,9 +84,6 @@ void RenumberForDelete(ProjectData& plan, int row) {
   }
   for (auto& task : plan.undoList.columns[UndoTaskColumn]) {
     if (task > row) --task;
-  }
-  for (auto& entry : plan.goBackRows) {
-    if (entry > row) --entry;
   }
 }
 
@@ -184,7 +189,7 @@ RowOutcome InsertTask(ProjectData& plan, int row, const NewRowOptions& options) 
   if (!ValidRow(plan, row)) return {};
   if (plan.TaskTableFull()) return Refused(TaskTableFullRefusal());
   InsertRow(plan, row, options);
-  return Done(row);
+  return Inserted(row);
 }
 
 RowOutcome AddTask(ProjectData& plan, std::optional<int32_t> pertPosition) {
@@ -233,7 +238,7 @@ RowOutcome DeleteTask(ProjectData& plan, int row) {
   plan.recalcNeeded = 1;
   RemoveLinks(plan, row);
   DeleteRowKeepingLinks(plan, row);
-  return Done(row <= plan.taskCount ? row : plan.taskCount);
+  return Removed(row, row <= plan.taskCount ? row : plan.taskCount);
 }
 
 int RemoveLinks(ProjectData& plan, int row) {
@@ -307,7 +312,7 @@ RowOutcome PickUpRow(ProjectData& plan, int row) {
   }
   plan.recalcNeeded = 1;
   DeleteRowKeepingLinks(plan, row);
-  return Done(row <= plan.taskCount ? row : plan.taskCount);
+  return Removed(row, row <= plan.taskCount ? row : plan.taskCount);
 }
 
 RowOutcome DropRow(ProjectData& plan, int row) {
@@ -334,7 +339,7 @@ RowOutcome DropRow(ProjectData& plan, int row) {
     if (undoTasks[e] == 0 && undoTimes[e] != 0) undoTasks[e] = row;
   }
   plan.recalcNeeded = 1;
-  RowOutcome outcome = Done(row);
+  RowOutcome outcome = Inserted(row);
   outcome.refreshDelay = 0;
   return outcome;
 }
@@ -383,7 +388,9 @@ RowOutcome SplitTask(ProjectData& plan, int row, const NewRowOptions& options) {
     plan.assignments.resource[n] = plan.assignments.resource[i];
     plan.assignments.amount[n] = plan.assignments.amount[i];
   }
-  return Done(a);
+  RowOutcome outcome = Inserted(row);
+  outcome.currentRow = a;
+  return outcome;
 }
 
 RowOutcome InsertPrecedentRowAbove(ProjectData& plan, int row, const NewRowOptions& options) {
@@ -393,7 +400,7 @@ RowOutcome InsertPrecedentRowAbove(ProjectData& plan, int row, const NewRowOptio
   if (plan.LinkTableFull()) return Refused(LinkTableFullRefusal());
   InsertRow(plan, row, options);
   AppendLinkUnchecked(plan, row + 1, row);
-  RowOutcome outcome = Done(row);
+  RowOutcome outcome = Inserted(row);
   outcome.refreshDelay = 10;
   return outcome;
 }

@@ -3,11 +3,13 @@
 #include <optional>
 #include <string>
 
+#include "editing/row_shift.h"
 #include "model/project_data.h"
 
 // Row operations on the task table. A task is known only by its row number, so
-// every operation here rewrites the stored references to rows (link ends,
-// assignment tasks, the undo list's task column, the go-back history).
+// every operation here rewrites the stored references to rows in the plan (link
+// ends, assignment tasks, the undo list's task column) and says in its outcome
+// how the rows moved, for the references kept outside the plan.
 //
 // The window asks the questions and shows the messages; these functions only
 // decide and change the plan. A refused operation leaves the plan untouched.
@@ -28,6 +30,8 @@ struct RowOutcome {
   std::optional<int> refreshDelay;
   // Set when the operation was refused with something to tell the user.
   std::optional<Refusal> refusal;
+  // How the rows moved (None when they did not).
+  RowShift shift;
 
   bool refused() const { return !done; }
 };

@@ -10,30 +10,24 @@ namespace {
 
 constexpr int UsedUndoTime = 1000000;
 
-template <size_t N>
-bool InCountedList(const std::array<int32_t, N>& list, int value) {
-  const int count = list[0];
-  for (int i = 1; i <= count && i < static_cast<int>(N); ++i) {
-    if (list[i] == value) return true;
-  }
-  return false;
+bool Contains(const std::vector<int>& list, int value) {
+  return std::find(list.begin(), list.end(), value) != list.end();
 }
 
-bool IsDirectPrecedent(const model::ProjectData& plan, int row) {
-  const int count = plan.precedentLinks[0];
-  for (int i = 1; i <= count; ++i) {
-    const int link = plan.precedentLinks[i];
+bool IsDirectPrecedent(const model::ProjectData& plan, const RelationLists& relations, int row) {
+  for (const int link : relations.precedentLinks) {
     if (link >= 1 && link <= plan.linkCount && plan.links.precedent[link] == row) return true;
   }
   return false;
 }
 
-app::Colour RelationColour(const model::ProjectData& plan, int row, int currentRow, app::Colour base) {
+app::Colour RelationColour(const model::ProjectData& plan, const RelationLists& relations, int row, int currentRow,
+                           app::Colour base) {
   app::Colour colour = base;
-  if (InCountedList(plan.allPredecessors, row)) colour = RelationTransitivePrecedent;
-  if (IsDirectPrecedent(plan, row)) colour = RelationDirectPrecedent;
-  if (InCountedList(plan.allSuccessors, row)) colour = RelationTransitiveDependent;
-  if (InCountedList(plan.directDependents, row)) colour = RelationDirectDependent;
+  if (Contains(relations.allPredecessors, row)) colour = RelationTransitivePrecedent;
+  if (IsDirectPrecedent(plan, relations, row)) colour = RelationDirectPrecedent;
+  if (Contains(relations.allSuccessors, row)) colour = RelationTransitiveDependent;
+  if (Contains(relations.directDependents, row)) colour = RelationDirectDependent;
   if (row == currentRow) colour = RelationCurrent;
   return colour;
 }
@@ -49,8 +43,9 @@ bool RowHasUsedUndoEntry(const model::ProjectData& plan, int row) {
   return false;
 }
 
-TaskCellStyle TaskGridCellStyle(const model::ProjectData& plan, const app::ColourTable& colours, int column,
-                                int row, const std::string& cellText, const TaskCellContext& context) {
+TaskCellStyle TaskGridCellStyle(const model::ProjectData& plan, const RelationLists& relations,
+                                const app::ColourTable& colours, int column, int row, const std::string& cellText,
+                                const TaskCellContext& context) {
   TaskCellStyle style;
   style.text = cellText;
   style.background = (row == 0 || column == 0) ? context.fixedColour : context.gridColour;
@@ -60,7 +55,7 @@ TaskCellStyle TaskGridCellStyle(const model::ProjectData& plan, const app::Colou
   const uint32_t flags = t.flags[row];
   const bool header = model::IsHeader(flags);
 
-  if (column == 0) style.background = RelationColour(plan, row, context.currentRow, style.background);
+  if (column == 0) style.background = RelationColour(plan, relations, row, context.currentRow, style.background);
 
   if (column == 1 && !header && t.percentComplete[row] > 0) {
     const int percent = std::min<int>(t.percentComplete[row], 100);

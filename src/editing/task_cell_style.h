@@ -2,6 +2,7 @@
 #include <string>
 
 #include "app/colour_items.h"
+#include "editing/relation_lists.h"
 #include "model/project_data.h"
 
 // How a task grid cell is drawn, decided from the plan; the window only paints.
@@ -55,10 +56,10 @@ struct TaskCellStyle {
 // Whether an undo entry in use names `row`.
 bool RowHasUsedUndoEntry(const model::ProjectData& plan, int row);
 
-// The drawing of cell (`column`, `row`) whose grid text is `cellText`. The
-// relation colours of column 0 read the plan's query lists, which the
-// precedence refresh builds for the current task.
-TaskCellStyle TaskGridCellStyle(const model::ProjectData& plan, const app::ColourTable& colours, int column,
-                                int row, const std::string& cellText, const TaskCellContext& context);
+// The drawing of cell (`column`, `row`) whose grid text is `cellText`. Column 0
+// is coloured by the relation lists of the current task.
+TaskCellStyle TaskGridCellStyle(const model::ProjectData& plan, const RelationLists& relations,
+                                const app::ColourTable& colours, int column, int row, const std::string& cellText,
+                                const TaskCellContext& context);
 
 }  // namespace editing

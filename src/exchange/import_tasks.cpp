@@ -141,6 +141,7 @@ ImportOutcome ImportTasks(model::ProjectData& plan, const ImportGrid& grid, cons
         editing::InsertTask(plan, current, editing::NewRowOptions{settings.defaultCalendarDays});
     if (inserted.refused()) break;  // cannot happen after the room check above
     const int row = inserted.currentRow;
+    outcome.shifts.push_back(inserted.shift);
     t.name[row] = nameOf(r);
     t.duration[row] = col[FieldDuration] >= 0 ? editing::ReadInteger(grid.Cell(col[FieldDuration], r)) : 0;
     if (planned.headerFlag != 0) t.flags[row] = planned.headerFlag;

@@ -1,7 +1,9 @@
 #pragma once
 #include <array>
 #include <string>
+#include <vector>
 
+#include "editing/row_shift.h"
 #include "exchange/import_source.h"
 #include "model/project_data.h"
 
@@ -41,6 +43,7 @@ struct ImportOutcome {
   bool done = false;
   int imported = 0;
   int currentRow = 0;  // the row the window makes current afterwards
+  std::vector<editing::RowShift> shifts;  // every row inserted, in order
   std::string message;  // set when refused
   std::string caption;
 };

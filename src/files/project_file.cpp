@@ -214,7 +214,6 @@ void ClearPlanForOpen(ProjectData& plan) {
   plan.Reset();  // counts, links, resources, lists, options, web texts, percents
   plan.projectFileName.clear();
   plan.specialLinksPresent = false;
-  plan.goBackRows.fill(0);  // rows of the previous plan mean nothing in the next
   plan.undoList.Clear();     // nor do its undo entries, even when the open then fails
   plan.companyName.clear();
   plan.projectName.clear();
@@ -261,7 +260,7 @@ FileOutcome OpenProjectImage(std::string_view image, const std::string& path, Pr
   return {};
 }
 
-FileOutcome SaveProject(const std::string& path, ProjectData& plan) {
+FileOutcome SaveProject(const std::string& path, const ProjectData& plan) {
   if (plan.taskCount < 0 || plan.taskCount > model::MaxTasks || plan.linkCount < 0 ||
       plan.linkCount > model::MaxLinks || plan.resourceCount < 0 || plan.resourceCount > model::MaxResources ||
       plan.assignmentCount < 0 || plan.assignmentCount > model::MaxAssignments)
@@ -272,10 +271,6 @@ FileOutcome SaveProject(const std::string& path, ProjectData& plan) {
     return Refusal("You cannot save changes to " + path +
                        ", your access to it is READ-ONLY. You may save a changed version under another name or folder.",
                    ReadOnlyCaption);
-
-  plan.settings[SettingsBlock::HundredthsMarker] = 1;
-  plan.tasks.fixedDate[0] = plan.projectStart;
-  plan.PackPercentIntoFlags();
 
   const auto& t = plan.tasks;
   const auto& l = plan.links;
@@ -291,8 +286,8 @@ FileOutcome SaveProject(const std::string& path, ProjectData& plan) {
   for (int i = 0; i <= plan.taskCount; ++i) {
     out.Text(t.name[i], model::TaskNameWidth);
     out.Int(t.duration[i]);
-    out.UInt(t.flags[i]);
-    out.Int(t.fixedDate[i]);
+    out.UInt(i == 0 ? t.flags[0] : plan.PackedFlags(i));
+    out.Int(i == 0 ? plan.projectStart : t.fixedDate[i]);  // record 0 carries the project start
     out.Int(t.pertPosition[i]);
   }
   for (int i = 0; i <= plan.linkCount; ++i) {
@@ -315,7 +310,8 @@ FileOutcome SaveProject(const std::string& path, ProjectData& plan) {
     out.Int(a.resource[i]);
     out.Int(a.amount[i]);
   }
-  for (int i = 0; i < SettingsBlock::Size; ++i) out.Int(plan.settings[i]);
+  // Amounts and limits are always written in hundredths, and the marker says so.
+  for (int i = 0; i < SettingsBlock::Size; ++i) out.Int(i == SettingsBlock::HundredthsMarker ? 1 : plan.settings[i]);
   for (int i = 0; i < WebTextSlots; ++i) out.Text(plan.webPageTexts[i], model::WebTextWidth);
   for (int i = 0; i <= plan.resourceCount; ++i) out.Int(r.limit[i]);
   for (int i = 0; i <= plan.linkCount; ++i) out.UInt(l.linkClass[i]);

@@ -38,11 +38,12 @@ FileOutcome OpenProject(const std::string& path, model::ProjectData& plan);
 // The same from a file image already in memory; `path` names the plan and its side file.
 FileOutcome OpenProjectImage(std::string_view image, const std::string& path, model::ProjectData& plan);
 
-// Refuses the plan's read-only file ("ACCESS IS READ-ONLY"). Otherwise packs percents into the flags, writes the whole plan (hundredths marker set) to a
-// temporary file beside `path` and renames it over `path` only when all was written,
-// so a failure leaves any previous file untouched. Writes the undo side file when the
-// undo list holds an entry.
-FileOutcome SaveProject(const std::string& path, model::ProjectData& plan);
+// Refuses the plan's read-only file ("ACCESS IS READ-ONLY"). Otherwise writes the whole
+// plan (percents packed into the flags, hundredths marker set, the project start in
+// task record 0) to a temporary file beside `path` and renames it over `path` only when
+// all was written, so a failure leaves any previous file untouched. Writes the undo
+// side file when the undo list holds an entry. The plan itself is not changed.
+FileOutcome SaveProject(const std::string& path, const model::ProjectData& plan);
 
 // The undo side file of a project file: the path less its last 3 characters + "undo".
 std::string UndoSideFileName(const std::string& projectPath);

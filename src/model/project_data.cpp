@@ -83,12 +83,6 @@ void ProjectData::Reset() {
   resourceCount = 0;
   assignmentCount = 0;
   for (int l = 0; l < LinkTable::Rows; ++l) links.ClearRow(l);
-  lagGridLinks.fill(0);
-  precedentLinks.fill(0);
-  directDependents.fill(0);
-  finishDependents.fill(0);
-  allSuccessors.fill(0);
-  allPredecessors.fill(0);
   settings.Clear();
   for (auto& text : webPageTexts) text.clear();
   tasks.percentComplete.fill(0);
@@ -103,7 +97,6 @@ void ProjectData::SetStartupDefaults(DayNumber todayDate) {
   resourceCount = 0;
   Reset();
   workingDays.SetDefault();
-  goBackRows.fill(0);
   undoList.Clear();
   companyName.clear();
   projectName.clear();
@@ -122,8 +115,6 @@ void ProjectData::SetStartupDefaults(DayNumber todayDate) {
   specialLinksPresent = false;
   projectFileName.clear();
   readOnlyFileName.clear();
-  pendingOpenName.clear();
-  lastFolder.clear();
 
   taskCount = 1;
   tasks.name[1] = StartupTaskName;
@@ -132,12 +123,10 @@ void ProjectData::SetStartupDefaults(DayNumber todayDate) {
   tasks.earlyStart[1] = tasks.lateStart[1] = tasks.earlyFinish[1] = tasks.lateFinish[1] = todayDate;
 }
 
-void ProjectData::PackPercentIntoFlags() {
-  for (int r = 1; r <= taskCount && r < TaskTable::Rows; ++r) {
-    if (tasks.percentComplete[r] > 100 || tasks.percentComplete[r] < 0) tasks.percentComplete[r] = 0;
-    const auto percent = static_cast<uint32_t>(static_cast<uint8_t>(tasks.percentComplete[r]));
-    tasks.flags[r] = (percent << 24) | (tasks.flags[r] & ~FlagPercentMask);
-  }
+uint32_t ProjectData::PackedFlags(int row) const {
+  const int8_t stored = tasks.percentComplete[row];
+  const auto percent = static_cast<uint32_t>(stored > 100 || stored < 0 ? 0 : stored);
+  return (percent << 24) | (tasks.flags[row] & ~FlagPercentMask);
 }
 
 void ProjectData::UnpackPercentFromFlags() {

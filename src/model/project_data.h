@@ -112,10 +112,6 @@ struct AssignmentTable {
   bool operator==(const AssignmentTable&) const = default;
 };
 
-// Lists with their count in slot 0 and entries 1..count.
-template <int Capacity>
-using CountedList = std::array<int32_t, Capacity + 1>;
-
 struct UndoList {
   static constexpr int Columns = 6;
   static constexpr int Entries = 500;
@@ -124,8 +120,6 @@ struct UndoList {
   void Clear();
   bool operator==(const UndoList&) const = default;
 };
-
-constexpr int GoBackEntries = 51;
 
 // The one plan. Core functions take it by reference; the application owns one.
 struct ProjectData {
@@ -170,26 +164,18 @@ struct ProjectData {
 
   std::string projectFileName;
   std::string readOnlyFileName;
-  std::string pendingOpenName;
-  std::string lastFolder;
 
-  CountedList<MaxLinks> lagGridLinks{};
-  CountedList<MaxLinks> precedentLinks{};
-  CountedList<MaxTasks> directDependents{};
-  CountedList<MaxTasks> finishDependents{};
-  CountedList<MaxTasks> allSuccessors{};
-  CountedList<MaxTasks> allPredecessors{};
-  std::array<int32_t, GoBackEntries> goBackRows{};
   UndoList undoList;
 
   // The plan before any file is opened: one placeholder row dated `todayDate`.
   void SetStartupDefaults(DayNumber todayDate);
-  // Reset for a new plan and clear before an open: counts, link columns, working
-  // lists, options, web texts, resource rows up to the old count and every percent.
+  // Reset for a new plan and clear before an open: counts, link columns, options,
+  // web texts, resource rows up to the old count and every percent.
   void Reset();
 
-  // Before writing: out-of-range percents become 0, then the percent goes into bits 24..31.
-  void PackPercentIntoFlags();
+  // The flags of task `row` as the file holds them: the percent in bits 24..31, an
+  // out-of-range percent as 0.
+  uint32_t PackedFlags(int row) const;
   // After reading: the top byte of flags, as a signed byte, becomes percentComplete.
   void UnpackPercentFromFlags();
 

@@ -11,8 +11,7 @@ namespace {
 using namespace editing::testing;
 
 TEST(GoBackHistory, VisitsThenGoBackWalksBackwards) {
-  std::array<int32_t, model::GoBackEntries> rows{};
-  GoBackHistory history(rows);
+  GoBackHistory history;
   EXPECT_FALSE(history.CanGoBack());
   EXPECT_EQ(history.ButtonCaption(), "Go Back");
   for (int row : {3, 7, 7, 12}) history.Observe(row);
@@ -26,24 +25,30 @@ TEST(GoBackHistory, VisitsThenGoBackWalksBackwards) {
 }
 
 TEST(GoBackHistory, KeepsFiftyEarlierRows) {
-  std::array<int32_t, model::GoBackEntries> rows{};
-  GoBackHistory history(rows);
+  GoBackHistory history;
   for (int row = 1; row <= 60; ++row) history.Observe(row);
-  EXPECT_EQ(rows[0], 60);
-  EXPECT_EQ(rows[50], 10);
+  EXPECT_EQ(history.Entry(0), 60);
+  EXPECT_EQ(history.Entry(GoBackHistory::Entries - 1), 10);
+  history.Clear();
+  EXPECT_FALSE(history.CanGoBack());
+  EXPECT_EQ(history.Entry(0), 0);
 }
 
 TEST(GoBackHistory, FollowsATaskMovedByAnInsertAndStaysInsideThePlan) {
   auto plan = MakePlan(12);
-  GoBackHistory history(plan->goBackRows);
+  GoBackHistory history;
   for (int row : {3, 7, 12}) history.Observe(row);
-  ASSERT_TRUE(InsertTask(*plan, 5).done);
+  const auto inserted = InsertTask(*plan, 5);
+  ASSERT_TRUE(inserted.done);
+  history.Renumber(inserted.shift);
   EXPECT_EQ(history.ButtonCaption(), "Go Back to 8");
   // After deleting the last rows an entry can lie past the plan.
   auto small = MakePlan(12);
-  GoBackHistory other(small->goBackRows);
+  GoBackHistory other;
   for (int row : {12, 2}) other.Observe(row);
-  ASSERT_TRUE(DeleteTask(*small, 12).done);
+  const auto deleted = DeleteTask(*small, 12);
+  ASSERT_TRUE(deleted.done);
+  other.Renumber(deleted.shift);
   EXPECT_EQ(other.GoBack(small->taskCount), 11);
 }
 

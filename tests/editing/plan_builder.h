@@ -79,7 +79,6 @@ inline void ExpectSamePlan(const model::ProjectData& a, const model::ProjectData
               a.assignments.amount == b.assignments.amount)
       << "assignment table differs";
   EXPECT_TRUE(a.undoList == b.undoList) << "undo list differs";
-  EXPECT_EQ(a.goBackRows, b.goBackRows);
 }
 
 }  // namespace editing::testing

@@ -42,8 +42,6 @@ std::unique_ptr<ProjectData> FixturePlan() {
   AddAssignment(*plan, 3, 2, 25);
   editing::testing::SetUndoEntry(*plan, 0, 3);
   editing::testing::SetUndoEntry(*plan, 1, 6);
-  plan->goBackRows[1] = 3;
-  plan->goBackRows[2] = 7;
   return plan;
 }
 
@@ -189,15 +187,6 @@ class RandomEdits {
         [&] { Scalar(p.resourceEmphasisMode); },
         [&] { ScalarText(p.projectFileName, 300); },
         [&] { ScalarText(p.readOnlyFileName, 300); },
-        [&] { ScalarText(p.pendingOpenName, 300); },
-        [&] { ScalarText(p.lastFolder, 300); },
-        [&] { Numbers(p.lagGridLinks); },
-        [&] { Numbers(p.precedentLinks); },
-        [&] { Numbers(p.directDependents); },
-        [&] { Numbers(p.finishDependents); },
-        [&] { Numbers(p.allSuccessors); },
-        [&] { Numbers(p.allPredecessors); },
-        [&] { Numbers(p.goBackRows); },
         [&] { Numbers(p.undoList.columns[Pick(0, model::UndoList::Columns - 1)]); },
     };
     edits[Pick(0, std::size(edits) - 1)]();

@@ -23,9 +23,7 @@ TEST(PrecedenceView, ListsPrecedentsInLinkOrderAndDependentsWithTheGoverningMark
   const auto view = BuildPrecedenceView(*plan, 7);
   EXPECT_EQ(view.precedentsTitle, "Precedents for [7] T7");
   EXPECT_EQ(view.rows, (std::vector<Row>{{"5", "T5", "0", "", ""}, {"6", "T6", "", "-2", "3"}}));
-  EXPECT_EQ(plan->lagGridLinks[0], 2);
-  EXPECT_EQ(plan->lagGridLinks[1], first);
-  EXPECT_EQ(plan->lagGridLinks[2], second);
+  EXPECT_EQ(view.rowLinks, (std::vector<int>{first, second}));
   EXPECT_TRUE(view.editEnabled);
   EXPECT_TRUE(view.dependents.empty());
   EXPECT_EQ(view.resourceTitles[0], "Resources for [7] T7");
@@ -41,59 +39,51 @@ TEST(PrecedenceView, ListsPrecedentsInLinkOrderAndDependentsWithTheGoverningMark
 
 TEST(PrecedenceView, EmptyGridExplainsWhyAndDisablesEditing) {
   auto plan = MakePlan(2);
-  plan->lagGridLinks[0] = 3;  // stale
   const auto task = BuildPrecedenceView(*plan, 1);
   EXPECT_EQ(task.rows, (std::vector<Row>{{"", NoPrecedentText, "", "", ""}}));
   EXPECT_FALSE(task.editEnabled);
-  EXPECT_EQ(plan->lagGridLinks[0], 0);
+  EXPECT_TRUE(task.rowLinks.empty());
   plan->tasks.flags[2] = model::FlagHeader1;
   const auto header = BuildPrecedenceView(*plan, 2);
   EXPECT_EQ(header.rows[0][1], HeaderPrecedentText);
   EXPECT_FALSE(header.editEnabled);
 }
 
-TEST(PrecedenceView, TaskWithoutADateTakesItsLateFinishOnlyWhenItIsARealDate) {
+TEST(PrecedenceView, DatePickerShowsTheTaskDateElseARealLateFinish) {
   auto plan = MakePlan(3);
   plan->tasks.lateFinish[1] = 2451600;
   plan->tasks.lateFinish[2] = dates::OpenDate;
   plan->tasks.lateFinish[3] = 2451600;
   plan->tasks.fixedDate[3] = 2451500;
-  for (int task = 1; task <= 3; ++task) BuildPrecedenceView(*plan, task);
-  EXPECT_EQ(plan->tasks.fixedDate[1], 2451600);
-  EXPECT_EQ(plan->tasks.fixedDate[2], 0);
-  EXPECT_EQ(plan->tasks.fixedDate[3], 2451500);
+  const struct {
+    int task;
+    dates::DayNumber shown;
+  } cases[] = {{1, 2451600}, {2, 0}, {3, 2451500}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(BuildPrecedenceView(*plan, c.task).pickerDate, c.shown) << c.task;
+    EXPECT_EQ(plan->tasks.fixedDate[c.task], c.task == 3 ? 2451500 : 0) << "the plan keeps its own date";
+  }
 }
 
 TEST(PrecedenceView, NothingDuringABulkUpdate) {
   auto plan = MakePlan(2);
   AddLink(*plan, 1, 2);
   plan->bulkUpdate = true;
-  EXPECT_TRUE(BuildPrecedenceView(*plan, 2).rows.empty());
-  EXPECT_EQ(plan->lagGridLinks[0], 0);
+  const auto view = BuildPrecedenceView(*plan, 2);
+  EXPECT_TRUE(view.rows.empty());
+  EXPECT_TRUE(view.rowLinks.empty());
 }
 
-TEST(RebuildRelationLists, FillsTheListsThatColourTheGrid) {
-  auto plan = MakePlan(4);
-  AddLink(*plan, 1, 2);
-  AddLink(*plan, 2, 3);
-  AddLink(*plan, 3, 4);
-  RebuildRelationLists(*plan, 3);
-  EXPECT_EQ(plan->precedentLinks[0], 1);
-  EXPECT_EQ(plan->precedentLinks[1], 2);
-  EXPECT_EQ(plan->allPredecessors[0], 2);
-  EXPECT_EQ(plan->directDependents[0], 1);
-  EXPECT_EQ(plan->directDependents[1], 4);
-  EXPECT_EQ(plan->allSuccessors[0], 1);
-}
-
-// Task 3 with precedents 1 (link 1) and 2 (link 2); lag grid built.
+// Task 3 with precedents 1 (link 1) and 2 (link 2).
 std::unique_ptr<model::ProjectData> LagPlan() {
   auto plan = MakePlan(3);
   AddLink(*plan, 1, 3);
   AddLink(*plan, 2, 3);
-  BuildPrecedenceView(*plan, 3);
   return plan;
 }
+
+// The lag grid of task 3 of LagPlan: link 1 on row 1, link 2 on row 2.
+const std::vector<int> LagRows = {1, 2};
 
 TEST(LagGridCellStyle, LagTextsShowDayKindAndTheGoverningMark) {
   auto plan = LagPlan();
@@ -110,18 +100,18 @@ TEST(LagGridCellStyle, LagTextsShowDayKindAndTheGoverningMark) {
       {4, 2, "-65534", "65534"}, {1, 1, "T1", "T1"}, {1, 2, "T2", "T2*"}, {0, 1, "1", "1"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(LagGridCellStyle(*plan, colours, c.column, c.row, c.cell, ctx).text, c.shown) << c.cell;
+    EXPECT_EQ(LagGridCellStyle(*plan, LagRows, colours, c.column, c.row, c.cell, ctx).text, c.shown) << c.cell;
   }
   // One precedent only: no mark.
   auto single = MakePlan(2);
   AddLink(*single, 1, 2);
-  BuildPrecedenceView(*single, 2);
+  const auto singleRows = BuildPrecedenceView(*single, 2).rowLinks;
   single->tasks.governingLink[2] = 1;
-  EXPECT_EQ(LagGridCellStyle(*single, colours, 1, 1, "T1", LagCellContext{.currentTask = 2}).text, "T1");
+  EXPECT_EQ(LagGridCellStyle(*single, singleRows, colours, 1, 1, "T1", LagCellContext{.currentTask = 2}).text, "T1");
   // An unfinished link reads "Adding" while the panel is open.
   ctx.panelOpen = true;
-  EXPECT_EQ(LagGridCellStyle(*plan, colours, 0, 1, "0", ctx).text, "Adding");
-  EXPECT_EQ(LagGridCellStyle(*plan, colours, 0, 1, "1", ctx).text, "1");
+  EXPECT_EQ(LagGridCellStyle(*plan, LagRows, colours, 0, 1, "0", ctx).text, "Adding");
+  EXPECT_EQ(LagGridCellStyle(*plan, LagRows, colours, 0, 1, "1", ctx).text, "1");
 }
 
 TEST(LagGridCellStyle, BackgroundsAndPrecedentColours) {
@@ -156,10 +146,10 @@ TEST(LagGridCellStyle, BackgroundsAndPrecedentColours) {
     plan->tasks.critical[3] = c.critDep;
     plan->tasks.critical[1] = c.critPrec;
     const LagCellContext ctx{.currentTask = 3, .gridColour = 0xFFFFFF, .fixedColour = 0xF0F0F0};
-    EXPECT_EQ(LagGridCellStyle(*plan, colours, 1, 1, "T1", ctx).textColour, c.text);
-    EXPECT_EQ(LagGridCellStyle(*plan, colours, 0, 1, "1", ctx).background, LagGridNumberColumnColour);
-    EXPECT_EQ(LagGridCellStyle(*plan, colours, 1, 1, "T1", ctx).background, 0xFFFFFFu);
-    EXPECT_EQ(LagGridCellStyle(*plan, colours, 2, 0, "Finish to Start", ctx).background, 0xF0F0F0u);
+    EXPECT_EQ(LagGridCellStyle(*plan, LagRows, colours, 1, 1, "T1", ctx).textColour, c.text);
+    EXPECT_EQ(LagGridCellStyle(*plan, LagRows, colours, 0, 1, "1", ctx).background, LagGridNumberColumnColour);
+    EXPECT_EQ(LagGridCellStyle(*plan, LagRows, colours, 1, 1, "T1", ctx).background, 0xFFFFFFu);
+    EXPECT_EQ(LagGridCellStyle(*plan, LagRows, colours, 2, 0, "Finish to Start", ctx).background, 0xF0F0F0u);
   }
 }
 
@@ -169,7 +159,7 @@ TEST(LagGridCellStyle, FinishToFinishLinkCountsEvenWhenNotGoverning) {
   colours.Set(app::ColourCritical, 0x0000FF);
   plan->tasks.governingLink[3] = 2;
   plan->links.lagFF[1] = 0;
-  EXPECT_EQ(LagGridCellStyle(*plan, colours, 1, 1, "T1", LagCellContext{.currentTask = 3}).textColour, 0x0000FFu);
+  EXPECT_EQ(LagGridCellStyle(*plan, LagRows, colours, 1, 1, "T1", LagCellContext{.currentTask = 3}).textColour, 0x0000FFu);
 }
 
 TEST(LagGridCellStyle, SpecialClassLabel) {
@@ -178,14 +168,14 @@ TEST(LagGridCellStyle, SpecialClassLabel) {
   colours.Set(app::ColourSpecialA + 1, 0x123456);
   plan->links.linkClass[1] = 0x04;  // Special B
   const LagCellContext ctx{.currentTask = 3};
-  EXPECT_TRUE(LagGridCellStyle(*plan, colours, 1, 1, "T1", ctx).specialText.empty());
+  EXPECT_TRUE(LagGridCellStyle(*plan, LagRows, colours, 1, 1, "T1", ctx).specialText.empty());
   plan->specialLinksPresent = true;
-  auto style = LagGridCellStyle(*plan, colours, 1, 1, "T1", ctx);
+  auto style = LagGridCellStyle(*plan, LagRows, colours, 1, 1, "T1", ctx);
   EXPECT_EQ(style.specialText, "[Special B]");
   EXPECT_EQ(style.specialColour, 0x123456u);
-  EXPECT_TRUE(LagGridCellStyle(*plan, colours, 1, 2, "T2", ctx).specialText.empty());
+  EXPECT_TRUE(LagGridCellStyle(*plan, LagRows, colours, 1, 2, "T2", ctx).specialText.empty());
   plan->linkSelectMask = 0x01;
-  style = LagGridCellStyle(*plan, colours, 1, 1, "T1", ctx);
+  style = LagGridCellStyle(*plan, LagRows, colours, 1, 1, "T1", ctx);
   EXPECT_EQ(style.specialColour, LagGridGreyText);
   EXPECT_EQ(style.textColour, LagGridGreyText);
 }

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "editing/go_back_history.h"
 #include "plan_builder.h"
 
 namespace editing {
@@ -47,17 +48,28 @@ std::unique_ptr<ProjectData> ChainPlan() {
   SetUndoEntry(*plan, 0, 3);
   SetUndoEntry(*plan, 1, 1);
   SetUndoEntry(*plan, 2, 5);
-  plan->goBackRows[0] = 3;
-  plan->goBackRows[1] = 1;
-  plan->goBackRows[2] = 5;
-  plan->goBackRows[3] = 2;
   return plan;
+}
+
+// A go-back history of the given entries, most recent first.
+GoBackHistory HistoryOf(std::initializer_list<int> entries) {
+  GoBackHistory history;
+  for (auto row = std::rbegin(entries); row != std::rend(entries); ++row) history.Observe(*row);
+  return history;
+}
+
+std::vector<int> FirstEntries(const GoBackHistory& history, int count) {
+  std::vector<int> entries;
+  for (int i = 0; i < count; ++i) entries.push_back(history.Entry(i));
+  return entries;
 }
 
 TEST(InsertTask, RenumbersEveryReferenceAtOrBelowTheRowAndGoBackStrictly) {
   auto plan = ChainPlan();
+  GoBackHistory history = HistoryOf({3, 1, 5, 2});
   const auto outcome = InsertTask(*plan, 3);
   ASSERT_TRUE(outcome.done);
+  history.Renumber(outcome.shift);
   EXPECT_EQ(outcome.currentRow, 3);
   EXPECT_EQ(plan->taskCount, 6);
   EXPECT_EQ(plan->recalcNeeded, 1);
@@ -66,19 +78,19 @@ TEST(InsertTask, RenumbersEveryReferenceAtOrBelowTheRowAndGoBackStrictly) {
   EXPECT_EQ(AssignmentTasks(*plan), (std::vector<int>{1, 4, 4, 6}));
   EXPECT_EQ(UndoTasks(*plan, 4), (std::vector<int>{4, 1, 6, 0}));
   // The entry equal to the insert row stays and now names the new row.
-  EXPECT_EQ(plan->goBackRows[0], 3);
-  EXPECT_EQ(plan->goBackRows[1], 1);
-  EXPECT_EQ(plan->goBackRows[2], 6);
-  EXPECT_EQ(plan->goBackRows[3], 2);
+  EXPECT_EQ(FirstEntries(history, 4), (std::vector<int>{3, 1, 6, 2}));
 }
 
 TEST(InsertTask, AboveRowOneMovesEveryReferenceButKeepsGoBackOne) {
   auto plan = ChainPlan();
-  ASSERT_TRUE(InsertTask(*plan, 1).done);
+  GoBackHistory history = HistoryOf({3, 1, 5, 2});
+  const auto outcome = InsertTask(*plan, 1);
+  ASSERT_TRUE(outcome.done);
+  history.Renumber(outcome.shift);
   EXPECT_EQ(Links(*plan), (std::vector<std::string>{"2>3", "3>4", "4>5", "5>6"}));
   EXPECT_EQ(AssignmentTasks(*plan), (std::vector<int>{2, 4, 4, 6}));
   EXPECT_EQ(UndoTasks(*plan, 3), (std::vector<int>{4, 2, 6}));
-  EXPECT_EQ(plan->goBackRows[1], 1);
+  EXPECT_EQ(history.Entry(1), 1);
 }
 
 TEST(InsertTask, NewRowTakesTheDefaults) {
@@ -134,13 +146,15 @@ TEST(AddTask, AppendsNamedByItsRowAndLeavesReferencesAlone) {
   EXPECT_EQ(Links(*plan), Links(*before));
   EXPECT_EQ(AssignmentTasks(*plan), AssignmentTasks(*before));
   EXPECT_EQ(plan->undoList, before->undoList);
-  EXPECT_EQ(plan->goBackRows, before->goBackRows);
+  EXPECT_EQ(outcome.shift, RowShift{});
 }
 
 TEST(DeleteTask, RemovesLinksAssignmentsUndoEntriesAndRenumbers) {
   auto plan = ChainPlan();
+  GoBackHistory history = HistoryOf({3, 1, 5, 2});
   const auto outcome = DeleteTask(*plan, 3);
   ASSERT_TRUE(outcome.done);
+  history.Renumber(outcome.shift);
   EXPECT_EQ(plan->taskCount, 4);
   EXPECT_EQ(plan->recalcNeeded, 1);
   EXPECT_EQ(Names(*plan), (std::vector<std::string>{"T1", "T2", "T4", "T5"}));
@@ -151,10 +165,7 @@ TEST(DeleteTask, RemovesLinksAssignmentsUndoEntriesAndRenumbers) {
   EXPECT_EQ(UndoTasks(*plan, 3), (std::vector<int>{1, 4, 0}));
   EXPECT_EQ(plan->undoList.columns[3][2], 0);
   // Entry 3 stays 3 and now names the task that moved up.
-  EXPECT_EQ(plan->goBackRows[0], 3);
-  EXPECT_EQ(plan->goBackRows[1], 1);
-  EXPECT_EQ(plan->goBackRows[2], 4);
-  EXPECT_EQ(plan->goBackRows[3], 2);
+  EXPECT_EQ(FirstEntries(history, 4), (std::vector<int>{3, 1, 4, 2}));
 }
 
 TEST(DeleteTask, TheOnlyRowIsKept) {
@@ -245,17 +256,15 @@ TEST(PickUpAndDrop, LastRowDroppedOnLastRowEndsAboveItsNeighbour) {
 
 TEST(PickUpAndDrop, GoBackEntriesFollowDeleteThenInsertRules) {
   auto plan = MakePlan(5);
-  plan->goBackRows[0] = 2;
-  plan->goBackRows[1] = 4;
-  plan->goBackRows[2] = 5;
-  ASSERT_TRUE(PickUpRow(*plan, 2).done);
-  EXPECT_EQ(plan->goBackRows[0], 2);
-  EXPECT_EQ(plan->goBackRows[1], 3);
-  EXPECT_EQ(plan->goBackRows[2], 4);
-  ASSERT_TRUE(DropRow(*plan, 4).done);
-  EXPECT_EQ(plan->goBackRows[0], 2);
-  EXPECT_EQ(plan->goBackRows[1], 3);
-  EXPECT_EQ(plan->goBackRows[2], 4);  // strict: equal to the drop row stays
+  GoBackHistory history = HistoryOf({2, 4, 5});
+  const auto pickUp = PickUpRow(*plan, 2);
+  ASSERT_TRUE(pickUp.done);
+  history.Renumber(pickUp.shift);
+  EXPECT_EQ(FirstEntries(history, 3), (std::vector<int>{2, 3, 4}));
+  const auto drop = DropRow(*plan, 4);
+  ASSERT_TRUE(drop.done);
+  history.Renumber(drop.shift);
+  EXPECT_EQ(FirstEntries(history, 3), (std::vector<int>{2, 3, 4}));  // strict: equal to the drop row stays
 }
 
 TEST(PickUp, RefusedWhileALinkIsBeingAdded) {
@@ -403,7 +412,6 @@ std::unique_ptr<ProjectData> FullTaskPlan() {
   AddLink(*plan, 1, model::MaxTasks);
   AddAssignment(*plan, model::MaxTasks, 1, 100);
   SetUndoEntry(*plan, 0, 999);
-  plan->goBackRows[1] = 1000;
   CopyRow(*plan, 5);
   return plan;
 }
@@ -426,6 +434,7 @@ TEST(TableFull, TaskAddingOperationsAreRefusedAndChangeNothing) {
     ASSERT_TRUE(outcome.refusal);
     EXPECT_EQ(outcome.refusal->caption, "Sorry");
     EXPECT_NE(outcome.refusal->text.find("1000 tasks"), std::string::npos);
+    EXPECT_EQ(outcome.shift, RowShift{}) << "no row moved";
     ExpectSamePlan(*plan, *before);
   }
 }

@@ -23,30 +23,24 @@ TaskCellContext Context(int currentRow) {
 }
 
 TEST(TaskGridCellStyle, ColumnZeroShowsTheRelationToTheCurrentTask) {
-  // 1 > 2 > 3(current) > 4 > 5, and 6 unrelated; lists as the precedence refresh leaves them.
+  // 1 > 2 > 3(current) > 4 > 5, and 6 unrelated; lists as the precedence refresh builds them.
   auto plan = MakePlan(6);
   for (int r = 1; r < 5; ++r) AddLink(*plan, r, r + 1);
-  plan->precedentLinks = {};
-  plan->precedentLinks[0] = 1;
-  plan->precedentLinks[1] = 2;  // link 2 is 2>3
-  plan->allPredecessors[0] = 2;
-  plan->allPredecessors[1] = 2;
-  plan->allPredecessors[2] = 1;
-  plan->directDependents[0] = 1;
-  plan->directDependents[1] = 4;
-  plan->allSuccessors[0] = 2;
-  plan->allSuccessors[1] = 4;
-  plan->allSuccessors[2] = 5;
+  RelationLists relations;
+  relations.precedentLinks = {2};  // link 2 is 2>3
+  relations.allPredecessors = {2, 1};
+  relations.directDependents = {4};
+  relations.allSuccessors = {4, 5};
   app::ColourTable colours;
   const std::pair<int, app::Colour> expected[] = {
       {1, RelationTransitivePrecedent}, {2, RelationDirectPrecedent}, {3, RelationCurrent},
       {4, RelationDirectDependent},     {5, RelationTransitiveDependent}, {6, Fixed},
   };
   for (const auto& [row, colour] : expected) {
-    EXPECT_EQ(TaskGridCellStyle(*plan, colours, 0, row, "", Context(3)).background, colour) << row;
-    EXPECT_EQ(TaskGridCellStyle(*plan, colours, 1, row, "", Context(3)).background, Grid) << row;
+    EXPECT_EQ(TaskGridCellStyle(*plan, relations, colours, 0, row, "", Context(3)).background, colour) << row;
+    EXPECT_EQ(TaskGridCellStyle(*plan, relations, colours, 1, row, "", Context(3)).background, Grid) << row;
   }
-  EXPECT_EQ(TaskGridCellStyle(*plan, colours, 3, 0, "Early Start", Context(3)).background, Fixed);
+  EXPECT_EQ(TaskGridCellStyle(*plan, relations, colours, 3, 0, "Early Start", Context(3)).background, Fixed);
 }
 
 TEST(TaskGridCellStyle, TextColoursAndWeights) {
@@ -87,7 +81,7 @@ TEST(TaskGridCellStyle, TextColoursAndWeights) {
     plan->criticalThreshold = 2;
     plan->tasks.flags[2] = c.flags;
     plan->tasks.totalFloat[2] = c.totalFloat;
-    const auto style = TaskGridCellStyle(*plan, colours, c.column, 2, "x", Context(1));
+    const auto style = TaskGridCellStyle(*plan, {}, colours, c.column, 2, "x", Context(1));
     EXPECT_EQ(style.textColour, c.text);
     EXPECT_EQ(style.bold, c.bold);
     EXPECT_EQ(style.frame, c.frame);
@@ -97,7 +91,7 @@ TEST(TaskGridCellStyle, TextColoursAndWeights) {
 TEST(TaskGridCellStyle, FloatIsUncolouredWithoutLinks) {
   auto plan = MakePlan(1);
   app::ColourTable colours;
-  EXPECT_EQ(TaskGridCellStyle(*plan, colours, 7, 1, "0", Context(1)).textColour, Black);
+  EXPECT_EQ(TaskGridCellStyle(*plan, {}, colours, 7, 1, "0", Context(1)).textColour, Black);
 }
 
 TEST(TaskGridCellStyle, CalendarDayMarksProgressNoteAndUndoMark) {
@@ -113,26 +107,26 @@ TEST(TaskGridCellStyle, CalendarDayMarksProgressNoteAndUndoMark) {
   plan->undoList.columns[3][1] = 999999;
 
   auto ctx = Context(1);
-  EXPECT_EQ(TaskGridCellStyle(*plan, colours, 2, 1, "4", ctx).text, "4+");
-  EXPECT_EQ(TaskGridCellStyle(*plan, colours, 2, 2, "4", ctx).text, "4");
-  EXPECT_EQ(TaskGridCellStyle(*plan, colours, 7, 1, "3", ctx).text, "3");
+  EXPECT_EQ(TaskGridCellStyle(*plan, {}, colours, 2, 1, "4", ctx).text, "4+");
+  EXPECT_EQ(TaskGridCellStyle(*plan, {}, colours, 2, 2, "4", ctx).text, "4");
+  EXPECT_EQ(TaskGridCellStyle(*plan, {}, colours, 7, 1, "3", ctx).text, "3");
   ctx.calendarFloat = true;
-  EXPECT_EQ(TaskGridCellStyle(*plan, colours, 7, 1, "3", ctx).text, "3+");
-  EXPECT_EQ(TaskGridCellStyle(*plan, colours, 7, 2, "3", ctx).text, "3+");
+  EXPECT_EQ(TaskGridCellStyle(*plan, {}, colours, 7, 1, "3", ctx).text, "3+");
+  EXPECT_EQ(TaskGridCellStyle(*plan, {}, colours, 7, 2, "3", ctx).text, "3+");
 
-  const auto name = TaskGridCellStyle(*plan, colours, 1, 1, "T1", ctx);
+  const auto name = TaskGridCellStyle(*plan, {}, colours, 1, 1, "T1", ctx);
   EXPECT_EQ(name.progressWidth, 50);
   EXPECT_EQ(name.progressHeight, 9);
-  EXPECT_EQ(TaskGridCellStyle(*plan, colours, 1, 2, "T2", ctx).progressWidth, 0);
-  EXPECT_EQ(TaskGridCellStyle(*plan, colours, 2, 1, "4", ctx).progressWidth, 0);
+  EXPECT_EQ(TaskGridCellStyle(*plan, {}, colours, 1, 2, "T2", ctx).progressWidth, 0);
+  EXPECT_EQ(TaskGridCellStyle(*plan, {}, colours, 2, 1, "4", ctx).progressWidth, 0);
 
-  EXPECT_TRUE(TaskGridCellStyle(*plan, colours, 0, 1, "1", ctx).noteSymbol);
-  EXPECT_FALSE(TaskGridCellStyle(*plan, colours, 0, 2, "2", ctx).noteSymbol);
-  EXPECT_FALSE(TaskGridCellStyle(*plan, colours, 1, 1, "T1", ctx).noteSymbol);
+  EXPECT_TRUE(TaskGridCellStyle(*plan, {}, colours, 0, 1, "1", ctx).noteSymbol);
+  EXPECT_FALSE(TaskGridCellStyle(*plan, {}, colours, 0, 2, "2", ctx).noteSymbol);
+  EXPECT_FALSE(TaskGridCellStyle(*plan, {}, colours, 1, 1, "T1", ctx).noteSymbol);
 
-  EXPECT_TRUE(TaskGridCellStyle(*plan, colours, 2, 1, "4", ctx).undoMark);
-  EXPECT_FALSE(TaskGridCellStyle(*plan, colours, 2, 2, "4", ctx).undoMark);
-  EXPECT_FALSE(TaskGridCellStyle(*plan, colours, 1, 1, "T1", ctx).undoMark);
+  EXPECT_TRUE(TaskGridCellStyle(*plan, {}, colours, 2, 1, "4", ctx).undoMark);
+  EXPECT_FALSE(TaskGridCellStyle(*plan, {}, colours, 2, 2, "4", ctx).undoMark);
+  EXPECT_FALSE(TaskGridCellStyle(*plan, {}, colours, 1, 1, "T1", ctx).undoMark);
 }
 
 TEST(TaskGridCellStyle, HeaderRowsGetNoProgressBarOrPlusMarks) {
@@ -142,9 +136,9 @@ TEST(TaskGridCellStyle, HeaderRowsGetNoProgressBarOrPlusMarks) {
   plan->tasks.percentComplete[1] = 50;
   auto ctx = Context(1);
   ctx.calendarFloat = true;
-  EXPECT_EQ(TaskGridCellStyle(*plan, colours, 1, 1, "G", ctx).progressWidth, 0);
-  EXPECT_EQ(TaskGridCellStyle(*plan, colours, 2, 1, " ", ctx).text, " ");
-  EXPECT_EQ(TaskGridCellStyle(*plan, colours, 7, 1, " ", ctx).text, " ");
+  EXPECT_EQ(TaskGridCellStyle(*plan, {}, colours, 1, 1, "G", ctx).progressWidth, 0);
+  EXPECT_EQ(TaskGridCellStyle(*plan, {}, colours, 2, 1, " ", ctx).text, " ");
+  EXPECT_EQ(TaskGridCellStyle(*plan, {}, colours, 7, 1, " ", ctx).text, " ");
 }
 
 }  // namespace

@@ -49,6 +49,9 @@ TEST(ImportTasksTest, InsertsAheadOfTheCurrentRowAndChainsOnlyTheNewTasks) {
   ASSERT_TRUE(outcome.done);
   EXPECT_EQ(outcome.imported, 3);
   EXPECT_EQ(outcome.currentRow, 8);
+  using editing::RowShift;
+  EXPECT_EQ(outcome.shifts, (std::vector<RowShift>{{RowShift::Inserted, 5}, {RowShift::Inserted, 6},
+                                                   {RowShift::Inserted, 7}}));
   EXPECT_EQ(plan->taskCount, 13);
   EXPECT_EQ(plan->tasks.name[5], "Aa");
   EXPECT_EQ(plan->tasks.name[7], "Cc");

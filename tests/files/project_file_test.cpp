@@ -105,7 +105,7 @@ TEST(ProjectFileTest, ReadingNormalisesWhatTheFileMayHoldLoosely) {
     plan->assignments.amount[i + 1] = rows[i][2];
   }
   ASSERT_TRUE(SaveProject(folder.File("n.QVL"), *plan).ok);
-  EXPECT_EQ(plan->tasks.percentComplete[2], 0);  // saving drops an impossible percent
+  EXPECT_EQ(plan->tasks.percentComplete[2], 101);  // the file drops an impossible percent, the plan keeps it
 
   auto p = StartupPlan();
   ASSERT_TRUE(OpenProject(folder.File("n.QVL"), *p).ok);
@@ -312,6 +312,105 @@ TEST(ProjectFileTest, TheReadOnlyFileIsNeverWritten) {
                                  "name or folder.");
   EXPECT_EQ(FirstDifference(ReadBytes(folder.File("r.QVL")), before), -1);
   EXPECT_TRUE(files::SaveProject(folder.File("copy.QVL"), *plan).ok);
+}
+
+}  // namespace
+
+namespace {
+
+// Every field of the plan, one by one, so a save that writes into the plan shows.
+void ExpectSamePlanData(const model::ProjectData& a, const model::ProjectData& b) {
+  const auto& t = a.tasks;
+  const auto& u = b.tasks;
+  EXPECT_EQ(t.name, u.name);
+  EXPECT_EQ(t.duration, u.duration);
+  EXPECT_EQ(t.earlyStart, u.earlyStart);
+  EXPECT_EQ(t.lateStart, u.lateStart);
+  EXPECT_EQ(t.earlyFinish, u.earlyFinish);
+  EXPECT_EQ(t.lateFinish, u.lateFinish);
+  EXPECT_EQ(t.startFromFinish, u.startFromFinish);
+  EXPECT_EQ(t.freeFinishLimit, u.freeFinishLimit);
+  EXPECT_EQ(t.critical, u.critical);
+  EXPECT_EQ(t.costCode, u.costCode);
+  EXPECT_EQ(t.eventCost, u.eventCost);
+  EXPECT_EQ(t.manager, u.manager);
+  EXPECT_EQ(t.eventDescription, u.eventDescription);
+  EXPECT_EQ(t.uniqueKey, u.uniqueKey);
+  EXPECT_EQ(t.wbsCode, u.wbsCode);
+  EXPECT_EQ(t.notes, u.notes);
+  EXPECT_EQ(t.calcOrder, u.calcOrder);
+  EXPECT_EQ(t.flags, u.flags);
+  EXPECT_EQ(t.pertPosition, u.pertPosition);
+  EXPECT_EQ(t.totalFloat, u.totalFloat);
+  EXPECT_EQ(t.fixedDate, u.fixedDate);
+  EXPECT_EQ(t.governingLink, u.governingLink);
+  EXPECT_EQ(t.percentComplete, u.percentComplete);
+  EXPECT_EQ(t.statusNumber, u.statusNumber);
+  EXPECT_EQ(t.cost, u.cost);
+  EXPECT_EQ(a.links.dependent, b.links.dependent);
+  EXPECT_EQ(a.links.precedent, b.links.precedent);
+  EXPECT_EQ(a.links.lagFS, b.links.lagFS);
+  EXPECT_EQ(a.links.lagSS, b.links.lagSS);
+  EXPECT_EQ(a.links.lagFF, b.links.lagFF);
+  EXPECT_EQ(a.links.linkClass, b.links.linkClass);
+  EXPECT_EQ(a.resources.name, b.resources.name);
+  EXPECT_EQ(a.resources.costPerDay, b.resources.costPerDay);
+  EXPECT_EQ(a.resources.limit, b.resources.limit);
+  EXPECT_EQ(a.assignments.task, b.assignments.task);
+  EXPECT_EQ(a.assignments.resource, b.assignments.resource);
+  EXPECT_EQ(a.assignments.amount, b.assignments.amount);
+  EXPECT_EQ(a.settings.fields, b.settings.fields);
+  EXPECT_EQ(a.webPageTexts, b.webPageTexts);
+  EXPECT_TRUE(a.workingDays == b.workingDays);
+  EXPECT_EQ(a.taskCount, b.taskCount);
+  EXPECT_EQ(a.linkCount, b.linkCount);
+  EXPECT_EQ(a.resourceCount, b.resourceCount);
+  EXPECT_EQ(a.assignmentCount, b.assignmentCount);
+  EXPECT_EQ(a.projectStart, b.projectStart);
+  EXPECT_EQ(a.today, b.today);
+  EXPECT_EQ(a.companyName, b.companyName);
+  EXPECT_EQ(a.projectName, b.projectName);
+  EXPECT_EQ(a.projectAuthor, b.projectAuthor);
+  EXPECT_EQ(a.projectAccount, b.projectAccount);
+  EXPECT_EQ(a.recalcNeeded, b.recalcNeeded);
+  EXPECT_EQ(a.bulkUpdate, b.bulkUpdate);
+  EXPECT_EQ(a.ganttScale, b.ganttScale);
+  EXPECT_EQ(a.pertScale, b.pertScale);
+  EXPECT_EQ(a.linkSelectMask, b.linkSelectMask);
+  EXPECT_EQ(a.linkShowMask, b.linkShowMask);
+  EXPECT_EQ(a.criticalThreshold, b.criticalThreshold);
+  EXPECT_EQ(a.smallestFloat, b.smallestFloat);
+  EXPECT_EQ(a.earnedValue, b.earnedValue);
+  EXPECT_EQ(a.totalCost, b.totalCost);
+  EXPECT_EQ(a.specialLinksPresent, b.specialLinksPresent);
+  EXPECT_EQ(a.latestFinish, b.latestFinish);
+  EXPECT_EQ(a.lastCalcTime, b.lastCalcTime);
+  EXPECT_EQ(a.lastCalcSeconds, b.lastCalcSeconds);
+  EXPECT_EQ(a.resourceEmphasisMode, b.resourceEmphasisMode);
+  EXPECT_EQ(a.projectFileName, b.projectFileName);
+  EXPECT_EQ(a.readOnlyFileName, b.readOnlyFileName);
+  EXPECT_TRUE(a.undoList == b.undoList);
+}
+
+TEST(ProjectFileTest, SavingLeavesThePlanAsItWas) {
+  TempFolder folder;
+  auto plan = SmallPlan();
+  // What the file packs or marks differently from memory.
+  plan->tasks.percentComplete[2] = 101;  // written as 0
+  plan->tasks.fixedDate[0] = Jan6th2025 - 3;  // record 0 carries projectStart instead
+  plan->settings[model::SettingsBlock::HundredthsMarker] = 0;
+  plan->undoList.columns[3][0] = 1700000000;  // the side file is written too
+  const auto before = std::make_unique<model::ProjectData>(*plan);
+  ASSERT_TRUE(SaveProject(folder.File("same.QVL"), *plan).ok);
+  ExpectSamePlanData(*plan, *before);
+
+  auto reread = StartupPlan();
+  ASSERT_TRUE(OpenProject(folder.File("same.QVL"), *reread).ok);
+  EXPECT_EQ(reread->tasks.percentComplete[1], 40);
+  EXPECT_EQ(reread->tasks.percentComplete[2], 0);
+  EXPECT_EQ(reread->projectStart, Jan6th2025);
+  EXPECT_EQ(reread->settings[model::SettingsBlock::HundredthsMarker], 1);
+  EXPECT_EQ(reread->assignments.amount[1], 150) << "read as hundredths, not scaled again";
 }
 
 }  // namespace

@@ -24,23 +24,16 @@ struct Links {
   }
 };
 
-template <size_t N>
-std::vector<int> Entries(const std::array<int32_t, N>& list) {
-  return std::vector<int>(list.begin() + 1, list.begin() + 1 + list[0]);
-}
+using List = std::vector<int>;
 
 TEST(LinkQueries, DirectQueriesFollowActiveLinksInLinkOrder) {
   Links l(7, {{5, 7, 1}, {6, 7, 0}, {4, 7, 2}, {5, 6, 1}});
   auto& p = *l.plan;
   p.linkSelectMask = 0x01;
-  model::QueryPrecedentLinks(p, 7);
-  EXPECT_EQ(Entries(p.precedentLinks), (std::vector<int>{1, 2}));  // class 0 counts as regular
-  model::QueryPrecedentLinks(p, 7, true);
-  EXPECT_EQ(Entries(p.precedentLinks), (std::vector<int>{1, 2, 3}));
-  model::QueryDependents(p, 5);
-  EXPECT_EQ(Entries(p.directDependents), (std::vector<int>{7, 6}));
-  model::QueryDependents(p, 4);
-  EXPECT_EQ(p.directDependents[0], 0);
+  EXPECT_EQ(model::PrecedentLinks(p, 7), (List{1, 2}));  // class 0 counts as regular
+  EXPECT_EQ(model::PrecedentLinks(p, 7, true), (List{1, 2, 3}));
+  EXPECT_EQ(model::DirectDependents(p, 5), (List{7, 6}));
+  EXPECT_TRUE(model::DirectDependents(p, 4).empty());
   EXPECT_EQ(model::FindLink(p, 7, 6), 2);
   EXPECT_EQ(model::FindLink(p, 7, 4), 0);
 }
@@ -52,8 +45,7 @@ TEST(LinkQueries, FinishDependentsNeedAFinishRelation) {
   p.links.lagSS[2] = 0;  // start to start only
   p.links.lagFS[3] = LagUnused;
   p.links.lagFF[3] = -65534;  // still in use
-  model::QueryFinishDependents(p, 1);
-  EXPECT_EQ(Entries(p.finishDependents), (std::vector<int>{2, 4}));
+  EXPECT_EQ(model::FinishDependents(p, 1), (List{2, 4}));
 }
 
 TEST(LinkQueries, FindLinkReturnsTheFirstActiveLinkOfAPair) {
@@ -67,30 +59,26 @@ TEST(LinkQueries, FindLinkReturnsTheFirstActiveLinkOfAPair) {
 TEST(LinkQueries, TransitiveQueries) {
   Links l(5, {{1, 2, 1}, {2, 3, 1}, {1, 3, 1}, {3, 4, 1}});
   auto& p = *l.plan;
-  model::QueryAllSuccessors(p, 1);
-  EXPECT_EQ(Entries(p.allSuccessors), (std::vector<int>{2, 3, 4}));
-  model::QueryAllPredecessors(p, 4);
-  EXPECT_EQ(Entries(p.allPredecessors), (std::vector<int>{3, 2, 1}));
-  EXPECT_TRUE(model::InAllPredecessors(p, 1));
-  EXPECT_FALSE(model::InAllPredecessors(p, 5));
-  model::QueryAllPredecessors(p, 5);
-  EXPECT_EQ(p.allPredecessors[0], 0);
+  EXPECT_EQ(model::AllSuccessors(p, 1), (List{2, 3, 4}));
+  const List predecessors = model::AllPredecessors(p, 4);
+  EXPECT_EQ(predecessors, (List{3, 2, 1}));
+  EXPECT_TRUE(model::ListContains(predecessors, 1));
+  EXPECT_FALSE(model::ListContains(predecessors, 5));
+  EXPECT_TRUE(model::AllPredecessors(p, 5).empty());
 }
 
 TEST(LinkQueries, SeedKeepsDuplicatesAndATaskOnACircleListsItself) {
   Links l(3, {{1, 3, 1}, {1, 3, 1}, {3, 2, 1}, {2, 1, 1}});
   auto& p = *l.plan;
-  model::QueryAllPredecessors(p, 3);
-  EXPECT_EQ(Entries(p.allPredecessors), (std::vector<int>{1, 1, 2, 3}));
-  model::QueryAllSuccessors(p, 1);
-  EXPECT_EQ(Entries(p.allSuccessors), (std::vector<int>{3, 3, 2, 1}));
+  EXPECT_EQ(model::AllPredecessors(p, 3), (List{1, 1, 2, 3}));
+  EXPECT_EQ(model::AllSuccessors(p, 1), (List{3, 3, 2, 1}));
 }
 
 TEST(LinkQueries, CircularityTestFollowsEveryClass) {
   // 1 -> 2 regular, 2 -> 3 Special A, with Special A switched off.
   Links l(4, {{1, 2, 1}, {2, 3, 2}});
-  auto& p = *l.plan;
-  p.linkSelectMask = 0x01;
+  l.plan->linkSelectMask = 0x01;
+  const auto& p = *l.plan;
   const struct {
     int precedent, dependent;
     bool closes;
@@ -100,17 +88,14 @@ TEST(LinkQueries, CircularityTestFollowsEveryClass) {
     EXPECT_EQ(model::WouldCloseCircleFromPrecedent(p, c.precedent, c.dependent), c.closes)
         << c.precedent << "->" << c.dependent;
   }
-  model::QueryAllSuccessors(p, 1);
-  EXPECT_EQ(Entries(p.allSuccessors), (std::vector<int>{2}));  // without every class
+  EXPECT_EQ(model::AllSuccessors(p, 1), (List{2}));  // without every class
 }
 
 TEST(LinkQueries, DamagedLinksCannotRunAway) {
   Links l(2, {{-5, -5, 1}, {1, -5, 1}, {-5, 2, 1}, {1, 5000, 1}});
   auto& p = *l.plan;
-  model::QueryAllSuccessors(p, 1);
-  EXPECT_LE(p.allSuccessors[0], model::MaxTasks);
-  model::QueryAllPredecessors(p, 2);
-  EXPECT_LE(p.allPredecessors[0], model::MaxTasks);
+  EXPECT_LE(model::AllSuccessors(p, 1).size(), size_t{model::MaxTasks});
+  EXPECT_LE(model::AllPredecessors(p, 2).size(), size_t{model::MaxTasks});
 }
 
 }  // namespace

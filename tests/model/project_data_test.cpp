@@ -42,7 +42,7 @@ TEST(ProjectDataTest, PercentPackingRoundTrip) {
     plan->tasks.percentComplete[r] = percents[r - 1];
     plan->tasks.flags[r] = FlagAllDays | FlagStartNotBefore;
   }
-  plan->PackPercentIntoFlags();
+  for (int r = 1; r <= 5; ++r) plan->tasks.flags[r] = plan->PackedFlags(r);
   const uint32_t expectedTop[] = {0, 55, 100, 0, 0};
   for (int r = 1; r <= 5; ++r) {
     EXPECT_EQ(plan->tasks.flags[r] >> 24, expectedTop[r - 1]) << r;
@@ -90,7 +90,7 @@ TEST(ProjectDataTest, ConstraintsExcludeEachOther) {
   EXPECT_FALSE(IsHeader(FlagAllDays | FlagEmphasized));
 }
 
-TEST(ProjectDataTest, ResetClearsCountsListsAndOptionsButKeepsTasks) {
+TEST(ProjectDataTest, ResetClearsCountsAndOptionsButKeepsTasks) {
   auto plan = NewPlan();
   plan->resourceCount = 2;
   plan->resources.name[2] = "Crane";
@@ -99,7 +99,6 @@ TEST(ProjectDataTest, ResetClearsCountsListsAndOptionsButKeepsTasks) {
   plan->settings[SettingsBlock::UseWbs] = 1;
   plan->webPageTexts[3] = "x";
   plan->tasks.percentComplete[999] = 40;
-  plan->precedentLinks[0] = 3;
   plan->Reset();
   EXPECT_EQ(plan->taskCount, 0);
   EXPECT_EQ(plan->linkCount, 0);
@@ -109,7 +108,6 @@ TEST(ProjectDataTest, ResetClearsCountsListsAndOptionsButKeepsTasks) {
   EXPECT_EQ(plan->settings[SettingsBlock::UseWbs], 0);
   EXPECT_TRUE(plan->webPageTexts[3].empty());
   EXPECT_EQ(plan->tasks.percentComplete[999], 0);
-  EXPECT_EQ(plan->precedentLinks[0], 0);
 }
 
 TEST(ProjectDataTest, MovedColumnsTravelAndCalculatedOnesStay) {

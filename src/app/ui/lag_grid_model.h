@@ -22,6 +22,7 @@ class LagGridModel : public GridModel {
   void show(const editing::PrecedenceView& view, std::vector<int> links);
   // The link shown in `row` (1..), 0 for none.
   int linkAt(int row) const;
+  const std::vector<int>& links() const { return links_; }
 
  private:
   editing::PrecedenceView view_;

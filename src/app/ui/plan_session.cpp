@@ -10,8 +10,7 @@
 #include "app/ui/prompter.h"
 #include "app/ui/row_commands.h"
 #include "app/ui/system_services.h"
-#include "files/plan_options.h"
-#include "files/project_file.h"
+#include "project/open_plan.h"
 
 namespace app::ui {
 namespace {
@@ -35,8 +34,7 @@ void PlanSession::setCurrentTask(int row) {
 
 void PlanSession::goBack() {
   if (session_.insertPanelShowing) return;
-  editing::GoBackHistory history(plan().goBackRows);
-  const int target = history.GoBack(plan().taskCount);
+  const int target = session_.goBack.GoBack(plan().taskCount);
   if (target >= 1) goToTask(target);
 }
 
@@ -98,7 +96,7 @@ void PlanSession::planReplaced() {
   openStepBase_.reset();
   mergeOpen_ = false;
   undoStack_->clear();
-  plan().goBackRows.fill(0);
+  session_.goBack.Clear();
   setPickedUp(false);
   emit fileStateChanged();
   emit planChanged();
@@ -107,12 +105,8 @@ void PlanSession::planReplaced() {
 void PlanSession::recalculateIfNeeded() {
   model::ProjectData& p = plan();
   if (calculating_ || p.bulkUpdate) return;
-  schedule::CalculationOptions options;
-  options.critType = session_.choices.critType;
-  options.floatCalendarDays = session_.choices.calendarFloat;
-  options.useWbs = session_.choices.useWbs;
-  options.autoUpdateProgress = session_.choices.autoUpdateProgress;
-  options.now = QDateTime::currentSecsSinceEpoch();
+  schedule::CalculationOptions options =
+      project::CalculationOptionsFor(session_.choices, QDateTime::currentSecsSinceEpoch());
   options.taskGridDisabled = inputBlocked_;
   if (schedule::CalculationSkipped(p, options)) return;
   calculating_ = true;
@@ -155,26 +149,29 @@ void PlanSession::refreshViews() {
 
 bool PlanSession::openPlan(const QString& path) {
   model::ProjectData& p = plan();
-  const files::FileOutcome outcome = files::OpenProject(path.toStdString(), p);
-  // A refused file says why ("Unable to open file: " + path when it cannot be read at all).
-  if (!outcome.ok) prompter_.inform(Q(outcome.message), Q(outcome.caption), Prompter::Error);
-  if (outcome.ok && p.settings.OptionsApplyOnOpen()) {
-    // The plan's saved calculation choices come back with it.
-    CalculationChoices& c = session_.choices;
-    c.critType = p.settings[model::SettingsBlock::CritType];
-    c.calendarFloat = p.settings[model::SettingsBlock::FloatIsCalendarDays] != 0;
-    c.useWbs = p.settings[model::SettingsBlock::UseWbs] != 0;
-    c.autoUpdateProgress = p.settings[model::SettingsBlock::AutoUpdateProgress] != 0;
-  }
+  project::OpenRequest request;
+  request.current = session_.choices;
+  request.today = p.today;
+  request.now = QDateTime::currentSecsSinceEpoch();
+  calculating_ = true;
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  const project::OpenOutcome outcome = project::OpenAndCalculate(path.toStdString(), p, request);
+  QGuiApplication::restoreOverrideCursor();
+  calculating_ = false;
+  session_.choices = outcome.choices;
   currentTask_ = 1;
   planReplaced();
   emit currentTaskChanged(1);
-  // Twice, as an open always calculates: the second run sees the dates of the first.
-  for (int run = 0; run < 2; ++run) {
-    p.recalcNeeded = 1;
-    recalculateIfNeeded();
+  // A refused file says why ("Unable to open file: " + path when it cannot be read at all).
+  if (!outcome.file.ok) {
+    prompter_.inform(Q(outcome.file.message), Q(outcome.file.caption), Prompter::Error);
+    return false;
   }
-  return outcome.ok;
+  emit statusText(Q(outcome.result.statusText));
+  if (!outcome.result.message.empty())
+    prompter_.inform(Q(outcome.result.message), Q(outcome.result.caption), Prompter::Warning);
+  emit datesRecalculated();
+  return true;
 }
 
 }  // namespace app::ui

@@ -35,7 +35,7 @@ class PlanSession : public QObject {
   QUndoStack& undoStack() { return *undoStack_; }
   SessionState& session() { return session_; }
   const SessionState& session() const { return session_; }
-  CalculationChoices& choices() { return session_.choices; }
+  project::CalculationChoices& choices() { return session_.choices; }
 
   // The task row the user works on (the task grid's current row).
   int currentTask() const { return currentTask_; }

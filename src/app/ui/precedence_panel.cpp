@@ -14,6 +14,7 @@
 #include "app/ui/string_grid.h"
 #include "app/ui/tool_tip_panel.h"
 #include "editing/precedence_view.h"
+#include "editing/relation_lists.h"
 
 namespace app::ui {
 namespace {
@@ -115,15 +116,13 @@ void PrecedencePanel::refresh() {
   if (t < 1 || t > plan.taskCount) return;
 
   const editing::PrecedenceView view = editing::BuildPrecedenceView(plan, t);
-  std::vector<int> links;
-  for (int k = 1; k <= plan.lagGridLinks[0]; ++k) links.push_back(plan.lagGridLinks[k]);
-  model_->show(view, std::move(links));
+  model_->show(view, view.rowLinks);
   dependents_->clear();
   for (size_t i = 0; i < view.dependents.size(); ++i) {
     auto* item = new QListWidgetItem(Q(view.dependents[i]), dependents_);
     item->setData(kDependentRowRole, view.dependentRows[i]);
   }
-  editing::RebuildRelationLists(plan, t);
+  session_.session().relations = editing::BuildRelationLists(plan, t);
   lagGrid_->setCurrentCell(1, lagGrid_->rowCount() - 1);
   lagGrid_->viewport()->update();
 }
@@ -158,7 +157,7 @@ bool PrecedencePanel::drawLagCell(QPainter& painter, int col, int row, const QRe
   context.currentTask = session_.currentTask();
   context.gridColour = FromQColor(lagGrid_->palette().base().color());
   context.fixedColour = FromQColor(lagGrid_->palette().button().color());
-  const auto style = editing::LagGridCellStyle(plan, session_.state().colours, col, row,
+  const auto style = editing::LagGridCellStyle(plan, model_->links(), session_.state().colours, col, row,
                                                lagGrid_->cell(col, row).toStdString(), context);
   painter.save();
   painter.fillRect(rect, ToQColor(style.background));

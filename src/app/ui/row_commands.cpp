@@ -39,6 +39,7 @@ editing::RowOutcome RowCommands::run(const QString& text, const Operation& opera
     return outcome.done;
   });
   if (!outcome.done) refused(outcome.refusal);
+  session_.session().goBack.Renumber(outcome.shift);
   return outcome;
 }
 

@@ -128,7 +128,7 @@ void StatusTick::captions() {
 }
 
 void StatusTick::goBackHistory() {
-  editing::GoBackHistory history(main_.session().plan().goBackRows);
+  editing::GoBackHistory& history = main_.session().session().goBack;
   const int row = main_.currentRow();
   if (row >= 1) history.Observe(row);
   const QString text = QString::fromStdString(history.ButtonCaption());

@@ -15,11 +15,11 @@ bool PaintTaskGridCell(QPainter& painter, PlanSession& session, const StringGrid
   context.currentRow = session.currentTask();
   context.gridColour = FromQColor(grid.palette().base().color());
   context.fixedColour = FromQColor(grid.palette().button().color());
-  context.calendarFloat = session.choices().calendarFloat;
+  context.calendarFloat = session.choices().floatCalendarDays;
   context.cellWidth = rect.width();
   context.defaultRowHeight = grid.defaultRowHeight();
   const editing::TaskCellStyle style =
-      editing::TaskGridCellStyle(plan, session.state().colours, col, row, grid.cell(col, row).toStdString(), context);
+      editing::TaskGridCellStyle(plan, session.session().relations, session.state().colours, col, row, grid.cell(col, row).toStdString(), context);
 
   painter.save();
   painter.fillRect(rect, ToQColor(style.background));

@@ -1,23 +1,21 @@
 #pragma once
-#include <array>
 #include <string>
 
 #include "editing/go_back_history.h"
-#include "model/project_data.h"
+#include "editing/relation_lists.h"
+#include "project/open_plan.h"
 
 namespace app::ui {
 
-// The calculation choices of the window's option panels.
-struct CalculationChoices {
-  int critType = 1;  // "0 days  (Classic CPM definition)"
-  bool calendarFloat = true;  // "Float is Calendar Days"
-  bool useWbs = false;
-  bool autoUpdateProgress = false;
-};
-
 // What the session remembers about the open plan beyond the file's contents.
 struct SessionState {
-  CalculationChoices choices;
+  project::CalculationChoices choices;
+  // How the rows relate to the current task, as the last precedence refresh found.
+  editing::RelationLists relations;
+  // The rows visited, for Go Back.
+  editing::GoBackHistory goBack;
+  // The folder of the last opened plan.
+  std::string lastFolder;
   // Deferred refresh of the task and precedence lists (refreshDelay).
   editing::DeferredRefresh refresh;
   // A row was picked up and waits for a click on its new place.

@@ -1,0 +1,60 @@
+#include "project/open_plan.h"
+
+#include "files/plan_options.h"
+#include "model/settings_block.h"
+
+namespace project {
+
+CalculationChoices ApplyOptionsOnOpen(model::ProjectData& plan, CalculationChoices current) {
+  using model::SettingsBlock;
+  CalculationChoices choices = current;
+  choices.critType = 1;
+  choices.useWbs = false;
+  if (!files::ApplySavedPlanValues(plan)) return choices;
+  const SettingsBlock& s = plan.settings;
+  choices.floatCalendarDays = s[SettingsBlock::FloatIsCalendarDays] != 0;
+  choices.critType = s[SettingsBlock::CritType];
+  choices.autoUpdateProgress = s[SettingsBlock::AutoUpdateProgress] != 0;
+  choices.useWbs = s[SettingsBlock::UseWbs] != 0;
+  return choices;
+}
+
+schedule::CalculationOptions CalculationOptionsFor(const CalculationChoices& choices, int64_t now) {
+  schedule::CalculationOptions options;
+  options.critType = choices.critType;
+  options.floatCalendarDays = choices.floatCalendarDays;
+  options.useWbs = choices.useWbs;
+  options.autoUpdateProgress = choices.autoUpdateProgress;
+  options.now = now;
+  return options;
+}
+
+OpenOutcome OpenAndCalculate(const std::string& path, model::ProjectData& plan, const OpenRequest& request,
+                             resources::ResourceUsage* usage) {
+  OpenOutcome outcome;
+  outcome.file = files::OpenProject(path, plan);
+  // The reporting date belongs to the session, not to the file: the same before and after.
+  plan.today = request.today;
+  // A refused file leaves the options cleared, so only the resets of an open apply.
+  CalculationChoices choices = ApplyOptionsOnOpen(plan, request.current);
+  if (!outcome.file.ok) {
+    outcome.choices = choices;
+    return outcome;
+  }
+  const ChoiceOverrides& overrides = request.overrides;
+  if (overrides.critType) choices.critType = *overrides.critType;
+  if (overrides.floatCalendarDays) choices.floatCalendarDays = *overrides.floatCalendarDays;
+  if (overrides.autoUpdateProgress) choices.autoUpdateProgress = *overrides.autoUpdateProgress;
+  outcome.choices = choices;
+
+  const schedule::CalculationOptions options = CalculationOptionsFor(choices, request.now);
+  // Twice: "can't start before" compares with the dates of the first run.
+  for (int run = 0; run < 2; ++run) {
+    plan.recalcNeeded = 1;
+    outcome.result = schedule::CalculateSchedule(plan, options, usage);
+    if (!outcome.result.Calculated()) break;
+  }
+  return outcome;
+}
+
+}  // namespace project
