@@ -37,10 +37,11 @@ void TypeInto(Program& p, int col, int row, const QString& text) {
   Type(p, text);
 }
 
-// Ctrl+Z (or another undo/redo key) into whatever has the focus in the grid; the
-// session runs it once the key has been handled.
+// Ctrl+Z (or another undo/redo key) into whatever has the focus, as a person
+// presses it; the session runs it once the key has been handled.
 void Press(Program& p, const QKeySequence& keys) {
-  p.key(Qt::Key(keys[0].key()), keys[0].keyboardModifiers());
+  QWidget* focus = QApplication::focusWidget();
+  QTest::keyClick(focus ? focus : &p.grid(), Qt::Key(keys[0].key()), keys[0].keyboardModifiers());
   QCoreApplication::processEvents();
 }
 
