@@ -58,7 +58,7 @@ bool FindDuplicateResourceName(const model::ProjectData& plan, int current) {
   return false;
 }
 
-// Step 4: costs, emphasis and the start values of every row.
+// Costs, emphasis and the start values of every row, before the forward sweeps.
 int64_t SetStartValues(model::ProjectData& plan, const RunIndex& index, const DayRanks& days, int selectedResource) {
   auto& t = plan.tasks;
   int64_t totalCost = 0;
@@ -106,7 +106,7 @@ int64_t SetStartValues(model::ProjectData& plan, const RunIndex& index, const Da
   return totalCost;
 }
 
-// Step 7: late dates to start the backward sweeps from.
+// Late dates to start the backward sweeps from.
 void SetLateStartValues(model::ProjectData& plan, const RunIndex& index, const DayRanks& days,
                         DayNumber projectFinish) {
   auto& t = plan.tasks;
@@ -121,7 +121,8 @@ void SetLateStartValues(model::ProjectData& plan, const RunIndex& index, const D
   }
 }
 
-// Step 11.
+// Float of every row: dates moved off non-working days first, then the smaller of
+// the finish and start margins (in working days unless float counts calendar days).
 void ComputeFloat(model::ProjectData& plan, const DayRanks& days, bool floatCalendarDays) {
   auto& t = plan.tasks;
   for (int i = 1; i <= plan.taskCount; ++i) {
@@ -145,7 +146,7 @@ struct Summary {
   int64_t cost;
 };
 
-// Step 12: resource use, the smallest float and the group rows' summaries, bottom-up.
+// Resource use, the smallest float and the group rows' summaries, bottom-up.
 int32_t SummariseBottomUp(model::ProjectData& plan, const RunIndex& index, const CalculationOptions& options,
                           resources::ResourceUsage* usage) {
   auto& t = plan.tasks;
