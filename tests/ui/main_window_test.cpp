@@ -279,14 +279,7 @@ class MainWindowTest : public QObject {
   void openingAPlanForgetsARowPickedUpFromThePreviousOne() {
     QTemporaryDir dir;
     const QString path = dir.path() + "/next.QVL";
-    {
-      auto saved = std::make_unique<model::ProjectData>();
-      saved->SetStartupDefaults(2453365);
-      saved->taskCount = 2;
-      saved->tasks.name[1] = "Next one";
-      saved->tasks.name[2] = "Next two";
-      QVERIFY(files::SaveProject(path.toStdString(), *saved).ok);
-    }
+    QVERIFY(SavePlanFile(path, {"Next one", "Next two"}));
     Program p({"A", "B", "C"});
     p.grid().setCurrentCell(1, 2);
     p.main.action("CutRow1")->trigger();

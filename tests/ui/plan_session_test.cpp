@@ -191,12 +191,7 @@ class PlanSessionTest : public QObject {
   void openingAPlanStartsAFreshHistory() {
     QTemporaryDir dir;
     const QString path = dir.path() + "/fresh.QVL";
-    {
-      auto saved = std::make_unique<model::ProjectData>();
-      saved->SetStartupDefaults(2453365);
-      saved->taskCount = 2;
-      QVERIFY(files::SaveProject(path.toStdString(), *saved).ok);
-    }
+    QVERIFY(SavePlanFile(path, {"One", "Two"}));
     Program p({"A", "B", "C"});
     TypeInto(p, 1, 2, "Typed");
     QVERIFY(p.main.action("Undo1")->isEnabled());

@@ -11,9 +11,19 @@
 #include "app/ui/window_lifecycle.h"
 #include "app/ui/splash_panel.h"
 #include "app/ui/string_grid.h"
+#include "files/project_file.h"
 #include "model/project_data.h"
 #include "fake_system.h"
 #include "scripted_prompter.h"
+
+// Saves a plan of tasks named `names` (one-day tasks, dated 25 December 2004) at `path`.
+inline bool SavePlanFile(const QString& path, const QStringList& names) {
+  auto plan = std::make_unique<model::ProjectData>();
+  plan->SetStartupDefaults(2453365);
+  plan->taskCount = static_cast<int32_t>(names.size());
+  for (int r = 1; r <= plan->taskCount; ++r) plan->tasks.name[r] = names[r - 1].toStdString();
+  return files::SaveProject(path.toStdString(), *plan).ok;
+}
 
 // One started program, shown, with a plan of named one-day tasks and row 1 current.
 // Time passes only through tick(): the 100 ms timer is not started.
