@@ -19,7 +19,6 @@ class PlanEditCommand : public QUndoCommand {
     rowAfter_ = rowAfter;
   }
   int mergeKey() const { return mergeKey_; }
-  size_t bytes() const { return sizeof(*this) + delta_.bytes(); }
 
   void undo() override;
   void redo() override;

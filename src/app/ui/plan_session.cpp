@@ -73,13 +73,6 @@ void PlanSession::sealOpenStep() {
   mergeOpen_ = false;
 }
 
-size_t PlanSession::undoBytes() const {
-  size_t bytes = openStepBase_ ? sizeof(model::ProjectData) : 0;
-  for (int i = 0; i < undoStack_->count(); ++i)
-    bytes += static_cast<const PlanEditCommand*>(undoStack_->command(i))->bytes();
-  return bytes;
-}
-
 void PlanSession::restoredByUndo(int row, const QString& step, bool undone) {
   model::ProjectData& p = plan();
   // A pick-up taken back puts the row back in place; redone, it is picked up again.

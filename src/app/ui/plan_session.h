@@ -70,8 +70,6 @@ class PlanSession : public QObject {
   bool edit(const QString& text, const std::function<bool(model::ProjectData&)>& change, int mergeKey = -1);
   // Ends keystroke merging, so the next edit of the same cell is a step of its own.
   void endMerge() { mergeOpen_ = false; }
-  // Bytes held by the undo steps and the copy the open step is measured against.
-  size_t undoBytes() const;
   // Replaces the plan whole (open, new): no undo across it.
   void planReplaced();
 
