@@ -165,7 +165,8 @@ void MainWindow::connectFileCommands() {
   for (const auto& [name, method] : commands) {
     QAction* item = action(name);
     item->setProperty("built", true);
-    item->setEnabled(true);
+    // The tick enables the Save button once the plan has more than one task.
+    item->setEnabled(std::string_view(name) != "SaveButton");
     // Queued: a dialog or a replaced plan must not run inside the menu's own event.
     if (method)
       connect(item, &QAction::triggered, planFiles_, [files = planFiles_, method] { (files->*method)(); },

@@ -158,10 +158,15 @@ void PlanFiles::openChosen(const QString& path, bool readOnlyBox) {
   const std::string name = path.toStdString();
   plan.projectFileName = name;
   if (readOnlyBox || files::FileIsReadOnly(name)) plan.readOnlyFileName = name;
-  const files::LockOutcome locked = files::LockPlan(plan, lock_, now());
-  if (locked.result != files::LockResult::Taken)
-    session_.prompter().inform(Q(locked.message), Q(locked.caption),
-                               locked.result == files::LockResult::ReadOnly ? Prompter::Error : Prompter::Warning);
+  // A file that cannot be read gets its own message from the open, not a lock question first.
+  files::LockOutcome locked;
+  locked.result = files::LockResult::ReadOnly;
+  if (QFileInfo(path).isReadable()) {
+    locked = files::LockPlan(plan, lock_, now());
+    if (locked.result != files::LockResult::Taken)
+      session_.prompter().inform(Q(locked.message), Q(locked.caption),
+                                 locked.result == files::LockResult::ReadOnly ? Prompter::Error : Prompter::Warning);
+  }
   session_.session().lastFolder = QFileInfo(path).absolutePath().toStdString();
 
   // The read-only name belongs to the session, not the file: it survives the read.
