@@ -24,6 +24,7 @@ int OpenAndCalculate(const std::string& command, const std::string& path, const 
     err << opened.file.message << "\n";
     return ExitError;
   }
+  if (opened.file.damaged) err << opened.file.caption << ": " << opened.file.message << "\n";
   if (!opened.result.Calculated()) {
     err << command << ": " << path << ": " << opened.result.message << "\n";
     return opened.result.outcome == schedule::CalculationOutcome::NeverSettles ? ExitCircle : ExitError;

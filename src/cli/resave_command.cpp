@@ -37,6 +37,7 @@ int RunResave(const std::vector<std::string>& args, std::ostream&, std::ostream&
     err << opened.message << "\n";
     return ExitError;
   }
+  if (opened.damaged) err << opened.caption << ": " << opened.message << "\n";
   const files::FileOutcome saved = files::SaveProject(out, *plan);
   if (!saved.ok) {
     err << saved.caption << ": " << out << ": " << saved.message << "\n";

@@ -27,6 +27,7 @@ class ByteReader {
  public:
   explicit ByteReader(std::string_view bytes) : bytes_(bytes) {}
   bool AtEnd() const { return atEnd_; }
+  size_t Position() const { return position_; }
   bool Int(int32_t& value);
   bool UInt(uint32_t& value);
   // Text up to the first NUL of a field of `width` bytes, decoded to UTF-8.

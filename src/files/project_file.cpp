@@ -20,7 +20,7 @@ constexpr size_t CalendarBytes = dates::WorkingDayStore::PackedSize;
 constexpr int WebTextSlots = 100;
 
 FileOutcome Refusal(const std::string& message, const char* caption) {
-  return FileOutcome{false, message, caption};
+  return FileOutcome{false, false, message, caption};
 }
 
 std::string CountRefusal(const std::string& path, const char* what, int32_t count, int capacity) {
@@ -45,7 +45,11 @@ std::string UnnamedResourceName(int row) {
 
 // Reads the whole file image into the cleared plan. Returns a refusal message when a
 // count or a stored row reference lies outside the tables, else an empty string.
-std::string ReadSections(ByteReader& in, const std::string& path, ProjectData& plan) {
+// `wholeUpTo` is where the last section read whole ends.
+std::string ReadSections(ByteReader& in, const std::string& path, ProjectData& plan, size_t& wholeUpTo) {
+  const auto sectionEnd = [&] {
+    if (!in.AtEnd()) wholeUpTo = in.Position();
+  };
   auto& t = plan.tasks;
   auto& l = plan.links;
   auto& r = plan.resources;
@@ -58,12 +62,14 @@ std::string ReadSections(ByteReader& in, const std::string& path, ProjectData& p
     return CountRefusal(path, "tasks", plan.taskCount, model::MaxTasks);
   if (plan.linkCount < 0 || plan.linkCount > model::MaxLinks)
     return CountRefusal(path, "links", plan.linkCount, model::MaxLinks);
+  sectionEnd();
 
   // 2: project details.
   in.Text(model::ProjectDetailWidth, plan.companyName);
   in.Text(model::ProjectDetailWidth, plan.projectName);
   in.Text(model::ProjectDetailWidth, plan.projectAuthor);
   in.Text(model::ProjectDetailWidth, plan.projectAccount);
+  sectionEnd();
 
   // 3: tasks.
   for (int i = 0; i <= plan.taskCount; ++i) {
@@ -74,6 +80,7 @@ std::string ReadSections(ByteReader& in, const std::string& path, ProjectData& p
     in.Int(t.pertPosition[i]);
   }
   t.pertPosition[0] = 0;
+  sectionEnd();
 
   // 4: links.
   for (int i = 0; i <= plan.linkCount; ++i) {
@@ -83,6 +90,7 @@ std::string ReadSections(ByteReader& in, const std::string& path, ProjectData& p
     in.Int(l.lagSS[i]);
     in.Int(l.lagFF[i]);
   }
+  sectionEnd();
   for (int i = 1; i <= plan.linkCount; ++i) {
     for (int32_t end : {l.dependent[i], l.precedent[i]}) {
       if (end < 0 || end > model::MaxTasks)
@@ -94,27 +102,32 @@ std::string ReadSections(ByteReader& in, const std::string& path, ProjectData& p
   // 5: working calendar, replaced only from a complete block.
   const uint8_t* packed = nullptr;
   if (in.Block(CalendarBytes, packed)) plan.workingDays.Unpack(packed);
+  sectionEnd();
 
   // 6-9: resources and assignments.
   if (in.AtEnd()) return {};
   in.Int(plan.resourceCount);
   if (plan.resourceCount < 0 || plan.resourceCount > model::MaxResources)
     return CountRefusal(path, "resources", plan.resourceCount, model::MaxResources);
+  sectionEnd();
   for (int i = 0; i <= plan.resourceCount; ++i) {
     in.Text(model::ResourceNameWidth, r.name[i]);
     in.Int(r.costPerDay[i]);
   }
+  sectionEnd();
   for (int i = 1; i <= plan.resourceCount; ++i)
     if (IsUnnamed(r.name[i])) r.name[i] = UnnamedResourceName(i);
 
   in.Int(plan.assignmentCount);
   if (plan.assignmentCount < 0 || plan.assignmentCount > model::MaxAssignments)
     return CountRefusal(path, "assignments", plan.assignmentCount, model::MaxAssignments);
+  sectionEnd();
   for (int i = 0; i <= plan.assignmentCount; ++i) {
     in.Int(a.task[i]);
     in.Int(a.resource[i]);
     in.Int(a.amount[i]);
   }
+  sectionEnd();
   for (int i = 1; i <= plan.assignmentCount; ++i) {
     if (a.task[i] < 0 || a.task[i] > model::MaxTasks || a.resource[i] > model::MaxResources)
       return "The file " + path + " is damaged: assignment " + std::to_string(i) + " refers to task row " +
@@ -132,21 +145,26 @@ std::string ReadSections(ByteReader& in, const std::string& path, ProjectData& p
   // 10-11: options and web page texts.
   if (in.AtEnd()) return {};
   for (int i = 0; i < SettingsBlock::Size; ++i) in.Int(plan.settings[i]);
+  sectionEnd();
   if (in.AtEnd()) return {};
   for (int i = 0; i < WebTextSlots; ++i) in.Text(model::WebTextWidth, plan.webPageTexts[i]);
+  sectionEnd();
 
   // 12: resource limits.
   if (in.AtEnd()) return {};
   for (int i = 0; i <= plan.resourceCount; ++i) in.Int(r.limit[i]);
+  sectionEnd();
 
   // 13: link classes (the caller turns classes left at 0 into 1).
   if (in.AtEnd()) return {};
   for (int i = 0; i <= plan.linkCount; ++i) in.UInt(l.linkClass[i]);
+  sectionEnd();
 
   // 14-17: administrative texts.
   const auto readTexts = [&](auto& column, size_t width) {
     if (in.AtEnd()) return;
     for (int i = 0; i <= plan.taskCount; ++i) in.Text(width, column[i]);
+    sectionEnd();
   };
   readTexts(t.costCode, model::AdminTextWidth);
   readTexts(t.manager, model::AdminTextWidth);
@@ -156,6 +174,7 @@ std::string ReadSections(ByteReader& in, const std::string& path, ProjectData& p
   // 18-19: event costs and descriptions.
   if (!in.AtEnd())
     for (int i = 0; i <= plan.taskCount; ++i) in.Int(t.eventCost[i]);
+  sectionEnd();
   readTexts(t.eventDescription, model::AdminTextWidth);
   return {};
 }
@@ -247,7 +266,8 @@ FileOutcome OpenProjectImage(std::string_view image, const std::string& path, Pr
   plan.projectFileName = path;
   const dates::WorkingDayStore calendarBefore = plan.workingDays;
   ByteReader reader(image);
-  const std::string refusal = ReadSections(reader, path, plan);
+  size_t wholeUpTo = 0;
+  const std::string refusal = ReadSections(reader, path, plan, wholeUpTo);
   if (!refusal.empty()) {
     // Nothing of a refused file stays, and with no file name a later save cannot
     // overwrite the damaged file with the empty plan.
@@ -257,7 +277,23 @@ FileOutcome OpenProjectImage(std::string_view image, const std::string& path, Pr
     return Refusal(refusal, InvalidFileCaption);
   }
   FinishOpen(path, plan);
+  // Older versions stop after a section; a file that stops inside one lost part of the
+  // plan, and saving it back would make that loss permanent.
+  if (reader.AtEnd() && wholeUpTo != image.size()) {
+    plan.readOnlyFileName = path;
+    FileOutcome outcome;
+    outcome.damaged = true;
+    outcome.message = DamagedFileMessage(path);
+    outcome.caption = DamagedFileCaption;
+    return outcome;
+  }
   return {};
+}
+
+std::string DamagedFileMessage(const std::string& path) {
+  return "The file " + path +
+         " is damaged: it ends part way through the plan, so some of its contents are missing. It is open "
+         "read-only; save it under a new name to keep what could be read.";
 }
 
 FileOutcome SaveProject(const std::string& path, const ProjectData& plan) {

@@ -9,6 +9,8 @@ namespace files {
 // What an open or save tells the window: on failure the message and its caption.
 struct FileOutcome {
   bool ok = true;
+  // Opened, but the file ends inside a section: a warning in message and caption.
+  bool damaged = false;
   std::string message;
   std::string caption;  // "INVALID FILE" or "UNABLE TO SAVE"
 };
@@ -19,6 +21,7 @@ constexpr const char* UnableToSaveMessage =
     "Please check validity of file name (you might have characters in your project title which "
     "are not legal in a file name), disk space and access permission.";
 constexpr const char* ReadOnlyCaption = "ACCESS IS READ-ONLY";
+constexpr const char* DamagedFileCaption = "DAMAGED FILE";
 constexpr const char* ClearedTaskName = "TASK ONE (you may edit)";
 
 // Byte size of a complete project file with these counts (a new plan: 37210).
@@ -35,6 +38,9 @@ void ClearPlanForOpen(model::ProjectData& plan);
 // left to the caller (SettingsBlock::OptionsApplyOnOpen tells whether they apply).
 // A file that cannot be opened or that is refused leaves the plan cleared.
 FileOutcome OpenProject(const std::string& path, model::ProjectData& plan);
+// A file that ends inside a section opens read-only (plan.readOnlyFileName = path) with
+// `damaged` set and the warning of DamagedFileMessage.
+std::string DamagedFileMessage(const std::string& path);
 // The same from a file image already in memory; `path` names the plan and its side file.
 FileOutcome OpenProjectImage(std::string_view image, const std::string& path, model::ProjectData& plan);
 

@@ -19,6 +19,21 @@ CalculationChoices ApplyOptionsOnOpen(model::ProjectData& plan, CalculationChoic
   return choices;
 }
 
+void StoreOptionsForSave(model::ProjectData& plan, const CalculationChoices& choices, int selectedRow) {
+  using model::SettingsBlock;
+  SettingsBlock& s = plan.settings;
+  s[SettingsBlock::SelectedRow] = selectedRow;
+  s[SettingsBlock::GanttScale] = plan.ganttScale;
+  s[SettingsBlock::PertScale] = plan.pertScale;
+  s[SettingsBlock::FloatIsCalendarDays] = choices.floatCalendarDays ? 1 : 0;
+  s[SettingsBlock::CritType] = choices.critType;
+  s[SettingsBlock::AutoUpdateProgress] = choices.autoUpdateProgress ? 1 : 0;
+  s[SettingsBlock::LinkSelectMask] = static_cast<int32_t>(plan.linkSelectMask);
+  s[SettingsBlock::LinkShowMask] = static_cast<int32_t>(plan.linkShowMask);
+  s[SettingsBlock::HundredthsMarker] = 1;
+  s[SettingsBlock::UseWbs] = choices.useWbs ? 1 : 0;
+}
+
 schedule::CalculationOptions CalculationOptionsFor(const CalculationChoices& choices, int64_t now) {
   schedule::CalculationOptions options;
   options.critType = choices.critType;

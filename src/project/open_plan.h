@@ -30,6 +30,10 @@ struct CalculationChoices {
 // choice they carry. Returns the choices after the open.
 CalculationChoices ApplyOptionsOnOpen(model::ProjectData& plan, CalculationChoices current);
 
+// Save fills the options block from the window before writing: the selected row, the
+// plan-level values and the choices; the options of panels not shown keep their values.
+void StoreOptionsForSave(model::ProjectData& plan, const CalculationChoices& choices, int selectedRow);
+
 schedule::CalculationOptions CalculationOptionsFor(const CalculationChoices& choices, int64_t now);
 
 // Choices that win over the saved options (the command line's); unset ones do not.

@@ -290,3 +290,17 @@ TEST(ShowCommand, WithoutAPlanShowsTheSample) {
 }
 
 }  // namespace
+
+// A file cut inside a section still schedules, with the damage reported on stderr.
+TEST(ScheduleCommand, ADamagedFileWarnsAndStillSchedules) {
+  Folder folder;
+  const std::string path = folder.File("cut.QVL");
+  ASSERT_TRUE(files::SaveProject(path, *SmallPlan()).ok);
+  std::filesystem::resize_file(path, std::filesystem::file_size(path) - 10);
+  const auto r = RunCli({"schedule", path});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_NE(r.err.find(std::string(files::DamagedFileCaption) + ": " + files::DamagedFileMessage(path)),
+            std::string::npos)
+      << r.err;
+  EXPECT_FALSE(r.out.empty());
+}

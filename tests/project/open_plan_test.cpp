@@ -176,3 +176,35 @@ TEST(OpenAndCalculate, LinksOfAClassSwitchedOffWhenSavedDoNotScheduleTheOpenedPl
 
 }  // namespace
 }  // namespace project
+
+namespace project {
+namespace {
+
+// What Save stores is what Open gives back: the choices, the masks and the scales.
+TEST(StoreOptionsForSaveTest, OpenGivesBackWhatSaveStored) {
+  TempFolder folder;
+  auto plan = ThreeTaskPlan();
+  plan->linkSelectMask = model::LinkClassAll & ~0x02u;
+  plan->ganttScale = 3;
+  plan->settings[SettingsBlock::ExportCost] = 1;  // an option of a panel not shown: kept
+  CalculationChoices saved;
+  saved.critType = 2;
+  saved.floatCalendarDays = false;
+  saved.useWbs = true;
+  saved.autoUpdateProgress = true;
+  StoreOptionsForSave(*plan, saved, 3);
+  EXPECT_EQ(plan->settings[SettingsBlock::ExportCost], 1);
+  ASSERT_TRUE(files::SaveProject(folder.File("o.QVL"), *plan).ok);
+
+  auto opened = StartupPlan();
+  OpenRequest request;
+  const OpenOutcome outcome = OpenAndCalculate(folder.File("o.QVL"), *opened, request);
+  ASSERT_TRUE(outcome.file.ok);
+  EXPECT_EQ(outcome.choices, saved);
+  EXPECT_EQ(opened->linkSelectMask, plan->linkSelectMask);
+  EXPECT_EQ(opened->ganttScale, 3);
+  EXPECT_EQ(opened->settings[SettingsBlock::SelectedRow], 3);
+}
+
+}  // namespace
+}  // namespace project

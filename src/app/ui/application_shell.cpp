@@ -1,16 +1,24 @@
 #include "app/ui/application_shell.h"
 
+#include "app/ui/file_chooser.h"
 #include "app/ui/main_window.h"
 #include "app/ui/plan_session.h"
+#include "app/ui/settings_access.h"
+#include "app/ui/system_services.h"
 #include "gantt/ui/gantt_window.h"
 #include "pert/ui/pert_window.h"
 
 namespace app::ui {
 
 ApplicationShell::ApplicationShell(SystemServices& system, Prompter& prompter, const QStringList& arguments,
-                                   bool startTick) {
+                                   bool startTick, FileChooser* chooser, SettingsAccess* settings) {
+  auto* dialogs = chooser ? nullptr : new DialogFileChooser;
+  if (!chooser) ownChooser_.reset(chooser = dialogs);
+  if (!settings) ownSettings_.reset(settings = new ProfileSettings(system.settingsFolder()));
   session_ = std::make_unique<PlanSession>(system, prompter);
+  session_->setFileServices(*chooser, *settings);
   mainWindow_ = std::make_unique<MainWindow>(*session_, arguments, startTick);
+  if (dialogs) dialogs->setParentWidget(mainWindow_.get());
   ganttWindow_ = std::make_unique<GanttWindow>();
   pertWindow_ = std::make_unique<PertWindow>();
   mainWindow_->setChartWindows(ganttWindow_.get(), pertWindow_.get());
@@ -22,6 +30,8 @@ ApplicationShell::~ApplicationShell() {
   ganttWindow_.reset();
   mainWindow_.reset();
   session_.reset();
+  ownSettings_.reset();
+  ownChooser_.reset();
 }
 
 }  // namespace app::ui

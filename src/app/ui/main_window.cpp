@@ -12,8 +12,10 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 
+#include "app/ui/plan_files.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/precedence_panel.h"
+#include "app/ui/project_details_panel.h"
 #include "app/ui/prompter.h"
 #include "app/ui/row_commands.h"
 #include "app/ui/splash_panel.h"
@@ -47,7 +49,10 @@ MainWindow::MainWindow(PlanSession& session, const QStringList& arguments, bool 
   buildLayout();
   setUpStatusBar();
   splash_ = new app::ui::SplashPanel(this);
+  planFiles_ = new app::ui::PlanFiles(session_, session_.fileChooser(), this);
+  projectDetails_ = new app::ui::ProjectDetailsPanel(session_, this);
   connectCommands();
+  connectFileCommands();
   qApp->installEventFilter(this);
 
   lifecycle_ = std::make_unique<app::ui::WindowLifecycle>(*this);
@@ -148,6 +153,38 @@ void MainWindow::connectCommands() {
     pickedUp_->setVisible(pickedUp);
   });
   connect(taskGridPanel_, &app::ui::TaskGridPanel::tallChanged, lowerArea_, &QWidget::setHidden);
+}
+
+void MainWindow::connectFileCommands() {
+  using app::ui::PlanFiles;
+  const std::pair<const char*, void (PlanFiles::*)()> commands[] = {
+      {"New1", &PlanFiles::newPlan},   {"NewButton", &PlanFiles::newPlan}, {"Open1", &PlanFiles::open},
+      {"OpenButton", &PlanFiles::open}, {"Save1", nullptr},                {"SaveButton", nullptr},
+      {"SaveAs1", nullptr},
+  };
+  for (const auto& [name, method] : commands) {
+    QAction* item = action(name);
+    item->setProperty("built", true);
+    // The tick enables the Save button once the plan has more than one task.
+    item->setEnabled(std::string_view(name) != "SaveButton");
+    // Queued: a dialog or a replaced plan must not run inside the menu's own event.
+    if (method)
+      connect(item, &QAction::triggered, planFiles_, [files = planFiles_, method] { (files->*method)(); },
+              Qt::QueuedConnection);
+  }
+  for (const char* name : {"Save1", "SaveButton"})
+    connect(action(name), &QAction::triggered, planFiles_, [files = planFiles_] { files->save(); }, Qt::QueuedConnection);
+  connect(action("SaveAs1"), &QAction::triggered, planFiles_, [files = planFiles_] { files->saveAs(); },
+          Qt::QueuedConnection);
+  connect(planFiles_, &PlanFiles::fileNameChanged, statusPanels_[1], &QLabel::setText);
+  connect(planFiles_, &PlanFiles::projectDetailsRequested, this, [this] {
+    splash_->hide();
+    projectDetails_->showForNewPlan();
+  });
+  for (const char* name : {"ProjectDetails1", "OptionsButton"}) {
+    action(name)->setProperty("built", true);
+    connect(action(name), &QAction::triggered, projectDetails_, &app::ui::ProjectDetailsPanel::showForChange);
+  }
 }
 
 void MainWindow::updateRowCaptions() {

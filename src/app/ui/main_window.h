@@ -7,7 +7,9 @@
 #include "app/ui/window_state.h"
 
 namespace app::ui {
+class PlanFiles;
 class PlanSession;
+class ProjectDetailsPanel;
 class Prompter;
 class StringGrid;
 class TaskGridPanel;
@@ -44,6 +46,8 @@ class MainWindow : public QMainWindow {
   app::ui::PrecedencePanel& precedencePanel() { return *precedencePanel_; }
   app::ui::TaskOptionsPanel& taskOptions() { return *taskOptions_; }
   app::ui::RowCommands& rowCommands() { return *rowCommands_; }
+  app::ui::PlanFiles& planFiles() { return *planFiles_; }
+  app::ui::ProjectDetailsPanel& projectDetails() { return *projectDetails_; }
   app::ui::StatusTick& statusTick() { return *statusTick_; }
   app::ui::WindowLifecycle& lifecycle() { return *lifecycle_; }
   app::ui::ToolTipPanel& toolTip() { return *toolTip_; }
@@ -76,6 +80,7 @@ class MainWindow : public QMainWindow {
   void buildToolBar();
   void setUpStatusBar();
   void connectCommands();
+  void connectFileCommands();
   // The tool-bar captions that name the current row and the last row.
   void updateRowCaptions();
   QAction* addNamedAction(const QString& name, const QString& text, bool enabled);
@@ -95,6 +100,8 @@ class MainWindow : public QMainWindow {
   app::ui::TaskGridPanel* taskGridPanel_ = nullptr;
   app::ui::PrecedencePanel* precedencePanel_ = nullptr;
   app::ui::TaskOptionsPanel* taskOptions_ = nullptr;
+  app::ui::PlanFiles* planFiles_ = nullptr;
+  app::ui::ProjectDetailsPanel* projectDetails_ = nullptr;
   std::unique_ptr<app::ui::StatusTick> statusTick_;
   std::unique_ptr<app::ui::WindowLifecycle> lifecycle_;
 };

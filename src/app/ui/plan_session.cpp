@@ -160,6 +160,7 @@ bool PlanSession::openPlan(const QString& path) {
     prompter_.inform(Q(outcome.file.message), Q(outcome.file.caption), Prompter::Error);
     return false;
   }
+  if (outcome.file.damaged) prompter_.inform(Q(outcome.file.message), Q(outcome.file.caption), Prompter::Warning);
   emit statusText(Q(outcome.result.statusText));
   if (!outcome.result.message.empty())
     prompter_.inform(Q(outcome.result.message), Q(outcome.result.caption), Prompter::Warning);

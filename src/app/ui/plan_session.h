@@ -11,8 +11,10 @@
 class QUndoStack;
 
 namespace app::ui {
+class FileChooser;
 class PlanEditCommand;
 class Prompter;
+class SettingsAccess;
 class SystemServices;
 
 // The open plan and everything the window remembers about it. Panels and windows
@@ -32,6 +34,13 @@ class PlanSession : public QObject {
   const model::ProjectData& plan() const { return *state_.plan; }
   Prompter& prompter() { return prompter_; }
   SystemServices& system() { return system_; }
+  // The open and save dialogs and the stored settings; set before any window uses them.
+  FileChooser& fileChooser() { return *fileChooser_; }
+  SettingsAccess& settings() { return *settings_; }
+  void setFileServices(FileChooser& chooser, SettingsAccess& settings) {
+    fileChooser_ = &chooser;
+    settings_ = &settings;
+  }
   QUndoStack& undoStack() { return *undoStack_; }
   SessionState& session() { return session_; }
   const SessionState& session() const { return session_; }
@@ -116,6 +125,8 @@ class PlanSession : public QObject {
 
   SystemServices& system_;
   Prompter& prompter_;
+  FileChooser* fileChooser_ = nullptr;
+  SettingsAccess* settings_ = nullptr;
   ProgramState state_;
   SessionState session_;
   QUndoStack* undoStack_;

@@ -6,6 +6,7 @@
 #include <QSignalBlocker>
 
 #include "app/ui/main_window.h"
+#include "app/ui/plan_files.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/prompter.h"
 #include "app/ui/splash_panel.h"
@@ -92,23 +93,13 @@ bool WindowLifecycle::confirmClose() {
   if (answer == Prompter::Cancel) return false;
   if (answer == Prompter::Yes && !saveBeforeExit()) return false;
   main_.windowState().closing = true;
+  // Only a close that goes ahead gives up the lock: a plan still open keeps it.
+  main_.planFiles().releaseLock();
   return true;
 }
 
-// A plan that could not be saved keeps the program running, so nothing is lost.
-bool WindowLifecycle::saveBeforeExit() {
-  PlanSession& session = main_.session();
-  model::ProjectData& plan = session.plan();
-  if (plan.projectFileName.empty()) {
-    session.prompter().inform("This plan has no file name yet. Use \"Save As...\" before exit.",
-                              files::UnableToSaveCaption, Prompter::Warning);
-    return false;
-  }
-  const files::FileOutcome outcome = files::SaveProject(plan.projectFileName, plan);
-  if (outcome.ok) return true;
-  session.prompter().inform(Q(outcome.message), Q(outcome.caption), Prompter::Error);
-  return false;
-}
+// A plan that could not be saved, or whose save was cancelled, keeps the program running.
+bool WindowLifecycle::saveBeforeExit() { return main_.planFiles().save(); }
 
 void WindowLifecycle::followResize() {
   QWidget* gantt = main_.ganttWindow();
@@ -127,14 +118,8 @@ void WindowLifecycle::openPendingFile() {
 }
 
 void WindowLifecycle::open(const QString& path) {
-  PlanSession& session = main_.session();
-  session.openPlan(path);
-  const model::ProjectData& plan = session.plan();
+  main_.planFiles().openPath(path);
   main_.windowState().windowsRestorePending = true;
-  main_.statusPanel(1)->setText(plan.projectFileName.empty() ? QString("NEW PROJECT - NOT SAVED")
-                                                             : Q(plan.projectFileName));
-  // The opened plan's first row is selected even when row 1 was current before.
-  main_.taskGridPanel().makeCurrent(1, 1);
 }
 
 }  // namespace app::ui

@@ -14,6 +14,8 @@
 #include "files/project_file.h"
 #include "model/project_data.h"
 #include "fake_system.h"
+#include "memory_settings.h"
+#include "scripted_file_chooser.h"
 #include "scripted_prompter.h"
 
 // Saves a plan of tasks named `names` (one-day tasks, dated 25 December 2004) at `path`.
@@ -30,12 +32,14 @@ inline bool SavePlanFile(const QString& path, const QStringList& names) {
 struct Program {
   FakeSystem system;
   ScriptedPrompter prompter;
+  ScriptedFileChooser chooser;
+  MemorySettings settings;
   app::ui::ApplicationShell shell;
   MainWindow& main;
   model::ProjectData& plan;
 
   explicit Program(const QStringList& names = {}, const QStringList& arguments = {})
-      : shell(system, prompter, arguments, false), main(shell.mainWindow()), plan(shell.session().plan()) {
+      : shell(system, prompter, arguments, false, &chooser, &settings), main(shell.mainWindow()), plan(shell.session().plan()) {
     if (!names.isEmpty()) {
       plan.taskCount = names.size();
       for (int r = 1; r <= plan.taskCount; ++r) {

@@ -1,0 +1,65 @@
+#pragma once
+#include <QObject>
+#include <QString>
+
+#include "files/file_stamp.h"
+#include "files/plan_lock.h"
+
+namespace app::ui {
+class FileChooser;
+class PlanSession;
+
+// New, Open, Save and Save As of the plan, with their questions, dialogs and the lock.
+class PlanFiles : public QObject {
+  Q_OBJECT
+ public:
+  static constexpr const char* Extension = "QVL";
+  static constexpr const char* OpenTitle = "Please select the plan to open";
+
+  PlanFiles(PlanSession& session, FileChooser& chooser, QObject* parent = nullptr);
+
+  // Save: asks for a name when the plan has none; true when the plan was written.
+  bool save();
+  // Save As: asks for a name, then saves.
+  bool saveAs();
+  // Open through the dialog; cancelling it starts a new plan.
+  void open();
+  // Open `path` without a dialog (the command line, the recent files).
+  void openPath(const QString& path);
+  // New: empties the plan and asks for the project details.
+  void newPlan();
+  // Releases this instance's lock of the open plan (exit, and before another plan).
+  void releaseLock();
+
+  // The dialogs' filter text.
+  static QString filterText();
+
+ signals:
+  // New has emptied the plan: the Project Details panel opens.
+  void projectDetailsRequested();
+  // The file name to show: the path, or "NEW PROJECT - NOT SAVED".
+  void fileNameChanged(const QString& text);
+  // A plan was opened or saved under `path`.
+  void fileUsed(const QString& path);
+
+ private:
+  // Open and New with more than one task: "Save File ... ?" Yes saves; false on Cancel.
+  bool saveFirst();
+  // Clears, locks and reads `path` as Open does after its dialog.
+  void openChosen(const QString& path, bool readOnlyBox);
+  // Shows a lock step's message; true when the plan may be written.
+  bool lockForSave();
+  // The file changed on disk since it was opened or saved: true to write over it.
+  bool overwriteChangedFile();
+  void rememberStamp();
+  int64_t now() const;
+
+  PlanSession& session_;
+  FileChooser& chooser_;
+  files::LockOwner lock_;
+  // The plan file as this instance last read or wrote it.
+  std::string stampPath_;
+  files::FileStamp stamp_;
+};
+
+}  // namespace app::ui

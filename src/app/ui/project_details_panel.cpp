@@ -1,0 +1,152 @@
+#include "app/ui/project_details_panel.h"
+
+#include <QButtonGroup>
+#include <QCalendarWidget>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "app/ui/plan_session.h"
+#include "model/project_data.h"
+
+namespace app::ui {
+namespace {
+
+// Each box's keystrokes merge into one undo step; the keys stay clear of the grid's cells.
+constexpr int MergeKeyBase = 1 << 28;
+
+std::string model::ProjectData::*const DetailFields[] = {
+    &model::ProjectData::companyName, &model::ProjectData::projectName, &model::ProjectData::projectAuthor,
+    &model::ProjectData::projectAccount};
+const char* const DetailEditNames[] = {"CompanyName", "ProjectName", "ProjectAuthor", "ProjectAccount"};
+const char* const DetailLabels[] = {"Company:", "Project:", "Author:", "Account:"};
+
+}  // namespace
+
+ProjectDetailsPanel::ProjectDetailsPanel(PlanSession& session, QWidget* parent) : QFrame(parent), session_(session) {
+  setObjectName("ProjectDetailPanel");
+  setFrameShape(QFrame::Panel);
+  setFrameShadow(QFrame::Raised);
+  setAutoFillBackground(true);
+  auto* layout = new QVBoxLayout(this);
+  auto* top = new QHBoxLayout;
+  top->addWidget(new QLabel("Project Details:", this), 1);
+  auto* close = new QPushButton("X", this);
+  close->setObjectName("ProjectDetailCloseButton");
+  close->setFixedWidth(24);
+  top->addWidget(close);
+  layout->addLayout(top);
+
+  auto* form = new QFormLayout;
+  QLineEdit** edits[] = {&company_, &project_, &author_, &account_};
+  for (int i = 0; i < 4; ++i) {
+    auto* edit = new QLineEdit(this);
+    edit->setObjectName(DetailEditNames[i]);
+    edit->setMaxLength(model::ProjectDetailWidth - 1);
+    form->addRow(DetailLabels[i], edit);
+    *edits[i] = edit;
+    auto field = DetailFields[i];
+    connect(edit, &QLineEdit::textEdited, this, [this, field, i](const QString& text) {
+      const std::string value = text.toStdString();
+      session_.edit(
+          "Project details",
+          [field, value](model::ProjectData& plan) {
+            plan.*field = value;
+            return true;
+          },
+          MergeKeyBase + i);
+    });
+  }
+  company_->setText("Enter Company Name Here");
+  project_->setText("Project Number One");
+  calendar_ = new QCalendarWidget(this);
+  calendar_->setObjectName("ProjectStartCalendar");
+  calendar_->setGridVisible(true);
+  form->addRow("Start Date:", calendar_);
+  layout->addLayout(form);
+  connect(calendar_, &QCalendarWidget::clicked, this, [this](QDate date) {
+    const auto day = static_cast<dates::DayNumber>(date.toJulianDay());
+    session_.edit("Project start", [day](model::ProjectData& plan) {
+      plan.projectStart = day;
+      plan.recalcNeeded = 1;
+      return true;
+    });
+  });
+
+  sourceBox_ = new QGroupBox("Source of task data", this);
+  sourceBox_->setObjectName("TaskSource");
+  auto* sourceLayout = new QVBoxLayout(sourceBox_);
+  sources_ = new QButtonGroup(this);
+  const char* items[] = {"Enter tasks manually", "Import tasks from file", "Import tasks from clipboard"};
+  for (int i = 0; i < 3; ++i) {
+    auto* item = new QRadioButton(items[i], sourceBox_);
+    sources_->addButton(item, i);
+    sourceLayout->addWidget(item);
+    // The import is not part of the window yet: only typing is offered.
+    item->setEnabled(i == Manual);
+  }
+  sources_->button(Manual)->setChecked(true);
+  layout->addWidget(sourceBox_);
+
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(new QLabel("You may change these details later by selecting Options... Change Project Options", this),
+                    1);
+  auto* ok = new QPushButton("OK", this);
+  ok->setObjectName("ProjectDetailOKButton");
+  bottom->addWidget(ok);
+  layout->addLayout(bottom);
+
+  connect(ok, &QPushButton::clicked, this, &ProjectDetailsPanel::finish);
+  connect(close, &QPushButton::clicked, this, &ProjectDetailsPanel::finish);
+  connect(&session_, &PlanSession::planChanged, this, [this] {
+    if (isVisible()) readPlan();
+  });
+  hide();
+}
+
+ProjectDetailsPanel::Source ProjectDetailsPanel::source() const { return static_cast<Source>(sources_->checkedId()); }
+
+void ProjectDetailsPanel::readPlan() {
+  const model::ProjectData& plan = session_.plan();
+  QLineEdit* edits[] = {company_, project_, author_, account_};
+  for (int i = 0; i < 4; ++i) {
+    const QString text = QString::fromStdString(plan.*DetailFields[i]);
+    if (edits[i]->text() != text) edits[i]->setText(text);
+  }
+  const QDate start = QDate::fromJulianDay(plan.projectStart);
+  if (start.isValid() && calendar_->selectedDate() != start) calendar_->setSelectedDate(start);
+}
+
+void ProjectDetailsPanel::showAt(int left) {
+  readPlan();
+  adjustSize();
+  move(left, std::max(0, (parentWidget()->height() - height()) / 3));
+  show();
+  raise();
+}
+
+void ProjectDetailsPanel::showForNewPlan() {
+  sourceBox_->show();
+  sources_->button(Manual)->setChecked(true);
+  showAt(128);
+  (company_->isEnabled() ? company_ : project_)->setFocus();
+}
+
+void ProjectDetailsPanel::showForChange() {
+  sourceBox_->hide();
+  showAt(108);
+  calendar_->showSelectedDate();
+}
+
+void ProjectDetailsPanel::finish() {
+  sourceBox_->hide();
+  hide();
+  session_.refreshViews();
+}
+
+}  // namespace app::ui

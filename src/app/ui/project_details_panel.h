@@ -1,0 +1,51 @@
+#pragma once
+#include <QFrame>
+
+class QButtonGroup;
+class QCalendarWidget;
+class QGroupBox;
+class QLineEdit;
+
+namespace app::ui {
+class PlanSession;
+
+// "Project Details:": the four project texts, the start date and, after New, where
+// the first tasks come from. Opened by New and by "Change Project Details and Options ...".
+class ProjectDetailsPanel : public QFrame {
+  Q_OBJECT
+ public:
+  enum Source { Manual = 0, FromFile = 1, FromClipboard = 2 };
+
+  ProjectDetailsPanel(PlanSession& session, QWidget* parent);
+
+  // After New: with the choice of the task source, the company box taking the keys.
+  void showForNewPlan();
+  // Later changes: the month of the project start shown, no source choice.
+  void showForChange();
+  // OK and X.
+  void finish();
+
+  QLineEdit* company() const { return company_; }
+  QLineEdit* projectName() const { return project_; }
+  QLineEdit* author() const { return author_; }
+  QLineEdit* account() const { return account_; }
+  QCalendarWidget* startDate() const { return calendar_; }
+  QGroupBox* sourceChoice() const { return sourceBox_; }
+  Source source() const;
+
+ private:
+  void showAt(int left);
+  // The boxes show the plan's texts; a box being typed in keeps its cursor.
+  void readPlan();
+
+  PlanSession& session_;
+  QLineEdit* company_;
+  QLineEdit* project_;
+  QLineEdit* author_;
+  QLineEdit* account_;
+  QCalendarWidget* calendar_;
+  QGroupBox* sourceBox_;
+  QButtonGroup* sources_;
+};
+
+}  // namespace app::ui

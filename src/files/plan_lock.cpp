@@ -1,0 +1,161 @@
+#include "files/plan_lock.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <ctime>
+
+#include "app/profile_store.h"
+#include "files/project_file.h"
+#include "model/text_encoding.h"
+
+namespace files {
+namespace {
+
+constexpr const char* Section = "Lock";
+
+// What a lock file says; host and process are our own extra keys, absent in older files.
+struct LockRecord {
+  int64_t secondsLocked = 0;
+  std::string lockTime;
+  std::string user;
+  std::string host;
+  long processId = 0;
+};
+
+LockRecord ReadLock(const app::ProfileStore& store) {
+  LockRecord record;
+  record.secondsLocked = std::atoll(store.ReadString(Section, "SecondsLocked").c_str());
+  record.user = store.ReadString(Section, "LockingUser");
+  record.lockTime = store.ReadString(Section, "LockTime");
+  record.host = store.ReadString(Section, "LockingHost");
+  record.processId = std::atol(store.ReadString(Section, "LockingProcess").c_str());
+  return record;
+}
+
+// The same second can give two instances the same time text: host and process tell them apart.
+bool IsOurs(const LockRecord& record, const LockOwner& owner) {
+  if (owner.ownLockTime.empty() || record.lockTime != owner.ownLockTime) return false;
+  if (!record.host.empty() && record.host != owner.identity.host) return false;
+  if (record.processId != 0 && record.processId != owner.identity.processId) return false;
+  return true;
+}
+
+bool HeldByOther(const LockRecord& record, const LockOwner& owner, int64_t now) {
+  return !record.lockTime.empty() && !IsOurs(record, owner) && now < record.secondsLocked + LockLifetimeSeconds;
+}
+
+std::string Holder(const LockRecord& record) {
+  std::string holder = record.user.empty() ? std::string("another user") : record.user;
+  if (!record.host.empty()) holder += " on " + record.host;
+  if (record.processId != 0) holder += " (process " + std::to_string(record.processId) + ")";
+  return holder;
+}
+
+LockOutcome LockedByOther(model::ProjectData& plan, const std::string& lockPath, const LockRecord& record) {
+  plan.readOnlyFileName = plan.projectFileName;
+  LockOutcome outcome;
+  outcome.result = LockResult::LockedByOther;
+  outcome.caption = record.user + " acquired file at " + record.lockTime;
+  outcome.message = plan.projectFileName +
+                    " is locked by another user and you may not save back to that name (deleting the file " +
+                    lockPath +
+                    " will forcibly break the lock).   Unless that user closes it or re-accesses it the lock will "
+                    "expire automatically at " +
+                    LockTimeText(record.secondsLocked + LockLifetimeSeconds);
+  return outcome;
+}
+
+}  // namespace
+
+std::string LockFileName(const std::string& projectPath) {
+  const bool utf8 = model::IsValidUtf8(projectPath);
+  size_t keep = projectPath.size();
+  for (int dropped = 0; dropped < 3 && keep > 0; ++dropped) {
+    --keep;
+    while (utf8 && keep > 0 && (static_cast<unsigned char>(projectPath[keep]) & 0xC0) == 0x80) --keep;
+  }
+  return projectPath.substr(0, keep) + "LCK";
+}
+
+std::string LockTimeText(int64_t seconds) {
+  const std::time_t t = static_cast<std::time_t>(seconds);
+  std::tm local{};
+  if (!localtime_r(&t, &local)) return {};
+  char text[64];
+  // asctime's own layout, without its line end.
+  static const char* days[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+  static const char* months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  std::snprintf(text, sizeof text, "%.3s %.3s%3d %.2d:%.2d:%.2d %d", days[local.tm_wday % 7], months[local.tm_mon % 12],
+                local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec, 1900 + local.tm_year);
+  return text;
+}
+
+bool FileIsReadOnly(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return false;
+  return ::access(path.c_str(), W_OK) != 0 || (info.st_mode & 0222) == 0;
+}
+
+LockOutcome LockPlan(model::ProjectData& plan, LockOwner& owner, int64_t now) {
+  const std::string& path = plan.projectFileName;
+  const std::string lockPath = LockFileName(path);
+  app::ProfileStore store(lockPath);
+  const LockRecord before = ReadLock(store);
+
+  if (!store.WriteString(Section, "TestWriteAccess", "FolderAccessible")) plan.readOnlyFileName = path;
+  // Renaming over a file marked read-only would succeed in a writable folder; the mark wins.
+  if (FileIsReadOnly(path)) plan.readOnlyFileName = path;
+  if (!plan.readOnlyFileName.empty() && path == plan.readOnlyFileName) {
+    LockOutcome outcome;
+    outcome.result = LockResult::ReadOnly;
+    outcome.caption = ReadOnlyCaption;
+    outcome.message = ReadOnlyMessage(path, owner, now);
+    return outcome;
+  }
+  if (HeldByOther(before, owner, now)) return LockedByOther(plan, lockPath, before);
+
+  plan.readOnlyFileName.clear();
+  const std::string lockTime = LockTimeText(now);
+  bool written = store.WriteString(Section, "LockTime", lockTime);
+  written = store.WriteString(Section, "LockingUser", owner.identity.user) && written;
+  written = store.WriteString(Section, "SecondsLocked", std::to_string(now)) && written;
+  written = store.WriteString(Section, "LockingHost", owner.identity.host) && written;
+  written = store.WriteString(Section, "LockingProcess", std::to_string(owner.identity.processId)) && written;
+  owner.ownLockTime = lockTime;
+  // Another instance may have written between our read and our write: the file decides.
+  const LockRecord after = ReadLock(store);
+  if (written && IsOurs(after, owner)) return {};
+  if (!written && after.lockTime.empty()) {
+    plan.readOnlyFileName = path;
+    LockOutcome outcome;
+    outcome.result = LockResult::ReadOnly;
+    outcome.caption = ReadOnlyCaption;
+    outcome.message = ReadOnlyMessage(path, owner, now);
+    return outcome;
+  }
+  return LockedByOther(plan, lockPath, after);
+}
+
+void ClearLock(const model::ProjectData& plan, const LockOwner& owner) {
+  if (plan.projectFileName.empty()) return;
+  const std::string lockPath = LockFileName(plan.projectFileName);
+  app::ProfileStore store(lockPath);
+  if (!IsOurs(ReadLock(store), owner)) return;
+  if (std::remove(lockPath.c_str()) == 0) return;
+  store.WriteString(Section, "LockTime", "");
+  store.WriteString(Section, "LockingUser", "");
+}
+
+std::string ReadOnlyMessage(const std::string& path, const LockOwner& owner, int64_t now) {
+  std::string message = "You cannot save changes to " + path +
+                        ", your access to it is READ-ONLY. You may save a changed version under another name or folder.";
+  const LockRecord record = ReadLock(app::ProfileStore(LockFileName(path)));
+  if (HeldByOther(record, owner, now))
+    message += " It is locked by " + Holder(record) + " since " + record.lockTime + ".";
+  return message;
+}
+
+}  // namespace files

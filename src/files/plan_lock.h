@@ -1,0 +1,55 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "model/project_data.h"
+
+namespace files {
+
+// Who this program instance is, as its lock files say.
+struct LockIdentity {
+  std::string user;  // "LockingUser"
+  std::string host;
+  long processId = 0;
+};
+
+// This instance's part of the locks it takes.
+struct LockOwner {
+  LockIdentity identity;
+  std::string ownLockTime;  // the "LockTime" of the lock last taken, empty until then
+};
+
+enum class LockResult { Taken, ReadOnly, LockedByOther };
+
+// What a lock attempt tells the window: the message to show when not taken.
+struct LockOutcome {
+  LockResult result = LockResult::Taken;
+  std::string message;
+  std::string caption;
+};
+
+constexpr int64_t LockLifetimeSeconds = 86400;
+
+// The lock file beside a plan: the path with its last three characters replaced by "LCK".
+std::string LockFileName(const std::string& projectPath);
+
+// The C library's asctime text of `seconds` in local time, without its line end.
+std::string LockTimeText(int64_t seconds);
+
+// True when the file exists and may not be written (no permission, or no write bit at all,
+// which stops even an all-powerful user from saving over a file marked read-only).
+bool FileIsReadOnly(const std::string& path);
+
+// Takes or checks the lock of plan.projectFileName at time `now`. A plan that is
+// read-only, whose folder cannot be written or whose lock is someone else's and not
+// expired ends up in plan.readOnlyFileName. The lock is owned only when reading it
+// back after writing still shows this instance's time, host and process.
+LockOutcome LockPlan(model::ProjectData& plan, LockOwner& owner, int64_t now);
+
+// Releases this instance's lock of plan.projectFileName; a lock that is not ours is left alone.
+void ClearLock(const model::ProjectData& plan, const LockOwner& owner);
+
+// The "ACCESS IS READ-ONLY" message for `path`, naming the holder of a lock that is not ours.
+std::string ReadOnlyMessage(const std::string& path, const LockOwner& owner, int64_t now);
+
+}  // namespace files

@@ -1,0 +1,148 @@
+#include "files/plan_lock.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "app/profile_store.h"
+#include "file_test_support.h"
+#include "files/project_file.h"
+
+using files::ClearLock;
+using files::LockFileName;
+using files::LockOwner;
+using files::LockPlan;
+using files::LockResult;
+
+namespace {
+
+constexpr int64_t Noon = 1767960000;  // a Friday in January 2026
+
+LockOwner Instance(const std::string& user, const std::string& host, long pid) {
+  LockOwner owner;
+  owner.identity = {user, host, pid};
+  return owner;
+}
+
+struct LockFixture {
+  TempFolder folder;
+  std::string plan = folder.File("house.QVL");
+  std::unique_ptr<model::ProjectData> data = StartupPlan();
+  LockFixture() {
+    WriteBytes(plan, "plan");
+    data->projectFileName = plan;
+  }
+  app::ProfileStore lock() const { return app::ProfileStore(LockFileName(plan)); }
+  bool lockExists() const { return std::filesystem::exists(LockFileName(plan)); }
+};
+
+}  // namespace
+
+TEST(PlanLockTest, LockFileSitsBesideThePlan) {
+  EXPECT_EQ(LockFileName("/plans/house.QVL"), "/plans/house.LCK");
+  EXPECT_EQ(LockFileName("/plans/café.QVL"), "/plans/café.LCK");
+}
+
+TEST(PlanLockTest, TakenLockRecordsTheFourKeysAndWhoTookIt) {
+  LockFixture f;
+  LockOwner me = Instance("Pat Planner", "desk1", 42);
+  EXPECT_EQ(LockPlan(*f.data, me, Noon).result, LockResult::Taken);
+  const app::ProfileStore lock = f.lock();
+  EXPECT_EQ(lock.ReadString("Lock", "SecondsLocked"), std::to_string(Noon));
+  EXPECT_EQ(lock.ReadString("Lock", "LockTime"), files::LockTimeText(Noon));
+  EXPECT_EQ(lock.ReadString("Lock", "LockingUser"), "Pat Planner");
+  EXPECT_EQ(lock.ReadString("Lock", "TestWriteAccess"), "FolderAccessible");
+  EXPECT_EQ(lock.ReadString("Lock", "LockingHost"), "desk1");
+  EXPECT_EQ(lock.ReadString("Lock", "LockingProcess"), "42");
+  EXPECT_EQ(me.ownLockTime, files::LockTimeText(Noon));
+  EXPECT_TRUE(f.data->readOnlyFileName.empty());
+
+  // Saving again renews it without a message.
+  EXPECT_EQ(LockPlan(*f.data, me, Noon + 60).result, LockResult::Taken);
+  EXPECT_EQ(f.lock().ReadString("Lock", "SecondsLocked"), std::to_string(Noon + 60));
+}
+
+TEST(PlanLockTest, LockTimeTextHasTheAsctimeLayout) {
+  const std::string text = files::LockTimeText(Noon);
+  ASSERT_EQ(text.size(), 24u) << text;
+  EXPECT_EQ(text.back(), '6');
+  EXPECT_EQ(text[3], ' ');
+  EXPECT_EQ(text[13], ':');
+}
+
+// Another instance's lock holds for 24 hours; the same second on the same computer is
+// told apart by the process.
+TEST(PlanLockTest, AnotherInstancesLockMakesThePlanReadOnlyUntilItExpires) {
+  struct Case {
+    const char* what;
+    int64_t age;
+    LockOwner other;
+    LockResult result;
+  };
+  const Case cases[] = {
+      {"23:59 old", 86340, Instance("Sam", "desk2", 7), LockResult::LockedByOther},
+      {"24 hours old", 86400, Instance("Sam", "desk2", 7), LockResult::Taken},
+      {"same second, same user and host, other process", 0, Instance("Pat Planner", "desk1", 43),
+       LockResult::LockedByOther},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LockFixture f;
+    LockOwner other = c.other;
+    ASSERT_EQ(LockPlan(*f.data, other, Noon - c.age).result, LockResult::Taken);
+    auto mine = StartupPlan();
+    mine->projectFileName = f.plan;
+    LockOwner me = Instance("Pat Planner", "desk1", 42);
+    // Same second: our time text equals theirs, as if we had taken a lock ourselves.
+    if (c.age == 0) me.ownLockTime = files::LockTimeText(Noon);
+    const files::LockOutcome outcome = LockPlan(*mine, me, Noon);
+    EXPECT_EQ(outcome.result, c.result);
+    if (c.result == LockResult::Taken) continue;
+    EXPECT_EQ(mine->readOnlyFileName, f.plan);
+    EXPECT_EQ(outcome.caption, other.identity.user + " acquired file at " + files::LockTimeText(Noon - c.age));
+    EXPECT_NE(outcome.message.find(f.plan + " is locked by another user"), std::string::npos);
+    // Their lock is not ours to release, and Save's check names its holder.
+    ClearLock(*mine, me);
+    EXPECT_TRUE(f.lockExists());
+    const files::LockOutcome again = LockPlan(*mine, me, Noon + 1);
+    EXPECT_EQ(again.result, LockResult::ReadOnly);
+    EXPECT_EQ(again.caption, files::ReadOnlyCaption);
+    EXPECT_NE(again.message.find("locked by " + other.identity.user + " on " + other.identity.host), std::string::npos)
+        << again.message;
+  }
+}
+
+TEST(PlanLockTest, AFileMarkedReadOnlyOrAFolderNotWritableIsReadOnly) {
+  {
+    LockFixture f;
+    ::chmod(f.plan.c_str(), 0444);
+    LockOwner me = Instance("Pat", "desk1", 42);
+    const files::LockOutcome outcome = LockPlan(*f.data, me, Noon);
+    EXPECT_EQ(outcome.result, LockResult::ReadOnly);
+    EXPECT_EQ(outcome.message, "You cannot save changes to " + f.plan +
+                                   ", your access to it is READ-ONLY. You may save a changed version under another "
+                                   "name or folder.");
+    EXPECT_EQ(f.data->readOnlyFileName, f.plan);
+  }
+  {
+    LockFixture f;
+    // A folder without write permission does not stop an all-powerful user, so a path
+    // under a regular file stands in for a folder that cannot be written.
+    f.data->projectFileName = f.plan + "/house.QVL";
+    LockOwner me = Instance("Pat", "desk1", 42);
+    EXPECT_EQ(LockPlan(*f.data, me, Noon).result, LockResult::ReadOnly);
+    EXPECT_EQ(f.data->readOnlyFileName, f.data->projectFileName);
+  }
+}
+
+TEST(PlanLockTest, ClearLockDeletesOnlyOurOwnLock) {
+  LockFixture f;
+  LockOwner me = Instance("Pat", "desk1", 42);
+  ClearLock(*f.data, me);  // nothing taken yet: nothing happens
+  EXPECT_FALSE(f.lockExists());
+  ASSERT_EQ(LockPlan(*f.data, me, Noon).result, LockResult::Taken);
+  EXPECT_TRUE(f.lockExists());
+  ClearLock(*f.data, me);
+  EXPECT_FALSE(f.lockExists());
+}

@@ -1,0 +1,204 @@
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <sys/stat.h>
+
+#include "app/profile_store.h"
+#include "app/ui/plan_files.h"
+#include "app/ui/project_details_panel.h"
+#include "files/plan_lock.h"
+#include "files/project_file.h"
+#include "support/program_fixture.h"
+
+using app::ui::Prompter;
+
+namespace {
+
+// Keys over the current cell's text, as a person types them.
+void Type(Program& p, const QString& text) {
+  static_cast<QLineEdit*>(p.editor())->selectAll();
+  QTest::keyClicks(p.editor(), text);
+}
+
+// Presses a tool-bar button or menu item and lets its queued command run.
+void Press(Program& p, const char* action) {
+  p.main.action(action)->trigger();
+  p.tick();
+}
+
+QByteArray Bytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A saved plan of three tasks beside the test's other files.
+QString SavedPlan(const QTemporaryDir& dir, const char* name = "plan.QVL") {
+  const QString path = dir.filePath(name);
+  auto plan = std::make_unique<model::ProjectData>();
+  plan->SetStartupDefaults(2453365);
+  plan->taskCount = 3;
+  for (int r = 1; r <= 3; ++r) plan->tasks.name[r] = std::string("Task ") + char('0' + r);
+  files::SaveProject(path.toStdString(), *plan);
+  return path;
+}
+
+}  // namespace
+
+class PlanFilesTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void newTypeSaveAsAndReopenGivesTheSamePlan() {
+    QTemporaryDir dir;
+    Program p;
+    Press(p, "New1");
+    app::ui::ProjectDetailsPanel& details = p.main.projectDetails();
+    QVERIFY(details.isVisible());
+    QCOMPARE(details.author()->text(), QString("Pat Planner / Acme"));
+    QCOMPARE(p.main.statusPanel(1)->text(), QString("NEW PROJECT - NOT SAVED"));
+    details.projectName()->selectAll();
+    QTest::keyClicks(details.projectName(), "Shed & Roof");
+    QCOMPARE(QString::fromStdString(p.plan.projectName), QString("Shed & Roof"));
+    QTest::mouseClick(details.findChild<QPushButton*>("ProjectDetailOKButton"), Qt::LeftButton);
+    QVERIFY(!details.isVisible());
+
+    p.grid().setCurrentCell(1, 1);
+    const QStringList names = {"Dig", "Pour", "Build"};
+    for (int i = 0; i < names.size(); ++i) {
+      if (i > 0) p.key(Qt::Key_Down);  // "Last Row" answered OK: a new row
+      Type(p, names[i]);
+    }
+    p.key(Qt::Key_Return);
+    QCOMPARE(p.plan.taskCount, 3);
+
+    const QString path = dir.filePath("shed.QVL");
+    p.chooser.queue(path);
+    Press(p, "SaveAs1");
+    QCOMPARE(p.chooser.shown.size(), 1);
+    QVERIFY(p.chooser.shown[0].save);
+    QCOMPARE(p.chooser.shown[0].request.suggestedName, QString("Shed___Roof"));
+    QCOMPARE(p.chooser.shown[0].request.defaultExtension, QString("QVL"));
+    QVERIFY(QFile::exists(path));
+    QCOMPARE(p.main.statusPanel(1)->text(), path);
+    QVERIFY(QFile::exists(dir.filePath("shed.LCK")));
+    // The details become the defaults of the next new plan.
+    QCOMPARE(p.settings.read("Setup", "ProjectAuthor"), QString("Pat Planner / Acme"));
+
+    // Open it again through the dialog; the three-task plan offers to save first.
+    p.prompter.queue(Prompter::No);
+    p.chooser.queue(path);
+    Press(p, "Open1");
+    QCOMPARE(p.chooser.shown.last().request.title, QString("Please select the plan to open"));
+    QVERIFY(p.chooser.shown.last().request.readOnlyBox);
+    QCOMPARE(p.plan.taskCount, 3);
+    for (int r = 1; r <= 3; ++r) QCOMPARE(QString::fromStdString(p.plan.tasks.name[r]), names[r - 1]);
+    QCOMPARE(QString::fromStdString(p.plan.projectName), QString("Shed & Roof"));
+    QVERIFY(p.plan.readOnlyFileName.empty());
+    // Its own lock, renewed: no message.
+    for (const auto& asked : p.prompter.asked) QVERIFY2(asked.caption != "ACCESS IS READ-ONLY", qPrintable(asked.text));
+  }
+
+  // Every refused save leaves the file on disk byte for byte as it was.
+  void saveRefusesWhatItMayNotWrite_data() {
+    QTest::addColumn<QString>("situation");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("textPart");
+    QTest::newRow("file marked read-only") << "mode" << "ACCESS IS READ-ONLY" << "your access to it is READ-ONLY";
+    QTest::newRow("read-only box ticked") << "box" << "ACCESS IS READ-ONLY" << "your access to it is READ-ONLY";
+    QTest::newRow("locked by another instance") << "lock" << "ACCESS IS READ-ONLY" << "It is locked by Sam on desk9";
+    QTest::newRow("changed on disk, No") << "changed" << "Caution" << "has been changed by another program";
+    QTest::newRow("damaged file") << "damaged" << "ACCESS IS READ-ONLY" << "your access to it is READ-ONLY";
+  }
+  void saveRefusesWhatItMayNotWrite() {
+    QFETCH(QString, situation);
+    QFETCH(QString, caption);
+    QFETCH(QString, textPart);
+    QTemporaryDir dir;
+    const QString path = SavedPlan(dir);
+    if (situation == "lock") {
+      auto other = std::make_unique<model::ProjectData>();
+      other->projectFileName = path.toStdString();
+      files::LockOwner sam;
+      sam.identity = {"Sam", "desk9", 99};
+      QCOMPARE(int(files::LockPlan(*other, sam, QDateTime::currentSecsSinceEpoch()).result),
+               int(files::LockResult::Taken));
+    }
+    if (situation == "mode") ::chmod(path.toUtf8().constData(), 0444);
+    if (situation == "damaged") {
+      QFile file(path);
+      QVERIFY(file.resize(file.size() - 10));
+    }
+    Program p;
+    p.chooser.queue(path, situation == "box");
+    Press(p, "Open1");
+    QCOMPARE(p.plan.taskCount, 3);
+    const int askedAtOpen = p.prompter.asked.size();
+    if (situation == "lock") QVERIFY(p.prompter.asked.last().caption.startsWith("Sam acquired file at "));
+    if (situation == "damaged") QVERIFY(!p.prompter.asked.isEmpty() && p.prompter.asked[0].caption == "DAMAGED FILE");
+    if (situation == "mode" || situation == "box") QCOMPARE(p.prompter.asked.last().caption, QString("ACCESS IS READ-ONLY"));
+    p.tick();
+    if (situation != "changed") QVERIFY(p.main.windowTitle().endsWith("[READ ONLY]"));
+
+    if (situation == "changed") {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::Append));
+      file.write("more");
+      file.close();
+      p.prompter.queue(Prompter::No);
+    }
+    const QByteArray before = Bytes(path);
+    p.plan.tasks.name[1] = "Changed here";
+    Press(p, "Save1");
+    QCOMPARE(p.prompter.asked.size(), askedAtOpen + 1);
+    QCOMPARE(p.prompter.asked.last().caption, caption);
+    QVERIFY2(p.prompter.asked.last().text.contains(textPart), qPrintable(p.prompter.asked.last().text));
+    QCOMPARE(Bytes(path), before);
+  }
+
+  void aChangedFileIsWrittenOverWhenTheUserSaysYes() {
+    QTemporaryDir dir;
+    const QString path = SavedPlan(dir);
+    Program p;
+    p.main.lifecycle().open(path);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::Append));
+    file.write("more");
+    file.close();
+    p.prompter.queue(Prompter::Yes);
+    Press(p, "Save1");
+    QVERIFY(p.prompter.asked.last().text.startsWith(path + " has been changed by another program since you opened it."));
+    QCOMPARE(QFile(path).size(), files::ProjectFileSize(3, 0, 0, 0));
+    // Saved now: the next save asks nothing.
+    const int asked = p.prompter.asked.size();
+    Press(p, "Save1");
+    QCOMPARE(p.prompter.asked.size(), asked);
+  }
+
+  // Exit with Yes saves through the window's Save; a save that does not happen keeps it open.
+  void exitWithYesSavesOrStaysOpen() {
+    QTemporaryDir dir;
+    Program p({"A", "B", "C"});
+    p.prompter.queue(Prompter::Yes);  // save before exit: no name yet, the dialog is cancelled
+    QVERIFY(!p.main.close());
+    QVERIFY(!p.main.closing());
+
+    const QString path = dir.filePath("exit.QVL");
+    p.prompter.queue(Prompter::Yes);
+    p.chooser.queue(path);
+    QVERIFY(p.main.close());
+    QVERIFY(QFile::exists(path));
+    // Closing gives up the lock.
+    QVERIFY(!QFile::exists(dir.filePath("exit.LCK")));
+  }
+
+  void cancellingTheOpenDialogStartsANewPlan() {
+    Program p({"A"});
+    Press(p, "Open1");
+    QCOMPARE(QString::fromStdString(p.plan.projectName), QString("New Project - Enter Name Here"));
+    QVERIFY(p.main.projectDetails().isVisible());
+  }
+};
+
+QTEST_MAIN(PlanFilesTest)
+#include "plan_files_test.moc"
