@@ -307,10 +307,10 @@ WebPageTexts WebPageTextsOf(const model::ProjectData& plan) {
                       orDefault(w[4], kDefaultUrl1), orDefault(w[5], kDefaultUrl2)};
 }
 
-WebPageColours WebPageColoursOf(const app::ColourTable& colours) {
-  return WebPageColours{colours.RgbText(app::ColourWebBackground),      colours.RgbText(app::ColourWebTitles),
-                        colours.RgbText(app::ColourWebData),            colours.RgbText(app::ColourWebBorder),
-                        colours.RgbText(app::ColourWebTableBackground), colours.RgbText(app::ColourWebDataBackground)};
+WebPageColours WebPageColoursOf(const style::ColourTable& colours) {
+  return WebPageColours{colours.RgbText(style::ColourWebBackground),      colours.RgbText(style::ColourWebTitles),
+                        colours.RgbText(style::ColourWebData),            colours.RgbText(style::ColourWebBorder),
+                        colours.RgbText(style::ColourWebTableBackground), colours.RgbText(style::ColourWebDataBackground)};
 }
 
 std::string WriteExport(const model::ProjectData& plan, const ExportOptions& options) {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-namespace app {
+namespace style {
 
 // A colour is 0xBBGGRR: red in the low byte.
 using Colour = uint32_t;
@@ -89,4 +89,4 @@ class CustomColours {
   std::array<std::string, Count> entries_;
 };
 
-}  // namespace app
+}  // namespace style
