@@ -206,8 +206,8 @@ class ExportBuilder {
   // One column's separator and text.
   std::string Cell(int col, int row, bool header) const {
     const auto& t = plan_.tasks;
-    const std::string s = Separator(false);
-    const std::string right = web_ ? "</TD><TD ALIGN=RIGHT>" : s;
+    std::string s = Separator(false);
+    std::string right = web_ ? "</TD><TD ALIGN=RIGHT>" : s;
     switch (col) {
       case ColRowNumber: return s + Int(row);
       case ColDuration: {

@@ -8,9 +8,9 @@ namespace style {
 // A colour is 0xBBGGRR: red in the low byte.
 using Colour = uint32_t;
 
-inline int RedOf(Colour c) { return c & 0xFF; }
-inline int GreenOf(Colour c) { return (c >> 8) & 0xFF; }
-inline int BlueOf(Colour c) { return (c >> 16) & 0xFF; }
+inline int RedOf(Colour c) { return static_cast<int>(c & 0xFF); }
+inline int GreenOf(Colour c) { return static_cast<int>((c >> 8) & 0xFF); }
+inline int BlueOf(Colour c) { return static_cast<int>((c >> 16) & 0xFF); }
 
 // Item numbers of the named colours.
 enum ColourItemId {
