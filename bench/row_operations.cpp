@@ -77,7 +77,7 @@ BENCHMARK(InsertWithBothLinks);
 
 void DrawWholeGrid(benchmark::State& state) {
   auto plan = FullPlan(998);
-  app::ColourTable colours;
+  style::ColourTable colours;
   const editing::RelationLists relations = editing::BuildRelationLists(*plan, 500);
   editing::TaskCellContext context;
   context.cellWidth = 200;

@@ -1,9 +1,9 @@
-# Fails when a file outside a ui/ folder (other than main.cpp) includes a Qt header.
+# Fails when a file outside a ui/ folder, gfx/qt/ and main.cpp includes a Qt header.
 file(GLOB_RECURSE sources "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.hpp" "${SOURCE_DIR}/*.cpp")
 set(offenders "")
 foreach(path IN LISTS sources)
   file(RELATIVE_PATH rel "${SOURCE_DIR}" "${path}")
-  if(rel MATCHES "(^|/)ui/" OR rel STREQUAL "main.cpp")
+  if(rel MATCHES "(^|/)ui/" OR rel MATCHES "^gfx/qt/" OR rel STREQUAL "main.cpp")
     continue()
   endif()
   file(STRINGS "${path}" hits REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Za-z]+|Qt[A-Za-z]*/)")
@@ -13,5 +13,5 @@ foreach(path IN LISTS sources)
 endforeach()
 if(offenders)
   list(JOIN offenders "\n  " text)
-  message(FATAL_ERROR "Qt included outside a ui/ folder:\n  ${text}")
+  message(FATAL_ERROR "Qt included outside a ui/ folder and gfx/qt/:\n  ${text}")
 endif()

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "app/colour_items.h"
+#include "style/colour_items.h"
 #include "dates/date_format.h"
 #include "model/project_data.h"
 
@@ -11,8 +11,8 @@ namespace app {
 struct ProgramState {
   std::unique_ptr<model::ProjectData> plan = std::make_unique<model::ProjectData>();
   dates::DateFormat dateFormat;
-  ColourTable colours;
-  CustomColours customColours;
+  style::ColourTable colours;
+  style::CustomColours customColours;
 };
 
 }  // namespace app

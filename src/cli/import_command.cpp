@@ -18,7 +18,7 @@ namespace {
 constexpr const char* kUsage =
     "import SOURCE --into PLAN|new -o OUT [--map FIELD=COLUMN,...] [--skip-first-row] [--chain] [--at ROW] "
     "[--today YYYY-MM-DD]";
-constexpr size_t kMaxSourceBytes = 64 * 1024 * 1024;
+constexpr size_t kMaxSourceBytes = size_t{64} * 1024 * 1024;
 
 int Fail(std::ostream& err, const std::string& message) {
   err << "import: " << message << "\n";

@@ -21,13 +21,15 @@ std::string PadLeft(const std::string& text, size_t width) {
   return length >= width ? text : std::string(width - length, ' ') + text;
 }
 
-// The sample plan: beside the working folder, or in the source tree the tool was built from.
+// The sample plan: beside the working folder, in the data folder installed (or copied into
+// the build folder) beside the program, or in a source tree the program was built inside.
 std::string SamplePlan() {
   namespace fs = std::filesystem;
   std::error_code ec;
   const fs::path self = fs::read_symlink("/proc/self/exe", ec);
   std::vector<fs::path> candidates = {fs::path("samples") / "house.QVL"};
   if (!ec) {
+    candidates.push_back(self.parent_path() / QUORVEL_DATA_FROM_PROGRAM / "samples" / "house.QVL");
     for (fs::path dir = self.parent_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path()) {
       candidates.push_back(dir / "samples" / "house.QVL");
     }

@@ -5,7 +5,7 @@ namespace dates {
 void WorkingDayStore::SetDefault() {
   marks_.fill(0);
   for (int i = 0; i < ConsultedCount; ++i) marks_[i] = 1;
-  for (int i = 0; i <= 10436; ++i) {
+  for (std::size_t i = 0; i <= 10436; ++i) {
     marks_[7 * i] = 0;      // Sunday
     marks_[7 * i + 6] = 0;  // Saturday
   }

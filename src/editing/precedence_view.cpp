@@ -80,7 +80,7 @@ PrecedenceView BuildPrecedenceView(const model::ProjectData& plan, int task) {
 }
 
 LagCellStyle LagGridCellStyle(const model::ProjectData& plan, const std::vector<int>& rowLinks,
-                              const app::ColourTable& colours, int column, int row, const std::string& cellText,
+                              const style::ColourTable& colours, int column, int row, const std::string& cellText,
                               const LagCellContext& context) {
   LagCellStyle style;
   style.text = cellText;
@@ -110,8 +110,8 @@ LagCellStyle LagGridCellStyle(const model::ProjectData& plan, const std::vector<
   const bool endsValid = d >= 1 && d <= plan.taskCount && p >= 1 && p <= plan.taskCount;
   if (endsValid) {
     const bool counts = t.governingLink[d] == link || t.governingLink[d] == 0 || model::LagInUse(l.lagFF[link]);
-    if (counts && t.critical[d] && t.critical[p]) style.textColour = colours.Get(app::ColourMarginal);
-    if (counts && t.totalFloat[d] <= 0 && t.totalFloat[p] <= 0) style.textColour = colours.Get(app::ColourCritical);
+    if (counts && t.critical[d] && t.critical[p]) style.textColour = colours.Get(style::ColourMarginal);
+    if (counts && t.totalFloat[d] <= 0 && t.totalFloat[p] <= 0) style.textColour = colours.Get(style::ColourCritical);
   }
   if (!selected) style.textColour = LagGridGreyText;
 
@@ -119,7 +119,7 @@ LagCellStyle LagGridCellStyle(const model::ProjectData& plan, const std::vector<
     const int index = model::LinkClassIndex(linkClass);
     if (index > 0) {
       style.specialText = std::string("[Special ") + static_cast<char>('A' + index - 1) + "]";
-      style.specialColour = selected ? colours.Get(app::ColourSpecialA + index - 1) : LagGridGreyText;
+      style.specialColour = selected ? colours.Get(style::ColourSpecialA + index - 1) : LagGridGreyText;
     }
   }
   return style;

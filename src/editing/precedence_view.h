@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/colour_items.h"
+#include "style/colour_items.h"
 #include "model/project_data.h"
 
 // What the precedence area under the task grid shows for the current task:
@@ -19,10 +19,10 @@ constexpr const char* HeaderPrecedentText = "PRECEDENTS CANNOT BE ASSIGNED TO GR
 constexpr const char* DependentListHint =
     "Right Click to make this dependent the current task in the Task Details spreadsheet";
 
-constexpr app::Colour LagGridNumberColumnColour = 0xBD88BD;
-constexpr app::Colour LagGridGreyText = 0x808080;
-constexpr app::Colour DependentListColour = 0x9BFFFF;
-constexpr app::Colour DependentListTextColour = 0x000000;
+constexpr style::Colour LagGridNumberColumnColour = 0xBD88BD;
+constexpr style::Colour LagGridGreyText = 0x808080;
+constexpr style::Colour DependentListColour = 0x9BFFFF;
+constexpr style::Colour DependentListTextColour = 0x000000;
 constexpr int SpecialTextRightOffset = 53;
 
 struct PrecedenceView {
@@ -57,25 +57,25 @@ PrecedenceView BuildPrecedenceView(const model::ProjectData& plan, int task);
 
 struct LagCellContext {
   int currentTask = 0;
-  app::Colour gridColour = 0xFFFFFF;
-  app::Colour fixedColour = 0xF0F0F0;
+  style::Colour gridColour = 0xFFFFFF;
+  style::Colour fixedColour = 0xF0F0F0;
   // The precedent panel is open: an unfinished link's number reads "Adding".
   bool panelOpen = false;
 };
 
 struct LagCellStyle {
-  app::Colour background = 0xFFFFFF;
-  app::Colour textColour = 0x000000;
+  style::Colour background = 0xFFFFFF;
+  style::Colour textColour = 0x000000;
   std::string text;
   // "[Special %s]" drawn SpecialTextRightOffset pixels left of the right edge.
   std::string specialText;
-  app::Colour specialColour = 0x000000;
+  style::Colour specialColour = 0x000000;
 };
 
 // Drawing of lag grid cell (`column`, `row`) holding `cellText`; `rowLinks` as
 // the view that filled the grid gave them.
 LagCellStyle LagGridCellStyle(const model::ProjectData& plan, const std::vector<int>& rowLinks,
-                              const app::ColourTable& colours, int column, int row, const std::string& cellText,
+                              const style::ColourTable& colours, int column, int row, const std::string& cellText,
                               const LagCellContext& context);
 
 // The task row a dependents list item or a lag grid number cell names (the

@@ -21,9 +21,9 @@ bool IsDirectPrecedent(const model::ProjectData& plan, const RelationLists& rela
   return false;
 }
 
-app::Colour RelationColour(const model::ProjectData& plan, const RelationLists& relations, int row, int currentRow,
-                           app::Colour base) {
-  app::Colour colour = base;
+style::Colour RelationColour(const model::ProjectData& plan, const RelationLists& relations, int row, int currentRow,
+                           style::Colour base) {
+  style::Colour colour = base;
   if (Contains(relations.allPredecessors, row)) colour = RelationTransitivePrecedent;
   if (IsDirectPrecedent(plan, relations, row)) colour = RelationDirectPrecedent;
   if (Contains(relations.allSuccessors, row)) colour = RelationTransitiveDependent;
@@ -44,7 +44,7 @@ bool RowHasUsedUndoEntry(const model::ProjectData& plan, int row) {
 }
 
 TaskCellStyle TaskGridCellStyle(const model::ProjectData& plan, const RelationLists& relations,
-                                const app::ColourTable& colours, int column, int row, const std::string& cellText,
+                                const style::ColourTable& colours, int column, int row, const std::string& cellText,
                                 const TaskCellContext& context) {
   TaskCellStyle style;
   style.text = cellText;
@@ -64,8 +64,8 @@ TaskCellStyle TaskGridCellStyle(const model::ProjectData& plan, const RelationLi
   }
 
   if (column == 7 && plan.linkCount > 0) {
-    if (t.totalFloat[row] <= plan.criticalThreshold) style.textColour = colours.Get(app::ColourMarginal);
-    if (t.totalFloat[row] < 1) style.textColour = colours.Get(app::ColourCritical);
+    if (t.totalFloat[row] <= plan.criticalThreshold) style.textColour = colours.Get(style::ColourMarginal);
+    if (t.totalFloat[row] < 1) style.textColour = colours.Get(style::ColourCritical);
   }
   if ((flags & model::FlagFixedFinish) && (column == 5 || column == 6)) style.textColour = FixedFinishTextColour;
   if ((flags & model::FlagStartNotBefore) && column == 3) style.textColour = StartNotBeforeTextColour;

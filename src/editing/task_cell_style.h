@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "app/colour_items.h"
+#include "style/colour_items.h"
 #include "editing/relation_lists.h"
 #include "model/project_data.h"
 
@@ -9,18 +9,18 @@
 namespace editing {
 
 // Fixed colours of the task grid (0xBBGGRR).
-constexpr app::Colour RelationTransitivePrecedent = 0xC000C0;
-constexpr app::Colour RelationDirectPrecedent = 0xFF00FF;
-constexpr app::Colour RelationTransitiveDependent = 0x00C0C0;
-constexpr app::Colour RelationDirectDependent = 0x00FFFF;
-constexpr app::Colour RelationCurrent = 0xFFFF00;
-constexpr app::Colour ProgressBarColour = 0xC0C0C0;
-constexpr app::Colour FixedFinishTextColour = 0xFF00FF;
-constexpr app::Colour StartNotBeforeTextColour = 0x154DF2;
-constexpr app::Colour HeaderTextColour = 0x808080;
-constexpr app::Colour EmphasisTextColour = 0x000080;
-constexpr app::Colour NoteSymbolColour = 0x008000;
-constexpr app::Colour Black = 0x000000;
+constexpr style::Colour RelationTransitivePrecedent = 0xC000C0;
+constexpr style::Colour RelationDirectPrecedent = 0xFF00FF;
+constexpr style::Colour RelationTransitiveDependent = 0x00C0C0;
+constexpr style::Colour RelationDirectDependent = 0x00FFFF;
+constexpr style::Colour RelationCurrent = 0xFFFF00;
+constexpr style::Colour ProgressBarColour = 0xC0C0C0;
+constexpr style::Colour FixedFinishTextColour = 0xFF00FF;
+constexpr style::Colour StartNotBeforeTextColour = 0x154DF2;
+constexpr style::Colour HeaderTextColour = 0x808080;
+constexpr style::Colour EmphasisTextColour = 0x000080;
+constexpr style::Colour NoteSymbolColour = 0x008000;
+constexpr style::Colour Black = 0x000000;
 constexpr int NoteSymbolRightOffset = 10;
 constexpr int UndoMarkRightOffset = 20;
 constexpr const char* UndoMarkText = "<=>";
@@ -28,8 +28,8 @@ constexpr const char* UndoMarkText = "<=>";
 struct TaskCellContext {
   int currentRow = 0;
   // The window's grid (cell) colour and the fixed colour of title row and column 0.
-  app::Colour gridColour = 0xFFFFFF;
-  app::Colour fixedColour = 0xF0F0F0;
+  style::Colour gridColour = 0xFFFFFF;
+  style::Colour fixedColour = 0xF0F0F0;
   // The option "Float is Calendar Days".
   bool calendarFloat = false;
   int cellWidth = 0;
@@ -37,8 +37,8 @@ struct TaskCellContext {
 };
 
 struct TaskCellStyle {
-  app::Colour background = 0xFFFFFF;
-  app::Colour textColour = Black;
+  style::Colour background = 0xFFFFFF;
+  style::Colour textColour = Black;
   bool bold = false;
   // A black rectangle round the cell (emphasised task).
   bool frame = false;
@@ -59,7 +59,7 @@ bool RowHasUsedUndoEntry(const model::ProjectData& plan, int row);
 // The drawing of cell (`column`, `row`) whose grid text is `cellText`. Column 0
 // is coloured by the relation lists of the current task.
 TaskCellStyle TaskGridCellStyle(const model::ProjectData& plan, const RelationLists& relations,
-                                const app::ColourTable& colours, int column, int row, const std::string& cellText,
+                                const style::ColourTable& colours, int column, int row, const std::string& cellText,
                                 const TaskCellContext& context);
 
 }  // namespace editing

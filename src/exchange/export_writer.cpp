@@ -206,8 +206,8 @@ class ExportBuilder {
   // One column's separator and text.
   std::string Cell(int col, int row, bool header) const {
     const auto& t = plan_.tasks;
-    const std::string s = Separator(false);
-    const std::string right = web_ ? "</TD><TD ALIGN=RIGHT>" : s;
+    std::string s = Separator(false);
+    std::string right = web_ ? "</TD><TD ALIGN=RIGHT>" : s;
     switch (col) {
       case ColRowNumber: return s + Int(row);
       case ColDuration: {
@@ -307,10 +307,10 @@ WebPageTexts WebPageTextsOf(const model::ProjectData& plan) {
                       orDefault(w[4], kDefaultUrl1), orDefault(w[5], kDefaultUrl2)};
 }
 
-WebPageColours WebPageColoursOf(const app::ColourTable& colours) {
-  return WebPageColours{colours.RgbText(app::ColourWebBackground),      colours.RgbText(app::ColourWebTitles),
-                        colours.RgbText(app::ColourWebData),            colours.RgbText(app::ColourWebBorder),
-                        colours.RgbText(app::ColourWebTableBackground), colours.RgbText(app::ColourWebDataBackground)};
+WebPageColours WebPageColoursOf(const style::ColourTable& colours) {
+  return WebPageColours{colours.RgbText(style::ColourWebBackground),      colours.RgbText(style::ColourWebTitles),
+                        colours.RgbText(style::ColourWebData),            colours.RgbText(style::ColourWebBorder),
+                        colours.RgbText(style::ColourWebTableBackground), colours.RgbText(style::ColourWebDataBackground)};
 }
 
 std::string WriteExport(const model::ProjectData& plan, const ExportOptions& options) {

@@ -2,7 +2,7 @@
 #include <array>
 #include <string>
 
-#include "app/colour_items.h"
+#include "style/colour_items.h"
 #include "dates/date_format.h"
 #include "model/project_data.h"
 
@@ -54,7 +54,7 @@ WebPageTexts WebPageTextsOf(const model::ProjectData& plan);
 struct WebPageColours {
   std::string background, titles, data, border, tableBackground, dataBackground;
 };
-WebPageColours WebPageColoursOf(const app::ColourTable& colours);
+WebPageColours WebPageColoursOf(const style::ColourTable& colours);
 
 struct ExportOptions {
   ExportDestination destination = ExportDestination::Clipboard;
@@ -66,7 +66,7 @@ struct ExportOptions {
   bool calendarFloat = false;  // "Float is Calendar Days"
   dates::DateFormat format;
   WebPageTexts web;
-  WebPageColours colours = WebPageColoursOf(app::ColourTable());
+  WebPageColours colours = WebPageColoursOf(style::ColourTable());
 };
 
 // The exported table. Text destinations are UTF-8, one line per row ended by a new

@@ -5,7 +5,7 @@
 
 namespace files {
 
-constexpr size_t UndoSideFileSize = model::UndoList::Columns * model::UndoList::Entries * 4;  // 12000
+constexpr size_t UndoSideFileSize = size_t{model::UndoList::Columns} * model::UndoList::Entries * 4;  // 12000
 
 // True when the undo list has an entry worth keeping: a non-zero value among
 // entries 0..498 of its fourth column.

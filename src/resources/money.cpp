@@ -45,7 +45,7 @@ int32_t ParseHundredths(std::string_view text) {
     ++i;
     int place = 0;
     while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
-      const int digit = text[i++] - '0';
+      const int64_t digit = text[i++] - '0';
       if (place == 0) hundredths += digit * 10;
       else if (place == 1) hundredths += digit;
       else if (place == 2 && digit >= 5) hundredths += 1;  // half up

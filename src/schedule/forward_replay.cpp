@@ -5,6 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "schedule/link_relations.h"
+
 namespace schedule {
 namespace {
 
@@ -78,10 +80,11 @@ class Replay {
         t_.statusNumber[w] = std::max(t_.statusNumber[w], t_.statusNumber[L] + 1);
         if (Skipped(w)) continue;
         const int D = e->link;
-        if (model::LagInUse(links_.lagFS[D])) t_.earlyStart[w] = std::max(t_.earlyStart[w], AddLag(t_.earlyFinish[L], links_.lagFS[D]));
-        if (model::LagInUse(links_.lagSS[D])) t_.earlyStart[w] = std::max(t_.earlyStart[w], AddLag(t_.earlyStart[L], links_.lagSS[D]));
+        ForEachRelation(links_, D, [&](auto from, auto to, int32_t lag) {
+          auto& field = to == Side::Start ? t_.earlyStart[w] : t_.earlyFinish[w];
+          field = std::max(field, AddLag(from == Side::Start ? t_.earlyStart[L] : t_.earlyFinish[L], lag));
+        });
         t_.earlyFinish[w] = std::max(t_.earlyFinish[w], AddDuration(t_.earlyStart[w], w));
-        if (model::LagInUse(links_.lagFF[D])) t_.earlyFinish[w] = std::max(t_.earlyFinish[w], AddLag(t_.earlyFinish[L], links_.lagFF[D]));
       }
     }
     return safe_;
@@ -135,14 +138,11 @@ class Replay {
       if (!firstOfPair_[*l]) continue;  // a later link of the same pair is never consulted
       const int L = links_.precedent[*l];
       const int D = *l;
-      if (field == EarlyStart) {
-        if (model::LagInUse(links_.lagFS[D]))
-          first = std::min(first, ThroughLink(L, EarlyFinish, goal, [&](DayNumber v) { return AddLag(v, links_.lagFS[D]); }));
-        if (model::LagInUse(links_.lagSS[D]))
-          first = std::min(first, ThroughLink(L, EarlyStart, goal, [&](DayNumber v) { return AddLag(v, links_.lagSS[D]); }));
-      } else if (model::LagInUse(links_.lagFF[D])) {
-        first = std::min(first, ThroughLink(L, EarlyFinish, goal, [&](DayNumber v) { return AddLag(v, links_.lagFF[D]); }));
-      }
+      ForEachRelation(links_, D, [&](auto from, auto to, int32_t lag) {
+        if ((to == Side::Start) != (field == EarlyStart)) return;
+        const Field source = from == Side::Start ? EarlyStart : EarlyFinish;
+        first = std::min(first, ThroughLink(L, source, goal, [&](DayNumber v) { return AddLag(v, lag); }));
+      });
     }
     if (field == EarlyFinish) {
       // Every processing of an entry applies the duration after the start.

@@ -6,6 +6,7 @@
 
 #include "schedule/day_steps.h"
 #include "schedule/day_ranks.h"
+#include "schedule/link_relations.h"
 
 namespace schedule {
 namespace {
@@ -98,20 +99,15 @@ SweepOutcome ForwardSweeps(model::ProjectData& plan, const RunIndex& index, cons
       if ((t.flags[w] & (model::FlagFixedFinish | model::FlagHeaderMask)) == 0) {
         const int D = e->link;
         bool raised = false;
-        if (model::LagInUse(links.lagFS[D])) {
-          const auto v = days.AddLag(t.earlyFinish[L], links.lagFS[D]);
-          if (v > t.earlyStart[w]) t.earlyStart[w] = v, raised = true;
-        }
-        if (model::LagInUse(links.lagSS[D])) {
-          const auto v = days.AddLag(t.earlyStart[L], links.lagSS[D]);
-          if (v > t.earlyStart[w]) t.earlyStart[w] = v, raised = true;
-        }
-        const auto byDuration = AddDuration(days, plan, t.earlyStart[w], w);
-        if (byDuration > t.earlyFinish[w]) t.earlyFinish[w] = byDuration, raised = true;
-        if (model::LagInUse(links.lagFF[D])) {
-          const auto v = days.AddLag(t.earlyFinish[L], links.lagFF[D]);
-          if (v > t.earlyFinish[w]) t.earlyFinish[w] = v, raised = true;
-        }
+        auto raise = [&](dates::DayNumber& field, dates::DayNumber v) {
+          if (v > field) field = v, raised = true;
+        };
+        ForEachRelation(links, D, [&](auto from, auto to, int32_t lag) {
+          const auto v = days.AddLag(from == Side::Start ? t.earlyStart[L] : t.earlyFinish[L], lag);
+          raise(to == Side::Start ? t.earlyStart[w] : t.earlyFinish[w], v);
+        });
+        // Maxima in any order give the same finish, as long as the duration follows the start.
+        raise(t.earlyFinish[w], AddDuration(days, plan, t.earlyStart[w], w));
         if (raised) {
           t.governingLink[w] = D;
           changed = true;
@@ -134,20 +130,14 @@ SweepOutcome BackwardSweeps(model::ProjectData& plan, const RunIndex& index, con
       const int P = links.precedent[D];
       if (t.flags[P] & (model::FlagFixedFinish | model::FlagHeaderMask)) continue;
       bool lowered = false;
-      if (model::LagInUse(links.lagFS[D])) {
-        const auto v = days.SubLag(t.lateStart[j], links.lagFS[D]);
-        if (v < t.lateFinish[P]) t.lateFinish[P] = v, lowered = true;
-      }
-      if (model::LagInUse(links.lagFF[D])) {
-        const auto v = days.SubLag(t.lateFinish[j], links.lagFF[D]);
-        if (v < t.lateFinish[P]) t.lateFinish[P] = v, lowered = true;
-      }
-      if (model::LagInUse(links.lagSS[D])) {
-        const auto v = days.SubLag(t.lateStart[j], links.lagSS[D]);
-        if (v < t.lateStart[P]) t.lateStart[P] = v, lowered = true;
-      }
-      const auto byDuration = SubDuration(days, plan, t.lateFinish[P], P);
-      if (byDuration < t.lateStart[P]) t.lateStart[P] = byDuration, lowered = true;
+      auto lower = [&](dates::DayNumber& field, dates::DayNumber v) {
+        if (v < field) field = v, lowered = true;
+      };
+      ForEachRelation(links, D, [&](auto from, auto to, int32_t lag) {
+        const auto v = days.SubLag(to == Side::Start ? t.lateStart[j] : t.lateFinish[j], lag);
+        lower(from == Side::Start ? t.lateStart[P] : t.lateFinish[P], v);
+      });
+      lower(t.lateStart[P], SubDuration(days, plan, t.lateFinish[P], P));
       if (lowered) mark(P);
     }
   });
@@ -178,9 +168,10 @@ bool BackwardInOneOrder(model::ProjectData& plan, const RunIndex& index, const D
       const int D = *d;
       const int P = links.precedent[D];
       if (t.flags[P] & (model::FlagFixedFinish | model::FlagHeaderMask)) continue;
-      if (model::LagInUse(links.lagFS[D])) t.lateFinish[P] = std::min(t.lateFinish[P], subLag(t.lateStart[j], links.lagFS[D]));
-      if (model::LagInUse(links.lagFF[D])) t.lateFinish[P] = std::min(t.lateFinish[P], subLag(t.lateFinish[j], links.lagFF[D]));
-      if (model::LagInUse(links.lagSS[D])) t.lateStart[P] = std::min(t.lateStart[P], subLag(t.lateStart[j], links.lagSS[D]));
+      ForEachRelation(links, D, [&](auto from, auto to, int32_t lag) {
+        auto& field = from == Side::Start ? t.lateStart[P] : t.lateFinish[P];
+        field = std::min(field, subLag(to == Side::Start ? t.lateStart[j] : t.lateFinish[j], lag));
+      });
       t.lateStart[P] = std::min(t.lateStart[P], subDuration(t.lateFinish[P], P));
     }
   }

@@ -11,11 +11,11 @@
 #include "support/cli_runner.h"
 #include "files/project_file.h"
 #include "schedule/critical_path.h"
-#include "schedule/plan_builder.h"
+#include "support/plan_builder.h"
 
 namespace {
 
-using namespace schedule_test;
+using namespace plans;
 namespace fs = std::filesystem;
 
 class Folder {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "plan_builder.h"
+#include "plan_checks.h"
 
 namespace editing {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "editing/row_operations.h"
-#include "plan_builder.h"
+#include "plan_checks.h"
 
 namespace editing {
 namespace {

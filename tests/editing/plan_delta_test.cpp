@@ -8,7 +8,7 @@
 #include <string>
 
 #include "editing/cell_edit.h"
-#include "editing/plan_builder.h"
+#include "editing/plan_checks.h"
 #include "editing/row_operations.h"
 #include "model/text_encoding.h"
 

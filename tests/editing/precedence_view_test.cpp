@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "plan_builder.h"
+#include "plan_checks.h"
 
 namespace editing {
 namespace {
@@ -87,7 +87,7 @@ const std::vector<int> LagRows = {1, 2};
 
 TEST(LagGridCellStyle, LagTextsShowDayKindAndTheGoverningMark) {
   auto plan = LagPlan();
-  app::ColourTable colours;
+  style::ColourTable colours;
   LagCellContext ctx{.currentTask = 3};
   struct Case {
     int column, row;
@@ -115,16 +115,16 @@ TEST(LagGridCellStyle, LagTextsShowDayKindAndTheGoverningMark) {
 }
 
 TEST(LagGridCellStyle, BackgroundsAndPrecedentColours) {
-  app::ColourTable colours;
-  colours.Set(app::ColourCritical, 0x0000FF);
-  colours.Set(app::ColourMarginal, 0x00AAFF);
+  style::ColourTable colours;
+  colours.Set(style::ColourCritical, 0x0000FF);
+  colours.Set(style::ColourMarginal, 0x00AAFF);
   struct Case {
     const char* what;
     int governing;  // of task 3
     int floatDep, floatPrec;
     bool critDep, critPrec;
     uint32_t linkClass;
-    app::Colour text;
+    style::Colour text;
   };
   const Case cases[] = {
       {"plain", 0, 5, 5, false, false, 1, 0x000000},
@@ -155,8 +155,8 @@ TEST(LagGridCellStyle, BackgroundsAndPrecedentColours) {
 
 TEST(LagGridCellStyle, FinishToFinishLinkCountsEvenWhenNotGoverning) {
   auto plan = LagPlan();
-  app::ColourTable colours;
-  colours.Set(app::ColourCritical, 0x0000FF);
+  style::ColourTable colours;
+  colours.Set(style::ColourCritical, 0x0000FF);
   plan->tasks.governingLink[3] = 2;
   plan->links.lagFF[1] = 0;
   EXPECT_EQ(LagGridCellStyle(*plan, LagRows, colours, 1, 1, "T1", LagCellContext{.currentTask = 3}).textColour, 0x0000FFu);
@@ -164,8 +164,8 @@ TEST(LagGridCellStyle, FinishToFinishLinkCountsEvenWhenNotGoverning) {
 
 TEST(LagGridCellStyle, SpecialClassLabel) {
   auto plan = LagPlan();
-  app::ColourTable colours;
-  colours.Set(app::ColourSpecialA + 1, 0x123456);
+  style::ColourTable colours;
+  colours.Set(style::ColourSpecialA + 1, 0x123456);
   plan->links.linkClass[1] = 0x04;  // Special B
   const LagCellContext ctx{.currentTask = 3};
   EXPECT_TRUE(LagGridCellStyle(*plan, LagRows, colours, 1, 1, "T1", ctx).specialText.empty());

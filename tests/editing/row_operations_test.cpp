@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "editing/go_back_history.h"
-#include "plan_builder.h"
+#include "plan_checks.h"
 
 namespace editing {
 namespace {

@@ -2,15 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "plan_builder.h"
+#include "plan_checks.h"
 
 namespace editing {
 namespace {
 
 using namespace editing::testing;
 
-constexpr app::Colour Grid = 0xFFFFFF;
-constexpr app::Colour Fixed = 0xF0F0F0;
+constexpr style::Colour Grid = 0xFFFFFF;
+constexpr style::Colour Fixed = 0xF0F0F0;
 
 TaskCellContext Context(int currentRow) {
   TaskCellContext c;
@@ -31,8 +31,8 @@ TEST(TaskGridCellStyle, ColumnZeroShowsTheRelationToTheCurrentTask) {
   relations.allPredecessors = {2, 1};
   relations.directDependents = {4};
   relations.allSuccessors = {4, 5};
-  app::ColourTable colours;
-  const std::pair<int, app::Colour> expected[] = {
+  style::ColourTable colours;
+  const std::pair<int, style::Colour> expected[] = {
       {1, RelationTransitivePrecedent}, {2, RelationDirectPrecedent}, {3, RelationCurrent},
       {4, RelationDirectDependent},     {5, RelationTransitiveDependent}, {6, Fixed},
   };
@@ -44,15 +44,15 @@ TEST(TaskGridCellStyle, ColumnZeroShowsTheRelationToTheCurrentTask) {
 }
 
 TEST(TaskGridCellStyle, TextColoursAndWeights) {
-  app::ColourTable colours;
-  colours.Set(app::ColourCritical, 0x0000FF);
-  colours.Set(app::ColourMarginal, 0x00AAFF);
+  style::ColourTable colours;
+  colours.Set(style::ColourCritical, 0x0000FF);
+  colours.Set(style::ColourMarginal, 0x00AAFF);
   struct Case {
     const char* what;
     uint32_t flags;
     int totalFloat;
     int column;
-    app::Colour text;
+    style::Colour text;
     bool bold;
     bool frame;
   };
@@ -90,13 +90,13 @@ TEST(TaskGridCellStyle, TextColoursAndWeights) {
 
 TEST(TaskGridCellStyle, FloatIsUncolouredWithoutLinks) {
   auto plan = MakePlan(1);
-  app::ColourTable colours;
+  style::ColourTable colours;
   EXPECT_EQ(TaskGridCellStyle(*plan, {}, colours, 7, 1, "0", Context(1)).textColour, Black);
 }
 
 TEST(TaskGridCellStyle, CalendarDayMarksProgressNoteAndUndoMark) {
   auto plan = MakePlan(2);
-  app::ColourTable colours;
+  style::ColourTable colours;
   auto& t = plan->tasks;
   t.flags[1] = model::FlagAllDays;
   t.percentComplete[1] = 25;
@@ -131,7 +131,7 @@ TEST(TaskGridCellStyle, CalendarDayMarksProgressNoteAndUndoMark) {
 
 TEST(TaskGridCellStyle, HeaderRowsGetNoProgressBarOrPlusMarks) {
   auto plan = MakePlan(1);
-  app::ColourTable colours;
+  style::ColourTable colours;
   plan->tasks.flags[1] = model::FlagHeader1 | model::FlagAllDays;
   plan->tasks.percentComplete[1] = 50;
   auto ctx = Context(1);

@@ -33,7 +33,7 @@ class ExchangeCliTest : public ::testing::Test {
     plan->taskCount = 0;
     fixture::AddTask(*plan, {"Design <b> & \"plan\"", 3, 0});
     fixture::AddTask(*plan, {"Build, then paint", 5, 0});
-    fixture::AddLink(*plan, 2, 1);
+    fixture::AddLink(*plan, 1, 2);
     plan_ = (dir_ / "shed.qvl").string();
     ASSERT_TRUE(files::SaveProject(plan_, *plan).ok);
   }
@@ -141,7 +141,7 @@ TEST_F(ExchangeCliTest, ImportErrors) {
 
 TEST_F(ExchangeCliTest, CircularLinksStopTheReportWithTheirOwnExitCode) {
   auto plan = Open(plan_);
-  fixture::AddLink(*plan, 1, 2);
+  fixture::AddLink(*plan, 2, 1);
   const std::string circular = (dir_ / "circle.qvl").string();
   ASSERT_TRUE(files::SaveProject(circular, *plan).ok);
   const CliResult r = RunCli({"report", circular});
@@ -154,7 +154,7 @@ TEST_F(ExchangeCliTest, CircularLinksStopTheReportWithTheirOwnExitCode) {
 TEST_F(ExchangeCliTest, ResourceUseMatrixAndCostCalendar) {
   auto plan = Open(plan_);
   const int crane = fixture::AddResource(*plan, "Crane", 100, 50);
-  fixture::Assign(*plan, 1, crane, 100);
+  fixture::AddAssignment(*plan, 1, crane, 100);
   const std::string withResources = (dir_ / "crane.qvl").string();
   ASSERT_TRUE(files::SaveProject(withResources, *plan).ok);
 

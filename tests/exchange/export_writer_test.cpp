@@ -65,9 +65,9 @@ TEST(ExportTest, EveryColumnInHeadingOrder) {
   const int a = AddTask(*plan, {"A", 2, 0});
   const int b = AddTask(*plan, {"B", 3, 4});
   const int c = AddTask(*plan, {"C", 1, 0});
-  fixture::AddLink(*plan, b, a);
-  fixture::AddLink(*plan, c, a);
-  fixture::AddLink(*plan, c, b);
+  fixture::AddLink(*plan, a, b);
+  fixture::AddLink(*plan, a, c);
+  fixture::AddLink(*plan, b, c);
   auto& t = plan->tasks;
   t.cost[b] = 300;
   t.costCode[b] = "CC";
@@ -78,8 +78,8 @@ TEST(ExportTest, EveryColumnInHeadingOrder) {
   t.statusNumber[b] = 2;
   const int crane = fixture::AddResource(*plan, "Crane", 10);
   const int crew = fixture::AddResource(*plan, "Crew", 10);
-  fixture::Assign(*plan, b, crane, 100);
-  fixture::Assign(*plan, b, crew, 50);
+  fixture::AddAssignment(*plan, b, crane, 100);
+  fixture::AddAssignment(*plan, b, crew, 50);
   auto o = Options(ExportDestination::Clipboard);
   o.columns.fill(true);
   o.calendarFloat = true;

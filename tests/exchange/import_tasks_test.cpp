@@ -44,7 +44,7 @@ ImportSettings Columns(std::initializer_list<std::pair<ImportField, int>> map, b
 
 TEST(ImportTasksTest, InsertsAheadOfTheCurrentRowAndChainsOnlyTheNewTasks) {
   auto plan = PlanOf(10);
-  fixture::AddLink(*plan, 6, 5);
+  fixture::AddLink(*plan, 5, 6);
   const ImportOutcome outcome = ImportTasks(*plan, ReadImportSource("Aa\nBb\nCc\n"), Columns({}, true), 5);
   ASSERT_TRUE(outcome.done);
   EXPECT_EQ(outcome.imported, 3);
@@ -167,7 +167,7 @@ TEST(ImportTasksTest, RefusesWhatDoesNotFitAndChangesNothing) {
   EXPECT_EQ(plan->tasks.name[1], "Old 1");
 
   plan = PlanOf(3);
-  for (int i = 0; i < model::MaxLinks - 1; ++i) fixture::AddLink(*plan, 2, 1);
+  for (int i = 0; i < model::MaxLinks - 1; ++i) fixture::AddLink(*plan, 1, 2);
   outcome = ImportTasks(*plan, ReadImportSource("Aa\nBb\nCc\n"), Columns({}, true), 1);
   EXPECT_FALSE(outcome.done);
   EXPECT_NE(outcome.message.find("needs 2 links"), std::string::npos);

@@ -188,8 +188,8 @@ TEST(ReportTest, ContinuationLinesInOrder) {
   tasks.eventCost[t] = 50;
   const int crane = fixture::AddResource(*plan, "Crane", 100);
   const int crew = fixture::AddResource(*plan, "Crew", 80);
-  fixture::Assign(*plan, t, crane, 150);
-  fixture::Assign(*plan, t, crew, 100);
+  fixture::AddAssignment(*plan, t, crane, 150);
+  fixture::AddAssignment(*plan, t, crew, 100);
   auto o = Options();
   o.manager = o.uniqueKey = o.notes = o.costs = o.resources = true;
   const auto lines = BuildReport(*plan, o);
@@ -245,7 +245,7 @@ TEST(ReportTest, PrecedentLinesWithLagTexts) {
     auto plan = fixture::EmptyPlan();
     AddTask(*plan, {"Before", 1, 0});
     AddTask(*plan, {"After", 1, 0});
-    AddLink(*plan, 2, 1, c.fs, c.ss, c.ff);
+    AddLink(*plan, 1, 2, c.fs, c.ss, c.ff);
     auto o = Options();
     o.precedents = true;
     o.lineNumbers = true;
@@ -266,10 +266,10 @@ TEST(ReportTest, GoverningPrecedentMarkedOnlyAmongSeveral) {
   AddTask(*plan, {"A", 1, 0});
   AddTask(*plan, {"B", 1, 0});
   AddTask(*plan, {"C", 1, 0});
-  AddLink(*plan, 3, 1);
-  const int governing = AddLink(*plan, 3, 2);
-  AddLink(*plan, 2, 1);
-  AddLink(*plan, 2, 1, 0, model::LagUnused, model::LagUnused, 0x04);  // a class the calculation skips
+  AddLink(*plan, 1, 3);
+  const int governing = AddLink(*plan, 2, 3);
+  AddLink(*plan, 1, 2);
+  AddLink(*plan, 1, 2, 0, model::LagUnused, model::LagUnused, 0x04);  // a class the calculation skips
   plan->linkSelectMask = 0x01;
   plan->tasks.governingLink[3] = governing;
   plan->tasks.governingLink[2] = 3;

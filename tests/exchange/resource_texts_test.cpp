@@ -62,8 +62,8 @@ TEST(ResourceTextsTest, TextsShowTheCalculatedUseAndCosts) {
   const int a = fixture::AddTask(*plan, {"Dig", 2, 0});
   const int b = fixture::AddTask(*plan, {"Haul", 2, 0});
   const int crane = fixture::AddResource(*plan, "Crane", 100, 150);
-  fixture::Assign(*plan, a, crane, 100);
-  fixture::Assign(*plan, b, crane, 100);
+  fixture::AddAssignment(*plan, a, crane, 100);
+  fixture::AddAssignment(*plan, b, crane, 100);
   plan->tasks.eventCost[a] = 50;
 
   resources::ResourceUsage usage;

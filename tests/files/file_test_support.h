@@ -11,6 +11,7 @@
 
 #include "dates/day_number.h"
 #include "model/project_data.h"
+#include "support/plan_builder.h"
 
 // A fresh folder for one test, removed afterwards.
 class TempFolder {
@@ -55,11 +56,7 @@ inline int32_t GetInt(const std::string& bytes, size_t offset) {
 constexpr dates::DayNumber Jan6th2025 = 2460682;  // a Monday
 
 // The plan as the program holds it before any file is opened.
-inline std::unique_ptr<model::ProjectData> StartupPlan() {
-  auto plan = std::make_unique<model::ProjectData>();
-  plan->SetStartupDefaults(Jan6th2025);
-  return plan;
-}
+inline std::unique_ptr<model::ProjectData> StartupPlan() { return plans::StartupPlan(Jan6th2025); }
 
 // Offsets of the sections of a file with these counts.
 struct SectionOffsets {
@@ -92,37 +89,20 @@ struct SectionOffsets {
 inline std::unique_ptr<model::ProjectData> SmallPlan() {
   auto plan = StartupPlan();
   auto& p = *plan;
-  p.taskCount = 2;
   p.projectStart = Jan6th2025;
   p.companyName = "Acme";
   p.projectName = "Shed";
   p.projectAuthor = "Ann";
   p.projectAccount = "42";
-  p.tasks.name[1] = "Dig";
-  p.tasks.duration[1] = 3;
-  p.tasks.flags[1] = model::FlagAllDays;
+  p.taskCount = 0;
+  plans::AddTask(p, "Dig", 3, model::FlagAllDays);
   p.tasks.percentComplete[1] = 40;
   p.tasks.pertPosition[1] = 0x00050007;
-  p.tasks.name[2] = "Pour";
-  p.tasks.duration[2] = 2;
-  p.tasks.flags[2] = model::FlagStartNotBefore;
-  p.tasks.fixedDate[2] = Jan6th2025 + 9;
-  p.linkCount = 1;
-  p.links.dependent[1] = 2;
-  p.links.precedent[1] = 1;
-  p.links.lagFS[1] = 0;
-  p.links.lagSS[1] = model::LagUnused;
-  p.links.lagFF[1] = -2;
+  plans::AddTask(p, "Pour", 2, model::FlagStartNotBefore, Jan6th2025 + 9);
+  plans::AddLink(p, 1, 2, 0, model::LagUnused, -2, 0x04);
   p.links.linkClass[0] = model::LinkClassRegular;  // as every opened plan has it
-  p.links.linkClass[1] = 0x04;
-  p.resourceCount = 1;
-  p.resources.name[1] = "Crew";
-  p.resources.costPerDay[1] = 250;
-  p.resources.limit[1] = 300;
-  p.assignmentCount = 1;
-  p.assignments.task[1] = 1;
-  p.assignments.resource[1] = 1;
-  p.assignments.amount[1] = 150;
+  plans::AddResource(p, "Crew", 250, 300);
+  plans::AddAssignment(p, 1, 1, 150);
   p.settings[model::SettingsBlock::SelectedRow] = 2;
   p.settings[model::SettingsBlock::GanttScale] = 20;
   p.webPageTexts[0] = "Title";

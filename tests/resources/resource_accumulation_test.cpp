@@ -6,11 +6,11 @@
 
 #include "resources/resource_usage.h"
 #include "schedule/critical_path.h"
-#include "schedule/plan_builder.h"
+#include "support/plan_builder.h"
 
 namespace {
 
-using namespace schedule_test;
+using namespace plans;
 using resources::ResourceUsage;
 
 struct Fixture {

@@ -6,12 +6,14 @@
 #include <random>
 
 #include "resources/resource_usage.h"
-#include "schedule/plan_builder.h"
+#include "support/plan_builder.h"
 #include "schedule/plan_compare.h"
 #include "schedule/plan_generator.h"
 
 namespace schedule_test {
 namespace {
+
+using namespace plans;
 
 using model::FlagAllDays;
 using model::FlagCritical;

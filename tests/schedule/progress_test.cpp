@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "schedule/plan_builder.h"
+#include "support/plan_builder.h"
 
 namespace schedule_test {
 namespace {
+
+using namespace plans;
 
 struct OnTimeCase {
   const char* name;

@@ -1,14 +1,14 @@
 #pragma once
 #include <QColor>
 
-#include "app/colour_items.h"
+#include "style/colour_items.h"
 
 namespace app::ui {
 
 // Our colours are 0xBBGGRR, red in the low byte.
-inline QColor ToQColor(app::Colour c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
-inline app::Colour FromQColor(const QColor& c) {
-  return static_cast<app::Colour>(c.red() | (c.green() << 8) | (c.blue() << 16));
+inline QColor ToQColor(style::Colour c) { return QColor(style::RedOf(c), style::GreenOf(c), style::BlueOf(c)); }
+inline style::Colour FromQColor(const QColor& c) {
+  return static_cast<style::Colour>(c.red() | (c.green() << 8) | (c.blue() << 16));
 }
 
 }  // namespace app::ui

@@ -142,7 +142,7 @@ void TaskGridPanel::buildMenu() {
     action->setObjectName(item.name);
     // The task spread arrives with the resources; until then its item is disabled.
     action->setEnabled(item.run != nullptr);
-    if (item.run) connect(action, &QAction::triggered, this, [this, run = item.run] { (rows_.*run)(); });
+    if (item.run) connect(action, &QAction::triggered, this, [rows = &rows_, run = item.run] { (rows->*run)(); });
   }
   menu_->findChild<QAction*>("WorkingDays1")->setCheckable(true);
 }

@@ -1,8 +1,8 @@
-#include "app/colour_items.h"
+#include "style/colour_items.h"
 
 #include <gtest/gtest.h>
 
-using namespace app;
+using namespace style;
 
 TEST(ColourItemsTest, DefaultsAndLookup) {
   ColourTable table;

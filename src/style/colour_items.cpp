@@ -1,9 +1,9 @@
-#include "app/colour_items.h"
+#include "style/colour_items.h"
 
 #include <cstdio>
 #include <cstdlib>
 
-namespace app {
+namespace style {
 namespace {
 
 struct ItemDefault {
@@ -69,7 +69,7 @@ Colour ColourTable::Get(const std::string& name) const {
   return item >= 0 ? values_[item] : 0;
 }
 
-std::string ColourTable::RgbText(int item) const { return app::RgbText(values_[item]); }
+std::string ColourTable::RgbText(int item) const { return style::RgbText(values_[item]); }
 
 std::string RgbText(Colour colour) {
   char buf[8];
@@ -134,6 +134,6 @@ void CustomColours::Tidy() {
   }
 }
 
-}  // namespace app
+}  // namespace style
 
 

@@ -3,14 +3,14 @@
 #include <cstdint>
 #include <string>
 
-namespace app {
+namespace style {
 
 // A colour is 0xBBGGRR: red in the low byte.
 using Colour = uint32_t;
 
-inline int RedOf(Colour c) { return c & 0xFF; }
-inline int GreenOf(Colour c) { return (c >> 8) & 0xFF; }
-inline int BlueOf(Colour c) { return (c >> 16) & 0xFF; }
+inline int RedOf(Colour c) { return static_cast<int>(c & 0xFF); }
+inline int GreenOf(Colour c) { return static_cast<int>((c >> 8) & 0xFF); }
+inline int BlueOf(Colour c) { return static_cast<int>((c >> 16) & 0xFF); }
 
 // Item numbers of the named colours.
 enum ColourItemId {
@@ -89,4 +89,4 @@ class CustomColours {
   std::array<std::string, Count> entries_;
 };
 
-}  // namespace app
+}  // namespace style

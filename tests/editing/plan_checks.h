@@ -5,41 +5,16 @@
 #include <gtest/gtest.h>
 
 #include "model/project_data.h"
+#include "support/plan_builder.h"
 
 namespace editing::testing {
 
+using plans::AddAssignment;
+using plans::AddLink;
+
 // A small plan: rows named "T1".."Tn", each with duration = row number so
 // moved rows can be recognised.
-inline std::unique_ptr<model::ProjectData> MakePlan(int rows) {
-  auto plan = std::make_unique<model::ProjectData>();
-  plan->taskCount = rows;
-  plan->projectStart = 2451545;
-  for (int r = 1; r <= rows; ++r) {
-    plan->tasks.name[r] = "T" + std::to_string(r);
-    plan->tasks.duration[r] = r;
-  }
-  plan->recalcNeeded = 0;
-  return plan;
-}
-
-inline int AddLink(model::ProjectData& plan, int precedent, int dependent, uint32_t linkClass = 1) {
-  const int i = ++plan.linkCount;
-  plan.links.precedent[i] = precedent;
-  plan.links.dependent[i] = dependent;
-  plan.links.lagFS[i] = 0;
-  plan.links.lagSS[i] = model::LagUnused;
-  plan.links.lagFF[i] = model::LagUnused;
-  plan.links.linkClass[i] = linkClass;
-  return i;
-}
-
-inline int AddAssignment(model::ProjectData& plan, int task, int resource, int amount) {
-  const int i = ++plan.assignmentCount;
-  plan.assignments.task[i] = task;
-  plan.assignments.resource[i] = resource;
-  plan.assignments.amount[i] = amount;
-  return i;
-}
+inline std::unique_ptr<model::ProjectData> MakePlan(int rows) { return plans::NumberedPlan(rows, 2451545); }
 
 // A used undo entry (its time marks it used).
 inline void SetUndoEntry(model::ProjectData& plan, int entry, int task, int time = 1700000000) {
