@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <ctime>
 
-#include "app/profile_store.h"
+#include "files/profile_store.h"
 #include "files/project_file.h"
 #include "model/text_encoding.h"
 
@@ -25,7 +25,7 @@ struct LockRecord {
   long processId = 0;
 };
 
-LockRecord ReadLock(const app::ProfileStore& store) {
+LockRecord ReadLock(const files::ProfileStore& store) {
   LockRecord record;
   record.secondsLocked = std::atoll(store.ReadString(Section, "SecondsLocked").c_str());
   record.user = store.ReadString(Section, "LockingUser");
@@ -102,7 +102,7 @@ bool FileIsReadOnly(const std::string& path) {
 LockOutcome LockPlan(model::ProjectData& plan, LockOwner& owner, int64_t now) {
   const std::string& path = plan.projectFileName;
   const std::string lockPath = LockFileName(path);
-  app::ProfileStore store(lockPath);
+  files::ProfileStore store(lockPath);
   const LockRecord before = ReadLock(store);
 
   if (!store.WriteString(Section, "TestWriteAccess", "FolderAccessible")) plan.readOnlyFileName = path;
@@ -142,7 +142,7 @@ LockOutcome LockPlan(model::ProjectData& plan, LockOwner& owner, int64_t now) {
 void ClearLock(const model::ProjectData& plan, const LockOwner& owner) {
   if (plan.projectFileName.empty()) return;
   const std::string lockPath = LockFileName(plan.projectFileName);
-  app::ProfileStore store(lockPath);
+  files::ProfileStore store(lockPath);
   if (!IsOurs(ReadLock(store), owner)) return;
   if (std::remove(lockPath.c_str()) == 0) return;
   store.WriteString(Section, "LockTime", "");
@@ -152,7 +152,7 @@ void ClearLock(const model::ProjectData& plan, const LockOwner& owner) {
 std::string ReadOnlyMessage(const std::string& path, const LockOwner& owner, int64_t now) {
   std::string message = "You cannot save changes to " + path +
                         ", your access to it is READ-ONLY. You may save a changed version under another name or folder.";
-  const LockRecord record = ReadLock(app::ProfileStore(LockFileName(path)));
+  const LockRecord record = ReadLock(files::ProfileStore(LockFileName(path)));
   if (HeldByOther(record, owner, now))
     message += " It is locked by " + Holder(record) + " since " + record.lockTime + ".";
   return message;

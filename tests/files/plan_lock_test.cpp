@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "app/profile_store.h"
+#include "files/profile_store.h"
 #include "file_test_support.h"
 #include "files/project_file.h"
 
@@ -33,7 +33,7 @@ struct LockFixture {
     WriteBytes(plan, "plan");
     data->projectFileName = plan;
   }
-  app::ProfileStore lock() const { return app::ProfileStore(LockFileName(plan)); }
+  files::ProfileStore lock() const { return files::ProfileStore(LockFileName(plan)); }
   bool lockExists() const { return std::filesystem::exists(LockFileName(plan)); }
 };
 
@@ -48,7 +48,7 @@ TEST(PlanLockTest, TakenLockRecordsTheFourKeysAndWhoTookIt) {
   LockFixture f;
   LockOwner me = Instance("Pat Planner", "desk1", 42);
   EXPECT_EQ(LockPlan(*f.data, me, Noon).result, LockResult::Taken);
-  const app::ProfileStore lock = f.lock();
+  const files::ProfileStore lock = f.lock();
   EXPECT_EQ(lock.ReadString("Lock", "SecondsLocked"), std::to_string(Noon));
   EXPECT_EQ(lock.ReadString("Lock", "LockTime"), files::LockTimeText(Noon));
   EXPECT_EQ(lock.ReadString("Lock", "LockingUser"), "Pat Planner");

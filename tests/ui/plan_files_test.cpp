@@ -5,7 +5,7 @@
 #include <QtTest>
 #include <sys/stat.h>
 
-#include "app/profile_store.h"
+#include "files/profile_store.h"
 #include "app/ui/plan_files.h"
 #include "app/ui/project_details_panel.h"
 #include "files/plan_lock.h"

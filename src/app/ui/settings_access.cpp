@@ -2,19 +2,19 @@
 
 #include <QDir>
 
-#include "app/profile_store.h"
+#include "files/profile_store.h"
 
 namespace app::ui {
 
 ProfileSettings::ProfileSettings(const QString& folder) : path_(QDir(folder).filePath("quorvel.key")) {}
 
 QString ProfileSettings::read(const QString& section, const QString& key, const QString& fallback) const {
-  const app::ProfileStore store(path_.toStdString());
+  const files::ProfileStore store(path_.toStdString());
   return QString::fromStdString(store.ReadString(section.toStdString(), key.toStdString(), fallback.toStdString()));
 }
 
 void ProfileSettings::write(const QString& section, const QString& key, const QString& value) {
-  app::ProfileStore store(path_.toStdString());
+  files::ProfileStore store(path_.toStdString());
   store.WriteString(section.toStdString(), key.toStdString(), value.toStdString());
 }
 

@@ -1,4 +1,4 @@
-#include "app/profile_store.h"
+#include "files/profile_store.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-using app::ProfileStore;
+using files::ProfileStore;
 namespace fs = std::filesystem;
 
 namespace {

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-namespace app {
+namespace files {
 
 // A private-profile (INI) file read and written one key at a time.
 // Every call goes to the file, so another process's writes are seen at once
@@ -34,4 +34,4 @@ class ProfileStore {
 // The parsing shared by reads and writes, exposed for tests.
 int ParseProfileInt(const std::string& text);
 
-}  // namespace app
+}  // namespace files

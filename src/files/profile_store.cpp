@@ -1,4 +1,4 @@
-#include "app/profile_store.h"
+#include "files/profile_store.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,7 +9,7 @@
 
 #include "files/atomic_file.h"
 
-namespace app {
+namespace files {
 namespace {
 
 std::string Trim(const std::string& s) {
@@ -194,4 +194,4 @@ bool ProfileStore::WriteInt(const std::string& section, const std::string& key, 
   return WriteString(section, key, std::to_string(value));
 }
 
-}  // namespace app
+}  // namespace files
