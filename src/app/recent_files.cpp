@@ -19,13 +19,13 @@ void RemoveDuplicates(RecentFiles& entries) {
 
 }  // namespace
 
-RecentFiles ReadRecentFiles(const SettingsAccess& settings) {
+RecentFiles ReadRecentFiles(const SettingValues& settings) {
   RecentFiles entries;
   for (int i = 0; i < RecentFileCount; ++i) entries[i] = settings.read("History", KeyOf(i));
   return entries;
 }
 
-RecentFiles FileHistory(SettingsAccess& settings, const std::string& projectFileName) {
+RecentFiles FileHistory(SettingValues& settings, const std::string& projectFileName) {
   const RecentFiles stored = ReadRecentFiles(settings);
   RecentFiles entries = stored;
   const bool storable = projectFileName.find_first_of("\r\n") == std::string::npos;

@@ -2,7 +2,7 @@
 #include <array>
 #include <string>
 
-#include "app/settings_access.h"
+#include "app/setting_values.h"
 
 namespace app {
 
@@ -11,12 +11,12 @@ namespace app {
 constexpr int RecentFileCount = 9;
 using RecentFiles = std::array<std::string, RecentFileCount>;
 
-RecentFiles ReadRecentFiles(const SettingsAccess& settings);
+RecentFiles ReadRecentFiles(const SettingValues& settings);
 
 // Brings the list up to date with the plan now open or saved (`projectFileName`, ""
 // for none) and stores it. A plan already first changes nothing and writes nothing.
 // Duplicates are dropped with exact, case-sensitive comparison. A path with a line
 // break cannot be stored as one profile value and never enters the list.
-RecentFiles FileHistory(SettingsAccess& settings, const std::string& projectFileName);
+RecentFiles FileHistory(SettingValues& settings, const std::string& projectFileName);
 
 }  // namespace app

@@ -4,15 +4,15 @@
 
 #include <vector>
 
-#include "support/memory_settings.h"
+#include "support/memory_setting_values.h"
 
 using app::FileHistory;
 using app::RecentFiles;
 
 namespace {
 
-MemorySettings Stored(const std::vector<std::string>& paths) {
-  MemorySettings settings;
+MemorySettingValues Stored(const std::vector<std::string>& paths) {
+  MemorySettingValues settings;
   for (size_t i = 0; i < paths.size(); ++i) settings.values[{"History", "File" + std::to_string(i + 1)}] = paths[i];
   return settings;
 }
@@ -35,7 +35,7 @@ class FileHistoryTest : public testing::TestWithParam<HistoryCase> {};
 
 TEST_P(FileHistoryTest, OrdersAndStoresTheList) {
   const HistoryCase& c = GetParam();
-  MemorySettings settings = Stored(c.stored);
+  MemorySettingValues settings = Stored(c.stored);
   const RecentFiles entries = FileHistory(settings, c.opened);
   EXPECT_EQ(Shown(entries), c.expected);
   // What is stored reads back as what is shown, in the same places.
@@ -62,13 +62,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<HistoryCase>& info) { return info.param.name; });
 
 TEST(FileHistory, PlanAlreadyFirstWritesNothing) {
-  MemorySettings settings = Stored({"/a", "/b"});
+  MemorySettingValues settings = Stored({"/a", "/b"});
   FileHistory(settings, "/a");
   EXPECT_TRUE(settings.writes.empty());
 }
 
 TEST(FileHistory, WritesOnlyTheKeysThatChanged) {
-  MemorySettings settings = Stored({"/a", "/b", "/c"});
+  MemorySettingValues settings = Stored({"/a", "/b", "/c"});
   FileHistory(settings, "/c");
   EXPECT_EQ(settings.writes, (std::vector<std::string>{"History/File1=/c", "History/File2=/a", "History/File3=/b"}));
 }

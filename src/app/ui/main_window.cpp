@@ -17,6 +17,7 @@
 #include "app/ui/precedence_panel.h"
 #include "app/ui/project_details_panel.h"
 #include "app/ui/prompter.h"
+#include "app/ui/recent_files_menu.h"
 #include "app/ui/row_commands.h"
 #include "app/ui/splash_panel.h"
 #include "app/ui/status_tick.h"
@@ -153,6 +154,14 @@ void MainWindow::connectCommands() {
     pickedUp_->setVisible(pickedUp);
   });
   connect(taskGridPanel_, &app::ui::TaskGridPanel::tallChanged, lowerArea_, &QWidget::setHidden);
+
+  std::array<QAction*, 9> history;
+  for (int i = 0; i < 9; ++i) history[i] = action(QString("History%1").arg(i + 1));
+  recentFiles_ = new app::ui::RecentFilesMenu(session_, history, this);
+  // Queued: the open may ask questions, which must not run inside the menu's own signal.
+  connect(recentFiles_, &app::ui::RecentFilesMenu::openRequested, this,
+          [this](const QString& path) { lifecycle_->open(path); }, Qt::QueuedConnection);
+  connect(planFiles_, &app::ui::PlanFiles::fileUsed, recentFiles_, &app::ui::RecentFilesMenu::planFileUsed);
 }
 
 void MainWindow::connectFileCommands() {

@@ -20,6 +20,7 @@ class StatusTick;
 class WindowLifecycle;
 class ToolTipPanel;
 class SplashPanel;
+class RecentFilesMenu;
 }  // namespace app::ui
 
 class QAction;
@@ -52,6 +53,7 @@ class MainWindow : public QMainWindow {
   app::ui::WindowLifecycle& lifecycle() { return *lifecycle_; }
   app::ui::ToolTipPanel& toolTip() { return *toolTip_; }
   app::ui::SplashPanel* splash() const { return splash_; }
+  app::ui::RecentFilesMenu& recentFiles() { return *recentFiles_; }
   QLabel* statusPanel(int i) const { return statusPanels_[i]; }
   QWidget* pickedUpPanel() const { return pickedUp_; }
   QLabel* pickedUpLabel() const { return pickedUpLabel_; }
@@ -104,4 +106,5 @@ class MainWindow : public QMainWindow {
   app::ui::ProjectDetailsPanel* projectDetails_ = nullptr;
   std::unique_ptr<app::ui::StatusTick> statusTick_;
   std::unique_ptr<app::ui::WindowLifecycle> lifecycle_;
+  app::ui::RecentFilesMenu* recentFiles_ = nullptr;
 };

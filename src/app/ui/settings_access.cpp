@@ -2,11 +2,13 @@
 
 #include <QDir>
 
+#include "app/settings_location.h"
 #include "files/profile_store.h"
 
 namespace app::ui {
 
-ProfileSettings::ProfileSettings(const QString& folder) : path_(QDir(folder).filePath("quorvel.key")) {}
+ProfileSettings::ProfileSettings(const QString& folder, const QString& fallbackFolder)
+    : path_(QString::fromStdString(app::LocateSettingsFile(folder.toStdString(), fallbackFolder.toStdString()))) {}
 
 QString ProfileSettings::read(const QString& section, const QString& key, const QString& fallback) const {
   const files::ProfileStore store(path_.toStdString());

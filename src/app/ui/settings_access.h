@@ -14,7 +14,8 @@ class SettingsAccess {
 // The settings file "quorvel.key" in `folder`, through the profile store.
 class ProfileSettings : public SettingsAccess {
  public:
-  explicit ProfileSettings(const QString& folder);
+  // In `folder`, created when missing; in `fallbackFolder` when `folder` cannot be written.
+  ProfileSettings(const QString& folder, const QString& fallbackFolder);
   QString read(const QString& section, const QString& key, const QString& fallback = {}) const override;
   void write(const QString& section, const QString& key, const QString& value) override;
 

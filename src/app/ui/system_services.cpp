@@ -36,6 +36,10 @@ QString RealSystemServices::documentsFolder() const {
 
 QString RealSystemServices::programFolder() const { return QCoreApplication::applicationDirPath(); }
 
+QString RealSystemServices::recentlyUsedFile() const {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/recently-used.xbel";
+}
+
 QString RealSystemServices::shortDatePattern() const { return QLocale().dateFormat(QLocale::ShortFormat); }
 
 QStringList RealSystemServices::localMonthNames() const {

@@ -20,6 +20,8 @@ class SystemServices {
   virtual QString documentsFolder() const = 0;
   // The folder of the running program.
   virtual QString programFolder() const = 0;
+  // The desktop's shared list of recently used files (recently-used.xbel).
+  virtual QString recentlyUsedFile() const = 0;
   // The locale's short date pattern and abbreviated names (12 months, 7 days from Sunday).
   virtual QString shortDatePattern() const = 0;
   virtual QStringList localMonthNames() const = 0;
@@ -34,6 +36,7 @@ class RealSystemServices : public SystemServices {
   QString settingsFolder() const override;
   QString documentsFolder() const override;
   QString programFolder() const override;
+  QString recentlyUsedFile() const override;
   QString shortDatePattern() const override;
   QStringList localMonthNames() const override;
   QStringList localDayNames() const override;

@@ -9,6 +9,7 @@
 #include "app/ui/plan_files.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/prompter.h"
+#include "app/ui/recent_files_menu.h"
 #include "app/ui/splash_panel.h"
 #include "app/ui/string_grid.h"
 #include "app/ui/system_services.h"
@@ -74,6 +75,7 @@ void WindowLifecycle::runShowSequence() {
   // No stored choice yet: the system's short date pattern decides.
   session.state().dateFormat.dateType =
       dates::DefaultDateTypeFromPattern(session.system().shortDatePattern().toStdString());
+  main_.recentFiles().refresh();
   session.notifyPlanChanged();
   main_.windowState().shown = true;
 }

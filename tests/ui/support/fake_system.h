@@ -1,11 +1,15 @@
 #pragma once
+#include <QTemporaryDir>
+
 #include "app/ui/system_services.h"
 
-// A fixed system: 25 December 2004, an English locale, folders under /tmp.
+// A fixed system: 25 December 2004, an English locale, every folder one fresh
+// temporary folder (settings and recent lists of one test never meet another's).
 class FakeSystem : public app::ui::SystemServices {
  public:
+  QTemporaryDir home;
   dates::DayNumber todayValue = 2453365;
-  QString folder = "/tmp";
+  QString folder = home.path();
 
   dates::DayNumber today() const override { return todayValue; }
   QString registeredOwner() const override { return "Pat Planner"; }
@@ -13,6 +17,7 @@ class FakeSystem : public app::ui::SystemServices {
   QString settingsFolder() const override { return folder; }
   QString documentsFolder() const override { return folder; }
   QString programFolder() const override { return folder; }
+  QString recentlyUsedFile() const override { return folder + "/recently-used.xbel"; }
   QString shortDatePattern() const override { return "dd/MM/yyyy"; }
   QStringList localMonthNames() const override {
     return {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};

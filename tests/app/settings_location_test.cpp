@@ -1,4 +1,6 @@
-#include "app/settings_access.h"
+#include "app/settings_location.h"
+
+#include "files/profile_store.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -36,13 +38,6 @@ TEST_F(LocateSettingsFileTest, UnusableFolderFallsBackToDocuments) {
   std::ofstream(dir_ / "locked") << "not a folder";
   const std::string path = app::LocateSettingsFile((dir_ / "locked").string(), (dir_ / "docs").string());
   EXPECT_EQ(path, (dir_ / "docs/quorvel.key").string());
-}
-
-TEST_F(LocateSettingsFileTest, ProfileSettingsRoundTrip) {
-  app::ProfileSettings settings((dir_ / "quorvel.key").string());
-  EXPECT_EQ(settings.read("History", "File1", "none"), "none");
-  EXPECT_TRUE(settings.write("History", "File1", "/home/pat/My Plans/house.QVL"));
-  EXPECT_EQ(settings.read("history", "file1"), "/home/pat/My Plans/house.QVL");
 }
 
 }  // namespace

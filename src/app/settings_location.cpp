@@ -1,6 +1,8 @@
-#include "app/settings_access.h"
+#include "app/settings_location.h"
 
 #include <filesystem>
+
+#include "files/profile_store.h"
 
 namespace app {
 

@@ -4,10 +4,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/settings_access.h"
+#include "app/setting_values.h"
 
 // Settings held in memory; every write is recorded in order.
-class MemorySettings : public app::SettingsAccess {
+class MemorySettingValues : public app::SettingValues {
  public:
   std::map<std::pair<std::string, std::string>, std::string> values;
   std::vector<std::string> writes;  // "Section/Key=value"
@@ -17,9 +17,8 @@ class MemorySettings : public app::SettingsAccess {
     const auto it = values.find({section, key});
     return it == values.end() ? fallback : it->second;
   }
-  bool write(const std::string& section, const std::string& key, const std::string& value) override {
+  void write(const std::string& section, const std::string& key, const std::string& value) override {
     values[{section, key}] = value;
     writes.push_back(section + "/" + key + "=" + value);
-    return true;
   }
 };
