@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "app/ui/plan_files.h"
+#include "app/ui/help_window.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/precedence_panel.h"
 #include "app/ui/project_details_panel.h"
@@ -24,6 +25,7 @@
 #include "app/ui/string_grid.h"
 #include "app/ui/task_grid_panel.h"
 #include "app/ui/task_options_panel.h"
+#include "app/ui/tip_panel.h"
 #include "app/ui/tool_tip_panel.h"
 #include "app/ui/window_lifecycle.h"
 #include "app/version.h"
@@ -58,6 +60,7 @@ MainWindow::MainWindow(PlanSession& session, const QStringList& arguments, bool 
 
   lifecycle_ = std::make_unique<app::ui::WindowLifecycle>(*this);
   lifecycle_->start(arguments);
+  connectHelp();
   if (startTick) statusTick_->start();
 }
 
@@ -194,6 +197,23 @@ void MainWindow::connectFileCommands() {
     action(name)->setProperty("built", true);
     connect(action(name), &QAction::triggered, projectDetails_, &app::ui::ProjectDetailsPanel::showForChange);
   }
+}
+
+// Help pages and tips are found where the program was built or installed.
+void MainWindow::connectHelp() {
+  helpWindow_ = new app::ui::HelpWindow(lifecycle_->helpFolder(), this);
+  tipPanel_ = new app::ui::TipPanel(session_, lifecycle_->tipFile(), this);
+  connect(&session_, &PlanSession::helpRequested, helpWindow_, &app::ui::HelpWindow::showTopic);
+  for (const char* name : {"Contents1", "HelpButton", "SearchHelp1", "TipOfTheDay1"}) {
+    action(name)->setProperty("built", true);
+    action(name)->setEnabled(true);
+  }
+  action("Contents1")->setShortcut(Qt::Key_F1);
+  action("Contents1")->setShortcutContext(Qt::WindowShortcut);
+  connect(action("Contents1"), &QAction::triggered, helpWindow_, &app::ui::HelpWindow::showContents);
+  connect(action("HelpButton"), &QAction::triggered, helpWindow_, &app::ui::HelpWindow::showContents);
+  connect(action("SearchHelp1"), &QAction::triggered, helpWindow_, &app::ui::HelpWindow::showSearch);
+  connect(action("TipOfTheDay1"), &QAction::triggered, tipPanel_, &app::ui::TipPanel::showNextTip);
 }
 
 void MainWindow::updateRowCaptions() {

@@ -21,6 +21,8 @@ class WindowLifecycle;
 class ToolTipPanel;
 class SplashPanel;
 class RecentFilesMenu;
+class HelpWindow;
+class TipPanel;
 }  // namespace app::ui
 
 class QAction;
@@ -54,6 +56,8 @@ class MainWindow : public QMainWindow {
   app::ui::ToolTipPanel& toolTip() { return *toolTip_; }
   app::ui::SplashPanel* splash() const { return splash_; }
   app::ui::RecentFilesMenu& recentFiles() { return *recentFiles_; }
+  app::ui::HelpWindow& helpWindow() { return *helpWindow_; }
+  app::ui::TipPanel& tipPanel() { return *tipPanel_; }
   QLabel* statusPanel(int i) const { return statusPanels_[i]; }
   QWidget* pickedUpPanel() const { return pickedUp_; }
   QLabel* pickedUpLabel() const { return pickedUpLabel_; }
@@ -83,6 +87,7 @@ class MainWindow : public QMainWindow {
   void setUpStatusBar();
   void connectCommands();
   void connectFileCommands();
+  void connectHelp();
   // The tool-bar captions that name the current row and the last row.
   void updateRowCaptions();
   QAction* addNamedAction(const QString& name, const QString& text, bool enabled);
@@ -107,4 +112,6 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<app::ui::StatusTick> statusTick_;
   std::unique_ptr<app::ui::WindowLifecycle> lifecycle_;
   app::ui::RecentFilesMenu* recentFiles_ = nullptr;
+  app::ui::HelpWindow* helpWindow_ = nullptr;
+  app::ui::TipPanel* tipPanel_ = nullptr;
 };

@@ -5,15 +5,19 @@
 #include <QPrinterInfo>
 #include <QSignalBlocker>
 
+#include "app/help_topics.h"
 #include "app/ui/main_window.h"
 #include "app/ui/plan_files.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/prompter.h"
 #include "app/ui/recent_files_menu.h"
+#include "app/ui/settings_access.h"
 #include "app/ui/splash_panel.h"
 #include "app/ui/string_grid.h"
 #include "app/ui/system_services.h"
 #include "app/ui/task_grid_panel.h"
+#include "app/ui/tip_panel.h"
+#include "app/version.h"
 #include "dates/date_format.h"
 #include "files/project_file.h"
 
@@ -40,8 +44,9 @@ void WindowLifecycle::start(const QStringList& arguments) {
   main_.splash()->place();
   main_.splash()->show();
 
-  helpFile_ = system.programFolder() + "/quorvel.hlp";
-  tipFile_ = system.programFolder() + "/quorvel.tip";
+  const std::string programFolder = system.programFolder().toStdString();
+  helpFolder_ = Q(FindDataFile(programFolder, "help"));
+  tipFile_ = Q(FindDataFile(programFolder, "help/quorvel.tip"));
 
   plan.SetStartupDefaults(system.today());
   // No names are stored yet, so the locale's names apply.
@@ -77,6 +82,13 @@ void WindowLifecycle::runShowSequence() {
       dates::DefaultDateTypeFromPattern(session.system().shortDatePattern().toStdString());
   main_.recentFiles().refresh();
   session.notifyPlanChanged();
+  // A new user, or a new version, is shown the first-run topic once.
+  SettingsAccess& settings = session.settings();
+  if (settings.read("Setup", "welcomed") != QString(VersionText)) {
+    emit session.helpRequested(WelcomeHelpContext);
+    settings.write("Setup", "welcomed", VersionText);
+  }
+  if (main_.tipPanel().showOnStart()) main_.tipPanel().showNextTip();
   main_.windowState().shown = true;
 }
 

@@ -33,7 +33,8 @@ class WindowLifecycle {
   void open(const QString& path);
   const QString& pendingOpenName() const { return pendingOpenName_; }
 
-  const QString& helpFile() const { return helpFile_; }
+  // The folder of the help pages and the tip file, beside the program or installed ("" when missing).
+  const QString& helpFolder() const { return helpFolder_; }
   const QString& tipFile() const { return tipFile_; }
   bool printerAvailable() const { return printerAvailable_; }
 
@@ -43,7 +44,7 @@ class WindowLifecycle {
 
   MainWindow& main_;
   QString pendingOpenName_;
-  QString helpFile_;
+  QString helpFolder_;
   QString tipFile_;
   bool printerAvailable_ = false;
   bool showRequested_ = false;

@@ -3,8 +3,8 @@
 
 #include "app/ui/system_services.h"
 
-// A fixed system: 25 December 2004, an English locale, every folder one fresh
-// temporary folder (settings and recent lists of one test never meet another's).
+// A fixed system: 25 December 2004, an English locale, the settings and documents
+// folder one fresh temporary folder (settings and recent lists of one test never meet another's).
 class FakeSystem : public app::ui::SystemServices {
  public:
   QTemporaryDir home;
@@ -16,7 +16,8 @@ class FakeSystem : public app::ui::SystemServices {
   QString registeredOrganisation() const override { return "Acme"; }
   QString settingsFolder() const override { return folder; }
   QString documentsFolder() const override { return folder; }
-  QString programFolder() const override { return folder; }
+  // The build tree's program folder, where the help pages and tips are copied.
+  QString programFolder() const override { return QUORVEL_PROGRAM_FOLDER; }
   QString recentlyUsedFile() const override { return folder + "/recently-used.xbel"; }
   QString shortDatePattern() const override { return "dd/MM/yyyy"; }
   QStringList localMonthNames() const override {

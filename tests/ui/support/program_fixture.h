@@ -9,6 +9,7 @@
 #include "app/ui/status_tick.h"
 #include "app/ui/task_grid_panel.h"
 #include "app/ui/window_lifecycle.h"
+#include "app/version.h"
 #include "app/ui/splash_panel.h"
 #include "app/ui/string_grid.h"
 #include "files/project_file.h"
@@ -38,8 +39,14 @@ struct Program {
   MainWindow& main;
   model::ProjectData& plan;
 
-  explicit Program(const QStringList& names = {}, const QStringList& arguments = {})
+  // A returning user has been welcomed and turned the tip of the day off; a new
+  // user (`returningUser` false) starts with no settings at all.
+  explicit Program(const QStringList& names = {}, const QStringList& arguments = {}, bool returningUser = true)
       : shell(system, prompter, arguments, false, &chooser, &settings), main(shell.mainWindow()), plan(shell.session().plan()) {
+    if (returningUser) {
+      settings.write("Setup", "welcomed", app::VersionText);
+      settings.write("Setup", "TipOnStart", "FALSE");
+    }
     if (!names.isEmpty()) {
       plan.taskCount = names.size();
       for (int r = 1; r <= plan.taskCount; ++r) {

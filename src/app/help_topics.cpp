@@ -1,0 +1,65 @@
+#include "app/help_topics.h"
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "app/profile_store.h"
+
+namespace app {
+
+const char* const LastTipText =
+    "This is the last tip.  You may turn them off now if you wish.  If you wish to display them again, select "
+    "\"Tip of the Day\" on the Help... menu.";
+
+std::string HelpPageFor(int context) {
+  struct Topic {
+    int context;
+    const char* page;
+  };
+  static const Topic topics[] = {
+      {24, "durations.html"},    {45, "welcome.html"},       {49, "resources.html"},  {50, "task-spread.html"},
+      {52, "status-number.html"}, {53, "emphasis.html"},     {62, "assistance.html"}, {70, "links.html"},
+      {71, "files.html"},        {72, "calendar.html"},      {73, "charts.html"},     {74, "float.html"},
+  };
+  for (const Topic& t : topics) {
+    if (t.context == context) return t.page;
+  }
+  return HelpContentsPage;
+}
+
+Tip NextTip(const std::string& tipFile, SettingValues& settings) {
+  constexpr size_t kLineLimit = 511;
+  int n = ParseProfileInt(settings.read("Setup", "LastTip", "0"));
+  std::vector<std::string> lines;
+  std::ifstream in(tipFile, std::ios::binary);
+  for (std::string line; lines.size() <= static_cast<size_t>(std::max(n, 0)) && std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line.substr(0, kLineLimit));
+  }
+  // A final line end does not make one more, empty tip.
+  std::string line;
+  if (n < 0 || static_cast<size_t>(n) >= lines.size()) {
+    line = std::string("000") + LastTipText;
+    n = -1;
+  } else {
+    line = lines[n];
+  }
+  settings.write("Setup", "LastTip", std::to_string(n + 1));
+  Tip tip;
+  tip.topic = ParseProfileInt(line.substr(0, 3));
+  tip.text = line.size() > 3 ? line.substr(3) : "";
+  return tip;
+}
+
+std::string FindDataFile(const std::string& programFolder, const std::string& relativePath) {
+  namespace fs = std::filesystem;
+  const fs::path folder(programFolder);
+  std::error_code ec;
+  for (const fs::path& candidate : {folder / relativePath, folder / ".." / "share" / "quorvel" / relativePath}) {
+    if (fs::exists(candidate, ec)) return candidate.lexically_normal().string();
+  }
+  return {};
+}
+
+}  // namespace app

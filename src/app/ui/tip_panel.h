@@ -1,0 +1,35 @@
+#pragma once
+#include <QFrame>
+
+class QCheckBox;
+class QPushButton;
+class QTextEdit;
+
+namespace app::ui {
+class PlanSession;
+
+// The tip of the day: one tip from the tip file at a time, a link to its help
+// topic, and the stored choice to show a tip at start-up (Setup/TipOnStart).
+class TipPanel : public QFrame {
+  Q_OBJECT
+ public:
+  TipPanel(PlanSession& session, const QString& tipFile, QWidget* window);
+
+  // Shows the next tip (Setup/LastTip says which).
+  void showNextTip();
+  bool showOnStart() const;
+
+  QTextEdit* text() const { return text_; }
+  QPushButton* detailsButton() const { return details_; }
+  QCheckBox* onStartBox() const { return onStart_; }
+
+ private:
+  PlanSession& session_;
+  QString tipFile_;
+  int topic_ = 0;
+  QTextEdit* text_;
+  QPushButton* details_;
+  QCheckBox* onStart_;
+};
+
+}  // namespace app::ui
