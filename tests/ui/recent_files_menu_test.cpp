@@ -57,13 +57,17 @@ class RecentFilesMenuTest : public QObject {
     QCOMPARE(Stored(p, 2), a);
     QVERIFY(p.main.action("History1")->isEnabled());
 
+    // Open asks about the plan in hand first, as it always does.
+    p.prompter.asked.clear();
+    p.prompter.queue(app::ui::Prompter::No);
     p.main.action("History2")->trigger();
     p.tick();
+    QCOMPARE(p.prompter.asked.size(), 1);
+    QCOMPARE(p.prompter.asked[0].text, "Save File " + b + " (Otherwise changes will be lost)?");
     QCOMPARE(QString::fromStdString(p.plan.projectFileName), a);
     QCOMPARE(p.plan.taskCount, 3);
     QCOMPARE(Stored(p, 1), a);
     QCOMPARE(Stored(p, 2), b);
-    QVERIFY(p.prompter.asked.isEmpty());
   }
 
   // Both plans reach the desktop's list, beside what other programs put there.
