@@ -4,7 +4,7 @@
 #include <fstream>
 #include <vector>
 
-#include "app/profile_store.h"
+#include "files/profile_store.h"
 
 namespace app {
 
@@ -30,7 +30,7 @@ std::string HelpPageFor(int context) {
 
 Tip NextTip(const std::string& tipFile, SettingValues& settings) {
   constexpr size_t kLineLimit = 511;
-  int n = ParseProfileInt(settings.read("Setup", "LastTip", "0"));
+  int n = files::ParseProfileInt(settings.read("Setup", "LastTip", "0"));
   std::vector<std::string> lines;
   std::ifstream in(tipFile, std::ios::binary);
   for (std::string line; lines.size() <= static_cast<size_t>(std::max(n, 0)) && std::getline(in, line);) {
@@ -47,7 +47,7 @@ Tip NextTip(const std::string& tipFile, SettingValues& settings) {
   }
   settings.write("Setup", "LastTip", std::to_string(n + 1));
   Tip tip;
-  tip.topic = ParseProfileInt(line.substr(0, 3));
+  tip.topic = files::ParseProfileInt(line.substr(0, 3));
   tip.text = line.size() > 3 ? line.substr(3) : "";
   return tip;
 }
