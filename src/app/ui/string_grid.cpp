@@ -248,6 +248,8 @@ bool StringGrid::offerEditorKey(QKeyEvent& event) {
 void StringGrid::openEditor() {
   const QModelIndex current = currentIndex();
   if (!alwaysShowEditor_ || !current.isValid() || !(model_->flags(current) & Qt::ItemIsEditable)) return;
+  // A grid not on screen yet cannot hold an editor; it opens when the grid gets the focus.
+  if (!isVisible() || isRowHidden(current.row())) return;
   if (state() != QAbstractItemView::EditingState) edit(current);
 }
 
