@@ -28,6 +28,7 @@
 #include "app/ui/tip_panel.h"
 #include "app/ui/tool_tip_panel.h"
 #include "app/ui/window_lifecycle.h"
+#include "app/ui/window_settings.h"
 #include "app/version.h"
 
 using app::ui::PlanSession;
@@ -58,9 +59,11 @@ MainWindow::MainWindow(PlanSession& session, const QStringList& arguments, bool 
   connectFileCommands();
   qApp->installEventFilter(this);
 
+  windowSettings_ = std::make_unique<app::ui::WindowSettings>(*this);
   lifecycle_ = std::make_unique<app::ui::WindowLifecycle>(*this);
   lifecycle_->start(arguments);
   connectHelp();
+  connectWindowPlaces();
   if (startTick) statusTick_->start();
 }
 
@@ -214,6 +217,18 @@ void MainWindow::connectHelp() {
   connect(action("HelpButton"), &QAction::triggered, helpWindow_, &app::ui::HelpWindow::showContents);
   connect(action("SearchHelp1"), &QAction::triggered, helpWindow_, &app::ui::HelpWindow::showSearch);
   connect(action("TipOfTheDay1"), &QAction::triggered, tipPanel_, &app::ui::TipPanel::showNextTip);
+}
+
+void MainWindow::connectWindowPlaces() {
+  const std::pair<const char*, void (app::ui::WindowSettings::*)()> tools[] = {
+      {"DefaultWindows", &app::ui::WindowSettings::restoreDefaultWindows},
+      {"RestoreWindows", &app::ui::WindowSettings::restoreSavedWindows},
+  };
+  for (const auto& [name, method] : tools) {
+    action(name)->setProperty("built", true);
+    action(name)->setEnabled(true);
+    connect(action(name), &QAction::triggered, this, [settings = windowSettings_.get(), method] { (settings->*method)(); });
+  }
 }
 
 void MainWindow::updateRowCaptions() {

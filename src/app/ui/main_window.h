@@ -23,6 +23,7 @@ class SplashPanel;
 class RecentFilesMenu;
 class HelpWindow;
 class TipPanel;
+class WindowSettings;
 }  // namespace app::ui
 
 class QAction;
@@ -58,6 +59,7 @@ class MainWindow : public QMainWindow {
   app::ui::RecentFilesMenu& recentFiles() { return *recentFiles_; }
   app::ui::HelpWindow& helpWindow() { return *helpWindow_; }
   app::ui::TipPanel& tipPanel() { return *tipPanel_; }
+  app::ui::WindowSettings& windowSettings() { return *windowSettings_; }
   QLabel* statusPanel(int i) const { return statusPanels_[i]; }
   QWidget* pickedUpPanel() const { return pickedUp_; }
   QLabel* pickedUpLabel() const { return pickedUpLabel_; }
@@ -88,6 +90,8 @@ class MainWindow : public QMainWindow {
   void connectCommands();
   void connectFileCommands();
   void connectHelp();
+  // "Default" and "Restore" place the windows.
+  void connectWindowPlaces();
   // The tool-bar captions that name the current row and the last row.
   void updateRowCaptions();
   QAction* addNamedAction(const QString& name, const QString& text, bool enabled);
@@ -111,6 +115,7 @@ class MainWindow : public QMainWindow {
   app::ui::ProjectDetailsPanel* projectDetails_ = nullptr;
   std::unique_ptr<app::ui::StatusTick> statusTick_;
   std::unique_ptr<app::ui::WindowLifecycle> lifecycle_;
+  std::unique_ptr<app::ui::WindowSettings> windowSettings_;
   app::ui::RecentFilesMenu* recentFiles_ = nullptr;
   app::ui::HelpWindow* helpWindow_ = nullptr;
   app::ui::TipPanel* tipPanel_ = nullptr;

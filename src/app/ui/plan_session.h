@@ -115,6 +115,9 @@ class PlanSession : public QObject {
   void helpRequested(int context);
   // The insert panel of the task definition assistance, small or below the grid.
   void insertPanelRequested(bool below);
+  // The date format or names, or the colour table, changed: views redraw.
+  void dateFormatChanged();
+  void coloursChanged();
 
  private:
   friend class PlanEditCommand;

@@ -97,6 +97,7 @@ PrecedencePanel::PrecedencePanel(PlanSession& session, ToolTipPanel& toolTip, QW
   lagGrid_->setDrawCell(
       [this](QPainter& p, int c, int r, const QRect& rect, bool) { return drawLagCell(p, c, r, rect); });
   connect(&session_, &PlanSession::planChanged, this, &PrecedencePanel::refresh);
+  connect(&session_, &PlanSession::coloursChanged, this, &PrecedencePanel::refresh);
   connect(&session_, &PlanSession::currentTaskChanged, this, &PrecedencePanel::refresh);
 }
 

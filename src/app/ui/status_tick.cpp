@@ -11,6 +11,7 @@
 #include "app/ui/main_window.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/precedence_panel.h"
+#include "app/ui/window_settings.h"
 #include "app/ui/window_lifecycle.h"
 #include "app/ui/splash_panel.h"
 #include "app/ui/string_grid.h"
@@ -58,6 +59,7 @@ void StatusTick::startUpSteps() {
   if (window.tickCount == SplashTicks && main_.splash()) main_.splash()->hide();
   if (window.windowsRestorePending) {
     window.windowsRestorePending = false;
+    main_.windowSettings().restoreSavedWindows();
     if (main_.action("GanttButton")->isChecked() && main_.ganttWindow()) main_.ganttWindow()->show();
   }
   if (window.pendingOpenCountdown > 0) {

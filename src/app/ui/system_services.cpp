@@ -27,7 +27,8 @@ QString RealSystemServices::registeredOwner() const {
 QString RealSystemServices::registeredOrganisation() const { return qEnvironmentVariable("ORGANIZATION"); }
 
 QString RealSystemServices::settingsFolder() const {
-  return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+  // Named outright so the folder does not depend on the running program's name.
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/quorvel";
 }
 
 QString RealSystemServices::documentsFolder() const {

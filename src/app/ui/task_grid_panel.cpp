@@ -66,6 +66,8 @@ TaskGridPanel::TaskGridPanel(PlanSession& session, RowCommands& rows, ToolTipPan
   grid_->setDrawCell([this](QPainter& p, int c, int r, const QRect& rect, bool) { return drawCell(p, c, r, rect); });
 
   connect(&session_, &PlanSession::planChanged, this, &TaskGridPanel::refresh);
+  connect(&session_, &PlanSession::dateFormatChanged, this, &TaskGridPanel::refresh);
+  connect(&session_, &PlanSession::coloursChanged, this, &TaskGridPanel::refresh);
   connect(&session_, &PlanSession::currentTaskChanged, this, [this](int row) {
     if (row != currentRow()) grid_->setCurrentCell(std::max(1, grid_->col()), row);
     grid_->viewport()->update();

@@ -17,6 +17,7 @@
 #include "app/ui/system_services.h"
 #include "app/ui/task_grid_panel.h"
 #include "app/ui/tip_panel.h"
+#include "app/ui/window_settings.h"
 #include "app/version.h"
 #include "dates/date_format.h"
 #include "files/project_file.h"
@@ -55,8 +56,7 @@ void WindowLifecycle::start(const QStringList& arguments) {
   const QStringList days = system.localDayNames();
   for (int m = 1; m <= 12 && m <= months.size(); ++m) local.months[m] = months[m - 1].toStdString();
   for (int d = 1; d <= 7 && d <= days.size(); ++d) local.days[d] = days[d - 1].toStdString();
-  session.state().dateFormat.names =
-      dates::LoadDateNames([](const std::string&, const std::string&) { return std::string(); }, local);
+  main_.windowSettings().loadAtCreation(local);
   const QString owner = system.registeredOwner();
   const QString organisation = system.registeredOrganisation();
   QString author = owner;
@@ -77,9 +77,7 @@ void WindowLifecycle::tick() {
 
 void WindowLifecycle::runShowSequence() {
   PlanSession& session = main_.session();
-  // No stored choice yet: the system's short date pattern decides.
-  session.state().dateFormat.dateType =
-      dates::DefaultDateTypeFromPattern(session.system().shortDatePattern().toStdString());
+  main_.windowSettings().loadAtShow();
   main_.recentFiles().refresh();
   session.notifyPlanChanged();
   // A new user, or a new version, is shown the first-run topic once.
@@ -103,12 +101,15 @@ bool WindowLifecycle::confirmClose() {
     answer = prompter.ask("Save File " + Q(plan.projectFileName) + " before exit?", kExitCaption,
                           Prompter::Yes | Prompter::No | Prompter::Cancel, Prompter::Question);
   }
-  // Cancel leaves everything as it was: the plan stays open, and docking goes on.
-  if (answer == Prompter::Cancel) return false;
-  if (answer == Prompter::Yes && !saveBeforeExit()) return false;
+  // Cancel leaves the plan open and docking going on; the settings are stored all the same.
+  if (answer == Prompter::Cancel || (answer == Prompter::Yes && !saveBeforeExit())) {
+    main_.windowSettings().storeAtClose();
+    return false;
+  }
   main_.windowState().closing = true;
   // Only a close that goes ahead gives up the lock: a plan still open keeps it.
   main_.planFiles().releaseLock();
+  main_.windowSettings().storeAtClose();
   return true;
 }
 

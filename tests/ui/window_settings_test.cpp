@@ -1,0 +1,166 @@
+// The settings the window keeps between runs: window places, date format and names,
+// colours and options, stored at exit and read at the next start.
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QtTest>
+
+#include "app/ui/application_shell.h"
+#include "app/ui/main_window.h"
+#include "app/ui/plan_session.h"
+#include "app/ui/status_tick.h"
+#include "app/ui/string_grid.h"
+#include "app/ui/window_lifecycle.h"
+#include "app/version.h"
+#include "files/profile_store.h"
+#include "support/fake_system.h"
+#include "support/program_fixture.h"
+#include "support/scripted_file_chooser.h"
+#include "support/scripted_prompter.h"
+
+namespace {
+
+// The fake system, but with the settings file where the real program keeps it.
+class XdgSystem : public FakeSystem {
+ public:
+  QString settingsFolder() const override { return app::ui::RealSystemServices().settingsFolder(); }
+};
+
+// One program start with the real settings file, shown and past its first tick.
+struct RealStart {
+  XdgSystem system;
+  ScriptedPrompter prompter;
+  ScriptedFileChooser chooser;
+  app::ui::ApplicationShell shell{system, prompter, {}, false, &chooser, nullptr};
+  MainWindow& main = shell.mainWindow();
+
+  RealStart() {
+    main.show();
+    tick(app::ui::WindowLifecycle::ShowAfterTicks + 1);
+  }
+  void tick(int count) {
+    for (int i = 0; i < count; ++i) {
+      QCoreApplication::processEvents();
+      main.statusTick().onTick();
+    }
+  }
+  // The exit question of a small plan, answered OK.
+  void exit() {
+    prompter.queue(app::ui::Prompter::Ok);
+    main.close();
+  }
+  ~RealStart() {
+    if (main.isVisible()) {
+      main.windowState().closing = true;
+      exit();
+    }
+  }
+};
+
+bool OnSomeScreen(const QRect& r) {
+  for (QScreen* screen : QGuiApplication::screens())
+    if (screen->availableGeometry().contains(r)) return true;
+  return false;
+}
+
+}  // namespace
+
+class WindowSettingsTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void settingsSurviveARestart() {
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    const QString key = config.path() + "/quorvel/quorvel.key";
+    QVERIFY(QDir().mkpath(config.path() + "/quorvel"));
+    files::ProfileStore store(key.toStdString());
+    store.WriteString("Setup", "welcomed", app::VersionText);
+    store.WriteString("Setup", "TipOnStart", "FALSE");
+
+    const QRect mainPlace(20, 70, 760, 480);
+    const QRect ganttPlace(200, 300, 400, 150);
+    {
+      RealStart first;
+      app::ProgramState& state = first.main.session().state();
+      QCOMPARE(state.dateFormat.dateType, 0);  // the locale's dd/MM/yyyy
+      first.main.setGeometry(mainPlace);
+      first.main.ganttWindow()->setGeometry(ganttPlace);
+      state.dateFormat.dateType = 6;
+      state.dateFormat.names.months[1] = "Janv";
+      state.dateFormat.names.days[7] = "Sam";
+      state.colours.Set(style::ColourWorkingDays, 0x00FFFF);
+      state.customColours.SetValueText(3, "123456");
+      first.main.action("Assistance1")->setChecked(true);
+      first.exit();
+    }
+    QCOMPARE(QString::fromStdString(store.ReadString("Windows", "MainWidth")), QString("760"));
+    QCOMPARE(QString::fromStdString(store.ReadString("Months", "0")), QString("Janv"));
+
+    RealStart second;
+    const app::ProgramState& state = second.main.session().state();
+    QCOMPARE(second.main.geometry(), mainPlace);
+    QCOMPARE(second.main.ganttWindow()->geometry(), ganttPlace);
+    QCOMPARE(state.dateFormat.dateType, 6);
+    QCOMPARE(state.dateFormat.names.months[1], std::string("Janv"));
+    QCOMPARE(state.dateFormat.names.days[7], std::string("Sam"));
+    QCOMPARE(state.colours.Get(style::ColourWorkingDays), style::Colour(0x00FFFF));
+    QCOMPARE(state.customColours.Entry(3), std::string("ColorD=123456"));
+    QVERIFY(second.main.action("Assistance1")->isChecked());
+    // The start-up row's early start (today) shows in the stored format.
+    QCOMPARE(second.main.taskGrid()->cell(3, 1), QString("2004-12-25"));
+    qunsetenv("XDG_CONFIG_HOME");
+  }
+
+  // A place stored on a screen that is gone brings the window back whole on a screen.
+  void storedPlacesOffEveryScreenComeBackOnScreen_data() {
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QRect>("stored");
+    QTest::newRow("main far right") << "Main" << QRect(9000, 100, 700, 480);
+    QTest::newRow("main above and left") << "Main" << QRect(-4000, -3000, 700, 480);
+    QTest::newRow("main larger than the screen") << "Main" << QRect(0, 0, 9000, 7000);
+    QTest::newRow("Gantt far below") << "Bar" << QRect(100, 8000, 400, 150);
+    QTest::newRow("PERT far left") << "Pert" << QRect(-9000, 200, 400, 150);
+  }
+  void storedPlacesOffEveryScreenComeBackOnScreen() {
+    QFETCH(QString, prefix);
+    QFETCH(QRect, stored);
+    Program p;
+    p.settings.write("Windows", prefix + "Left", QString::number(stored.left()));
+    p.settings.write("Windows", prefix + "Top", QString::number(stored.top()));
+    p.settings.write("Windows", prefix + "Width", QString::number(stored.width()));
+    p.settings.write("Windows", prefix + "Height", QString::number(stored.height()));
+    QToolBar* tools = p.main.findChild<QToolBar*>();
+    QVERIFY(tools);
+    QTest::mouseClick(tools->widgetForAction(p.main.action("RestoreWindows")), Qt::LeftButton);
+    QWidget* window = prefix == "Main" ? static_cast<QWidget*>(&p.main)
+                      : prefix == "Bar" ? p.main.ganttWindow() : p.main.pertWindow();
+    QVERIFY2(OnSomeScreen(window->geometry()), qPrintable(QString("%1,%2 %3x%4")
+                                                              .arg(window->geometry().left())
+                                                              .arg(window->geometry().top())
+                                                              .arg(window->geometry().width())
+                                                              .arg(window->geometry().height())));
+  }
+
+  void defaultPlacesTheWindowsAndAMaximisedWindowKeepsItsStoredBounds() {
+    Program p;
+    QToolBar* tools = p.main.findChild<QToolBar*>();
+    QTest::mouseClick(tools->widgetForAction(p.main.action("DefaultWindows")), Qt::LeftButton);
+    QCOMPARE(p.main.geometry().topLeft(), QPoint(31, 60));
+    QCOMPARE(p.main.geometry().width(), 750);
+    QCOMPARE(p.main.ganttWindow()->geometry(), QRect(301, 410, 496, 161));
+    QCOMPARE(p.main.pertWindow()->geometry(), QRect(159, 247, 579, 263));
+
+    p.settings.write("Windows", "MainWidth", "640");
+    p.main.showMaximized();
+    QCoreApplication::processEvents();
+    p.prompter.queue(app::ui::Prompter::Cancel);
+    p.main.close();
+    QCOMPARE(p.settings.read("Windows", "MainWidth"), QString("640"));
+    // The chart windows are stored all the same, even when the exit is cancelled.
+    QCOMPARE(p.settings.read("Windows", "BarWidth"), QString::number(p.main.ganttWindow()->width()));
+  }
+};
+
+QTEST_MAIN(WindowSettingsTest)
+#include "window_settings_test.moc"
