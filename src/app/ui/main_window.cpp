@@ -14,6 +14,7 @@
 
 #include "app/ui/plan_files.h"
 #include "app/ui/help_window.h"
+#include "app/ui/date_language_panel.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/precedence_panel.h"
 #include "app/ui/project_details_panel.h"
@@ -64,6 +65,7 @@ MainWindow::MainWindow(PlanSession& session, const QStringList& arguments, bool 
   lifecycle_->start(arguments);
   connectHelp();
   connectWindowPlaces();
+  connectDisplayPanels();
   if (startTick) statusTick_->start();
 }
 
@@ -229,6 +231,14 @@ void MainWindow::connectWindowPlaces() {
     action(name)->setEnabled(true);
     connect(action(name), &QAction::triggered, this, [settings = windowSettings_.get(), method] { (settings->*method)(); });
   }
+}
+
+void MainWindow::connectDisplayPanels() {
+  dateLanguage_ = new app::ui::DateLanguagePanel(session_, this);
+  dateLanguage_->move(192, 16);
+  action("DateOptions1")->setProperty("built", true);
+  action("DateOptions1")->setEnabled(true);
+  connect(action("DateOptions1"), &QAction::triggered, dateLanguage_, &app::ui::DateLanguagePanel::open);
 }
 
 void MainWindow::updateRowCaptions() {

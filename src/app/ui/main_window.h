@@ -24,6 +24,7 @@ class RecentFilesMenu;
 class HelpWindow;
 class TipPanel;
 class WindowSettings;
+class DateLanguagePanel;
 }  // namespace app::ui
 
 class QAction;
@@ -60,6 +61,7 @@ class MainWindow : public QMainWindow {
   app::ui::HelpWindow& helpWindow() { return *helpWindow_; }
   app::ui::TipPanel& tipPanel() { return *tipPanel_; }
   app::ui::WindowSettings& windowSettings() { return *windowSettings_; }
+  app::ui::DateLanguagePanel& dateLanguage() { return *dateLanguage_; }
   QLabel* statusPanel(int i) const { return statusPanels_[i]; }
   QWidget* pickedUpPanel() const { return pickedUp_; }
   QLabel* pickedUpLabel() const { return pickedUpLabel_; }
@@ -92,6 +94,8 @@ class MainWindow : public QMainWindow {
   void connectHelp();
   // "Default" and "Restore" place the windows.
   void connectWindowPlaces();
+  // The date format and colour panels.
+  void connectDisplayPanels();
   // The tool-bar captions that name the current row and the last row.
   void updateRowCaptions();
   QAction* addNamedAction(const QString& name, const QString& text, bool enabled);
@@ -119,4 +123,5 @@ class MainWindow : public QMainWindow {
   app::ui::RecentFilesMenu* recentFiles_ = nullptr;
   app::ui::HelpWindow* helpWindow_ = nullptr;
   app::ui::TipPanel* tipPanel_ = nullptr;
+  app::ui::DateLanguagePanel* dateLanguage_ = nullptr;
 };

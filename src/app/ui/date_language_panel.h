@@ -1,0 +1,44 @@
+#pragma once
+#include <QFrame>
+
+#include "dates/date_format.h"
+
+class QLabel;
+class QListWidget;
+class QTableWidget;
+
+namespace app::ui {
+class PlanSession;
+
+// The language and date format panel: month and day names by language, the chosen
+// ("Selected") names, and the list of date formats.
+class DateLanguagePanel : public QFrame {
+  Q_OBJECT
+ public:
+  DateLanguagePanel(PlanSession& session, QWidget* window);
+
+  // Selects the format in force, shows today's date in it and shows the panel.
+  void open();
+  QTableWidget* monthGrid() const { return months_; }
+  QTableWidget* dayGrid() const { return days_; }
+  QListWidget* formatList() const { return formats_; }
+
+ private:
+  void fillGrids();
+  void fillSelectedColumn();
+  // Rebuilds the format list in the current names and reselects the format in force.
+  void updateFormatList();
+  void updateTodayLabel();
+  void useNames(const dates::DateNames& names);
+  void nameEdited(int row, int column, bool month);
+
+  PlanSession& session_;
+  dates::DateNames local_;
+  QTableWidget* months_ = nullptr;
+  QTableWidget* days_ = nullptr;
+  QListWidget* formats_ = nullptr;
+  QLabel* today_ = nullptr;
+  bool filling_ = false;
+};
+
+}  // namespace app::ui
