@@ -14,6 +14,7 @@
 
 #include "app/ui/plan_files.h"
 #include "app/ui/help_window.h"
+#include "app/ui/colour_panel.h"
 #include "app/ui/date_language_panel.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/precedence_panel.h"
@@ -239,6 +240,13 @@ void MainWindow::connectDisplayPanels() {
   action("DateOptions1")->setProperty("built", true);
   action("DateOptions1")->setEnabled(true);
   connect(action("DateOptions1"), &QAction::triggered, dateLanguage_, &app::ui::DateLanguagePanel::open);
+  colourPanel_ = new app::ui::ColourPanel(session_, this);
+  colourPanel_->move(192, 16);
+  for (const char* name : {"ChangeColours1", "ColourButton"}) {
+    action(name)->setProperty("built", true);
+    action(name)->setEnabled(true);
+    connect(action(name), &QAction::triggered, colourPanel_, &app::ui::ColourPanel::open);
+  }
 }
 
 void MainWindow::updateRowCaptions() {

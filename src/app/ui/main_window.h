@@ -25,6 +25,7 @@ class HelpWindow;
 class TipPanel;
 class WindowSettings;
 class DateLanguagePanel;
+class ColourPanel;
 }  // namespace app::ui
 
 class QAction;
@@ -62,6 +63,7 @@ class MainWindow : public QMainWindow {
   app::ui::TipPanel& tipPanel() { return *tipPanel_; }
   app::ui::WindowSettings& windowSettings() { return *windowSettings_; }
   app::ui::DateLanguagePanel& dateLanguage() { return *dateLanguage_; }
+  app::ui::ColourPanel& colourPanel() { return *colourPanel_; }
   QLabel* statusPanel(int i) const { return statusPanels_[i]; }
   QWidget* pickedUpPanel() const { return pickedUp_; }
   QLabel* pickedUpLabel() const { return pickedUpLabel_; }
@@ -124,4 +126,5 @@ class MainWindow : public QMainWindow {
   app::ui::HelpWindow* helpWindow_ = nullptr;
   app::ui::TipPanel* tipPanel_ = nullptr;
   app::ui::DateLanguagePanel* dateLanguage_ = nullptr;
+  app::ui::ColourPanel* colourPanel_ = nullptr;
 };

@@ -1,0 +1,17 @@
+#include "app/ui/colour_chooser.h"
+
+#include <QColorDialog>
+
+#include "app/ui/qt_colour.h"
+
+namespace app::ui {
+
+std::optional<style::Colour> DialogColourChooser::choose(style::Colour preset, style::CustomColours& custom) {
+  for (int i = 0; i < style::CustomColours::Count; ++i) QColorDialog::setCustomColor(i, ToQColor(custom.ColourOf(i)));
+  const QColor chosen = QColorDialog::getColor(ToQColor(preset), parent_);
+  for (int i = 0; i < style::CustomColours::Count; ++i) custom.SetColour(i, FromQColor(QColorDialog::customColor(i)));
+  if (!chosen.isValid()) return std::nullopt;
+  return FromQColor(chosen);
+}
+
+}  // namespace app::ui
