@@ -142,6 +142,19 @@ class WindowSettingsTest : public QObject {
                                                               .arg(window->geometry().height())));
   }
 
+  void startUpMilestonesGoToTheLogBesideTheSettings() {
+    Program p;
+    QTest::mouseClick(p.main.splash(), Qt::LeftButton);
+    const files::ProfileStore log((p.system.folder + "/sharedquorvel.key").toStdString());
+    for (const char* milestone :
+         {"ResolvedFileNames", "ResolvedRegistryIDs", "InitialisedGrids", "InitialisedCalendars", "InitialisedColours",
+          "InitialisedPrinter", "StoredWindowSizes", "InitialisedDateFormat", "InitialisedDefaults", "InitialisedTips",
+          "ClearedSplash"})
+      QVERIFY2(QString::fromStdString(log.ReadString("TestLog", milestone)).startsWith("Pulse "), milestone);
+    QVERIFY(QString::fromStdString(log.ReadString("TestLog", "StoredWindowSizes"))
+                .startsWith(QString("Pulse %1, ").arg(app::ui::WindowLifecycle::ShowAfterTicks)));
+  }
+
   void defaultPlacesTheWindowsAndAMaximisedWindowKeepsItsStoredBounds() {
     Program p;
     QToolBar* tools = p.main.findChild<QToolBar*>();

@@ -43,6 +43,9 @@ void SplashPanel::place() {
 
 QString SplashPanel::versionText() const { return version_->text(); }
 
-void SplashPanel::mousePressEvent(QMouseEvent*) { hide(); }
+void SplashPanel::mousePressEvent(QMouseEvent*) {
+  hide();
+  emit clickedAway();
+}
 
 }  // namespace app::ui

@@ -15,6 +15,10 @@ class SplashPanel : public QFrame {
   void place();
   QString versionText() const;
 
+ signals:
+  // The user clicked the panel away.
+  void clickedAway();
+
  protected:
   void mousePressEvent(QMouseEvent* event) override;
 

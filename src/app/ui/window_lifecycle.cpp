@@ -1,6 +1,7 @@
 #include "app/ui/window_lifecycle.h"
 
 #include <QAction>
+#include <QDir>
 #include <QLabel>
 #include <QPrinterInfo>
 #include <QSignalBlocker>
@@ -48,6 +49,10 @@ void WindowLifecycle::start(const QStringList& arguments) {
   const std::string programFolder = system.programFolder().toStdString();
   helpFolder_ = Q(FindDataFile(programFolder, "help"));
   tipFile_ = Q(FindDataFile(programFolder, "help/quorvel.tip"));
+  // The log sits beside the settings file, where the program may write.
+  log_ = app::StartupLog(QDir(system.settingsFolder()).filePath("sharedquorvel.key").toStdString());
+  logMilestone("ResolvedFileNames");
+  QObject::connect(main_.splash(), &SplashPanel::clickedAway, &main_, [this] { logMilestone("ClearedSplash"); });
 
   plan.SetStartupDefaults(system.today());
   // No names are stored yet, so the locale's names apply.
@@ -57,14 +62,20 @@ void WindowLifecycle::start(const QStringList& arguments) {
   for (int m = 1; m <= 12 && m <= months.size(); ++m) local.months[m] = months[m - 1].toStdString();
   for (int d = 1; d <= 7 && d <= days.size(); ++d) local.days[d] = days[d - 1].toStdString();
   main_.windowSettings().loadAtCreation(local);
+  logMilestone("InitialisedCalendars");
+  logMilestone("InitialisedGrids");
+  logMilestone("InitialisedColours");
   const QString owner = system.registeredOwner();
   const QString organisation = system.registeredOrganisation();
   QString author = owner;
   if (!owner.isEmpty() && !organisation.isEmpty()) author += " / ";
   author += organisation;
   plan.projectAuthor = author.toStdString();
+  logMilestone("ResolvedRegistryIDs");
+  logMilestone("InitialisedGrids");
 
   printerAvailable_ = !QPrinterInfo::defaultPrinter().isNull();
+  logMilestone("InitialisedPrinter");
   // The start-up row is shown as it is; the first selection starts the refreshes.
   const QSignalBlocker quiet(main_.taskGrid());
   main_.taskGrid()->setCurrentCell(1, 1);
@@ -77,7 +88,9 @@ void WindowLifecycle::tick() {
 
 void WindowLifecycle::runShowSequence() {
   PlanSession& session = main_.session();
+  logMilestone("StoredWindowSizes");
   main_.windowSettings().loadAtShow();
+  logMilestone("InitialisedDateFormat");
   main_.recentFiles().refresh();
   session.notifyPlanChanged();
   // A new user, or a new version, is shown the first-run topic once.
@@ -86,7 +99,9 @@ void WindowLifecycle::runShowSequence() {
     emit session.helpRequested(WelcomeHelpContext);
     settings.write("Setup", "welcomed", VersionText);
   }
+  logMilestone("InitialisedDefaults");
   if (main_.tipPanel().showOnStart()) main_.tipPanel().showNextTip();
+  logMilestone("InitialisedTips");
   main_.windowState().shown = true;
 }
 
@@ -115,6 +130,10 @@ bool WindowLifecycle::confirmClose() {
 
 // A plan that could not be saved, or whose save was cancelled, keeps the program running.
 bool WindowLifecycle::saveBeforeExit() { return main_.planFiles().save(); }
+
+void WindowLifecycle::logMilestone(const char* milestone) const {
+  log_.Write(milestone, main_.windowState().tickCount);
+}
 
 void WindowLifecycle::followResize() {
   QWidget* gantt = main_.ganttWindow();

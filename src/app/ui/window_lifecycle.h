@@ -2,6 +2,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "app/startup_log.h"
+
 class MainWindow;
 
 namespace app::ui {
@@ -40,6 +42,7 @@ class WindowLifecycle {
 
  private:
   void runShowSequence();
+  void logMilestone(const char* milestone) const;
   bool saveBeforeExit();
 
   MainWindow& main_;
@@ -48,6 +51,7 @@ class WindowLifecycle {
   QString tipFile_;
   bool printerAvailable_ = false;
   bool showRequested_ = false;
+  app::StartupLog log_{""};
 };
 
 }  // namespace app::ui
