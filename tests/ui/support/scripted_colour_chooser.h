@@ -9,7 +9,7 @@ class ScriptedColourChooser : public app::ui::ColourChooser {
   QList<std::optional<style::Colour>> answers;
   QList<style::Colour> presets;
 
-  std::optional<style::Colour> choose(style::Colour preset, style::CustomColours& custom) override {
+  std::optional<style::Colour> choose(style::Colour preset, style::CustomColours& /*custom*/) override {
     presets << preset;
     return answers.isEmpty() ? std::nullopt : answers.takeFirst();
   }
