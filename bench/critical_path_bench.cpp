@@ -2,11 +2,11 @@
 // engine and by the plain loops, with the speed-up printed at the end.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <map>
-#include <numeric>
 #include <memory>
+#include <numeric>
 #include <random>
 #include <string>
 
@@ -55,8 +55,7 @@ std::unique_ptr<model::ProjectData> MakePlan(Shape shape) {
     case Chain:
     case ReversedChain:
       for (int k = 1; k < Tasks; ++k) AddLink(p, row(k), row(k + 1), 0, unused, unused);
-      for (int k = 1; p.linkCount < LinkTarget; k = k % (Tasks - 2) + 1)
-        AddLink(p, row(k), row(k + 2), unused, -1, 0);
+      for (int k = 1; p.linkCount < LinkTarget; k = k % (Tasks - 2) + 1) AddLink(p, row(k), row(k + 2), unused, -1, 0);
       break;
     case RandomNetwork:
     case SmallNetwork: {
@@ -126,7 +125,9 @@ class SpeedUpReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.iterations > 0) nanosPerRun[run.run_name.function_name + "/" + run.run_name.args] = run.real_accumulated_time * 1e9 / run.iterations;
+      if (run.iterations > 0)
+        nanosPerRun[run.run_name.function_name + "/" + run.run_name.args] =
+            run.real_accumulated_time * 1e9 / run.iterations;
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -138,8 +139,8 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   SpeedUpReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  std::printf("\nOne full calculation, 1000 tasks and 2000 links unless shown:\n%-22s %14s %14s %10s\n", "shape", "engine",
-              "plain loops", "speed-up");
+  std::printf("\nOne full calculation, 1000 tasks and 2000 links unless shown:\n%-22s %14s %14s %10s\n", "shape",
+              "engine", "plain loops", "speed-up");
   for (int s = 0; s < ShapeCount; ++s) {
     const auto e = nanosPerRun.find("Engine/" + std::to_string(s));
     const auto l = nanosPerRun.find("Literal/" + std::to_string(s));

@@ -83,33 +83,39 @@ void UndoSteps(benchmark::State& state, std::unique_ptr<ProjectData> (*start)(),
 }
 
 void TypeDuration(benchmark::State& state) {
-  UndoSteps(state, [] { return FullPlan(model::MaxTasks, model::MaxLinks); }, [](ProjectData& p, int step) {
-    const int row = 1 + step * 9;
-    editing::ApplyCellEdit(p, row, 2, p.tasks.name[row], std::to_string(10 + step));
-  });
+  UndoSteps(
+      state, [] { return FullPlan(model::MaxTasks, model::MaxLinks); },
+      [](ProjectData& p, int step) {
+        const int row = 1 + step * 9;
+        editing::ApplyCellEdit(p, row, 2, p.tasks.name[row], std::to_string(10 + step));
+      });
 }
 BENCHMARK(TypeDuration)->Unit(benchmark::kMillisecond);
 
 void InsertAtRowOne(benchmark::State& state) {
   // Room for the 100 rows: the last insert fills the table.
-  UndoSteps(state, [] { return FullPlan(model::MaxTasks - Steps, model::MaxLinks); },
-            [](ProjectData& p, int) { editing::InsertTask(p, 1); });
+  UndoSteps(
+      state, [] { return FullPlan(model::MaxTasks - Steps, model::MaxLinks); },
+      [](ProjectData& p, int) { editing::InsertTask(p, 1); });
 }
 BENCHMARK(InsertAtRowOne)->Unit(benchmark::kMillisecond);
 
 void DeleteRowWithLinks(benchmark::State& state) {
-  UndoSteps(state, [] { return FullPlan(model::MaxTasks, model::MaxLinks); }, [](ProjectData& p, int step) {
-    int row = 1 + (step * 37) % p.taskCount;
-    while (!editing::TaskHasLinks(p, row)) row = row % p.taskCount + 1;
-    editing::DeleteTask(p, row);
-  });
+  UndoSteps(
+      state, [] { return FullPlan(model::MaxTasks, model::MaxLinks); },
+      [](ProjectData& p, int step) {
+        int row = 1 + (step * 37) % p.taskCount;
+        while (!editing::TaskHasLinks(p, row)) row = row % p.taskCount + 1;
+        editing::DeleteTask(p, row);
+      });
 }
 BENCHMARK(DeleteRowWithLinks)->Unit(benchmark::kMillisecond);
 
 void SplitTask(benchmark::State& state) {
   // A split adds a row, a link and a copy of the task's assignments.
-  UndoSteps(state, [] { return FullPlan(model::MaxTasks - Steps, model::MaxLinks - Steps, model::MaxAssignments - 400); },
-            [](ProjectData& p, int step) { editing::SplitTask(p, 1 + (step * 53) % p.taskCount); });
+  UndoSteps(
+      state, [] { return FullPlan(model::MaxTasks - Steps, model::MaxLinks - Steps, model::MaxAssignments - 400); },
+      [](ProjectData& p, int step) { editing::SplitTask(p, 1 + (step * 53) % p.taskCount); });
 }
 BENCHMARK(SplitTask)->Unit(benchmark::kMillisecond);
 

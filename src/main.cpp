@@ -20,8 +20,7 @@ int main(int argc, char** argv) {
 
     MainWindow& main = shell.mainWindow();
     prompter.setParentWidget(&main);
-    if (const QScreen* screen = main.screen())
-      main.move(screen->availableGeometry().center() - main.rect().center());
+    if (const QScreen* screen = main.screen()) main.move(screen->availableGeometry().center() - main.rect().center());
     main.show();
     QObject::connect(&application, &QApplication::lastWindowClosed, &application, &QApplication::quit);
     const int status = application.exec();

@@ -18,9 +18,9 @@ std::string HelpPageFor(int context) {
     const char* page;
   };
   static const Topic topics[] = {
-      {24, "durations.html"},    {45, "welcome.html"},       {49, "resources.html"},  {50, "task-spread.html"},
-      {52, "status-number.html"}, {53, "emphasis.html"},     {62, "assistance.html"}, {70, "links.html"},
-      {71, "files.html"},        {72, "calendar.html"},      {73, "charts.html"},     {74, "float.html"},
+      {24, "durations.html"},     {45, "welcome.html"},  {49, "resources.html"},  {50, "task-spread.html"},
+      {52, "status-number.html"}, {53, "emphasis.html"}, {62, "assistance.html"}, {70, "links.html"},
+      {71, "files.html"},         {72, "calendar.html"}, {73, "charts.html"},     {74, "float.html"},
   };
   for (const Topic& t : topics) {
     if (t.context == context) return t.page;

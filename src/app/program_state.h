@@ -1,9 +1,9 @@
 #pragma once
 #include <memory>
 
-#include "style/colour_items.h"
 #include "dates/date_format.h"
 #include "model/project_data.h"
+#include "style/colour_items.h"
 
 namespace app {
 

@@ -33,9 +33,7 @@ std::optional<int> ReadNumber(const std::string& text, int low, int high) {
 
 std::optional<int> ReadDateType(const std::string& text) { return ReadNumber(text, 0, dates::DateTypeCount - 1); }
 
-std::string TodayProblem(const std::string& value) {
-  return "--today needs a date as YYYY-MM-DD, not '" + value + "'";
-}
+std::string TodayProblem(const std::string& value) { return "--today needs a date as YYYY-MM-DD, not '" + value + "'"; }
 
 bool SameFile(const std::string& a, const std::string& b) {
   if (a == b) return true;

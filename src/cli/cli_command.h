@@ -7,8 +7,8 @@ namespace cli {
 
 // Exit codes shared by every command.
 constexpr int ExitOk = 0;
-constexpr int ExitError = 2;    // bad usage, unreadable or refused input
-constexpr int ExitCircle = 3;   // the plan's links form a circle
+constexpr int ExitError = 2;   // bad usage, unreadable or refused input
+constexpr int ExitCircle = 3;  // the plan's links form a circle
 
 struct Command {
   const char* name;

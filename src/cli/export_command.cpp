@@ -57,7 +57,8 @@ bool ReadColumns(const std::string& list, exchange::ExportColumns& columns, std:
 
 std::string ColumnWords() {
   std::string words;
-  for (int c = 0; c < exchange::ExportColumnCount; ++c) words += std::string(c ? " " : "") + exchange::ExportColumnKeyword(c);
+  for (int c = 0; c < exchange::ExportColumnCount; ++c)
+    words += std::string(c ? " " : "") + exchange::ExportColumnKeyword(c);
   return words;
 }
 
@@ -101,7 +102,8 @@ int RunExport(const std::vector<std::string>& args, std::ostream& out, std::ostr
     err << "usage: quorvel-cli " << kUsage << "\n";
     return ExitError;
   }
-  if (!outPath.empty() && SameFile(outPath, planPath)) return Fail(err, "the output " + outPath + " is the plan itself");
+  if (!outPath.empty() && SameFile(outPath, planPath))
+    return Fail(err, "the output " + outPath + " is the plan itself");
 
   CalculatedPlan calculated;
   const int code = OpenAndCalculate("export", planPath, choices, calculated, err);

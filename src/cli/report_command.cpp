@@ -53,7 +53,8 @@ int RunReport(const std::vector<std::string>& args, std::ostream& out, std::ostr
     err << "usage: quorvel-cli " << kUsage << "\n";
     return ExitError;
   }
-  if (!rtfPath.empty() && SameFile(rtfPath, planPath)) return Fail(err, "the output " + rtfPath + " is the plan itself");
+  if (!rtfPath.empty() && SameFile(rtfPath, planPath))
+    return Fail(err, "the output " + rtfPath + " is the plan itself");
 
   CalculatedPlan calculated;
   const int code = OpenAndCalculate("report", planPath, choices, calculated, err);

@@ -76,8 +76,8 @@ int RunResources(const std::vector<std::string>& args, std::ostream& out, std::o
     }
   }
   if (span > resources::ResourceUsage::Days) {
-    err << "resources: the plan runs " << span << " days; daily figures stop after "
-        << resources::ResourceUsage::Days << "\n";
+    err << "resources: the plan runs " << span << " days; daily figures stop after " << resources::ResourceUsage::Days
+        << "\n";
   }
   return ExitOk;
 }

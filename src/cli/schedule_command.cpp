@@ -79,10 +79,10 @@ int RunSchedule(const std::vector<std::string>& args, std::ostream& out, std::os
   for (int i = 1; i <= p.taskCount; ++i) {
     out << i << '\t' << FieldText(t.name[i]) << '\t' << t.duration[i] << '\t' << t.flags[i] << '\t'
         << date(t.earlyStart[i]) << '\t' << date(t.lateStart[i]) << '\t' << date(t.earlyFinish[i]) << '\t'
-        << date(t.lateFinish[i]) << '\t' << t.totalFloat[i] << '\t' << int{t.critical[i]} << '\t'
-        << t.statusNumber[i] << '\t' << t.governingLink[i] << '\t' << FieldText(t.wbsCode[i]) << '\t' << t.cost[i]
-        << '\t' << int{t.percentComplete[i]} << '\t' << date(t.startFromFinish[i]) << '\t'
-        << date(t.freeFinishLimit[i]) << '\n';
+        << date(t.lateFinish[i]) << '\t' << t.totalFloat[i] << '\t' << int{t.critical[i]} << '\t' << t.statusNumber[i]
+        << '\t' << t.governingLink[i] << '\t' << FieldText(t.wbsCode[i]) << '\t' << t.cost[i] << '\t'
+        << int{t.percentComplete[i]} << '\t' << date(t.startFromFinish[i]) << '\t' << date(t.freeFinishLimit[i])
+        << '\n';
   }
   return ExitOk;
 }

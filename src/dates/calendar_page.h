@@ -20,9 +20,9 @@ struct CalendarPage {
   static constexpr int Columns = 7;
 
   PageMonth shown;
-  std::string caption;        // MonthYearCaption of the page
-  DayNumber firstDay = 0;     // the 1st of the month
-  int firstWeekday = 1;       // of firstDay, 1 = Sunday .. 7 = Saturday
+  std::string caption;     // MonthYearCaption of the page
+  DayNumber firstDay = 0;  // the 1st of the month
+  int firstWeekday = 1;    // of firstDay, 1 = Sunday .. 7 = Saturday
   // Day shown in each cell of rows 1..6, NoDate for an empty cell (row 0 stays NoDate).
   std::array<std::array<DayNumber, Columns>, Rows> cellDay{};
   std::array<std::string, Columns> dayNames;  // row 0, Sunday first

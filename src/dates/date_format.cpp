@@ -53,28 +53,16 @@ std::string FormatDayNumber(DayNumber d, int dateType, const DateNames& names) {
   const std::string& month = MonthName(names, c.month);
   char buf[64];
   switch (dateType) {
-    case 1:
-      std::snprintf(buf, sizeof buf, "%2.2d-%2.2d-%4.4d", c.day, c.month, c.year);
-      break;
-    case 2:
-      std::snprintf(buf, sizeof buf, "%2.2d/%2.2d/%4.4d", c.day, c.month, c.year);
-      break;
+    case 1: std::snprintf(buf, sizeof buf, "%2.2d-%2.2d-%4.4d", c.day, c.month, c.year); break;
+    case 2: std::snprintf(buf, sizeof buf, "%2.2d/%2.2d/%4.4d", c.day, c.month, c.year); break;
     case 3:
       // Names may be of any length, so only the numbers go through the buffer.
       std::snprintf(buf, sizeof buf, " %2.2d,%4.4d", c.day, c.year);
       return month + buf;
-    case 4:
-      std::snprintf(buf, sizeof buf, "%2.2d-%2.2d-%4.4d", c.month, c.day, c.year);
-      break;
-    case 5:
-      std::snprintf(buf, sizeof buf, "%2.2d/%2.2d/%4.4d", c.month, c.day, c.year);
-      break;
-    case 6:
-      std::snprintf(buf, sizeof buf, "%4.4d-%2.2d-%2.2d", c.year, c.month, c.day);
-      break;
-    case DateTypeJulian:
-      std::snprintf(buf, sizeof buf, "%10.10ld", static_cast<long>(d));
-      break;
+    case 4: std::snprintf(buf, sizeof buf, "%2.2d-%2.2d-%4.4d", c.month, c.day, c.year); break;
+    case 5: std::snprintf(buf, sizeof buf, "%2.2d/%2.2d/%4.4d", c.month, c.day, c.year); break;
+    case 6: std::snprintf(buf, sizeof buf, "%4.4d-%2.2d-%2.2d", c.year, c.month, c.day); break;
+    case DateTypeJulian: std::snprintf(buf, sizeof buf, "%10.10ld", static_cast<long>(d)); break;
     case DateTypeUnixSeconds: {
       // Seconds to 16:00 UTC of the day, wrapped to a signed 32-bit value.
       const uint32_t wrapped = static_cast<uint32_t>(static_cast<int64_t>(d) * 86400 - 413348096);

@@ -6,8 +6,8 @@ namespace dates {
 // exactly as the published formula; 64-bit so that no intermediate overflows.
 DayNumber DateToDayNumber(int day, int month, int year) {
   const int64_t d = day, m = month, y = year;
-  const int64_t jdn = 367 * y - 7 * (y + (m + 9) / 12) / 4 - 3 * ((y + (m - 9) / 7) / 100 + 1) / 4 +
-                      275 * m / 9 + d + 1721029;
+  const int64_t jdn =
+      367 * y - 7 * (y + (m + 9) / 12) / 4 - 3 * ((y + (m - 9) / 7) / 100 + 1) / 4 + 275 * m / 9 + d + 1721029;
   return static_cast<DayNumber>(jdn);
 }
 

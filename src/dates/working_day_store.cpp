@@ -33,8 +33,7 @@ DayNumber WorkingDayStore::AddWorkingDays(DayNumber d, int n, bool allDays) cons
     allDays = false;
   }
   const int64_t target = static_cast<int64_t>(d) + count;
-  if (allDays || target > INT32_MAX || YearOfDay(static_cast<DayNumber>(target)) > 2099 ||
-      YearOfDay(d) < 1900) {
+  if (allDays || target > INT32_MAX || YearOfDay(static_cast<DayNumber>(target)) > 2099 || YearOfDay(d) < 1900) {
     return static_cast<DayNumber>(target);
   }
   DayNumber day = d;
@@ -54,8 +53,7 @@ DayNumber WorkingDayStore::SubtractWorkingDays(DayNumber d, int n, bool allDays)
     allDays = false;
   }
   const int64_t target = static_cast<int64_t>(d) - count;
-  if (allDays || target < INT32_MIN || YearOfDay(d) > 2099 ||
-      YearOfDay(static_cast<DayNumber>(target)) < 1900) {
+  if (allDays || target < INT32_MIN || YearOfDay(d) > 2099 || YearOfDay(static_cast<DayNumber>(target)) < 1900) {
     return static_cast<DayNumber>(target);
   }
   DayNumber day = d;

@@ -11,8 +11,8 @@ namespace dates {
 // Days outside the store count as working days.
 class WorkingDayStore {
  public:
-  static constexpr DayNumber CalendarBaseDay = 2415013;  // Sunday 24 December 1899
-  static constexpr DayNumber LastConsultedDay = 2488076; // Thursday 7 January 2100
+  static constexpr DayNumber CalendarBaseDay = 2415013;   // Sunday 24 December 1899
+  static constexpr DayNumber LastConsultedDay = 2488076;  // Thursday 7 January 2100
   static constexpr int Size = 73096;
   static constexpr int PackedSize = 9137;
   static constexpr int ConsultedCount = LastConsultedDay - CalendarBaseDay + 1;  // 73064

@@ -54,16 +54,20 @@ struct DayMarkColumn {
 };
 
 template <typename T, size_t N>
-CellColumn<T> ColumnOf(std::array<T, N>& cells) { return {cells.data(), static_cast<int>(N)}; }
+CellColumn<T> ColumnOf(std::array<T, N>& cells) {
+  return {cells.data(), static_cast<int>(N)};
+}
 template <typename T, size_t N>
-CellColumn<const T> ColumnOf(const std::array<T, N>& cells) { return {cells.data(), static_cast<int>(N)}; }
+CellColumn<const T> ColumnOf(const std::array<T, N>& cells) {
+  return {cells.data(), static_cast<int>(N)};
+}
 inline FlagColumn<bool> ColumnOf(bool& flag) { return {&flag}; }
 inline FlagColumn<const bool> ColumnOf(const bool& flag) { return {&flag}; }
 inline DayMarkColumn<dates::WorkingDayStore> ColumnOf(dates::WorkingDayStore& store) { return {&store}; }
 inline DayMarkColumn<const dates::WorkingDayStore> ColumnOf(const dates::WorkingDayStore& store) { return {&store}; }
 template <typename T>
-  requires(std::is_arithmetic_v<std::remove_const_t<T>> || std::is_same_v<std::remove_const_t<T>, std::string>)
-CellColumn<T> ColumnOf(T& value) {
+requires(std::is_arithmetic_v<std::remove_const_t<T>> ||
+         std::is_same_v<std::remove_const_t<T>, std::string>) CellColumn<T> ColumnOf(T& value) {
   return {&value, 1};
 }
 

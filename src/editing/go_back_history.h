@@ -48,8 +48,8 @@ class GoBackHistory {
 class DeferredRefresh {
  public:
   static constexpr int Idle = -1;
-  static constexpr int AfterPause = 0;      // about 1.1 s
-  static constexpr int Soon = 8;            // about 0.3 s
+  static constexpr int AfterPause = 0;  // about 1.1 s
+  static constexpr int Soon = 8;        // about 0.3 s
   static constexpr int NextTick = 10;
 
   void Request(int delay) { value_ = delay; }

@@ -46,8 +46,7 @@ GridKeyDecision DecideGridKey(const GridKeyState& s) {
         }
       }
       break;
-    case GridKey::Other:
-      break;
+    case GridKey::Other: break;
   }
   return d;
 }

@@ -65,7 +65,6 @@ RowOutcome InsertRowByKey(model::ProjectData& plan, int row, bool linkBelow, boo
 
 // Appends a row; with `linkAbove` the previous last row leads into it (not from
 // a header). Refused, changing nothing, when a table lacks room.
-RowOutcome AppendRowByKey(model::ProjectData& plan, bool linkAbove,
-                          std::optional<int32_t> pertPosition = std::nullopt);
+RowOutcome AppendRowByKey(model::ProjectData& plan, bool linkAbove, std::optional<int32_t> pertPosition = std::nullopt);
 
 }  // namespace editing

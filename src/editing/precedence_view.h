@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "style/colour_items.h"
 #include "model/project_data.h"
+#include "style/colour_items.h"
 
 // What the precedence area under the task grid shows for the current task:
 // the lag grid (its precedents with their lags), the dependents list, their
@@ -46,7 +46,6 @@ struct PrecedenceView {
   // late finish when that is a real date, else 0 (no date to show).
   dates::DayNumber pickerDate = 0;
 };
-
 
 // "Row n is a:", "Row n duration uses:" and "Row n options" over the task options.
 std::array<std::string, 3> RowOptionCaptions(int row);

@@ -8,7 +8,7 @@ namespace editing {
 // How the other rows relate to the current task, for the colours of the task
 // grid's column 0 (active link classes only).
 struct RelationLists {
-  std::vector<int> precedentLinks;    // links whose dependent is the task
+  std::vector<int> precedentLinks;  // links whose dependent is the task
   std::vector<int> allPredecessors;
   std::vector<int> directDependents;
   std::vector<int> allSuccessors;

@@ -223,8 +223,8 @@ DeleteQuestion DeleteTaskQuestion(const ProjectData& plan, int row, const std::s
   if (isDependent && isPrecedent) {
     question.kind = DeleteQuestionKind::Caution;
     question.caption = "Caution";
-    question.text = "Removing task \"" + nameCellText +
-                    "\" will break a chain of dependency links.  Do you wish to proceed?";
+    question.text =
+        "Removing task \"" + nameCellText + "\" will break a chain of dependency links.  Do you wish to proceed?";
   } else if (!insertPanelShowing) {
     question.kind = DeleteQuestionKind::Confirm;
     question.caption = "Please Confirm";

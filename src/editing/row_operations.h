@@ -131,8 +131,7 @@ std::optional<Refusal> AppendPlainLink(model::ProjectData& plan, int dependent, 
 // 4 emphasised task, else 0.
 int RowTypeIndex(uint32_t flags);
 
-constexpr const char* HeaderWithLinksText =
-    "You must remove all dependencies before changing a task row to a header.";
+constexpr const char* HeaderWithLinksText = "You must remove all dependencies before changing a task row to a header.";
 constexpr const char* InvalidActionCaption = "INVALID ACTION";
 
 // Applies a row type (0 task, 1..3 header level, 4 emphasised task). Making a

@@ -22,7 +22,7 @@ bool IsDirectPrecedent(const model::ProjectData& plan, const RelationLists& rela
 }
 
 style::Colour RelationColour(const model::ProjectData& plan, const RelationLists& relations, int row, int currentRow,
-                           style::Colour base) {
+                             style::Colour base) {
   style::Colour colour = base;
   if (Contains(relations.allPredecessors, row)) colour = RelationTransitivePrecedent;
   if (IsDirectPrecedent(plan, relations, row)) colour = RelationDirectPrecedent;

@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "style/colour_items.h"
 #include "editing/relation_lists.h"
 #include "model/project_data.h"
+#include "style/colour_items.h"
 
 // How a task grid cell is drawn, decided from the plan; the window only paints.
 namespace editing {

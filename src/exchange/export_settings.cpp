@@ -8,14 +8,22 @@ namespace {
 using S = model::SettingsBlock;
 
 constexpr std::pair<int, int> kColumnFields[] = {
-    {ColRowNumber, S::ExportRowNumber},   {ColDuration, S::ExportDuration},
-    {ColEarlyStart, S::ExportEarlyStart}, {ColLateStart, S::ExportLateStart},
-    {ColEarlyFinish, S::ExportEarlyFinish}, {ColLateFinish, S::ExportLateFinish},
-    {ColFloat, S::ExportFloat},           {ColCost, S::ExportCost},
-    {ColPercentComplete, S::ExportPercentComplete}, {ColStatusNumber, S::ExportStatusNumber},
-    {ColCostCode, S::ExportCostCode},     {ColManager, S::ExportManager},
-    {ColUniqueKey, S::ExportUniqueKey},   {ColTaskNotes, S::ExportTaskNotes},
-    {ColResources, S::ExportResources},   {ColPrecedents, S::ExportPrecedents},
+    {ColRowNumber, S::ExportRowNumber},
+    {ColDuration, S::ExportDuration},
+    {ColEarlyStart, S::ExportEarlyStart},
+    {ColLateStart, S::ExportLateStart},
+    {ColEarlyFinish, S::ExportEarlyFinish},
+    {ColLateFinish, S::ExportLateFinish},
+    {ColFloat, S::ExportFloat},
+    {ColCost, S::ExportCost},
+    {ColPercentComplete, S::ExportPercentComplete},
+    {ColStatusNumber, S::ExportStatusNumber},
+    {ColCostCode, S::ExportCostCode},
+    {ColManager, S::ExportManager},
+    {ColUniqueKey, S::ExportUniqueKey},
+    {ColTaskNotes, S::ExportTaskNotes},
+    {ColResources, S::ExportResources},
+    {ColPrecedents, S::ExportPrecedents},
     {ColDependents, S::ExportDependents},
 };
 

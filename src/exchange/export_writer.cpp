@@ -11,9 +11,9 @@ namespace exchange {
 namespace {
 
 constexpr const char* kLabels[ExportColumnCount] = {
-    "Row Number", "Duration",  "Early Start",      "Late Start", "Early Finish", "Late Finish",
-    "Float",      "Cost",      "Cost Code",        "Manager",    "Unique Key",   "Percent Complete",
-    "Precedents", "Dependents", "Resources",       "Task Notes", "Status Number"};
+    "Row Number", "Duration",   "Early Start", "Late Start", "Early Finish", "Late Finish",
+    "Float",      "Cost",       "Cost Code",   "Manager",    "Unique Key",   "Percent Complete",
+    "Precedents", "Dependents", "Resources",   "Task Notes", "Status Number"};
 constexpr const char* kKeywords[ExportColumnCount] = {
     "row-number", "duration",   "early-start", "late-start", "early-finish", "late-finish",
     "float",      "cost",       "cost-code",   "manager",    "unique-key",   "percent-complete",
@@ -36,7 +36,9 @@ std::string Units(int32_t hundredths) {
 class ExportBuilder {
  public:
   ExportBuilder(const model::ProjectData& plan, const ExportOptions& options)
-      : plan_(plan), o_(options), web_(options.destination == ExportDestination::WebPage),
+      : plan_(plan),
+        o_(options),
+        web_(options.destination == ExportDestination::WebPage),
         comma_(options.destination == ExportDestination::CommaFile) {}
 
   std::string Build() {
@@ -89,12 +91,11 @@ class ExportBuilder {
     out_ += "<TITLE>" + EscapeHtml(o_.web.title1) + "</TITLE>\n";
     out_ += "<META http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">\n";
     out_ += "<META name=\"description\" content=\"Project Plan produced by Quorvel\">\n";
-    out_ += std::string("<META name=\"Generator\" content=\"Quorvel project management ") + kProductAddress +
-            "\">\n";
+    out_ += std::string("<META name=\"Generator\" content=\"Quorvel project management ") + kProductAddress + "\">\n";
     out_ += "</HEAD>\n";
     if (colour) {
-      out_ += "<BODY BGCOLOR=\"#" + c.background + "\" TEXT=\"#" + c.data + "\" LINK=\"#" + c.titles +
-              "\" VLINK=\"#" + c.titles + "\" ALINK=\"#" + c.titles + "\">\n";
+      out_ += "<BODY BGCOLOR=\"#" + c.background + "\" TEXT=\"#" + c.data + "\" LINK=\"#" + c.titles + "\" VLINK=\"#" +
+              c.titles + "\" ALINK=\"#" + c.titles + "\">\n";
       out_ += "<FONT COLOR=\"#" + c.titles + "\" FACE=\"Arial Narrow\">\n";
     } else {
       out_ += "<BODY>\n<FONT FACE=\"Arial Narrow\">\n";
@@ -104,8 +105,8 @@ class ExportBuilder {
     out_ += colour ? "<FONT COLOR=\"#" + c.titles + "\" FACE=\"Arial Narrow\">\n" : "<FONT FACE=\"Arial Narrow\">\n";
     out_ += "<H4><CENTER>Project Start: " + Date(plan_.projectStart) +
             " &nbsp;&nbsp;&nbsp;&nbsp; Project Finish: " + Date(ProjectFinish()) + "</CENTER></H4></FONT>\n";
-    const std::string borders =
-        " BORDERCOLOR=\"#" + c.border + "\" BORDERCOLORDARK=\"#" + c.border + "\" BORDERCOLORLIGHT=\"#" + c.border + "\"";
+    const std::string borders = " BORDERCOLOR=\"#" + c.border + "\" BORDERCOLORDARK=\"#" + c.border +
+                                "\" BORDERCOLORLIGHT=\"#" + c.border + "\"";
     if (colour) {
       out_ += "<TABLE ALIGN=CENTER BORDER=\"2\" CELLPADDING=\"2\" BGCOLOR=\"#" + c.tableBackground + "\"" + borders +
               "><TR><TD> \n";
@@ -134,8 +135,9 @@ class ExportBuilder {
       if ((plan_.tasks.flags[row] & model::FlagAllDays) && plan_.tasks.duration[row] != 0) calendarDays = true;
     }
     if (calendarDays) {
-      out_ += "<TR><TD><SMALL>+ against a duration indicates that the activity occurs on all days, not only "
-              "\"working days\".</SMALL></TD></TR>\n";
+      out_ +=
+          "<TR><TD><SMALL>+ against a duration indicates that the activity occurs on all days, not only "
+          "\"working days\".</SMALL></TD></TR>\n";
     }
     out_ += "</TABLE>\n";
     out_ += "<P ALIGN=\"CENTER\"><BR><FONT FACE=\"Arial\" SIZE=\"1\"><A HREF=\"" + EscapeHtml(o_.web.url1) + "\">" +
@@ -277,9 +279,7 @@ class ExportBuilder {
 
 }  // namespace
 
-const char* ExportColumnLabel(int column) {
-  return column >= 0 && column < ExportColumnCount ? kLabels[column] : "";
-}
+const char* ExportColumnLabel(int column) { return column >= 0 && column < ExportColumnCount ? kLabels[column] : ""; }
 
 const char* ExportColumnKeyword(int column) {
   return column >= 0 && column < ExportColumnCount ? kKeywords[column] : "";
@@ -303,14 +303,17 @@ WebPageTexts WebPageTextsOf(const model::ProjectData& plan) {
   const auto orDefault = [](const std::string& s, const char* fallback) { return s.empty() ? fallback : s; };
   // The title boxes mirror the project name and company until the user changes them.
   return WebPageTexts{w[0].empty() ? plan.projectName : w[0], w[1].empty() ? plan.companyName : w[1],
-                      orDefault(w[2], kDefaultLink1), orDefault(w[3], kDefaultLink2),
-                      orDefault(w[4], kDefaultUrl1), orDefault(w[5], kDefaultUrl2)};
+                      orDefault(w[2], kDefaultLink1),         orDefault(w[3], kDefaultLink2),
+                      orDefault(w[4], kDefaultUrl1),          orDefault(w[5], kDefaultUrl2)};
 }
 
 WebPageColours WebPageColoursOf(const style::ColourTable& colours) {
-  return WebPageColours{colours.RgbText(style::ColourWebBackground),      colours.RgbText(style::ColourWebTitles),
-                        colours.RgbText(style::ColourWebData),            colours.RgbText(style::ColourWebBorder),
-                        colours.RgbText(style::ColourWebTableBackground), colours.RgbText(style::ColourWebDataBackground)};
+  return WebPageColours{colours.RgbText(style::ColourWebBackground),
+                        colours.RgbText(style::ColourWebTitles),
+                        colours.RgbText(style::ColourWebData),
+                        colours.RgbText(style::ColourWebBorder),
+                        colours.RgbText(style::ColourWebTableBackground),
+                        colours.RgbText(style::ColourWebDataBackground)};
 }
 
 std::string WriteExport(const model::ProjectData& plan, const ExportOptions& options) {

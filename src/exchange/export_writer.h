@@ -2,9 +2,9 @@
 #include <array>
 #include <string>
 
-#include "style/colour_items.h"
 #include "dates/date_format.h"
 #include "model/project_data.h"
+#include "style/colour_items.h"
 
 namespace exchange {
 
@@ -36,8 +36,8 @@ enum ExportColumn : int {
 
 using ExportColumns = std::array<bool, ExportColumnCount>;
 
-const char* ExportColumnLabel(int column);    // "Row Number", "Duration", ...
-const char* ExportColumnKeyword(int column);  // "row-number", "duration", ...
+const char* ExportColumnLabel(int column);              // "Row Number", "Duration", ...
+const char* ExportColumnKeyword(int column);            // "row-number", "duration", ...
 int ExportColumnByKeyword(const std::string& keyword);  // -1 when unknown
 // The panel's initial ticks: the duration and the four dates.
 ExportColumns DefaultExportColumns();

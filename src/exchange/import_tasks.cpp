@@ -13,8 +13,8 @@ namespace {
 
 constexpr const char* kKeywords[ImportFieldCount] = {"wbs",     "name",       "duration", "cost-code",
                                                      "manager", "unique-key", "percent",  "notes"};
-constexpr size_t LongTextChars = 127;   // name, notes
-constexpr size_t ShortTextChars = 63;   // cost code, manager, unique key
+constexpr size_t LongTextChars = 127;  // name, notes
+constexpr size_t ShortTextChars = 63;  // cost code, manager, unique key
 constexpr int MaxWbsParts = 16;
 constexpr const char* StartupName = model::StartupTaskName;
 constexpr const char* NewPlanName = "TASK ONE (you may edit)";
@@ -41,8 +41,8 @@ bool NotAName(const std::string& name) {
 bool HoldsOnlyPlaceholder(const model::ProjectData& plan) {
   if (plan.taskCount >= 2) return false;
   const std::string& name = plan.tasks.name[1];
-  const bool placeholderName = name.empty() || name == StartupName || name == NewPlanName ||
-                               name.rfind(editing::NewRowNamePrefix, 0) == 0;
+  const bool placeholderName =
+      name.empty() || name == StartupName || name == NewPlanName || name.rfind(editing::NewRowNamePrefix, 0) == 0;
   return placeholderName && !editing::TaskHasLinks(plan, 1) &&
          std::none_of(plan.assignments.task.begin() + 1, plan.assignments.task.begin() + 1 + plan.assignmentCount,
                       [](int32_t t) { return t == 1; });
@@ -57,9 +57,7 @@ struct PlannedRow {
 
 ImportColumns DefaultImportColumns() { return {-1, 0, -1, -1, -1, -1, -1, -1}; }
 
-const char* ImportFieldKeyword(int field) {
-  return field >= 0 && field < ImportFieldCount ? kKeywords[field] : "";
-}
+const char* ImportFieldKeyword(int field) { return field >= 0 && field < ImportFieldCount ? kKeywords[field] : ""; }
 
 int ImportFieldByKeyword(const std::string& keyword) {
   for (int i = 0; i < ImportFieldCount; ++i) {

@@ -34,17 +34,17 @@ constexpr const char* ExportHeadingName = "Task Name/Description";
 
 struct ImportSettings {
   ImportColumns columns = DefaultImportColumns();
-  bool omitFirstRow = false;      // "First row is column headings"
-  bool chain = false;             // "Link imported tasks into a dependency chain"
+  bool omitFirstRow = false;         // "First row is column headings"
+  bool chain = false;                // "Link imported tasks into a dependency chain"
   bool defaultCalendarDays = false;  // the plan's "New tasks default to" calendar days
 };
 
 struct ImportOutcome {
   bool done = false;
   int imported = 0;
-  int currentRow = 0;  // the row the window makes current afterwards
+  int currentRow = 0;                     // the row the window makes current afterwards
   std::vector<editing::RowShift> shifts;  // every row inserted, in order
-  std::string message;  // set when refused
+  std::string message;                    // set when refused
   std::string caption;
 };
 

@@ -34,8 +34,7 @@ std::string LagText(int32_t lag, bool trailingBlank) {
 
 class ReportBuilder {
  public:
-  ReportBuilder(const model::ProjectData& plan, const ReportOptions& options)
-      : plan_(plan), options_(options) {}
+  ReportBuilder(const model::ProjectData& plan, const ReportOptions& options) : plan_(plan), options_(options) {}
 
   std::vector<ReportLine> Build() {
     AddHeaderBlock();
@@ -72,8 +71,8 @@ class ReportBuilder {
     return line;
   }
 
-  void AddContinuation(const std::string& rest, uint8_t kind, int task, bool emphasised,
-                       bool bold = false, bool italic = false) {
+  void AddContinuation(const std::string& rest, uint8_t kind, int task, bool emphasised, bool bold = false,
+                       bool italic = false) {
     Add(Indent7 + RightField(TakeNameLine(), NameWidth) + rest, kind, task, bold, italic,
         emphasised && !bold ? EmphasisBoldChars : 0);
   }
@@ -105,8 +104,8 @@ class ReportBuilder {
     if (options_.notes && CharCount(t.notes[row]) > 1) AddNotes(row, emphasised);
     if (options_.costs && (t.cost[row] != 0 || !t.costCode[row].empty())) {
       const std::string code = t.costCode[row].empty() ? "" : "Code: " + t.costCode[row];
-      AddContinuation("             Cost: " + options_.currency + Int(t.cost[row]) + " " + code,
-                      KindContinuation, row, emphasised);
+      AddContinuation("             Cost: " + options_.currency + Int(t.cost[row]) + " " + code, KindContinuation, row,
+                      emphasised);
     }
     if (options_.resources) AddResources(row, emphasised);
     if (options_.precedents) AddPrecedents(row, emphasised);
@@ -130,9 +129,9 @@ class ReportBuilder {
     if (flags & model::FlagFixedFinish) mark = "Fixed";
     const auto date = [&](dates::DayNumber d) { return RightPad(options_.format.Format(d), 11); };
     return prefix + "    " + LeftField(firstLine, NameWidth) + "     " + RightPad(Int(t.duration[row]), 4) +
-           ((flags & model::FlagAllDays) ? "+" : " ") + " " + date(t.earlyStart[row]) + "  " +
-           date(t.lateStart[row]) + "  " + date(t.earlyFinish[row]) + "  " + date(t.lateFinish[row]) +
-           "  " + RightPad(Int(floatDays), 4) + (options_.calendarFloat ? "+" : " ") + mark;
+           ((flags & model::FlagAllDays) ? "+" : " ") + " " + date(t.earlyStart[row]) + "  " + date(t.lateStart[row]) +
+           "  " + date(t.earlyFinish[row]) + "  " + date(t.lateFinish[row]) + "  " + RightPad(Int(floatDays), 4) +
+           (options_.calendarFloat ? "+" : " ") + mark;
   }
 
   void AddNotes(int row, bool emphasised) {
@@ -161,8 +160,8 @@ class ReportBuilder {
       const bool known = r >= 1 && r <= model::MaxResources;
       const std::string resName = known ? plan_.resources.name[r] : "";
       const int32_t perDay = known ? plan_.resources.costPerDay[r] : 0;
-      AddContinuation("             Uses " + Hundredths(a.amount[i]) + " of " + resName + " at " +
-                          options_.currency + Int(perDay) + " per day",
+      AddContinuation("             Uses " + Hundredths(a.amount[i]) + " of " + resName + " at " + options_.currency +
+                          Int(perDay) + " per day",
                       KindContinuation, row, emphasised);
     }
   }
@@ -174,8 +173,7 @@ class ReportBuilder {
       if (l.dependent[i] == row && model::LinkIsActive(l.linkClass[i], plan_.linkSelectMask)) links.push_back(i);
     }
     const int governing = plan_.tasks.governingLink[row];
-    const int governingPrecedent =
-        governing >= 1 && governing <= plan_.linkCount ? l.precedent[governing] : -1;
+    const int governingPrecedent = governing >= 1 && governing <= plan_.linkCount ? l.precedent[governing] : -1;
     for (int i : links) {
       const std::string mark = links.size() > 1 && l.precedent[i] == governingPrecedent ? "*" : " ";
       if (model::LagInUse(l.lagFS[i])) {
@@ -183,8 +181,7 @@ class ReportBuilder {
                         KindPrecedent, row, emphasised, false, true);
       } else {
         const std::string ss = model::LagInUse(l.lagSS[i]) ? "Start " + LagText(l.lagSS[i], false) + " start" : "";
-        const std::string ff =
-            model::LagInUse(l.lagFF[i]) ? "Finish " + LagText(l.lagFF[i], false) + " finish" : "";
+        const std::string ff = model::LagInUse(l.lagFF[i]) ? "Finish " + LagText(l.lagFF[i], false) + " finish" : "";
         // This form is two blanks further in and two blanks shorter before the mark.
         Add("         " + RightField(TakeNameLine(), NameWidth) + "       " + mark + "Earliest " + ss + " " + ff,
             KindPrecedent, row, false, true, emphasised ? EmphasisBoldChars : 0);

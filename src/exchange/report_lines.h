@@ -17,7 +17,7 @@ constexpr uint8_t KindTaskMain = 4;
 struct ReportLine {
   std::string text;  // UTF-8, fixed-pitch columns counted in characters
   uint8_t kind = KindContinuation;
-  int task = 0;      // task row, 0 for lines that belong to no task
+  int task = 0;  // task row, 0 for lines that belong to no task
   bool bold = false;
   bool italic = false;
   int boldPrefix = 0;  // characters at the start shown bold when the line is not bold

@@ -47,14 +47,13 @@ std::string ResourceUseMatrixText(const model::ProjectData& plan, dates::DayNumb
   return text;
 }
 
-std::string CostCalendarText(const model::ProjectData& plan, dates::DayNumber latestFinish,
-                             const DailyFigures& figures, const dates::DateFormat& format) {
+std::string CostCalendarText(const model::ProjectData& plan, dates::DayNumber latestFinish, const DailyFigures& figures,
+                             const dates::DateFormat& format) {
   std::string text = "Date\tDay's cost\tCumulative Cost\n";
   const int days = DaysToList(plan, latestFinish);
   for (int d = 0; d < days; ++d) {
-    text += format.Format(plan.projectStart + d) + "\t" +
-            std::to_string(figures.dailyCost ? figures.dailyCost(d) : 0) + "\t" +
-            std::to_string(figures.cumulativeCost ? figures.cumulativeCost(d) : 0) + "\n";
+    text += format.Format(plan.projectStart + d) + "\t" + std::to_string(figures.dailyCost ? figures.dailyCost(d) : 0) +
+            "\t" + std::to_string(figures.cumulativeCost ? figures.cumulativeCost(d) : 0) + "\n";
   }
   return text;
 }

@@ -28,7 +28,7 @@ std::string ResourceUseMatrixText(const model::ProjectData& plan, dates::DayNumb
                                   const DailyFigures& figures, const dates::DateFormat& format);
 
 // "Date\tDay's cost\tCumulative Cost", then one line per day.
-std::string CostCalendarText(const model::ProjectData& plan, dates::DayNumber latestFinish,
-                             const DailyFigures& figures, const dates::DateFormat& format);
+std::string CostCalendarText(const model::ProjectData& plan, dates::DayNumber latestFinish, const DailyFigures& figures,
+                             const dates::DateFormat& format);
 
 }  // namespace exchange

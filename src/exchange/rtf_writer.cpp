@@ -10,9 +10,7 @@ namespace {
 
 void AppendUnicode(std::string& out, char32_t cp) {
   // \u takes a signed 16-bit value; characters past the basic plane go as a surrogate pair.
-  const auto unit = [&](unsigned v) {
-    out += "\\u" + std::to_string(static_cast<int16_t>(v)) + "?";
-  };
+  const auto unit = [&](unsigned v) { out += "\\u" + std::to_string(static_cast<int16_t>(v)) + "?"; };
   if (cp > 0xFFFF) {
     const char32_t v = cp - 0x10000;
     unit(0xD800 + (v >> 10));

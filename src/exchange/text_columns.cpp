@@ -9,10 +9,10 @@ namespace {
 // at their blanks and punctuation, as English names do.
 bool IsWordChar(char32_t c) {
   if (c < 0x80) return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-  if (c <= 0xBF) return false;                  // C1 controls, no-break space, Latin-1 signs
-  if (c == 0xD7 || c == 0xF7) return false;     // multiplication and division signs
-  if (c >= 0x2000 && c <= 0x2BFF) return false; // punctuation, symbols, arrows
-  if (c >= 0x3000 && c <= 0x303F) return false; // CJK punctuation
+  if (c <= 0xBF) return false;                   // C1 controls, no-break space, Latin-1 signs
+  if (c == 0xD7 || c == 0xF7) return false;      // multiplication and division signs
+  if (c >= 0x2000 && c <= 0x2BFF) return false;  // punctuation, symbols, arrows
+  if (c >= 0x3000 && c <= 0x303F) return false;  // CJK punctuation
   return true;
 }
 
@@ -44,9 +44,7 @@ std::string LeftField(std::string_view text, size_t width) {
   return out;
 }
 
-std::string RightField(std::string_view text, size_t width) {
-  return RightPad(CutChars(text, width), width);
-}
+std::string RightField(std::string_view text, size_t width) { return RightPad(CutChars(text, width), width); }
 
 std::string RightPad(std::string_view text, size_t width) {
   const size_t n = CharCount(text);

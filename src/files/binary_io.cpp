@@ -18,9 +18,7 @@ void ByteWriter::Text(std::string_view text, size_t width) {
   bytes_.append(width - used, '\0');
 }
 
-void ByteWriter::Bytes(const uint8_t* data, size_t count) {
-  bytes_.append(reinterpret_cast<const char*>(data), count);
-}
+void ByteWriter::Bytes(const uint8_t* data, size_t count) { bytes_.append(reinterpret_cast<const char*>(data), count); }
 
 bool ByteReader::Take(size_t count, const char*& data) {
   if (bytes_.size() - position_ < count) {

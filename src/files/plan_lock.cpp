@@ -60,8 +60,7 @@ LockOutcome LockedByOther(model::ProjectData& plan, const std::string& lockPath,
   outcome.result = LockResult::LockedByOther;
   outcome.caption = record.user + " acquired file at " + record.lockTime;
   outcome.message = plan.projectFileName +
-                    " is locked by another user and you may not save back to that name (deleting the file " +
-                    lockPath +
+                    " is locked by another user and you may not save back to that name (deleting the file " + lockPath +
                     " will forcibly break the lock).   Unless that user closes it or re-accesses it the lock will "
                     "expire automatically at " +
                     LockTimeText(record.secondsLocked + LockLifetimeSeconds);
@@ -150,8 +149,9 @@ void ClearLock(const model::ProjectData& plan, const LockOwner& owner) {
 }
 
 std::string ReadOnlyMessage(const std::string& path, const LockOwner& owner, int64_t now) {
-  std::string message = "You cannot save changes to " + path +
-                        ", your access to it is READ-ONLY. You may save a changed version under another name or folder.";
+  std::string message =
+      "You cannot save changes to " + path +
+      ", your access to it is READ-ONLY. You may save a changed version under another name or folder.";
   const LockRecord record = ReadLock(files::ProfileStore(LockFileName(path)));
   if (HeldByOther(record, owner, now))
     message += " It is locked by " + Holder(record) + " since " + record.lockTime + ".";

@@ -22,8 +22,7 @@ std::string Trim(const std::string& s) {
 bool SameText(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
   }
   return true;
 }
@@ -92,8 +91,7 @@ bool KeyOf(const std::string& line, std::string* key, std::string* value) {
 }
 
 // Index of the key's line inside the section, or -1; sets the section's line range.
-int FindKey(const Lines& f, const std::string& section, const std::string& key, int* sectionLine,
-            int* sectionEnd) {
+int FindKey(const Lines& f, const std::string& section, const std::string& key, int* sectionLine, int* sectionEnd) {
   *sectionLine = -1;
   *sectionEnd = -1;
   bool inSection = false;

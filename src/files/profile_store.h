@@ -15,8 +15,7 @@ class ProfileStore {
 
   // The text after the first "=" of the key's line; `fallback` when the file,
   // the section or the key is missing. Section and key match case-insensitively.
-  std::string ReadString(const std::string& section, const std::string& key,
-                         const std::string& fallback = "") const;
+  std::string ReadString(const std::string& section, const std::string& key, const std::string& fallback = "") const;
   // Decimal value; a value that is not a number reads as 0.
   int ReadInt(const std::string& section, const std::string& key, int fallback = 0) const;
 

@@ -24,15 +24,15 @@ FileOutcome Refusal(const std::string& message, const char* caption) {
 }
 
 std::string CountRefusal(const std::string& path, const char* what, int32_t count, int capacity) {
-  return "The file " + path + " is damaged or is not a project file: it claims " + std::to_string(count) +
-         " " + what + ", but a plan holds from 0 to " + std::to_string(capacity) + ".";
+  return "The file " + path + " is damaged or is not a project file: it claims " + std::to_string(count) + " " + what +
+         ", but a plan holds from 0 to " + std::to_string(capacity) + ".";
 }
 
 // Scales a whole-unit value read from an old file to hundredths, saturating.
 int32_t TimesHundred(int32_t value) {
   const int64_t scaled = static_cast<int64_t>(value) * 100;
-  return static_cast<int32_t>(std::clamp<int64_t>(scaled, std::numeric_limits<int32_t>::min(),
-                                                  std::numeric_limits<int32_t>::max()));
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(scaled, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 bool IsUnnamed(const std::string& name) { return name.empty() || name == " "; }
@@ -211,7 +211,8 @@ void FinishOpen(const std::string& path, ProjectData& plan) {
   plan.UnpackPercentFromFlags();
 
   if (plan.settings[SettingsBlock::HundredthsMarker] == 0) {
-    for (int i = 0; i <= plan.assignmentCount; ++i) plan.assignments.amount[i] = TimesHundred(plan.assignments.amount[i]);
+    for (int i = 0; i <= plan.assignmentCount; ++i)
+      plan.assignments.amount[i] = TimesHundred(plan.assignments.amount[i]);
     for (int i = 1; i <= plan.resourceCount; ++i) plan.resources.limit[i] = TimesHundred(plan.resources.limit[i]);
   }
   plan.recalcNeeded = 1;
@@ -233,7 +234,7 @@ void ClearPlanForOpen(ProjectData& plan) {
   plan.Reset();  // counts, links, resources, lists, options, web texts, percents
   plan.projectFileName.clear();
   plan.specialLinksPresent = false;
-  plan.undoList.Clear();     // nor do its undo entries, even when the open then fails
+  plan.undoList.Clear();  // nor do its undo entries, even when the open then fails
   plan.companyName.clear();
   plan.projectName.clear();
   plan.projectAuthor.clear();
@@ -255,8 +256,7 @@ FileOutcome OpenProject(const std::string& path, ProjectData& plan) {
   const auto largest = static_cast<size_t>(
       ProjectFileSize(model::MaxTasks, model::MaxLinks, model::MaxResources, model::MaxAssignments));
   std::string bytes;
-  if (!ReadFilePrefix(path, largest, bytes))
-    return Refusal("Unable to open file: " + path, InvalidFileCaption);
+  if (!ReadFilePrefix(path, largest, bytes)) return Refusal("Unable to open file: " + path, InvalidFileCaption);
 
   return OpenProjectImage(bytes, path, plan);
 }

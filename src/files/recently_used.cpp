@@ -55,8 +55,8 @@ std::string FileUri(const std::string& path) {
   std::string uri = "file://";
   for (unsigned char c : path) {
     const bool plain = std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~' || c == '!' ||
-                       c == '$' || c == '&' || c == '\'' || c == '(' || c == ')' || c == '*' || c == '+' ||
-                       c == ',' || c == ';' || c == '=' || c == ':' || c == '@';
+                       c == '$' || c == '&' || c == '\'' || c == '(' || c == ')' || c == '*' || c == '+' || c == ',' ||
+                       c == ';' || c == '=' || c == ':' || c == '@';
     if (plain) {
       uri += static_cast<char>(c);
     } else {
@@ -98,10 +98,9 @@ bool MergeRecentlyUsed(const std::string& existing, const RecentUse& use, std::s
     root.append_attribute("xmlns:bookmark") = kBookmarkNs;
     root.append_attribute("xmlns:mime") = kMimeNs;
   } else {
-    const pugi::xml_parse_result parsed =
-        doc.load_buffer(existing.data(), existing.size(),
-                        pugi::parse_default | pugi::parse_declaration | pugi::parse_comments | pugi::parse_pi |
-                            pugi::parse_doctype);
+    const pugi::xml_parse_result parsed = doc.load_buffer(
+        existing.data(), existing.size(),
+        pugi::parse_default | pugi::parse_declaration | pugi::parse_comments | pugi::parse_pi | pugi::parse_doctype);
     if (!parsed || std::string(doc.document_element().name()) != "xbel") return false;
   }
   pugi::xml_node root = doc.document_element();

@@ -36,8 +36,8 @@ ResourceListOutcome LoadResourceListFile(const std::string& path, model::Project
   std::array<int32_t, model::ResourceTable::Rows> costs{};
   for (int i = 0; i <= count; ++i) {
     if (!in.Text(model::ResourceNameWidth, names[i]) || !in.Int(costs[i]))
-      return {false, "The resource list " + path + " is shorter than the " + std::to_string(count) +
-                         " resources it claims."};
+      return {false,
+              "The resource list " + path + " is shorter than the " + std::to_string(count) + " resources it claims."};
   }
   for (int i = 0; i <= count; ++i) {
     plan.resources.name[i] = names[i];

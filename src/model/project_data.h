@@ -43,21 +43,21 @@ struct TaskTable {
   Column<DayNumber> lateFinish{};       // moved
   Column<DayNumber> startFromFinish{};  // moved
   Column<DayNumber> freeFinishLimit{};
-  Column<uint8_t> critical{};           // moved
-  Column<std::string> costCode;         // moved
-  Column<int32_t> eventCost{};          // moved
-  Column<std::string> manager;          // moved
-  Column<std::string> eventDescription; // moved
-  Column<std::string> uniqueKey;        // moved
+  Column<uint8_t> critical{};            // moved
+  Column<std::string> costCode;          // moved
+  Column<int32_t> eventCost{};           // moved
+  Column<std::string> manager;           // moved
+  Column<std::string> eventDescription;  // moved
+  Column<std::string> uniqueKey;         // moved
   Column<std::string> wbsCode;
-  Column<std::string> notes;            // moved
-  Column<int32_t> calcOrder{};          // moved (a list, shifted like a column)
-  Column<uint32_t> flags{};             // moved
-  Column<int32_t> pertPosition{};       // moved
-  Column<int32_t> totalFloat{};         // moved
-  Column<DayNumber> fixedDate{};        // moved; slot 0 carries projectStart in the file
+  Column<std::string> notes;       // moved
+  Column<int32_t> calcOrder{};     // moved (a list, shifted like a column)
+  Column<uint32_t> flags{};        // moved
+  Column<int32_t> pertPosition{};  // moved
+  Column<int32_t> totalFloat{};    // moved
+  Column<DayNumber> fixedDate{};   // moved; slot 0 carries projectStart in the file
   Column<int32_t> governingLink{};
-  Column<int8_t> percentComplete{};     // moved
+  Column<int8_t> percentComplete{};  // moved
   Column<int32_t> statusNumber{};
   Column<int32_t> cost{};
 
@@ -157,7 +157,7 @@ struct ProjectData {
   bool specialLinksPresent = false;
   // Written by the calculation: largest late finish, and when and how long the last run took.
   DayNumber latestFinish = 0;
-  int64_t lastCalcTime = 0;     // wall-clock seconds
+  int64_t lastCalcTime = 0;  // wall-clock seconds
   int32_t lastCalcSeconds = 0;
   // 0 none, 1 tasks using the selected resource, 2 tasks using any resource; cleared by each run.
   int32_t resourceEmphasisMode = 0;

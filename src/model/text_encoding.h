@@ -9,9 +9,7 @@ namespace model {
 // Cuts UTF-8 text to at most maxBytes bytes without splitting a character.
 std::string CutUtf8(std::string_view text, size_t maxBytes);
 // Cuts text to fit a NUL-terminated field of `width` bytes.
-inline std::string FitToField(std::string_view text, size_t width) {
-  return CutUtf8(text, width > 0 ? width - 1 : 0);
-}
+inline std::string FitToField(std::string_view text, size_t width) { return CutUtf8(text, width > 0 ? width - 1 : 0); }
 
 bool IsValidUtf8(std::string_view bytes);
 // Valid UTF-8 is taken as is; anything else is read as Windows-1252 (older files).

@@ -44,10 +44,10 @@ struct ChoiceOverrides {
 };
 
 struct OpenRequest {
-  CalculationChoices current;   // the window's choices before the open (the tool passes defaults)
+  CalculationChoices current;  // the window's choices before the open (the tool passes defaults)
   ChoiceOverrides overrides;
-  dates::DayNumber today = 0;   // the reporting date the program runs with; the file holds none
-  int64_t now = 0;              // wall-clock seconds
+  dates::DayNumber today = 0;  // the reporting date the program runs with; the file holds none
+  int64_t now = 0;             // wall-clock seconds
 };
 
 struct OpenOutcome {

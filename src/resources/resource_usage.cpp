@@ -27,9 +27,7 @@ bool ResourceUsage::DayOverLimit(int day) const { return day >= 0 && day < Days 
 
 int64_t ResourceUsage::DailyCost(int day) const { return day >= 0 && day < Days ? dailyCost_[day] : 0; }
 
-int64_t ResourceUsage::CumulativeCost(int day) const {
-  return day >= 0 && day < Days ? cumulativeCost_[day] : 0;
-}
+int64_t ResourceUsage::CumulativeCost(int day) const { return day >= 0 && day < Days ? cumulativeCost_[day] : 0; }
 
 void ResourceUsage::Clear() {
   // Only the spans written since the last clear can be non-zero, whatever
@@ -57,8 +55,8 @@ void ResourceUsage::ClearCosts() {
 void ResourceUsage::AddUse(int resource, int day, int32_t amount, int32_t limit) {
   int32_t& cell = use_[static_cast<size_t>(resource) * Days + day];
   const int64_t sum = static_cast<int64_t>(cell) + amount;
-  cell = static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
-                                                  std::numeric_limits<int32_t>::max()));
+  cell = static_cast<int32_t>(
+      std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
   firstWritten_[resource] = static_cast<int16_t>(std::min<int>(firstWritten_[resource], day));
   lastWritten_[resource] = static_cast<int16_t>(std::max<int>(lastWritten_[resource], day));
   if (limit != 0 && limit < cell) {

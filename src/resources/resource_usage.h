@@ -37,7 +37,7 @@ class ResourceUsage {
   void Finish();
 
  private:
-  std::vector<int32_t> use_;  // resource-major
+  std::vector<int32_t> use_;                         // resource-major
   std::vector<int16_t> firstWritten_, lastWritten_;  // per resource: days that may be non-zero
   std::vector<uint8_t> resourceOverLimit_, dayOverLimit_;
   bool anyOverLimit_ = false;

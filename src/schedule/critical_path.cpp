@@ -33,8 +33,14 @@ std::string Printf(const char* format, int value) {
 // The computed columns a refused run puts back, so the plan keeps its last dates.
 struct ComputedColumns {
   explicit ComputedColumns(const model::TaskTable& t)
-      : earlyStart(t.earlyStart), lateStart(t.lateStart), earlyFinish(t.earlyFinish), lateFinish(t.lateFinish),
-        statusNumber(t.statusNumber), governingLink(t.governingLink), cost(t.cost), flags(t.flags) {}
+      : earlyStart(t.earlyStart),
+        lateStart(t.lateStart),
+        earlyFinish(t.earlyFinish),
+        lateFinish(t.lateFinish),
+        statusNumber(t.statusNumber),
+        governingLink(t.governingLink),
+        cost(t.cost),
+        flags(t.flags) {}
   void Restore(model::TaskTable& t) const {
     t.earlyStart = earlyStart;
     t.lateStart = lateStart;
@@ -279,9 +285,8 @@ CalculationResult CalculateSchedule(model::ProjectData& plan, const CalculationO
   // costs less.
   const ForwardMethod method = options.forwardMethod;
   if (method != ForwardMethod::FromFinalDates) {
-    const int64_t budget = method == ForwardMethod::Sweeps
-                               ? INT64_MAX
-                               : 2 * (static_cast<int64_t>(plan.taskCount) + plan.linkCount);
+    const int64_t budget =
+        method == ForwardMethod::Sweeps ? INT64_MAX : 2 * (static_cast<int64_t>(plan.taskCount) + plan.linkCount);
     forward = ForwardSweeps(plan, index, days, budget);
   }
   if (method == ForwardMethod::FromFinalDates || forward.outOfBudget) {

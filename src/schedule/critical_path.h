@@ -32,9 +32,9 @@ struct CalculationOptions {
   // The name the selected resource had before the edit in progress; put back
   // when that edit made a duplicate name.
   std::optional<std::string> selectedResourceNameBeforeEdit;
-  int resourceUsersMode = 0;        // 0 "On specific date", 1 "on any date by:", -1 none
-  int selectedScheduleRow = 0;      // current row of the resource schedule grid (day index + 1)
-  int64_t now = 0;                  // wall-clock seconds, for lastCalcTime and the entry test
+  int resourceUsersMode = 0;    // 0 "On specific date", 1 "on any date by:", -1 none
+  int selectedScheduleRow = 0;  // current row of the resource schedule grid (day index + 1)
+  int64_t now = 0;              // wall-clock seconds, for lastCalcTime and the entry test
   bool taskGridDisabled = false;
   ForwardMethod forwardMethod = ForwardMethod::Automatic;
 };
@@ -53,8 +53,8 @@ struct CalculationResult {
   int restoreResourceRow = 0;  // DuplicateResource: the row whose name was put back
   std::string restoredResourceName;
 
-  std::string statusText;          // for status bar panel 2
-  std::string smallestFloatText;   // "Smallest float last pass %d"
+  std::string statusText;         // for status bar panel 2
+  std::string smallestFloatText;  // "Smallest float last pass %d"
   int32_t smallestFloat = 32000;
   int32_t criticalThreshold = 0;
   dates::DayNumber projectFinish = 0;

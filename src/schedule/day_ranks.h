@@ -18,9 +18,7 @@ class DayRanks {
   // The tables for this calendar, rebuilt only when the calendar changed.
   static const DayRanks& For(const dates::WorkingDayStore& store);
 
-  bool IsWorkingDay(DayNumber d) const {
-    return d < Base || d > Last || marks_[static_cast<size_t>(d - Base)] != 0;
-  }
+  bool IsWorkingDay(DayNumber d) const { return d < Base || d > Last || marks_[static_cast<size_t>(d - Base)] != 0; }
   DayNumber AddWorkingDays(DayNumber d, int n, bool allDays) const;
   DayNumber SubtractWorkingDays(DayNumber d, int n, bool allDays) const;
   int CountWorkingDays(DayNumber a, DayNumber b) const;

@@ -25,8 +25,10 @@ void NumberOutline(model::ProjectData& plan, bool useWbs) {
   auto& t = plan.tasks;
   uint32_t present = 0;
   for (int i = 1; i <= plan.taskCount; ++i) present |= t.flags[i];
-  const int deepest = (present & model::FlagHeader3) ? 3 : (present & model::FlagHeader2) ? 2
-                      : (present & model::FlagHeader1) ? 1 : 0;
+  const int deepest = (present & model::FlagHeader3)   ? 3
+                      : (present & model::FlagHeader2) ? 2
+                      : (present & model::FlagHeader1) ? 1
+                                                       : 0;
   int g1 = 0, g2 = 0, g3 = 0, n = 0;
   std::string text;
   for (int i = 1; i <= plan.taskCount; ++i) {

@@ -40,8 +40,9 @@ void RunIndex::Build(const model::ProjectData& plan) {
   std::vector<uint8_t> counts(linkCount + 1, 0);
   for (int i = 1; i <= linkCount; ++i) counts[i] = LinkCounts(plan, i) ? 1 : 0;
 
-  Bucket(rows, linkCount, [&](int i) { return counts[i] ? links.dependent[i] : 0; },
-         [](int i) { return static_cast<int32_t>(i); }, precedentStart_, precedentLinks_);
+  Bucket(
+      rows, linkCount, [&](int i) { return counts[i] ? links.dependent[i] : 0; },
+      [](int i) { return static_cast<int32_t>(i); }, precedentStart_, precedentLinks_);
 
   // The governing link of a pair is the first active link joining it: the
   // precedent links of the dependent are in link order, so the first match wins.
@@ -51,11 +52,12 @@ void RunIndex::Build(const model::ProjectData& plan) {
     }
     return int32_t{0};
   };
-  Bucket(rows, linkCount, [&](int i) { return counts[i] ? links.precedent[i] : 0; },
-         [&](int i) {
-           return DependentEntry{links.dependent[i], firstLinkOfPair(links.dependent[i], links.precedent[i])};
-         },
-         dependentStart_, dependents_);
+  Bucket(
+      rows, linkCount, [&](int i) { return counts[i] ? links.precedent[i] : 0; },
+      [&](int i) {
+        return DependentEntry{links.dependent[i], firstLinkOfPair(links.dependent[i], links.precedent[i])};
+      },
+      dependentStart_, dependents_);
 
   hasFinishDependents_.assign(rows + 2, 0);
   for (int i = 1; i <= linkCount; ++i) {
@@ -80,13 +82,14 @@ void RunIndex::Build(const model::ProjectData& plan) {
   if (static_cast<int>(topological_.size()) != rows) topological_.clear();
 
   const int assignmentCount = std::clamp<int32_t>(plan.assignmentCount, 0, model::MaxAssignments);
-  Bucket(rows, assignmentCount,
-         [&](int a) {
-           const int32_t task = plan.assignments.task[a];
-           const int32_t resource = plan.assignments.resource[a];
-           return task >= 1 && task <= rows && resource >= 1 && resource <= model::MaxResources ? task : 0;
-         },
-         [](int a) { return static_cast<int32_t>(a); }, assignmentStart_, assignments_);
+  Bucket(
+      rows, assignmentCount,
+      [&](int a) {
+        const int32_t task = plan.assignments.task[a];
+        const int32_t resource = plan.assignments.resource[a];
+        return task >= 1 && task <= rows && resource >= 1 && resource <= model::MaxResources ? task : 0;
+      },
+      [](int a) { return static_cast<int32_t>(a); }, assignmentStart_, assignments_);
 }
 
 }  // namespace schedule

@@ -4,8 +4,8 @@
 #include <bit>
 #include <vector>
 
-#include "schedule/day_steps.h"
 #include "schedule/day_ranks.h"
+#include "schedule/day_steps.h"
 #include "schedule/link_relations.h"
 
 namespace schedule {
@@ -80,42 +80,44 @@ SweepOutcome RunSweeps(const model::ProjectData& plan, Process process, const in
 
 }  // namespace
 
-SweepOutcome ForwardSweeps(model::ProjectData& plan, const RunIndex& index, const DayRanks& days,
-                           int64_t budget) {
+SweepOutcome ForwardSweeps(model::ProjectData& plan, const RunIndex& index, const DayRanks& days, int64_t budget) {
   auto& t = plan.tasks;
   const auto& links = plan.links;
   int64_t spent = 0;
-  return RunSweeps(plan, [&](int L, auto&& mark) {
-    ++spent;
-    if (t.earlyStart[L] == 0) return;
-    spent += index.DependentsEnd(L) - index.DependentsBegin(L);
-    for (auto* e = index.DependentsBegin(L); e != index.DependentsEnd(L); ++e) {
-      const int w = e->dependent;
-      bool changed = false;
-      if (t.statusNumber[L] + 1 > t.statusNumber[w]) {
-        t.statusNumber[w] = t.statusNumber[L] + 1;
-        changed = true;
-      }
-      if ((t.flags[w] & (model::FlagFixedFinish | model::FlagHeaderMask)) == 0) {
-        const int D = e->link;
-        bool raised = false;
-        auto raise = [&](dates::DayNumber& field, dates::DayNumber v) {
-          if (v > field) field = v, raised = true;
-        };
-        ForEachRelation(links, D, [&](auto from, auto to, int32_t lag) {
-          const auto v = days.AddLag(from == Side::Start ? t.earlyStart[L] : t.earlyFinish[L], lag);
-          raise(to == Side::Start ? t.earlyStart[w] : t.earlyFinish[w], v);
-        });
-        // Maxima in any order give the same finish, as long as the duration follows the start.
-        raise(t.earlyFinish[w], AddDuration(days, plan, t.earlyStart[w], w));
-        if (raised) {
-          t.governingLink[w] = D;
-          changed = true;
+  return RunSweeps(
+      plan,
+      [&](int L, auto&& mark) {
+        ++spent;
+        if (t.earlyStart[L] == 0) return;
+        spent += index.DependentsEnd(L) - index.DependentsBegin(L);
+        for (auto* e = index.DependentsBegin(L); e != index.DependentsEnd(L); ++e) {
+          const int w = e->dependent;
+          bool changed = false;
+          if (t.statusNumber[L] + 1 > t.statusNumber[w]) {
+            t.statusNumber[w] = t.statusNumber[L] + 1;
+            changed = true;
+          }
+          if ((t.flags[w] & (model::FlagFixedFinish | model::FlagHeaderMask)) == 0) {
+            const int D = e->link;
+            bool raised = false;
+            auto raise = [&](dates::DayNumber& field, dates::DayNumber v) {
+              if (v > field) field = v, raised = true;
+            };
+            ForEachRelation(links, D, [&](auto from, auto to, int32_t lag) {
+              const auto v = days.AddLag(from == Side::Start ? t.earlyStart[L] : t.earlyFinish[L], lag);
+              raise(to == Side::Start ? t.earlyStart[w] : t.earlyFinish[w], v);
+            });
+            // Maxima in any order give the same finish, as long as the duration follows the start.
+            raise(t.earlyFinish[w], AddDuration(days, plan, t.earlyStart[w], w));
+            if (raised) {
+              t.governingLink[w] = D;
+              changed = true;
+            }
+          }
+          if (changed) mark(w);
         }
-      }
-      if (changed) mark(w);
-    }
-  }, &spent, budget);
+      },
+      &spent, budget);
 }
 
 SweepOutcome BackwardSweeps(model::ProjectData& plan, const RunIndex& index, const DayRanks& days) {

@@ -46,9 +46,7 @@ constexpr const char* kBuiltInCustom[CustomColours::Count] = {
 
 }  // namespace
 
-const char* ColourItemName(int item) {
-  return (item >= 0 && item < ColourItemCount) ? kItems[item].name : "";
-}
+const char* ColourItemName(int item) { return (item >= 0 && item < ColourItemCount) ? kItems[item].name : ""; }
 
 Colour DefaultColour(int item) { return (item >= 0 && item < ColourItemCount) ? kItems[item].colour : 0; }
 
@@ -135,5 +133,3 @@ void CustomColours::Tidy() {
 }
 
 }  // namespace style
-
-

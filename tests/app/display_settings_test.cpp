@@ -37,8 +37,8 @@ TEST(DateFormatSetting, NamesAndTypeRoundTrip) {
   EXPECT_EQ(settings.values[std::make_pair(std::string("Days"), std::string("0"))], "Son");
 
   const dates::DateNames local = dates::PresetNames(dates::NamePreset::English);
-  const dates::DateNames read = dates::LoadDateNames(
-      [&](const std::string& s, const std::string& k) { return settings.read(s, k); }, local);
+  const dates::DateNames read =
+      dates::LoadDateNames([&](const std::string& s, const std::string& k) { return settings.read(s, k); }, local);
   EXPECT_EQ(read.months, format.names.months);
   EXPECT_EQ(read.days, format.names.days);
   EXPECT_EQ(app::ReadDateType(settings, "M/d/yyyy"), 5);

@@ -54,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
                     kNine,
                     "/p/new",
                     {"/p/new", "/p/1", "/p/2", "/p/3", "/p/4", "/p/5", "/p/6", "/p/7", "/p/8"}},
-        HistoryCase{"LetterCaseMakesADifferentEntry", {"/p/House.QVL"}, "/p/house.QVL", {"/p/house.QVL", "/p/House.QVL"}},
+        HistoryCase{
+            "LetterCaseMakesADifferentEntry", {"/p/House.QVL"}, "/p/house.QVL", {"/p/house.QVL", "/p/House.QVL"}},
         HistoryCase{"StoredDuplicatesAreDroppedAtStartUp", {"/a", "/b", "/a", "/c", "/b"}, "", {"/a", "/b", "/c"}},
         HistoryCase{"GapsCloseUp", {"/a", "", "/b"}, "", {"/a", "/b"}},
         HistoryCase{"LongPathIsKeptWhole", {}, "/" + std::string(400, 'x'), {"/" + std::string(400, 'x')}},

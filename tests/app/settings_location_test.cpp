@@ -21,9 +21,7 @@ class LocateSettingsFileTest : public testing::Test {
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
-  void TearDown() override {
-    fs::remove_all(dir_);
-  }
+  void TearDown() override { fs::remove_all(dir_); }
   fs::path dir_;
 };
 

@@ -49,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ClampToScreensTest,
     testing::Values(ClampCase{"inside stays", {100, 100, 750, 505}, {100, 100, 750, 505}},
                     ClampCase{"on the second screen stays", {2000, 300, 600, 400}, {2000, 300, 600, 400}},
-                    ClampCase{"right of every screen: first screen's edge", {9000, 100, 750, 505}, {1170, 100, 750, 505}},
+                    ClampCase{
+                        "right of every screen: first screen's edge", {9000, 100, 750, 505}, {1170, 100, 750, 505}},
                     ClampCase{"above and left", {-5000, -5000, 750, 505}, {0, 0, 750, 505}},
                     ClampCase{"half off the first screen's bottom", {100, 900, 750, 505}, {100, 575, 750, 505}},
                     ClampCase{"larger than its screen", {2000, 250, 3000, 3000}, {1920, 200, 1280, 800}},

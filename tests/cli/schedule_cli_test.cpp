@@ -8,9 +8,9 @@
 #include <memory>
 #include <sstream>
 
-#include "support/cli_runner.h"
 #include "files/project_file.h"
 #include "schedule/critical_path.h"
+#include "support/cli_runner.h"
 #include "support/plan_builder.h"
 
 namespace {
@@ -166,8 +166,8 @@ TEST(ScheduleCommand, ProjectValues) {
   const auto r = RunCli({"schedule", path, "--project"});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   const auto rows = Rows(r.out);
-  const std::vector<std::string> keys = {"taskCount",   "linkCount",  "resourceCount", "assignmentCount",
-                                         "projectStart", "latestFinish", "totalCost",   "earnedValue",
+  const std::vector<std::string> keys = {"taskCount",     "linkCount",        "resourceCount", "assignmentCount",
+                                         "projectStart",  "latestFinish",     "totalCost",     "earnedValue",
                                          "smallestFloat", "criticalThreshold"};
   ASSERT_EQ(rows.size(), keys.size());
   for (size_t k = 0; k < keys.size(); ++k) EXPECT_EQ(rows[k][0], keys[k]);
@@ -207,11 +207,11 @@ TEST(ScheduleCommand, FailuresAndTheirExitCodes) {
   EXPECT_EQ(Bytes(circle), before);
 
   for (const auto& args : std::vector<std::vector<std::string>>{{"schedule"},
-                                                                 {"schedule", circle, "--crit-type", "18"},
-                                                                 {"schedule", circle, "--today", "2026-02-30"},
-                                                                 {"schedule", circle, "--float-calendar-days", "2"},
-                                                                 {"resources", circle, "--bogus"},
-                                                                 {"show", "a", "b"}}) {
+                                                                {"schedule", circle, "--crit-type", "18"},
+                                                                {"schedule", circle, "--today", "2026-02-30"},
+                                                                {"schedule", circle, "--float-calendar-days", "2"},
+                                                                {"resources", circle, "--bogus"},
+                                                                {"show", "a", "b"}}) {
     r = RunCli(args);
     EXPECT_EQ(r.exitCode, 2) << args.back();
     EXPECT_NE(r.err.find("usage:"), std::string::npos) << args.back();
@@ -253,13 +253,13 @@ TEST(ResourcesCommand, OneLinePerResourceAndDay) {
   ASSERT_EQ(rows.size(), 1u + 3 * 2);  // Monday to the latest finish on Wednesday, two resources
   EXPECT_EQ(rows[0].size(), 11u);
   EXPECT_EQ(rows[1], (std::vector<std::string>{"0", std::to_string(Mon), "1", "Crane", "2.00", "1.50", "1", "1", "1",
-                                                "229", "229"}));
+                                               "229", "229"}));
   EXPECT_EQ(rows[2], (std::vector<std::string>{"0", std::to_string(Mon), "2", "Fitter", "1.00", "0.00", "0", "0", "1",
-                                                "229", "229"}));
+                                               "229", "229"}));
   EXPECT_EQ(rows[3], (std::vector<std::string>{"1", std::to_string(Tue), "1", "Crane", "1.00", "1.50", "0", "1", "0",
-                                                "100", "329"}));
+                                               "100", "329"}));
   EXPECT_EQ(rows[6], (std::vector<std::string>{"2", std::to_string(Wed), "2", "Fitter", "0.00", "0.00", "0", "0", "0",
-                                                "0", "329"}));
+                                               "0", "329"}));
 }
 
 TEST(ShowCommand, ScheduleTableWithCriticalMarks) {

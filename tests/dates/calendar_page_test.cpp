@@ -14,15 +14,14 @@ TEST(CalendarPageTest, DaysFallInTheirWeekdayColumns) {
     PageMonth page;
     int firstWeekday;  // 1 = Sunday
     int length;
-    int lastRow;       // row of the last day
+    int lastRow;  // row of the last day
   };
   const Case cases[] = {
       {{2, 2000}, 3, 29, 5},  // leap year by the 400 rule, starts on a Tuesday
       {{2, 1900}, 5, 28, 5},  // not a leap year
       {{2, 2015}, 1, 28, 4},  // starts on a Sunday: exactly four rows
       {{6, 2024}, 7, 30, 6},  // starts on a Saturday: six rows
-      {{1, 1900}, 2, 31, 5},
-      {{12, 2099}, 3, 31, 5},
+      {{1, 1900}, 2, 31, 5}, {{12, 2099}, 3, 31, 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.page.year * 100 + c.page.month);
@@ -57,8 +56,8 @@ TEST(CalendarPageTest, CaptionAndDayNameRow) {
   const CalendarPage page = dates::FillCalendarPage({6, 1999}, kEnglish);
   EXPECT_EQ(page.caption, dates::MonthYearCaption(6, 1999, kEnglish));
   for (int c = 0; c < CalendarPage::Columns; ++c) EXPECT_EQ(page.CellText(0, c), kEnglish.days[c + 1]);
-  EXPECT_EQ(page.CellText(6, 6), "");   // June 1999 needs five rows
-  EXPECT_EQ(page.CellText(9, 0), "");   // outside the grid
+  EXPECT_EQ(page.CellText(6, 6), "");  // June 1999 needs five rows
+  EXPECT_EQ(page.CellText(9, 0), "");  // outside the grid
   EXPECT_EQ(dates::FillCalendarPage({13, 2005}, kEnglish).shown.month, 12);
 }
 

@@ -12,11 +12,21 @@ TEST(DateFormatTest, EveryDateType) {
     const char* expected;
   };
   const Case cases[] = {
-      {0, 2453365, "25-Dec-2004"},       {1, 2453365, "25-12-2004"},     {2, 2453365, "25/12/2004"},
-      {3, 2453365, "Dec 25,2004"},       {4, 2453365, "12-25-2004"},     {5, 2453365, "12/25/2004"},
-      {6, 2453365, "2004-12-25"},        {7, 2453365, "0002453365"},     {8, 2453365, "1103990400"},
-      {8, 2440588, "0000057600"},        {-1, 2453365, "25-Dec-2004"},   {9, 2453365, "25-Dec-2004"},
-      {1234, 2453365, "25-Dec-2004"},    {0, 2451545, "01-Jan-2000"},    {3, 2451545, "Jan 01,2000"},
+      {0, 2453365, "25-Dec-2004"},
+      {1, 2453365, "25-12-2004"},
+      {2, 2453365, "25/12/2004"},
+      {3, 2453365, "Dec 25,2004"},
+      {4, 2453365, "12-25-2004"},
+      {5, 2453365, "12/25/2004"},
+      {6, 2453365, "2004-12-25"},
+      {7, 2453365, "0002453365"},
+      {8, 2453365, "1103990400"},
+      {8, 2440588, "0000057600"},
+      {-1, 2453365, "25-Dec-2004"},
+      {9, 2453365, "25-Dec-2004"},
+      {1234, 2453365, "25-Dec-2004"},
+      {0, 2451545, "01-Jan-2000"},
+      {3, 2451545, "Jan 01,2000"},
       // 1 January 2100 leaves the signed 32-bit range and wraps.
       {8, DateToDayNumber(1, 1, 2100), "-0192464896"},
   };
@@ -45,7 +55,9 @@ TEST(DateFormatTest, MissingAndLongMonthNames) {
 
 TEST(DateFormatTest, PresetsAreUtf8) {
   EXPECT_EQ(PresetNames(NamePreset::French).months[2], "F\xC3\xA9v");
-  EXPECT_EQ(PresetNames(NamePreset::Spanish).days[7], "S\xC3\xA1" "b");
+  EXPECT_EQ(PresetNames(NamePreset::Spanish).days[7],
+            "S\xC3\xA1"
+            "b");
   EXPECT_EQ(PresetNames(NamePreset::German).days[1], "Son");
   EXPECT_EQ(PresetNames(NamePreset::Roman).months[12], "XII");
   EXPECT_EQ(FormatDayNumber(DateToDayNumber(3, 8, 2004), 0, PresetNames(NamePreset::French)), "03-Ao\xC3\xBB-2004");

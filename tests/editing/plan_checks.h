@@ -41,14 +41,14 @@ inline void ExpectSamePlan(const model::ProjectData& a, const model::ProjectData
               x.lateStart == y.lateStart && x.earlyFinish == y.earlyFinish && x.lateFinish == y.lateFinish &&
               x.startFromFinish == y.startFromFinish && x.critical == y.critical && x.costCode == y.costCode &&
               x.eventCost == y.eventCost && x.manager == y.manager && x.eventDescription == y.eventDescription &&
-              x.uniqueKey == y.uniqueKey && x.notes == y.notes && x.calcOrder == y.calcOrder &&
-              x.flags == y.flags && x.pertPosition == y.pertPosition && x.totalFloat == y.totalFloat &&
-              x.fixedDate == y.fixedDate && x.percentComplete == y.percentComplete)
+              x.uniqueKey == y.uniqueKey && x.notes == y.notes && x.calcOrder == y.calcOrder && x.flags == y.flags &&
+              x.pertPosition == y.pertPosition && x.totalFloat == y.totalFloat && x.fixedDate == y.fixedDate &&
+              x.percentComplete == y.percentComplete)
       << "task table differs";
   const auto& l = a.links;
   const auto& m = b.links;
-  EXPECT_TRUE(l.dependent == m.dependent && l.precedent == m.precedent && l.lagFS == m.lagFS &&
-              l.lagSS == m.lagSS && l.lagFF == m.lagFF && l.linkClass == m.linkClass)
+  EXPECT_TRUE(l.dependent == m.dependent && l.precedent == m.precedent && l.lagFS == m.lagFS && l.lagSS == m.lagSS &&
+              l.lagFF == m.lagFF && l.linkClass == m.linkClass)
       << "link table differs";
   EXPECT_TRUE(a.assignments.task == b.assignments.task && a.assignments.resource == b.assignments.resource &&
               a.assignments.amount == b.assignments.amount)

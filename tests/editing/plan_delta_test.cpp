@@ -68,9 +68,21 @@ TEST(PlanDeltaTest, RowOperationsAndCellEditsUndoAndRedoExactly) {
       {"insert at the last row", [](ProjectData& p) { InsertTask(p, 8); }},
       {"append", [](ProjectData& p) { AddTask(p, 12); }},
       {"delete a row with links and assignments", [](ProjectData& p) { DeleteTask(p, 3); }},
-      {"copy and paste", [](ProjectData& p) { CopyRow(p, 5); PasteCopy(p, 2); }},
-      {"pick up and drop further down", [](ProjectData& p) { PickUpRow(p, 2); DropRow(p, 6); }},
-      {"pick up and drop further up", [](ProjectData& p) { PickUpRow(p, 7); DropRow(p, 2); }},
+      {"copy and paste",
+       [](ProjectData& p) {
+         CopyRow(p, 5);
+         PasteCopy(p, 2);
+       }},
+      {"pick up and drop further down",
+       [](ProjectData& p) {
+         PickUpRow(p, 2);
+         DropRow(p, 6);
+       }},
+      {"pick up and drop further up",
+       [](ProjectData& p) {
+         PickUpRow(p, 7);
+         DropRow(p, 2);
+       }},
       {"pick up alone", [](ProjectData& p) { PickUpRow(p, 5); }},
       {"split", [](ProjectData& p) { SplitTask(p, 3); }},
       {"insert a precedent row", [](ProjectData& p) { InsertPrecedentRowAbove(p, 5); }},
@@ -227,9 +239,7 @@ class RandomEdits {
           column[b] = make();
         }
         break;
-      case 0:
-        column[a] = make();
-        break;
+      case 0: column[a] = make(); break;
       case 1:
         for (int i = b; i > a; --i) column[i] = column[i - 1];
         column[a] = make();
@@ -300,8 +310,7 @@ TEST(PlanDeltaTest, ComposedDeltaEqualsTheDeltaOfBothEdits) {
        [](ProjectData& p) { ApplyCellEdit(p, 2, 2, "T2", "2"); }},
       {"an insert, then a duration elsewhere", [](ProjectData& p) { InsertTask(p, 2); },
        [](ProjectData& p) { ApplyCellEdit(p, 6, 2, "T5", "40"); }},
-      {"a split, then a delete", [](ProjectData& p) { SplitTask(p, 3); },
-       [](ProjectData& p) { DeleteTask(p, 1); }},
+      {"a split, then a delete", [](ProjectData& p) { SplitTask(p, 3); }, [](ProjectData& p) { DeleteTask(p, 1); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -343,7 +352,11 @@ TEST(PlanDeltaTest, RowOperationsOnAFullPlanKeepTheDeltaSmall) {
   using namespace editing;
   const EditCase cases[] = {
       {"insert at row 1", [](ProjectData& p) { ASSERT_TRUE(InsertTask(p, 1).done); }},
-      {"delete a row with links", [](ProjectData& p) { ASSERT_TRUE(TaskHasLinks(p, 2)); DeleteTask(p, 2); }},
+      {"delete a row with links",
+       [](ProjectData& p) {
+         ASSERT_TRUE(TaskHasLinks(p, 2));
+         DeleteTask(p, 2);
+       }},
       {"split", [](ProjectData& p) { ASSERT_TRUE(SplitTask(p, 2).done); }},
   };
   const auto start = FullPlan();

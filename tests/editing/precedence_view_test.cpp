@@ -96,7 +96,7 @@ TEST(LagGridCellStyle, LagTextsShowDayKindAndTheGoverningMark) {
   };
   plan->tasks.governingLink[3] = 2;
   const Case cases[] = {
-      {2, 1, "2", "2+"}, {2, 1, "-2", "2"}, {2, 1, "0", "0"}, {3, 1, "", ""},
+      {2, 1, "2", "2+"},         {2, 1, "-2", "2"},  {2, 1, "0", "0"},    {3, 1, "", ""},
       {4, 2, "-65534", "65534"}, {1, 1, "T1", "T1"}, {1, 2, "T2", "T2*"}, {0, 1, "1", "1"},
   };
   for (const auto& c : cases) {
@@ -159,7 +159,8 @@ TEST(LagGridCellStyle, FinishToFinishLinkCountsEvenWhenNotGoverning) {
   colours.Set(style::ColourCritical, 0x0000FF);
   plan->tasks.governingLink[3] = 2;
   plan->links.lagFF[1] = 0;
-  EXPECT_EQ(LagGridCellStyle(*plan, LagRows, colours, 1, 1, "T1", LagCellContext{.currentTask = 3}).textColour, 0x0000FFu);
+  EXPECT_EQ(LagGridCellStyle(*plan, LagRows, colours, 1, 1, "T1", LagCellContext{.currentTask = 3}).textColour,
+            0x0000FFu);
 }
 
 TEST(LagGridCellStyle, SpecialClassLabel) {

@@ -188,9 +188,9 @@ TEST(DeleteTaskQuestion, ChainAsksCautionOtherwiseConfirmUnlessInsertPanel) {
     DeleteQuestionKind kind;
   };
   const Case cases[] = {
-      {2, false, DeleteQuestionKind::Caution},  {2, true, DeleteQuestionKind::Caution},
-      {1, false, DeleteQuestionKind::Confirm},  {3, false, DeleteQuestionKind::Confirm},
-      {4, false, DeleteQuestionKind::Confirm},  {1, true, DeleteQuestionKind::None},
+      {2, false, DeleteQuestionKind::Caution}, {2, true, DeleteQuestionKind::Caution},
+      {1, false, DeleteQuestionKind::Confirm}, {3, false, DeleteQuestionKind::Confirm},
+      {4, false, DeleteQuestionKind::Confirm}, {1, true, DeleteQuestionKind::None},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.row);

@@ -33,7 +33,7 @@ TEST(TaskGridCellStyle, ColumnZeroShowsTheRelationToTheCurrentTask) {
   relations.allSuccessors = {4, 5};
   style::ColourTable colours;
   const std::pair<int, style::Colour> expected[] = {
-      {1, RelationTransitivePrecedent}, {2, RelationDirectPrecedent}, {3, RelationCurrent},
+      {1, RelationTransitivePrecedent}, {2, RelationDirectPrecedent},     {3, RelationCurrent},
       {4, RelationDirectDependent},     {5, RelationTransitiveDependent}, {6, Fixed},
   };
   for (const auto& [row, colour] : expected) {

@@ -5,9 +5,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "support/cli_runner.h"
 #include "files/project_file.h"
 #include "plan_fixture.h"
+#include "support/cli_runner.h"
 
 namespace fs = std::filesystem;
 
@@ -53,14 +53,13 @@ class ExchangeCliTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(ExchangeCliTest, ReportPrintsCalculatedLines) {
-  const CliResult r = RunCli({"report", plan_, "--line-numbers", "--precedents", "--today", "2005-01-03",
-                              "--date-type", "6"});
+  const CliResult r =
+      RunCli({"report", plan_, "--line-numbers", "--precedents", "--today", "2005-01-03", "--date-type", "6"});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_NE(r.out.find("Project:Shed\n"), std::string::npos);
   EXPECT_NE(r.out.find("Date:   2005-01-03\n"), std::string::npos);
   EXPECT_NE(r.out.find("  2    Build, then paint"), std::string::npos);
-  EXPECT_NE(r.out.find(" 2005-01-06   2005-01-06   2005-01-13   2005-01-13     0+Crit.\n"), std::string::npos)
-      << r.out;
+  EXPECT_NE(r.out.find(" 2005-01-06   2005-01-06   2005-01-13   2005-01-13     0+Crit.\n"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("1 Design <b> & \"plan\"\n"), std::string::npos);
 }
 
@@ -97,8 +96,8 @@ TEST_F(ExchangeCliTest, CommaExportImportsBackIntoANewPlan) {
   const fs::path csv = dir_ / "shed.csv";
   ASSERT_EQ(RunCli({"export", plan_, "--format", "csv", "-o", csv.string()}).exitCode, 0);
   const fs::path out = dir_ / "copy.qvl";
-  const CliResult r = RunCli({"import", csv.string(), "--into", "new", "-o", out.string(), "--map", "duration=2",
-                              "--chain"});
+  const CliResult r =
+      RunCli({"import", csv.string(), "--into", "new", "-o", out.string(), "--map", "duration=2", "--chain"});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   auto plan = Open(out);
   ASSERT_EQ(plan->taskCount, 2);

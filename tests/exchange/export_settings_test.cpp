@@ -44,9 +44,9 @@ TEST(ExportSettingsTest, WebPageFromTheReportOptions) {
   EXPECT_EQ(options.destination, ExportDestination::WebPage);
   EXPECT_EQ(options.rows, ExportRowFilter::All);
   EXPECT_TRUE(options.headings);
-  const bool expected[ExportColumnCount] = {
-      true /*row*/,  true /*dur*/,  true /*es*/,   false /*ls*/,  true /*ef*/,   false /*lf*/,
-      false /*flt*/, true /*cost*/, true /*code*/, false /*mgr*/, false /*key*/, true /*pct*/,
-      true /*prec*/, true /*dep*/,  false /*res*/, false /*notes*/, true /*status*/};
+  const bool expected[ExportColumnCount] = {true /*row*/,    true /*dur*/,  true /*es*/,   false /*ls*/,  true /*ef*/,
+                                            false /*lf*/,    false /*flt*/, true /*cost*/, true /*code*/, false /*mgr*/,
+                                            false /*key*/,   true /*pct*/,  true /*prec*/, true /*dep*/,  false /*res*/,
+                                            false /*notes*/, true /*status*/};
   for (int c = 0; c < ExportColumnCount; ++c) EXPECT_EQ(options.columns[c], expected[c]) << ExportColumnKeyword(c);
 }

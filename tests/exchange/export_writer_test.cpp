@@ -229,8 +229,9 @@ TEST(ExportTest, WebPageColoursComeFromTheColourItems) {
   auto o = Options(ExportDestination::WebPage);
   o.colours = {"010203", "0A0B0C", "111111", "222222", "333333", "444444"};
   const std::string page = WriteExport(*plan, o);
-  EXPECT_NE(page.find("<BODY BGCOLOR=\"#010203\" TEXT=\"#111111\" LINK=\"#0A0B0C\" VLINK=\"#0A0B0C\" ALINK=\"#0A0B0C\">"),
-            std::string::npos);
+  EXPECT_NE(
+      page.find("<BODY BGCOLOR=\"#010203\" TEXT=\"#111111\" LINK=\"#0A0B0C\" VLINK=\"#0A0B0C\" ALINK=\"#0A0B0C\">"),
+      std::string::npos);
   EXPECT_NE(page.find("BGCOLOR=\"#333333\" BORDERCOLOR=\"#222222\" BORDERCOLORDARK=\"#222222\" "
                       "BORDERCOLORLIGHT=\"#222222\"><TR><TD> \n"),
             std::string::npos);

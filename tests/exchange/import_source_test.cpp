@@ -76,8 +76,14 @@ TEST(ImportSourceTest, LimitsOfLinesFieldsAndLineLength) {
 }
 
 TEST(ImportSourceTest, OlderFilesReadAsWindows1252) {
-  EXPECT_EQ(ReadImportSource("Caf\xE9,\x80" "5\n").rows, (Rows{{"Café", "€5"}}));
-  EXPECT_EQ(ReadImportSource("\xEF\xBB\xBF" "Café,x\n").rows, (Rows{{"Café", "x"}}));
+  EXPECT_EQ(ReadImportSource("Caf\xE9,\x80"
+                             "5\n")
+                .rows,
+            (Rows{{"Café", "€5"}}));
+  EXPECT_EQ(ReadImportSource("\xEF\xBB\xBF"
+                             "Café,x\n")
+                .rows,
+            (Rows{{"Café", "x"}}));
 }
 
 TEST(ImportSourceTest, CellsOutsideTheGridAreEmpty) {

@@ -50,8 +50,8 @@ TEST(ImportTasksTest, InsertsAheadOfTheCurrentRowAndChainsOnlyTheNewTasks) {
   EXPECT_EQ(outcome.imported, 3);
   EXPECT_EQ(outcome.currentRow, 8);
   using editing::RowShift;
-  EXPECT_EQ(outcome.shifts, (std::vector<RowShift>{{RowShift::Inserted, 5}, {RowShift::Inserted, 6},
-                                                   {RowShift::Inserted, 7}}));
+  EXPECT_EQ(outcome.shifts,
+            (std::vector<RowShift>{{RowShift::Inserted, 5}, {RowShift::Inserted, 6}, {RowShift::Inserted, 7}}));
   EXPECT_EQ(plan->taskCount, 13);
   EXPECT_EQ(plan->tasks.name[5], "Aa");
   EXPECT_EQ(plan->tasks.name[7], "Cc");
@@ -102,10 +102,18 @@ TEST(ImportTasksTest, WbsHeaderFlag) {
     int depth;
     uint32_t flag;
   } cases[] = {
-      {"1", 3, model::FlagHeader1},   {"1.1", 3, model::FlagHeader2}, {"1.1.1", 3, 0},
-      {"1.2", 3, model::FlagHeader2}, {"2", 3, model::FlagHeader1},   {"2", 1, 0},
-      {"1.0", 3, model::FlagHeader1}, {"1.0.0", 3, model::FlagHeader1}, {"0.0", 3, 0},
-      {"1.1.1", 4, model::FlagHeader3}, {"1.1.1.1", 5, 0},            {"A.B", 3, 0},
+      {"1", 3, model::FlagHeader1},
+      {"1.1", 3, model::FlagHeader2},
+      {"1.1.1", 3, 0},
+      {"1.2", 3, model::FlagHeader2},
+      {"2", 3, model::FlagHeader1},
+      {"2", 1, 0},
+      {"1.0", 3, model::FlagHeader1},
+      {"1.0.0", 3, model::FlagHeader1},
+      {"0.0", 3, 0},
+      {"1.1.1", 4, model::FlagHeader3},
+      {"1.1.1.1", 5, 0},
+      {"A.B", 3, 0},
       {"", 2, 0},
   };
   for (const auto& c : cases) EXPECT_EQ(WbsHeaderFlag(c.code, c.depth), c.flag) << c.code << " " << c.depth;
@@ -130,11 +138,15 @@ TEST(ImportTasksTest, SkipsHeadingsAndBlankNames) {
 TEST(ImportTasksTest, FieldsAreCutAndPercentKeptOnlyInRange) {
   const std::string longName(140, 'n');
   const std::string longCode(70, 'c');
-  const std::string source = longName + "\t12 days\t" + longCode + "\tMo\tK1\t55\tnote\n" +
-                             "B\t\tx\ty\tz\t150\t\nC\t-2\t\t\t\tabc\t\n";
+  const std::string source =
+      longName + "\t12 days\t" + longCode + "\tMo\tK1\t55\tnote\n" + "B\t\tx\ty\tz\t150\t\nC\t-2\t\t\t\tabc\t\n";
   auto plan = StartupPlan();
-  const auto settings = Columns({{FieldDuration, 1}, {FieldCostCode, 2}, {FieldManager, 3}, {FieldUniqueKey, 4},
-                                 {FieldPercent, 5}, {FieldNotes, 6}});
+  const auto settings = Columns({{FieldDuration, 1},
+                                 {FieldCostCode, 2},
+                                 {FieldManager, 3},
+                                 {FieldUniqueKey, 4},
+                                 {FieldPercent, 5},
+                                 {FieldNotes, 6}});
   ASSERT_TRUE(ImportTasks(*plan, ReadImportSource(source), settings, 1).done);
   const auto& t = plan->tasks;
   ASSERT_EQ(plan->taskCount, 3);
@@ -178,8 +190,8 @@ TEST(ImportTasksTest, RefusesWhatDoesNotFitAndChangesNothing) {
 }
 
 TEST(ImportTasksTest, CommaExportReadsBackToTheSameNames) {
-  const std::vector<std::string> names = {"Say \"hi\", then go", "Plain", "Trailing quote\"", "Comma, inside",
-                                          "\"Quoted\"", "Café à côté"};
+  const std::vector<std::string> names = {"Say \"hi\", then go", "Plain",      "Trailing quote\"",
+                                          "Comma, inside",       "\"Quoted\"", "Café à côté"};
   auto source = fixture::EmptyPlan();
   for (const auto& name : names) fixture::AddTask(*source, {name, 3, 0});
   ExportOptions options;

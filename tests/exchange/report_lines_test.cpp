@@ -37,8 +37,7 @@ TEST(TextColumnsTest, WrapsAtTheLastBreakWithinTheWidth) {
       {"short name", 36, {"short name"}},
       {"", 36, {}},
       // A blank at the break is dropped.
-      {"Excavate foundations and pour the concrete slab", 36,
-       {"Excavate foundations and pour the", "concrete slab"}},
+      {"Excavate foundations and pour the concrete slab", 36, {"Excavate foundations and pour the", "concrete slab"}},
       // Any other break character begins the next line.
       {"abcdefghij-klmnop", 12, {"abcdefghij", "-klmnop"}},
       // No break character: the first width characters.
@@ -48,7 +47,9 @@ TEST(TextColumnsTest, WrapsAtTheLastBreakWithinTheWidth) {
       // Notes wrap at 61: exactly 61 characters stay whole, the 62nd may be the break.
       {std::string(61, 'x'), 61, {std::string(61, 'x')}},
       {std::string(61, 'x') + " y", 61, {std::string(61, 'x'), "y"}},
-      {std::string(30, 'x') + " " + std::string(31, 'z') + "q", 61, {std::string(30, 'x'), std::string(32, 'z').substr(0, 31) + "q"}},
+      {std::string(30, 'x') + " " + std::string(31, 'z') + "q",
+       61,
+       {std::string(30, 'x'), std::string(32, 'z').substr(0, 31) + "q"}},
       // Accented letters count as one character each and as letters.
       {"Été économique préparé", 12, {"Été", "économique", "préparé"}},
   };
@@ -110,8 +111,13 @@ TEST(ReportTest, StatusMarks) {
     uint32_t flags;
     const char* mark;
   } cases[] = {
-      {-2, 0, "Crit."}, {0, 0, "Crit."}, {1, 0, "Marg."}, {3, 0, "Marg."}, {4, 0, "     "},
-      {0, model::FlagFixedFinish, "Fixed"}, {9, model::FlagFixedFinish, "Fixed"},
+      {-2, 0, "Crit."},
+      {0, 0, "Crit."},
+      {1, 0, "Marg."},
+      {3, 0, "Marg."},
+      {4, 0, "     "},
+      {0, model::FlagFixedFinish, "Fixed"},
+      {9, model::FlagFixedFinish, "Fixed"},
   };
   for (const auto& c : cases) {
     auto plan = fixture::EmptyPlan();

@@ -14,7 +14,7 @@ TEST(RtfTest, EscapesSpecialAndNonAsciiCharacters) {
       {"Café €", "Caf\\'e9 \\'80"},
       {"→", "\\u8594?"},
       {"Ω", "\\u937?"},
-      {"\xEF\xBF\xBD", "\\u-3?"},                 // U+FFFD goes as a signed 16-bit value
+      {"\xEF\xBF\xBD", "\\u-3?"},                   // U+FFFD goes as a signed 16-bit value
       {"\xF0\x9F\x98\x80", "\\u-10179?\\u-8704?"},  // past the basic plane: a surrogate pair
       {"a\tb\x01", "a\\tab b "},
   };
@@ -23,10 +23,8 @@ TEST(RtfTest, EscapesSpecialAndNonAsciiCharacters) {
 
 TEST(RtfTest, OneParagraphPerLineWithStyles) {
   std::vector<ReportLine> lines = {
-      {"Company:{Acme}", KindBold, 0, true, false, 0},
-      {"   plain", KindTaskMain, 1, false, false, 0},
-      {"   precedent", KindPrecedent, 1, false, true, 0},
-      {"0123456789", KindContinuation, 2, false, false, 4},
+      {"Company:{Acme}", KindBold, 0, true, false, 0},    {"   plain", KindTaskMain, 1, false, false, 0},
+      {"   precedent", KindPrecedent, 1, false, true, 0}, {"0123456789", KindContinuation, 2, false, false, 4},
       {"", KindContinuation, 0, false, false, 0},
   };
   const std::string rtf = WriteRtf(lines);

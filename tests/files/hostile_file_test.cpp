@@ -34,9 +34,14 @@ TEST(HostileFileTest, CountsOutsideTheTablesAreRefusedAndLeaveThePlanCleared) {
     int32_t value;
   };
   const Case cases[] = {
-      {"tasks", 0, 1001},          {"tasks", 0, -1},          {"tasks", 0, INT32_MAX},
-      {"links", 4, 2001},          {"links", 4, INT32_MIN},   {"resources", at.resourceCount, 500},
-      {"resources", at.resourceCount, -3}, {"assignments", at.assignmentCount, 2000},
+      {"tasks", 0, 1001},
+      {"tasks", 0, -1},
+      {"tasks", 0, INT32_MAX},
+      {"links", 4, 2001},
+      {"links", 4, INT32_MIN},
+      {"resources", at.resourceCount, 500},
+      {"resources", at.resourceCount, -3},
+      {"assignments", at.assignmentCount, 2000},
       {"assignments", at.assignmentCount, -1},
   };
   for (const Case& c : cases) {
@@ -62,10 +67,10 @@ TEST(HostileFileTest, RowReferencesOutsideTheTablesAreRefused) {
   const std::string good = ReadBytes(folder.File("ok.QVL"));
   const SectionOffsets at(2, 1, 1, 1);
   const std::pair<size_t, int32_t> cases[] = {
-      {at.links + 20, 1001},           // link 1 dependent
-      {at.links + 24, -4},             // link 1 precedent
-      {at.assignments + 12, 5000},     // assignment 1 task
-      {at.assignments + 16, 500},      // assignment 1 resource
+      {at.links + 20, 1001},        // link 1 dependent
+      {at.links + 24, -4},          // link 1 precedent
+      {at.assignments + 12, 5000},  // assignment 1 task
+      {at.assignments + 16, 500},   // assignment 1 resource
   };
   for (const auto& [offset, value] : cases) {
     std::string bytes = good;
@@ -144,7 +149,8 @@ TEST(HostileFileTest, EveryTruncationOpensWithDefaultsForWhatIsMissing) {
     ASSERT_EQ(p->links.lagFF[1], has(at.links + 40) ? -2 : 0);
     ASSERT_EQ(p->workingDays.IsWorkingDay(Jan6th2025), !has(at.resourceCount));
     ASSERT_EQ(p->resourceCount, has(at.resources) ? 1 : 0);
-    ASSERT_EQ(p->resources.name[1], has(at.resources) ? (has(at.resources + 55 + 51) ? "Crew" : "~UN-NAMED RESOURCE # 1") : "");
+    ASSERT_EQ(p->resources.name[1],
+              has(at.resources) ? (has(at.resources + 55 + 51) ? "Crew" : "~UN-NAMED RESOURCE # 1") : "");
     // The assignment section is read only whole rows at a time; a row cut short has no
     // resource and is dropped.
     ASSERT_EQ(p->assignmentCount, has(at.assignments + 12 + 8) ? 1 : 0);

@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include "files/profile_store.h"
 #include "file_test_support.h"
+#include "files/profile_store.h"
 #include "files/project_file.h"
 
 using files::ClearLock;

@@ -18,7 +18,7 @@ TEST(PlanOptionsTest, SavedValuesApplyOnlyFromRowTwoAndOnlyWhenSet) {
   const Case cases[] = {
       {1, 20, 5, 3, 1, false, 13, 8, 127, 127},  // saved on the first row: nothing applies
       {2, 20, 5, 3, 1, true, 20, 5, 3, 1},
-      {2, 0, -1, 0, 0, true, 13, 8, 127, 127},   // unset values keep what the plan had
+      {2, 0, -1, 0, 0, true, 13, 8, 127, 127},  // unset values keep what the plan had
   };
   for (const Case& c : cases) {
     auto plan = StartupPlan();

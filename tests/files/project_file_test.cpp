@@ -396,7 +396,7 @@ TEST(ProjectFileTest, SavingLeavesThePlanAsItWas) {
   TempFolder folder;
   auto plan = SmallPlan();
   // What the file packs or marks differently from memory.
-  plan->tasks.percentComplete[2] = 101;  // written as 0
+  plan->tasks.percentComplete[2] = 101;       // written as 0
   plan->tasks.fixedDate[0] = Jan6th2025 - 3;  // record 0 carries projectStart instead
   plan->settings[model::SettingsBlock::HundredthsMarker] = 0;
   plan->undoList.columns[3][0] = 1700000000;  // the side file is written too

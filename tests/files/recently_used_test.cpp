@@ -75,8 +75,11 @@ TEST(RecentlyUsed, OtherProgramsBookmarksAndMetadataAreKept) {
   ASSERT_TRUE(other);
   EXPECT_STREQ(other.attribute("visited").value(), "2023-01-01T10:00:00.000000Z");
   EXPECT_EQ(Application(other, "Text Editor").attribute("count").as_int(), 3);
-  EXPECT_STREQ(other.child("info").find_child_by_attribute("metadata", "owner", "http://example.org/private")
-                   .child("secret").attribute("value").value(),
+  EXPECT_STREQ(other.child("info")
+                   .find_child_by_attribute("metadata", "owner", "http://example.org/private")
+                   .child("secret")
+                   .attribute("value")
+                   .value(),
                "42");
   EXPECT_TRUE(Bookmark(doc, "file:///home/pat/house.QVL"));
   EXPECT_NE(merged.find("<!-- kept -->"), std::string::npos);

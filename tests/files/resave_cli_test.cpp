@@ -1,9 +1,9 @@
 // `quorvel-cli resave IN OUT`.
 #include <gtest/gtest.h>
 
-#include "support/cli_runner.h"
 #include "file_test_support.h"
 #include "files/project_file.h"
+#include "support/cli_runner.h"
 
 namespace {
 
@@ -35,7 +35,8 @@ TEST(ResaveCliTest, ErrorsExit2AndNeverWriteTheInput) {
     std::string errContains;
   };
   const Case cases[] = {
-      {{"resave", folder.File("missing.QVL"), folder.File("o1.QVL")}, "Unable to open file: " + folder.File("missing.QVL")},
+      {{"resave", folder.File("missing.QVL"), folder.File("o1.QVL")},
+       "Unable to open file: " + folder.File("missing.QVL")},
       {{"resave", folder.File("bad.QVL"), folder.File("o2.QVL")}, "5000 tasks"},
       {{"resave", in, in}, "is the input file"},
       {{"resave", in, folder.File("alias.QVL")}, "is the input file"},

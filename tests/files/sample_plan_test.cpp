@@ -69,17 +69,13 @@ std::unique_ptr<model::ProjectData> HousePlan() {
   p.tasks.costCode[6] = "FR-01";
 
   const Link links[] = {
-      {2, 3, 0, LagUnused, LagUnused},
-      {3, 4, 0, LagUnused, LagUnused},
-      {4, 6, 3, LagUnused, LagUnused},          // three calendar days of curing
-      {6, 7, LagUnused, -4, LagUnused},         // roof starts 4 working days into framing
-      {7, 8, 0, LagUnused, LagUnused},
-      {6, 10, 0, LagUnused, LagUnused},
-      {10, 11, LagUnused, -1, -1},              // electrics follow plumbing by a day at both ends
-      {8, 13, 0, LagUnused, LagUnused},
-      {11, 13, 0, LagUnused, LagUnused},
-      {13, 14, 0, LagUnused, LagUnused},
-      {14, 15, LagUnused, LagUnused, 2},        // floors finish 2 days after painting
+      {2, 3, 0, LagUnused, LagUnused},   {3, 4, 0, LagUnused, LagUnused},
+      {4, 6, 3, LagUnused, LagUnused},   // three calendar days of curing
+      {6, 7, LagUnused, -4, LagUnused},  // roof starts 4 working days into framing
+      {7, 8, 0, LagUnused, LagUnused},   {6, 10, 0, LagUnused, LagUnused},
+      {10, 11, LagUnused, -1, -1},  // electrics follow plumbing by a day at both ends
+      {8, 13, 0, LagUnused, LagUnused},  {11, 13, 0, LagUnused, LagUnused},
+      {13, 14, 0, LagUnused, LagUnused}, {14, 15, LagUnused, LagUnused, 2},  // floors finish 2 days after painting
       {15, 16, 0, LagUnused, LagUnused},
   };
   p.linkCount = static_cast<int>(std::size(links));

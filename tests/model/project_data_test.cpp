@@ -23,8 +23,8 @@ TEST(ProjectDataTest, StartupDefaults) {
   EXPECT_EQ(plan->tasks.name[1], "Open existing project or select \"File New\"");
   EXPECT_EQ(plan->today, 2453365);
   EXPECT_EQ(plan->projectStart, 2453365);
-  for (auto* column : {&plan->tasks.earlyStart, &plan->tasks.lateStart, &plan->tasks.earlyFinish,
-                       &plan->tasks.lateFinish})
+  for (auto* column :
+       {&plan->tasks.earlyStart, &plan->tasks.lateStart, &plan->tasks.earlyFinish, &plan->tasks.lateFinish})
     EXPECT_EQ((*column)[1], 2453365);
   EXPECT_EQ(plan->recalcNeeded, 1);
   EXPECT_EQ(plan->ganttScale, 13);

@@ -15,11 +15,11 @@ TEST(TextEncodingTest, FitToFieldCutsOnCharacterBoundaries) {
 }
 
 TEST(TextEncodingTest, StoredTextDecoding) {
-  EXPECT_EQ(DecodeStoredText("Caf\xC3\xA9"), "Caf\xC3\xA9");        // valid UTF-8 stays
-  EXPECT_EQ(DecodeStoredText("Caf\xE9"), "Caf\xC3\xA9");             // Windows-1252 e-acute
-  EXPECT_EQ(DecodeStoredText("\x80 5"), "\xE2\x82\xAC 5");           // euro sign
-  EXPECT_FALSE(IsValidUtf8("\xC0\xAF"));                             // overlong
-  EXPECT_FALSE(IsValidUtf8("\xED\xA0\x80"));                         // surrogate
+  EXPECT_EQ(DecodeStoredText("Caf\xC3\xA9"), "Caf\xC3\xA9");  // valid UTF-8 stays
+  EXPECT_EQ(DecodeStoredText("Caf\xE9"), "Caf\xC3\xA9");      // Windows-1252 e-acute
+  EXPECT_EQ(DecodeStoredText("\x80 5"), "\xE2\x82\xAC 5");    // euro sign
+  EXPECT_FALSE(IsValidUtf8("\xC0\xAF"));                      // overlong
+  EXPECT_FALSE(IsValidUtf8("\xED\xA0\x80"));                  // surrogate
 }
 
 TEST(TextEncodingTest, CodePointsAndCp1252) {

@@ -64,20 +64,41 @@ TEST(OpenAndCalculate, SavedOptionsSetThePlanValuesAndTheChoices) {
     int ganttScale, pertScale;
     uint32_t selectMask, showMask;
   };
-  const CalculationChoices ticked{.critType = 4, .floatCalendarDays = false, .useWbs = true, .autoUpdateProgress = true};
+  const CalculationChoices ticked{
+      .critType = 4, .floatCalendarDays = false, .useWbs = true, .autoUpdateProgress = true};
   const Case cases[] = {
       {"saved on row 1: only the resets of an open",
-       {1, 5, 1, 1, 1, 20, 4, 0x01, 0x01}, ticked,
-       {.critType = 1, .floatCalendarDays = false, .useWbs = false, .autoUpdateProgress = true}, 13, 8, 0x7F, 0x7F},
+       {1, 5, 1, 1, 1, 20, 4, 0x01, 0x01},
+       ticked,
+       {.critType = 1, .floatCalendarDays = false, .useWbs = false, .autoUpdateProgress = true},
+       13,
+       8,
+       0x7F,
+       0x7F},
       {"saved on row 2: every choice and plan value",
-       {2, 5, 0, 1, 1, 20, 4, 0x7D, 0x05}, {},
-       {.critType = 5, .floatCalendarDays = false, .useWbs = true, .autoUpdateProgress = true}, 20, 4, 0x7D, 0x05},
+       {2, 5, 0, 1, 1, 20, 4, 0x7D, 0x05},
+       {},
+       {.critType = 5, .floatCalendarDays = false, .useWbs = true, .autoUpdateProgress = true},
+       20,
+       4,
+       0x7D,
+       0x05},
       {"saved choices switched off win over ticked ones",
-       {3, 0, 0, 0, 0, 13, 8, 0x7F, 0x7F}, ticked,
-       {.critType = 0, .floatCalendarDays = false, .useWbs = false, .autoUpdateProgress = false}, 13, 8, 0x7F, 0x7F},
+       {3, 0, 0, 0, 0, 13, 8, 0x7F, 0x7F},
+       ticked,
+       {.critType = 0, .floatCalendarDays = false, .useWbs = false, .autoUpdateProgress = false},
+       13,
+       8,
+       0x7F,
+       0x7F},
       {"zero scales and masks keep the plan's own",
-       {2, 1, 1, 0, 0, 0, 0, 0, 0}, {},
-       {.critType = 1, .floatCalendarDays = true, .useWbs = false, .autoUpdateProgress = false}, 13, 8, 0x7F, 0x7F},
+       {2, 1, 1, 0, 0, 0, 0, 0, 0},
+       {},
+       {.critType = 1, .floatCalendarDays = true, .useWbs = false, .autoUpdateProgress = false},
+       13,
+       8,
+       0x7F,
+       0x7F},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -138,13 +159,15 @@ TEST(OpenAndCalculate, ARefusedFileLeavesTheClearedPlanUncalculated) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     auto plan = ThreeTaskPlan();
-    const CalculationChoices ticked{.critType = 4, .floatCalendarDays = false, .useWbs = true, .autoUpdateProgress = true};
+    const CalculationChoices ticked{
+        .critType = 4, .floatCalendarDays = false, .useWbs = true, .autoUpdateProgress = true};
     const OpenOutcome outcome = OpenAndCalculate(c.path, *plan, RequestWith(ticked));
     EXPECT_FALSE(outcome.file.ok);
     EXPECT_EQ(outcome.file.caption, files::InvalidFileCaption);
     EXPECT_FALSE(outcome.calculated());
-    EXPECT_EQ(outcome.choices,
-              (CalculationChoices{.critType = 1, .floatCalendarDays = false, .useWbs = false, .autoUpdateProgress = true}));
+    EXPECT_EQ(
+        outcome.choices,
+        (CalculationChoices{.critType = 1, .floatCalendarDays = false, .useWbs = false, .autoUpdateProgress = true}));
     EXPECT_EQ(plan->taskCount, 1);
     EXPECT_EQ(plan->tasks.name[1], files::ClearedTaskName);
     EXPECT_EQ(plan->today, ReportingDay);

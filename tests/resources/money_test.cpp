@@ -11,9 +11,11 @@ TEST(ParseHundredths, Cases) {
     const char* text;
     int32_t hundredths;
   } cases[] = {
-      {"2.345", 235}, {"2.344", 234}, {"1.5", 150}, {"1", 100},       {" 3", 300},   {"+0.29", 29},
-      {"0.005", 1},   {"0.004", 0},   {"-1", 0},    {"-0.001", 0},    {"", 0},       {"abc", 0},
-      {".75", 75},    {"12.5kg", 1250}, {"7.", 700}, {"99999999999", INT32_MAX}, {"2.999", 300},
+      {"2.345", 235}, {"2.344", 234},   {"1.5", 150}, {"1", 100},
+      {" 3", 300},    {"+0.29", 29},    {"0.005", 1}, {"0.004", 0},
+      {"-1", 0},      {"-0.001", 0},    {"", 0},      {"abc", 0},
+      {".75", 75},    {"12.5kg", 1250}, {"7.", 700},  {"99999999999", INT32_MAX},
+      {"2.999", 300},
   };
   for (const auto& c : cases) EXPECT_EQ(resources::ParseHundredths(c.text), c.hundredths) << c.text;
 }
@@ -22,12 +24,12 @@ TEST(UseCost, ExactTruncationTowardZero) {
   const struct {
     int64_t base, days, amount, costPerDay, result;
   } cases[] = {
-      {0, 1, 29, 100, 29},        // 0.29 x 100: binary floating point gives 28
-      {0, 2, 150, 100, 300},      //
-      {7, 2, 150, 100, 307},      //
-      {0, 1, 150, 3, 4},          // 4.5 truncated
-      {0, 1, 150, -3, -4},        // toward zero, not down
-      {10, 1, 150, -3, 5},        // 10 - 4.5 = 5.5
+      {0, 1, 29, 100, 29},                              // 0.29 x 100: binary floating point gives 28
+      {0, 2, 150, 100, 300},                            //
+      {7, 2, 150, 100, 307},                            //
+      {0, 1, 150, 3, 4},                                // 4.5 truncated
+      {0, 1, 150, -3, -4},                              // toward zero, not down
+      {10, 1, 150, -3, 5},                              // 10 - 4.5 = 5.5
       {0, 1000000, 2000000000, 2000000000, INT64_MAX},  // saturates
   };
   for (const auto& c : cases) {

@@ -6,9 +6,9 @@
 #include <random>
 
 #include "resources/resource_usage.h"
-#include "support/plan_builder.h"
 #include "schedule/plan_compare.h"
 #include "schedule/plan_generator.h"
+#include "support/plan_builder.h"
 
 namespace schedule_test {
 namespace {
@@ -245,8 +245,9 @@ TEST(CriticalPath, OutlineNumbers) {
       {"no headers", {0, 0, 0}, {"1", "2", "3"}},
       {"level 1", {1, 0, 0, 1, 0}, {"01.00", "01.01", "01.02", "02.00", "02.01"}},
       {"level 2", {1, 2, 0, 0}, {"01.00.00", "01.01.00", "01.01.01", "01.01.02"}},
-      {"level 3", {1, 2, 3, 0, 2, 0}, {"01.00.00.00", "01.01.00.00", "01.01.01.00", "01.01.01.01", "01.02.00.00",
-                                        "01.02.00.01"}},
+      {"level 3",
+       {1, 2, 3, 0, 2, 0},
+       {"01.00.00.00", "01.01.00.00", "01.01.01.00", "01.01.01.01", "01.02.00.00", "01.02.00.01"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -308,8 +309,8 @@ TEST(CriticalPath, SwitchedOffLinkClassHasNoEffect) {
 TEST(CriticalPath, LinksToRowsOutsideThePlanAreIgnored) {
   PlanBuilder b(Mon);
   const int a = b.Task(2);
-  b.Link(0, a);     // a link still being added
-  b.Link(a, 999);   // damaged
+  b.Link(0, a);    // a link still being added
+  b.Link(a, 999);  // damaged
   b.Link(-4, a);
   auto& p = b.Plan();
   ASSERT_TRUE(Calc(p).Calculated());
@@ -321,7 +322,7 @@ TEST(CriticalPath, LinksToRowsOutsideThePlanAreIgnored) {
 TEST(CriticalPath, DamagedTablesAreNeverReadOutsideTheirRows) {
   PlanBuilder b(Mon);
   const int a = b.Task(2);
-  const int x = b.Task(-3);                       // a negative duration counts working days
+  const int x = b.Task(-3);                        // a negative duration counts working days
   const int s = b.Task(1, FlagStartNotBefore, 0);  // a constraint without a date
   b.Link(a, x);
   const int r = b.Resource("Crane", 10);

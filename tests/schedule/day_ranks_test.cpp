@@ -12,9 +12,13 @@ using dates::WorkingDayStore;
 // Days worth probing: the ends of the store, the year limits of the walks,
 // ordinary days, and values no calendar holds.
 DayNumber RandomDay(std::mt19937& rng) {
-  const DayNumber anchors[] = {WorkingDayStore::CalendarBaseDay, schedule::DayRanks::FirstWalkDay,
+  const DayNumber anchors[] = {WorkingDayStore::CalendarBaseDay,
+                               schedule::DayRanks::FirstWalkDay,
                                2461046,  // 2026
-                               schedule::DayRanks::EndOfWalks, WorkingDayStore::LastConsultedDay, 0, -5,
+                               schedule::DayRanks::EndOfWalks,
+                               WorkingDayStore::LastConsultedDay,
+                               0,
+                               -5,
                                2147483647 - 200};
   const DayNumber anchor = anchors[std::uniform_int_distribution<int>(0, 7)(rng)];
   return anchor + std::uniform_int_distribution<int>(-40, 40)(rng);

@@ -234,7 +234,8 @@ LiteralOutcome LiteralCalculate(ProjectData& p, const schedule::CalculationOptio
       while (!L.days.IsWorkingDay(t.earlyStart[i]) && t.earlyStart[i] < t.lateStart[i]) t.earlyStart[i]++;
       while (!L.days.IsWorkingDay(t.lateFinish[i]) && t.earlyFinish[i] < t.lateFinish[i]) t.lateFinish[i]--;
     }
-    int64_t f = std::min<int64_t>(int64_t{t.lateFinish[i]} - t.earlyFinish[i], int64_t{t.lateStart[i]} - t.earlyStart[i]);
+    int64_t f =
+        std::min<int64_t>(int64_t{t.lateFinish[i]} - t.earlyFinish[i], int64_t{t.lateStart[i]} - t.earlyStart[i]);
     t.startFromFinish[i] = L.Sub(t.earlyFinish[i], t.duration[i], L.AllDays(i));
     if (!L.AllDays(i) && !options.floatCalendarDays)
       f = std::min<int64_t>(f, L.days.CountWorkingDays(t.earlyStart[i], t.lateStart[i]));
@@ -331,8 +332,8 @@ LiteralOutcome LiteralCalculate(ProjectData& p, const schedule::CalculationOptio
       else if (p.today < t.earlyStart[i]) pct = 0;
       else if (t.duration[i] <= 0) pct = 0;
       else {
-        const int64_t done = L.AllDays(i) ? int64_t{p.today} - t.earlyStart[i]
-                                          : L.days.CountWorkingDays(t.earlyStart[i], p.today);
+        const int64_t done =
+            L.AllDays(i) ? int64_t{p.today} - t.earlyStart[i] : L.days.CountWorkingDays(t.earlyStart[i], p.today);
         pct = static_cast<int>(std::min<int64_t>(done * 100 / t.duration[i], 100));
       }
       t.percentComplete[i] = static_cast<int8_t>(pct);

@@ -13,8 +13,8 @@ inline ::testing::AssertionResult SameSchedule(const model::ProjectData& a, cons
   const auto& x = a.tasks;
   const auto& y = b.tasks;
   for (int i = 1; i <= a.taskCount; ++i) {
-#define QV_SAME(col)                                                                                  \
-  if (!(x.col[i] == y.col[i]))                                                                        \
+#define QV_SAME(col)           \
+  if (!(x.col[i] == y.col[i])) \
     return ::testing::AssertionFailure() << "row " << i << " " #col ": " << x.col[i] << " vs " << y.col[i];
     QV_SAME(earlyStart)
     QV_SAME(lateStart)
@@ -31,8 +31,8 @@ inline ::testing::AssertionResult SameSchedule(const model::ProjectData& a, cons
     QV_SAME(uniqueKey)
     if (x.critical[i] != y.critical[i]) return ::testing::AssertionFailure() << "row " << i << " critical";
     if (x.percentComplete[i] != y.percentComplete[i])
-      return ::testing::AssertionFailure() << "row " << i << " percentComplete " << int(x.percentComplete[i])
-                                           << " vs " << int(y.percentComplete[i]);
+      return ::testing::AssertionFailure()
+             << "row " << i << " percentComplete " << int(x.percentComplete[i]) << " vs " << int(y.percentComplete[i]);
 #undef QV_SAME
   }
 #define QV_SAME_PLAN(f) \
@@ -54,8 +54,8 @@ inline ::testing::AssertionResult SameUsage(const model::ProjectData& plan, cons
       return ::testing::AssertionFailure() << "resource " << r << " over-limit mark";
     for (int d = 0; d < resources::ResourceUsage::Days; ++d) {
       if (u.Use(r, d) != l.use[r * 3000 + d])
-        return ::testing::AssertionFailure() << "use of " << r << " on day " << d << ": " << u.Use(r, d) << " vs "
-                                             << l.use[r * 3000 + d];
+        return ::testing::AssertionFailure()
+               << "use of " << r << " on day " << d << ": " << u.Use(r, d) << " vs " << l.use[r * 3000 + d];
     }
   }
   for (int d = 0; d < resources::ResourceUsage::Days; ++d) {

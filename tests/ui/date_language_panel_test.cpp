@@ -46,12 +46,24 @@ class DateLanguagePanelTest : public QObject {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("december");
     QTest::addColumn<QString>("sunday");
-    QTest::newRow("local") << "MonthDefault" << "Dec" << "Sun";
-    QTest::newRow("Roman") << "MonthRoman" << "XII" << "I";
-    QTest::newRow("English") << "MonthEnglish" << "Dec" << "Sun";
-    QTest::newRow("French") << "MonthFrench" << "Déc" << "Dim";
-    QTest::newRow("German") << "MonthGerman" << "Dez" << "Son";
-    QTest::newRow("Spanish") << "MonthSpanish" << "Dic" << "Dom";
+    QTest::newRow("local") << "MonthDefault"
+                           << "Dec"
+                           << "Sun";
+    QTest::newRow("Roman") << "MonthRoman"
+                           << "XII"
+                           << "I";
+    QTest::newRow("English") << "MonthEnglish"
+                             << "Dec"
+                             << "Sun";
+    QTest::newRow("French") << "MonthFrench"
+                            << "Déc"
+                            << "Dim";
+    QTest::newRow("German") << "MonthGerman"
+                            << "Dez"
+                            << "Son";
+    QTest::newRow("Spanish") << "MonthSpanish"
+                             << "Dic"
+                             << "Dom";
   }
   void languageButtonsChooseTheirNames() {
     QFETCH(QString, button);

@@ -13,9 +13,7 @@
 namespace {
 
 QString Page(Program& p) { return p.main.helpWindow().browser()->source().fileName(); }
-QString Setting(Program& p, const char* key) {
-  return p.main.session().settings().read("Setup", key);
-}
+QString Setting(Program& p, const char* key) { return p.main.session().settings().read("Setup", key); }
 
 }  // namespace
 

@@ -1,18 +1,18 @@
 #include <QApplication>
 #include <QCloseEvent>
-#include <QStatusBar>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QtTest>
 
+#include "app/ui/application_shell.h"
+#include "app/ui/main_window.h"
+#include "app/ui/plan_session.h"
+#include "app/ui/string_grid.h"
+#include "app/ui/task_grid_panel.h"
 #include "gantt/ui/gantt_window.h"
 #include "pert/ui/pert_window.h"
-#include "app/ui/application_shell.h"
-#include "app/ui/plan_session.h"
-#include "app/ui/task_grid_panel.h"
-#include "app/ui/main_window.h"
-#include "app/ui/string_grid.h"
 #include "support/fake_system.h"
 #include "support/scripted_prompter.h"
 
@@ -30,8 +30,9 @@ class MainWindowShellTest : public QObject {
     app::ui::StringGrid* grid = main.taskGrid();
     QCOMPARE(grid->colCount(), 8);
     QCOMPARE(grid->rowCount(), 2);
-    const QStringList titles = {"Row", "Task Name or Description", "Duration", "Early Start",
-                                "Late Start", "Early Finish", "Late Finish", "Float"};
+    const QStringList titles = {
+        "Row",  "Task Name or Description", "Duration", "Early Start", "Late Start", "Early Finish", "Late Finish",
+        "Float"};
     for (int c = 0; c < 8; ++c) QCOMPARE(grid->cell(c, 0), titles[c]);
     QCOMPARE(grid->colWidth(0), 32);
     QCOMPARE(grid->colWidth(1), 320);

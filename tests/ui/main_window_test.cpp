@@ -1,11 +1,11 @@
 // Drives the real main window: typing, keys, row operations, the tick and closing.
 #include <QAction>
 #include <QButtonGroup>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -15,8 +15,8 @@
 #include "app/ui/row_commands.h"
 #include "app/ui/status_tick.h"
 #include "app/ui/string_grid.h"
-#include "app/ui/task_options_panel.h"
 #include "app/ui/task_grid_panel.h"
+#include "app/ui/task_options_panel.h"
 #include "app/ui/tool_tip_panel.h"
 #include "files/project_file.h"
 #include "model/project_data.h"

@@ -94,9 +94,8 @@ class OpenPathTest : public QObject {
       for (int c = 0; c < columns.size(); ++c) {
         const auto it = window.find(columns[c]);
         QVERIFY2(it != window.end(), qPrintable("a column the test does not know: " + columns[c]));
-        QVERIFY2(it->second == cells[c], qPrintable(QString("row %1, %2: window %3, tool %4")
-                                                       .arg(r)
-                                                       .arg(columns[c], it->second, cells[c])));
+        QVERIFY2(it->second == cells[c],
+                 qPrintable(QString("row %1, %2: window %3, tool %4").arg(r).arg(columns[c], it->second, cells[c])));
       }
     }
     // The switched-off Special A link leaves Erect right after Order steel.

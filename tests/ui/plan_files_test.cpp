@@ -1,14 +1,14 @@
+#include <sys/stat.h>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <sys/stat.h>
 
-#include "files/profile_store.h"
 #include "app/ui/plan_files.h"
 #include "app/ui/project_details_panel.h"
 #include "files/plan_lock.h"
+#include "files/profile_store.h"
 #include "files/project_file.h"
 #include "support/program_fixture.h"
 
@@ -104,11 +104,21 @@ class PlanFilesTest : public QObject {
     QTest::addColumn<QString>("situation");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("textPart");
-    QTest::newRow("file marked read-only") << "mode" << "ACCESS IS READ-ONLY" << "your access to it is READ-ONLY";
-    QTest::newRow("read-only box ticked") << "box" << "ACCESS IS READ-ONLY" << "your access to it is READ-ONLY";
-    QTest::newRow("locked by another instance") << "lock" << "ACCESS IS READ-ONLY" << "It is locked by Sam on desk9";
-    QTest::newRow("changed on disk, No") << "changed" << "Caution" << "has been changed by another program";
-    QTest::newRow("damaged file") << "damaged" << "ACCESS IS READ-ONLY" << "your access to it is READ-ONLY";
+    QTest::newRow("file marked read-only") << "mode"
+                                           << "ACCESS IS READ-ONLY"
+                                           << "your access to it is READ-ONLY";
+    QTest::newRow("read-only box ticked") << "box"
+                                          << "ACCESS IS READ-ONLY"
+                                          << "your access to it is READ-ONLY";
+    QTest::newRow("locked by another instance") << "lock"
+                                                << "ACCESS IS READ-ONLY"
+                                                << "It is locked by Sam on desk9";
+    QTest::newRow("changed on disk, No") << "changed"
+                                         << "Caution"
+                                         << "has been changed by another program";
+    QTest::newRow("damaged file") << "damaged"
+                                  << "ACCESS IS READ-ONLY"
+                                  << "your access to it is READ-ONLY";
   }
   void saveRefusesWhatItMayNotWrite() {
     QFETCH(QString, situation);
@@ -136,7 +146,8 @@ class PlanFilesTest : public QObject {
     const int askedAtOpen = p.prompter.asked.size();
     if (situation == "lock") QVERIFY(p.prompter.asked.last().caption.startsWith("Sam acquired file at "));
     if (situation == "damaged") QVERIFY(!p.prompter.asked.isEmpty() && p.prompter.asked[0].caption == "DAMAGED FILE");
-    if (situation == "mode" || situation == "box") QCOMPARE(p.prompter.asked.last().caption, QString("ACCESS IS READ-ONLY"));
+    if (situation == "mode" || situation == "box")
+      QCOMPARE(p.prompter.asked.last().caption, QString("ACCESS IS READ-ONLY"));
     p.tick();
     if (situation != "changed") QVERIFY(p.main.windowTitle().endsWith("[READ ONLY]"));
 
@@ -167,7 +178,8 @@ class PlanFilesTest : public QObject {
     file.close();
     p.prompter.queue(Prompter::Yes);
     Press(p, "Save1");
-    QVERIFY(p.prompter.asked.last().text.startsWith(path + " has been changed by another program since you opened it."));
+    QVERIFY(
+        p.prompter.asked.last().text.startsWith(path + " has been changed by another program since you opened it."));
     QCOMPARE(QFile(path).size(), files::ProjectFileSize(3, 0, 0, 0));
     // Saved now: the next save asks nothing.
     const int asked = p.prompter.asked.size();

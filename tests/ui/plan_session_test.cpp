@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "app/ui/precedence_panel.h"
-#include "files/project_file.h"
 #include "app/ui/task_options_panel.h"
+#include "files/project_file.h"
 #include "support/program_fixture.h"
 
 using app::ui::Prompter;
@@ -61,22 +61,19 @@ class PlanSessionTest : public QObject {
     QTest::addColumn<QKeySequence>("redoKeys");
     QTest::newRow("typing a duration") << 3 << 2 << Edit([](Program& p) { Type(p, "12"); })
                                        << QKeySequence(Qt::CTRL | Qt::Key_Y);
-    QTest::newRow("typing a duration, then its recalculation")
-        << 3 << 2 << Edit([](Program& p) {
-             Type(p, "12");
-             QVERIFY(p.tickUntil([&] { return p.plan.recalcNeeded == 0; }));
-           })
-        << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
-    QTest::newRow("inserting a linked row") << 2 << 1 << Edit([](Program& p) {
-      p.key(Qt::Key_Insert, Qt::ShiftModifier | Qt::AltModifier);
+    QTest::newRow("typing a duration, then its recalculation") << 3 << 2 << Edit([](Program& p) {
+      Type(p, "12");
+      QVERIFY(p.tickUntil([&] { return p.plan.recalcNeeded == 0; }));
     }) << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    QTest::newRow("inserting a linked row")
+        << 2 << 1 << Edit([](Program& p) { p.key(Qt::Key_Insert, Qt::ShiftModifier | Qt::AltModifier); })
+        << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
     QTest::newRow("deleting a row with links") << 3 << 1 << Edit([](Program& p) {
       p.prompter.queue(Prompter::Yes);
       p.key(Qt::Key_Delete, Qt::ControlModifier);
     }) << QKeySequence(Qt::CTRL | Qt::Key_Y);
-    QTest::newRow("splitting a task") << 3 << 1 << Edit([](Program& p) {
-      p.main.action("SplitTask1")->trigger();
-    }) << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    QTest::newRow("splitting a task") << 3 << 1 << Edit([](Program& p) { p.main.action("SplitTask1")->trigger(); })
+                                      << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
   }
   void undoAndRedoRestoreThePlanExactly() {
     QFETCH(int, row);

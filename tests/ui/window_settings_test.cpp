@@ -133,8 +133,9 @@ class WindowSettingsTest : public QObject {
     QToolBar* tools = p.main.findChild<QToolBar*>();
     QVERIFY(tools);
     QTest::mouseClick(tools->widgetForAction(p.main.action("RestoreWindows")), Qt::LeftButton);
-    QWidget* window = prefix == "Main" ? static_cast<QWidget*>(&p.main)
-                      : prefix == "Bar" ? p.main.ganttWindow() : p.main.pertWindow();
+    QWidget* window = prefix == "Main"  ? static_cast<QWidget*>(&p.main)
+                      : prefix == "Bar" ? p.main.ganttWindow()
+                                        : p.main.pertWindow();
     QVERIFY2(OnSomeScreen(window->geometry()), qPrintable(QString("%1,%2 %3x%4")
                                                               .arg(window->geometry().left())
                                                               .arg(window->geometry().top())

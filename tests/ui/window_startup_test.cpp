@@ -1,8 +1,8 @@
 #include <QtTest>
 
 #include "app/ui/application_shell.h"
-#include "app/ui/plan_session.h"
 #include "app/ui/main_window.h"
+#include "app/ui/plan_session.h"
 #include "app/ui/string_grid.h"
 #include "model/project_data.h"
 #include "support/fake_system.h"

@@ -14,8 +14,7 @@ ApplicationShell::ApplicationShell(SystemServices& system, Prompter& prompter, c
                                    bool startTick, FileChooser* chooser, SettingsAccess* settings) {
   auto* dialogs = chooser ? nullptr : new DialogFileChooser;
   if (!chooser) ownChooser_.reset(chooser = dialogs);
-  if (!settings)
-    ownSettings_.reset(settings = new ProfileSettings(system.settingsFolder(), system.documentsFolder()));
+  if (!settings) ownSettings_.reset(settings = new ProfileSettings(system.settingsFolder(), system.documentsFolder()));
   session_ = std::make_unique<PlanSession>(system, prompter);
   session_->setFileServices(*chooser, *settings);
   mainWindow_ = std::make_unique<MainWindow>(*session_, arguments, startTick);

@@ -19,8 +19,8 @@ class ApplicationShell {
   // `arguments` are the command line without the program name. `startTick` false
   // leaves the main window's tick to the caller (tests). Without a chooser or settings
   // the real dialogs and the settings file in the system's settings folder are used.
-  ApplicationShell(SystemServices& system, Prompter& prompter, const QStringList& arguments = {},
-                   bool startTick = true, FileChooser* chooser = nullptr, SettingsAccess* settings = nullptr);
+  ApplicationShell(SystemServices& system, Prompter& prompter, const QStringList& arguments = {}, bool startTick = true,
+                   FileChooser* chooser = nullptr, SettingsAccess* settings = nullptr);
   ~ApplicationShell();
 
   PlanSession& session() { return *session_; }

@@ -28,7 +28,10 @@ QIcon Swatch(style::Colour colour) {
 }  // namespace
 
 ColourPanel::ColourPanel(PlanSession& session, QWidget* window)
-    : QFrame(window), session_(session), dialog_(std::make_unique<DialogColourChooser>(window)), chooser_(dialog_.get()) {
+    : QFrame(window),
+      session_(session),
+      dialog_(std::make_unique<DialogColourChooser>(window)),
+      chooser_(dialog_.get()) {
   setObjectName("ColourPanel");
   setFrameShape(QFrame::Panel);
   setFrameShadow(QFrame::Raised);

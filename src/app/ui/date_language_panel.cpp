@@ -58,15 +58,14 @@ DateLanguagePanel::DateLanguagePanel(PlanSession& session, QWidget* window) : QF
   layout->addLayout(grids, 1);
   auto* presets = new QHBoxLayout;
   const std::pair<const char*, const char*> buttons[] = {{"MonthDefault", "Use local"}, {"MonthRoman", "Use Rom"},
-                                                          {"MonthEnglish", "Use Engl"}, {"MonthFrench", "Use Fren"},
-                                                          {"MonthGerman", "Use Ger"},   {"MonthSpanish", "Use Span"}};
+                                                         {"MonthEnglish", "Use Engl"},  {"MonthFrench", "Use Fren"},
+                                                         {"MonthGerman", "Use Ger"},    {"MonthSpanish", "Use Span"}};
   for (int i = 0; i < 6; ++i) {
     auto* button = new QPushButton(buttons[i].second, this);
     button->setObjectName(buttons[i].first);
     presets->addWidget(button);
-    connect(button, &QPushButton::clicked, this, [this, i] {
-      useNames(i == 0 ? local_ : dates::PresetNames(static_cast<dates::NamePreset>(i - 1)));
-    });
+    connect(button, &QPushButton::clicked, this,
+            [this, i] { useNames(i == 0 ? local_ : dates::PresetNames(static_cast<dates::NamePreset>(i - 1))); });
   }
   layout->addLayout(presets);
   formats_ = new QListWidget(this);
@@ -103,7 +102,8 @@ void DateLanguagePanel::fillGrids() {
     days_->setItem(day, 0, new QTableWidgetItem(QString::number(day)));
     days_->setItem(day, 1, new QTableWidgetItem(Q(local_.days[day])));
     for (int p = 0; p < dates::PresetCount; ++p)
-      days_->setItem(day, 2 + p, new QTableWidgetItem(Q(dates::PresetNames(static_cast<dates::NamePreset>(p)).days[day])));
+      days_->setItem(day, 2 + p,
+                     new QTableWidgetItem(Q(dates::PresetNames(static_cast<dates::NamePreset>(p)).days[day])));
   }
   // Only the chosen names may be edited.
   for (QTableWidget* grid : {months_, days_})
@@ -116,7 +116,8 @@ void DateLanguagePanel::fillGrids() {
 void DateLanguagePanel::fillSelectedColumn() {
   filling_ = true;
   const dates::DateNames& names = session_.state().dateFormat.names;
-  for (int month = 1; month <= 12; ++month) months_->setItem(month, kSelectedColumn, new QTableWidgetItem(Q(names.months[month])));
+  for (int month = 1; month <= 12; ++month)
+    months_->setItem(month, kSelectedColumn, new QTableWidgetItem(Q(names.months[month])));
   for (int day = 1; day <= 7; ++day) days_->setItem(day, kSelectedColumn, new QTableWidgetItem(Q(names.days[day])));
   months_->item(0, kSelectedColumn)->setFlags(Qt::ItemIsEnabled);
   days_->item(0, kSelectedColumn)->setFlags(Qt::ItemIsEnabled);

@@ -44,7 +44,8 @@ FileDialogAnswer DialogFileChooser::chooseSave(const FileDialogRequest& request)
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   FileDialogAnswer answer;
-  if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) answer.path = dialog.selectedFiles().first();
+  if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+    answer.path = dialog.selectedFiles().first();
   return answer;
 }
 

@@ -39,8 +39,9 @@ HelpWindow::HelpWindow(const QString& helpFolder, QWidget* parent) : QWidget(par
 void HelpWindow::showTopic(int context) {
   const QString page = QString::fromStdString(HelpPageFor(context));
   if (folder_.isEmpty() || !QFile::exists(folder_ + "/" + page)) {
-    browser_->setHtml("<h1>Quorvel Help</h1><p>The help pages were not found beside the program or in its "
-                      "share/quorvel folder.</p>");
+    browser_->setHtml(
+        "<h1>Quorvel Help</h1><p>The help pages were not found beside the program or in its "
+        "share/quorvel folder.</p>");
   } else {
     browser_->setSource(QUrl::fromLocalFile(folder_ + "/" + page));
   }

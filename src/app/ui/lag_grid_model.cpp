@@ -19,7 +19,8 @@ QString LagGridModel::cell(int col, int row) const {
   if (col < 0 || col >= editing::LagGridColumns || row < 0) return {};
   if (row == 0) {
     // Until a task is chosen the name column has a plain title.
-    if (col == 1) return view_.precedentsTitle.empty() ? QString("Task") : QString::fromStdString(view_.precedentsTitle);
+    if (col == 1)
+      return view_.precedentsTitle.empty() ? QString("Task") : QString::fromStdString(view_.precedentsTitle);
     return editing::LagGridTitles[col];
   }
   if (row > static_cast<int>(view_.rows.size())) return {};

@@ -12,10 +12,10 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 
-#include "app/ui/plan_files.h"
-#include "app/ui/help_window.h"
 #include "app/ui/colour_panel.h"
 #include "app/ui/date_language_panel.h"
+#include "app/ui/help_window.h"
+#include "app/ui/plan_files.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/precedence_panel.h"
 #include "app/ui/project_details_panel.h"
@@ -168,16 +168,21 @@ void MainWindow::connectCommands() {
   for (int i = 0; i < 9; ++i) history[i] = action(QString("History%1").arg(i + 1));
   recentFiles_ = new app::ui::RecentFilesMenu(session_, history, this);
   // Queued: the open may ask questions, which must not run inside the menu's own signal.
-  connect(recentFiles_, &app::ui::RecentFilesMenu::openRequested, this,
-          [this](const QString& path) { lifecycle_->open(path); }, Qt::QueuedConnection);
+  connect(
+      recentFiles_, &app::ui::RecentFilesMenu::openRequested, this,
+      [this](const QString& path) { lifecycle_->open(path); }, Qt::QueuedConnection);
   connect(planFiles_, &app::ui::PlanFiles::fileUsed, recentFiles_, &app::ui::RecentFilesMenu::planFileUsed);
 }
 
 void MainWindow::connectFileCommands() {
   using app::ui::PlanFiles;
   const std::pair<const char*, void (PlanFiles::*)()> commands[] = {
-      {"New1", &PlanFiles::newPlan},   {"NewButton", &PlanFiles::newPlan}, {"Open1", &PlanFiles::open},
-      {"OpenButton", &PlanFiles::open}, {"Save1", nullptr},                {"SaveButton", nullptr},
+      {"New1", &PlanFiles::newPlan},
+      {"NewButton", &PlanFiles::newPlan},
+      {"Open1", &PlanFiles::open},
+      {"OpenButton", &PlanFiles::open},
+      {"Save1", nullptr},
+      {"SaveButton", nullptr},
       {"SaveAs1", nullptr},
   };
   for (const auto& [name, method] : commands) {
@@ -187,13 +192,16 @@ void MainWindow::connectFileCommands() {
     item->setEnabled(std::string_view(name) != "SaveButton");
     // Queued: a dialog or a replaced plan must not run inside the menu's own event.
     if (method)
-      connect(item, &QAction::triggered, planFiles_, [files = planFiles_, method] { (files->*method)(); },
-              Qt::QueuedConnection);
+      connect(
+          item, &QAction::triggered, planFiles_, [files = planFiles_, method] { (files->*method)(); },
+          Qt::QueuedConnection);
   }
   for (const char* name : {"Save1", "SaveButton"})
-    connect(action(name), &QAction::triggered, planFiles_, [files = planFiles_] { files->save(); }, Qt::QueuedConnection);
-  connect(action("SaveAs1"), &QAction::triggered, planFiles_, [files = planFiles_] { files->saveAs(); },
-          Qt::QueuedConnection);
+    connect(
+        action(name), &QAction::triggered, planFiles_, [files = planFiles_] { files->save(); }, Qt::QueuedConnection);
+  connect(
+      action("SaveAs1"), &QAction::triggered, planFiles_, [files = planFiles_] { files->saveAs(); },
+      Qt::QueuedConnection);
   connect(planFiles_, &PlanFiles::fileNameChanged, statusPanels_[1], &QLabel::setText);
   connect(planFiles_, &PlanFiles::projectDetailsRequested, this, [this] {
     splash_->hide();
@@ -230,7 +238,8 @@ void MainWindow::connectWindowPlaces() {
   for (const auto& [name, method] : tools) {
     action(name)->setProperty("built", true);
     action(name)->setEnabled(true);
-    connect(action(name), &QAction::triggered, this, [settings = windowSettings_.get(), method] { (settings->*method)(); });
+    connect(action(name), &QAction::triggered, this,
+            [settings = windowSettings_.get(), method] { (settings->*method)(); });
   }
 }
 

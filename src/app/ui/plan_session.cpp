@@ -1,7 +1,7 @@
 #include "app/ui/plan_session.h"
 
-#include <QDateTime>
 #include <QCursor>
+#include <QDateTime>
 #include <QGuiApplication>
 #include <QTimer>
 #include <QUndoStack>

@@ -169,8 +169,8 @@ bool PrecedencePanel::drawLagCell(QPainter& painter, int col, int row, const QRe
   painter.drawText(rect.adjusted(2, 1, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, Q(style.text));
   if (!style.specialText.empty()) {
     painter.setPen(ToQColor(style.specialColour));
-    painter.drawText(QRect(rect.right() - editing::SpecialTextRightOffset, rect.top(),
-                           editing::SpecialTextRightOffset, rect.height()),
+    painter.drawText(QRect(rect.right() - editing::SpecialTextRightOffset, rect.top(), editing::SpecialTextRightOffset,
+                           rect.height()),
                      Qt::AlignLeft | Qt::AlignVCenter, Q(style.specialText));
   }
   painter.restore();

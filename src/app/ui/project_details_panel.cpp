@@ -94,8 +94,8 @@ ProjectDetailsPanel::ProjectDetailsPanel(PlanSession& session, QWidget* parent) 
   layout->addWidget(sourceBox_);
 
   auto* bottom = new QHBoxLayout;
-  bottom->addWidget(new QLabel("You may change these details later by selecting Options... Change Project Options", this),
-                    1);
+  bottom->addWidget(
+      new QLabel("You may change these details later by selecting Options... Change Project Options", this), 1);
   auto* ok = new QPushButton("OK", this);
   ok->setObjectName("ProjectDetailOKButton");
   bottom->addWidget(ok);

@@ -15,9 +15,7 @@ class Prompter {
   // Shows `text` with `caption` and the buttons (an OR of Button); returns the button pressed.
   virtual Button ask(const QString& text, const QString& caption, int buttons, Icon icon) = 0;
 
-  void inform(const QString& text, const QString& caption, Icon icon = Information) {
-    ask(text, caption, Ok, icon);
-  }
+  void inform(const QString& text, const QString& caption, Icon icon = Information) { ask(text, caption, Ok, icon); }
 };
 
 // The real message boxes.

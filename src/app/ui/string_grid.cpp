@@ -27,8 +27,7 @@ class StringGridDelegate : public QStyledItemDelegate {
       painter->setPen(option.palette.mid().color());
       painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
       painter->setPen(option.palette.buttonText().color());
-      painter->drawText(option.rect.adjusted(2, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                        index.data().toString());
+      painter->drawText(option.rect.adjusted(2, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, index.data().toString());
       return;
     }
     QStyledItemDelegate::paint(painter, option, index);

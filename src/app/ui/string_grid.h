@@ -7,8 +7,6 @@
 #include <QVector>
 #include <functional>
 
-
-
 namespace app::ui {
 
 // The model under a StringGrid: cells addressed (column, row) with fixed title

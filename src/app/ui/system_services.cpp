@@ -1,11 +1,11 @@
 #include "app/ui/system_services.h"
 
+#include <pwd.h>
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
 #include <QStandardPaths>
-#include <pwd.h>
-#include <unistd.h>
 
 namespace app::ui {
 

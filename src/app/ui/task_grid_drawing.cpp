@@ -18,8 +18,8 @@ bool PaintTaskGridCell(QPainter& painter, PlanSession& session, const StringGrid
   context.calendarFloat = session.choices().floatCalendarDays;
   context.cellWidth = rect.width();
   context.defaultRowHeight = grid.defaultRowHeight();
-  const editing::TaskCellStyle style =
-      editing::TaskGridCellStyle(plan, session.session().relations, session.state().colours, col, row, grid.cell(col, row).toStdString(), context);
+  const editing::TaskCellStyle style = editing::TaskGridCellStyle(
+      plan, session.session().relations, session.state().colours, col, row, grid.cell(col, row).toStdString(), context);
 
   painter.save();
   painter.fillRect(rect, ToQColor(style.background));
@@ -53,8 +53,8 @@ bool PaintTaskGridCell(QPainter& painter, PlanSession& session, const StringGrid
   }
   if (style.undoMark) {
     painter.setPen(ToQColor(style.textColour));
-    painter.drawText(QRect(rect.right() - editing::UndoMarkRightOffset, rect.top() + 1,
-                           editing::UndoMarkRightOffset, rect.height() - 1),
+    painter.drawText(QRect(rect.right() - editing::UndoMarkRightOffset, rect.top() + 1, editing::UndoMarkRightOffset,
+                           rect.height() - 1),
                      Qt::AlignLeft | Qt::AlignVCenter, editing::UndoMarkText);
   }
   painter.restore();

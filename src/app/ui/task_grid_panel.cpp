@@ -82,8 +82,7 @@ void TaskGridPanel::buildHeader(QWidget* parent) {
   row->addWidget(new QLabel("Task Details:", parent));
   row->addWidget(LegendLabel("Precedent", "#FF00FF",
                              "Precedents to the currently selected task are indicated by this colour", parent));
-  row->addWidget(
-      LegendLabel("Current", "#00FFFF", "The currently selected task is indicated by this colour", parent));
+  row->addWidget(LegendLabel("Current", "#00FFFF", "The currently selected task is indicated by this colour", parent));
   row->addWidget(LegendLabel("Dependent", "#FFFF00",
                              "Dependents to the currently selected task are indicated by this colour", parent));
   auto* lastRow = new QLabel("Last Row is selected - Down Arrow will add another row", parent);

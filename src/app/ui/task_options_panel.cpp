@@ -57,8 +57,8 @@ TaskOptionsPanel::TaskOptionsPanel(PlanSession& session, RowCommands& rows, QWid
 
   rowTypeBox_ = new QGroupBox("Row Type", box_);
   rowTypeBox_->setObjectName("RowType");
-  rowType_ = RadioGroup(rowTypeBox_, {"Task", "Group/Header level 1", "Group/Header level 2",
-                                      "Group/Header level 3 ", "Emphasized Task"});
+  rowType_ = RadioGroup(rowTypeBox_, {"Task", "Group/Header level 1", "Group/Header level 2", "Group/Header level 3 ",
+                                      "Emphasized Task"});
   layout->addWidget(rowTypeBox_);
 
   dayTypeBox_ = new QGroupBox("Duration uses:", box_);
@@ -86,7 +86,8 @@ TaskOptionsPanel::TaskOptionsPanel(PlanSession& session, RowCommands& rows, QWid
   // Only a user's click acts; showing a task's state from code does not. A refused
   // change shows the task's state again.
   connect(rowType_, &QButtonGroup::idClicked, this, [this](int id) {
-    if (!box_->window()->isEnabled() || !rows_.setRowType(id)) showRowType(session_.plan().tasks.flags[session_.currentTask()]);
+    if (!box_->window()->isEnabled() || !rows_.setRowType(id))
+      showRowType(session_.plan().tasks.flags[session_.currentTask()]);
   });
   connect(dayType_, &QButtonGroup::idClicked, this, [this](int id) {
     if (box_->window()->isEnabled()) rows_.setDayType(id);

@@ -58,9 +58,7 @@ TipPanel::TipPanel(PlanSession& session, const QString& tipFile, QWidget* window
           [this](bool on) { session_.settings().write("Setup", "TipOnStart", on ? "TRUE" : "FALSE"); });
 }
 
-bool TipPanel::showOnStart() const {
-  return session_.settings().read("Setup", "TipOnStart", "TRUE") != "FALSE";
-}
+bool TipPanel::showOnStart() const { return session_.settings().read("Setup", "TipOnStart", "TRUE") != "FALSE"; }
 
 void TipPanel::showNextTip() {
   SessionSettingValues settings(session_.settings());

@@ -6,16 +6,16 @@
 #include "app/ui/application_shell.h"
 #include "app/ui/main_window.h"
 #include "app/ui/plan_session.h"
+#include "app/ui/splash_panel.h"
 #include "app/ui/status_tick.h"
+#include "app/ui/string_grid.h"
 #include "app/ui/task_grid_panel.h"
 #include "app/ui/window_lifecycle.h"
 #include "app/version.h"
-#include "app/ui/splash_panel.h"
-#include "app/ui/string_grid.h"
-#include "files/project_file.h"
-#include "model/project_data.h"
 #include "fake_system.h"
+#include "files/project_file.h"
 #include "memory_settings.h"
+#include "model/project_data.h"
 #include "scripted_file_chooser.h"
 #include "scripted_prompter.h"
 
@@ -42,7 +42,9 @@ struct Program {
   // A returning user has been welcomed and turned the tip of the day off; a new
   // user (`returningUser` false) starts with no settings at all.
   explicit Program(const QStringList& names = {}, const QStringList& arguments = {}, bool returningUser = true)
-      : shell(system, prompter, arguments, false, &chooser, &settings), main(shell.mainWindow()), plan(shell.session().plan()) {
+      : shell(system, prompter, arguments, false, &chooser, &settings),
+        main(shell.mainWindow()),
+        plan(shell.session().plan()) {
     if (returningUser) {
       settings.write("Setup", "welcomed", app::VersionText);
       settings.write("Setup", "TipOnStart", "FALSE");
