@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <ctime>
 
@@ -43,8 +44,15 @@ bool IsOurs(const LockRecord& record, const LockOwner& owner) {
   return true;
 }
 
+// A lock of this host whose process has ended was left behind, not held.
+bool LeftBehind(const LockRecord& record, const LockOwner& owner) {
+  return owner.processRunning && record.processId > 0 && !record.host.empty() && record.host == owner.identity.host &&
+         !owner.processRunning(record.processId);
+}
+
 bool HeldByOther(const LockRecord& record, const LockOwner& owner, int64_t now) {
-  return !record.lockTime.empty() && !IsOurs(record, owner) && now < record.secondsLocked + LockLifetimeSeconds;
+  return !record.lockTime.empty() && !IsOurs(record, owner) && now < record.secondsLocked + LockLifetimeSeconds &&
+         !LeftBehind(record, owner);
 }
 
 std::string Holder(const LockRecord& record) {
@@ -96,6 +104,12 @@ bool FileIsReadOnly(const std::string& path) {
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) return false;
   return ::access(path.c_str(), W_OK) != 0 || (info.st_mode & 0222) == 0;
+}
+
+bool ProcessRunning(long processId) {
+  if (processId <= 0) return false;
+  // Signal 0 only asks; EPERM means it runs under another account.
+  return kill(static_cast<pid_t>(processId), 0) == 0 || errno == EPERM;
 }
 
 LockOutcome LockPlan(model::ProjectData& plan, LockOwner& owner, int64_t now) {

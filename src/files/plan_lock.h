@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "model/project_data.h"
@@ -17,7 +18,13 @@ struct LockIdentity {
 struct LockOwner {
   LockIdentity identity;
   std::string ownLockTime;  // the "LockTime" of the lock last taken, empty until then
+  // Whether a process of this host still runs. When set, a lock left on this host by a
+  // process that has ended (a crash, a killed program) no longer holds the plan.
+  std::function<bool(long processId)> processRunning;
 };
+
+// Whether process `processId` of this machine is running.
+bool ProcessRunning(long processId);
 
 enum class LockResult { Taken, ReadOnly, LockedByOther };
 

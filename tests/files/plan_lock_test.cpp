@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -111,6 +112,40 @@ TEST(PlanLockTest, AnotherInstancesLockMakesThePlanReadOnlyUntilItExpires) {
     EXPECT_NE(again.message.find("locked by " + other.identity.user + " on " + other.identity.host), std::string::npos)
         << again.message;
   }
+}
+
+// A program that was killed or crashed leaves its lock behind; on the same machine the
+// lock is known to be stale at once, elsewhere it holds until it expires.
+TEST(PlanLockTest, ALockLeftByAProcessThatHasEndedIsTakenOver) {
+  struct Case {
+    const char* what;
+    const char* host;
+    bool running;
+    LockResult result;
+  };
+  const Case cases[] = {
+      {"same host, process ended", "desk1", false, LockResult::Taken},
+      {"same host, process running", "desk1", true, LockResult::LockedByOther},
+      {"other host, process unknown here", "desk2", false, LockResult::LockedByOther},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LockFixture f;
+    LockOwner other = Instance("Pat Planner", c.host, 77);
+    ASSERT_EQ(LockPlan(*f.data, other, Noon - 60).result, LockResult::Taken);
+    auto mine = StartupPlan();
+    mine->projectFileName = f.plan;
+    LockOwner me = Instance("Pat Planner", "desk1", 42);
+    me.processRunning = [&c](long pid) { return pid == 77 ? c.running : true; };
+    EXPECT_EQ(LockPlan(*mine, me, Noon).result, c.result);
+    EXPECT_EQ(mine->readOnlyFileName.empty(), c.result == LockResult::Taken);
+  }
+}
+
+TEST(PlanLockTest, TheRunningCheckKnowsThisProcessAndNoImpossibleOne) {
+  EXPECT_TRUE(files::ProcessRunning(static_cast<long>(getpid())));
+  EXPECT_FALSE(files::ProcessRunning(0));
+  EXPECT_FALSE(files::ProcessRunning(0x7FFFFFF0));
 }
 
 TEST(PlanLockTest, AFileMarkedReadOnlyOrAFolderNotWritableIsReadOnly) {

@@ -2,9 +2,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QTextDocumentFragment>
 #include <QUrl>
@@ -84,8 +86,26 @@ void HelpWindow::search(const QString& words) {
 }
 
 void HelpWindow::present() {
+  if (!placed_) placeBesideParent();
   show();
   raise();
+}
+
+// The first time it opens, the help goes beside the main window where there is room
+// (else over its right part), always inside the screen.
+void HelpWindow::placeBesideParent() {
+  placed_ = true;
+  QWidget* main = parentWidget() ? parentWidget()->window() : nullptr;
+  const QScreen* screen = main ? main->screen() : QGuiApplication::primaryScreen();
+  if (!main || !screen) return;
+  const QRect area = screen->availableGeometry();
+  const QRect frame = main->frameGeometry();
+  QRect target(frame.right() + 1, frame.top(), width(), height());
+  if (target.right() > area.right()) target.moveRight(area.right());
+  if (target.bottom() > area.bottom()) target.moveBottom(area.bottom());
+  target.moveLeft(std::max(target.left(), area.left()));
+  target.moveTop(std::max(target.top(), area.top()));
+  move(target.topLeft());
 }
 
 }  // namespace app::ui

@@ -27,8 +27,10 @@ class HelpWindow : public QWidget {
 
  private:
   void present();
+  void placeBesideParent();
 
   QString folder_;
+  bool placed_ = false;
   QLineEdit* search_;
   QTextBrowser* browser_;
 };

@@ -29,6 +29,7 @@ PlanFiles::PlanFiles(PlanSession& session, FileChooser& chooser, QObject* parent
   lock_.identity.user = session_.system().registeredOwner().toStdString();
   lock_.identity.host = QSysInfo::machineHostName().toStdString();
   lock_.identity.processId = static_cast<long>(QCoreApplication::applicationPid());
+  lock_.processRunning = files::ProcessRunning;
 }
 
 QString PlanFiles::filterText() {
