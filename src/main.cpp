@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
     if (const QScreen* screen = main.screen()) main.move(screen->availableGeometry().center() - main.rect().center());
     main.show();
     QObject::connect(&application, &QApplication::lastWindowClosed, &application, &QApplication::quit);
+    QObject::connect(&main, &MainWindow::closed, &application, &QApplication::quit, Qt::QueuedConnection);
     const int status = application.exec();
     prompter.setParentWidget(nullptr);
     return status;

@@ -286,6 +286,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   if (lifecycle_->confirmClose()) {
     statusTick_->stop();
     event->accept();
+    emit closed();
   } else {
     event->ignore();
   }

@@ -80,6 +80,11 @@ class MainWindow : public QMainWindow {
   // The current task row (the task grid's current row).
   int currentRow() const;
 
+ signals:
+  // The user closed the window and answered its question: the program ends, whatever
+  // other windows (help, charts) are still open.
+  void closed();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
