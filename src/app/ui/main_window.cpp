@@ -11,6 +11,7 @@
 #include <QStatusBar>
 #include <QUndoStack>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "app/ui/colour_panel.h"
 #include "app/ui/date_language_panel.h"
@@ -131,26 +132,18 @@ void MainWindow::connectCommands() {
       {"DeleteTask", &RowCommands::deleteTask},
       {"RemoveLinks", &RowCommands::removeLinks},
   };
-  for (const auto& [name, method] : tools) {
-    QAction* item = action(name);
-    item->setProperty("built", true);
-    item->setEnabled(true);
-    connect(item, &QAction::triggered, this, [rows, method] { (rows->*method)(); });
-  }
+  for (const auto& [name, method] : tools)
+    connect(builtAction(name), &QAction::triggered, this, [rows, method] { (rows->*method)(); });
+  // Their enabled states follow the tick and the right-click menu.
   for (const char* name : {"WorkingDays1", "InsertRowAbove1", "InsertPrecedentRowAbove1", "PasteCopy1", "CopyRow1",
-                           "CutRow1", "DeleteRow1", "SplitTask1"})
-    action(name)->setProperty("built", true);
-  for (const char* name : {"ReCalc", "AutoRecalc", "SpeedButton1", "Exit1", "About1", "Assistance1"})
-    action(name)->setProperty("built", true);
-  action("About1")->setEnabled(true);
-  connect(action("About1"), &QAction::triggered, this, [this] {
+                           "CutRow1", "DeleteRow1", "SplitTask1", "ReCalc", "SpeedButton1", "Exit1"})
+    builtAction(name, action(name)->isEnabled());
+  connect(builtAction("About1"), &QAction::triggered, this, [this] {
     splash_->place();
     splash_->show();
   });
-  action("AutoRecalc")->setEnabled(true);
-  connect(action("AutoRecalc"), &QAction::toggled, &session_, &PlanSession::setAutoRecalc);
-  action("Assistance1")->setEnabled(true);
-  connect(action("Assistance1"), &QAction::toggled, &session_, &PlanSession::setAssistance);
+  connect(builtAction("AutoRecalc"), &QAction::toggled, &session_, &PlanSession::setAutoRecalc);
+  connect(builtAction("Assistance1"), &QAction::toggled, &session_, &PlanSession::setAssistance);
   action("ReCalc")->setShortcut(Qt::Key_F9);
   action("ReCalc")->setShortcutContext(Qt::WindowShortcut);
   connect(action("ReCalc"), &QAction::triggered, &session_, &PlanSession::recalculate);
@@ -176,41 +169,31 @@ void MainWindow::connectCommands() {
 
 void MainWindow::connectFileCommands() {
   using app::ui::PlanFiles;
-  const std::pair<const char*, void (PlanFiles::*)()> commands[] = {
+  const std::pair<const char*, std::function<void(PlanFiles&)>> commands[] = {
       {"New1", &PlanFiles::newPlan},
       {"NewButton", &PlanFiles::newPlan},
       {"Open1", &PlanFiles::open},
       {"OpenButton", &PlanFiles::open},
-      {"Save1", nullptr},
-      {"SaveButton", nullptr},
-      {"SaveAs1", nullptr},
+      {"Save1", [](PlanFiles& files) { files.save(); }},
+      {"SaveButton", [](PlanFiles& files) { files.save(); }},
+      {"SaveAs1", [](PlanFiles& files) { files.saveAs(); }},
   };
-  for (const auto& [name, method] : commands) {
-    QAction* item = action(name);
-    item->setProperty("built", true);
+  for (const auto& [name, run] : commands) {
     // The tick enables the Save button once the plan has more than one task.
-    item->setEnabled(std::string_view(name) != "SaveButton");
+    QAction* item = builtAction(name, std::string_view(name) != "SaveButton");
     // Queued: a dialog or a replaced plan must not run inside the menu's own event.
-    if (method)
-      connect(
-          item, &QAction::triggered, planFiles_, [files = planFiles_, method] { (files->*method)(); },
-          Qt::QueuedConnection);
-  }
-  for (const char* name : {"Save1", "SaveButton"})
     connect(
-        action(name), &QAction::triggered, planFiles_, [files = planFiles_] { files->save(); }, Qt::QueuedConnection);
-  connect(
-      action("SaveAs1"), &QAction::triggered, planFiles_, [files = planFiles_] { files->saveAs(); },
-      Qt::QueuedConnection);
+        item, &QAction::triggered, planFiles_, [files = planFiles_, run = run] { run(*files); }, Qt::QueuedConnection);
+  }
   connect(planFiles_, &PlanFiles::fileNameChanged, statusPanels_[1], &QLabel::setText);
   connect(planFiles_, &PlanFiles::projectDetailsRequested, this, [this] {
     splash_->hide();
     projectDetails_->showForNewPlan();
   });
-  for (const char* name : {"ProjectDetails1", "OptionsButton"}) {
-    action(name)->setProperty("built", true);
-    connect(action(name), &QAction::triggered, projectDetails_, &app::ui::ProjectDetailsPanel::showForChange);
-  }
+  // The tick enables them once the plan has more than one task.
+  for (const char* name : {"ProjectDetails1", "OptionsButton"})
+    connect(builtAction(name, action(name)->isEnabled()), &QAction::triggered, projectDetails_,
+            &app::ui::ProjectDetailsPanel::showForChange);
 }
 
 // Help pages and tips are found where the program was built or installed.
@@ -218,10 +201,7 @@ void MainWindow::connectHelp() {
   helpWindow_ = new app::ui::HelpWindow(lifecycle_->helpFolder(), this);
   tipPanel_ = new app::ui::TipPanel(session_, lifecycle_->tipFile(), this);
   connect(&session_, &PlanSession::helpRequested, helpWindow_, &app::ui::HelpWindow::showTopic);
-  for (const char* name : {"Contents1", "HelpButton", "SearchHelp1", "TipOfTheDay1"}) {
-    action(name)->setProperty("built", true);
-    action(name)->setEnabled(true);
-  }
+  for (const char* name : {"Contents1", "HelpButton", "SearchHelp1", "TipOfTheDay1"}) builtAction(name);
   action("Contents1")->setShortcut(Qt::Key_F1);
   action("Contents1")->setShortcutContext(Qt::WindowShortcut);
   connect(action("Contents1"), &QAction::triggered, helpWindow_, &app::ui::HelpWindow::showContents);
@@ -235,27 +215,19 @@ void MainWindow::connectWindowPlaces() {
       {"DefaultWindows", &app::ui::WindowSettings::restoreDefaultWindows},
       {"RestoreWindows", &app::ui::WindowSettings::restoreSavedWindows},
   };
-  for (const auto& [name, method] : tools) {
-    action(name)->setProperty("built", true);
-    action(name)->setEnabled(true);
-    connect(action(name), &QAction::triggered, this,
+  for (const auto& [name, method] : tools)
+    connect(builtAction(name), &QAction::triggered, this,
             [settings = windowSettings_.get(), method] { (settings->*method)(); });
-  }
 }
 
 void MainWindow::connectDisplayPanels() {
   dateLanguage_ = new app::ui::DateLanguagePanel(session_, this);
   dateLanguage_->move(192, 16);
-  action("DateOptions1")->setProperty("built", true);
-  action("DateOptions1")->setEnabled(true);
-  connect(action("DateOptions1"), &QAction::triggered, dateLanguage_, &app::ui::DateLanguagePanel::open);
+  connect(builtAction("DateOptions1"), &QAction::triggered, dateLanguage_, &app::ui::DateLanguagePanel::open);
   colourPanel_ = new app::ui::ColourPanel(session_, this);
   colourPanel_->move(192, 16);
-  for (const char* name : {"ChangeColours1", "ColourButton"}) {
-    action(name)->setProperty("built", true);
-    action(name)->setEnabled(true);
-    connect(action(name), &QAction::triggered, colourPanel_, &app::ui::ColourPanel::open);
-  }
+  for (const char* name : {"ChangeColours1", "ColourButton"})
+    connect(builtAction(name), &QAction::triggered, colourPanel_, &app::ui::ColourPanel::open);
 }
 
 void MainWindow::updateRowCaptions() {
@@ -266,6 +238,13 @@ void MainWindow::updateRowCaptions() {
 }
 
 QAction* MainWindow::action(const QString& name) const { return findChild<QAction*>(name); }
+
+QAction* MainWindow::builtAction(const char* name, bool enabled) {
+  QAction* item = action(name);
+  item->setProperty("built", true);
+  item->setEnabled(enabled);
+  return item;
+}
 
 void MainWindow::enableAction(const QString& name, bool on) {
   QAction* item = action(name);

@@ -105,6 +105,8 @@ class MainWindow : public QMainWindow {
   void connectDisplayPanels();
   // The tool-bar captions that name the current row and the last row.
   void updateRowCaptions();
+  // Marks an action as doing real work (enableAction may enable it) and sets its state.
+  QAction* builtAction(const char* name, bool enabled = true);
   QAction* addNamedAction(const QString& name, const QString& text, bool enabled);
 
   app::ui::PlanSession& session_;
