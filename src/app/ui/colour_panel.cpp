@@ -10,6 +10,7 @@
 
 #include "app/display_settings.h"
 #include "app/ui/colour_chooser.h"
+#include "app/ui/floating_panel.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/qt_colour.h"
 #include "app/ui/setting_values_adapter.h"
@@ -33,17 +34,7 @@ ColourPanel::ColourPanel(PlanSession& session, QWidget* window)
       dialog_(std::make_unique<DialogColourChooser>(window)),
       chooser_(dialog_.get()) {
   setObjectName("ColourPanel");
-  setFrameShape(QFrame::Panel);
-  setFrameShadow(QFrame::Raised);
-  setAutoFillBackground(true);
-  auto* layout = new QVBoxLayout(this);
-  auto* top = new QHBoxLayout;
-  top->addWidget(new QLabel("Colour Choice", this), 1);
-  auto* close = new QPushButton("X", this);
-  close->setObjectName("CloseColourPanel");
-  close->setFixedWidth(24);
-  top->addWidget(close);
-  layout->addLayout(top);
+  const auto [layout, close] = SetUpFloatingPanel(*this, "Colour Choice", "CloseColourPanel");
   layout->addWidget(new QLabel("Click on the item name to change its colour", this));
   list_ = new QListWidget(this);
   list_->setObjectName("ColorGrid");

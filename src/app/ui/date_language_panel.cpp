@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "app/ui/floating_panel.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/system_services.h"
 
@@ -34,22 +35,8 @@ QTableWidget* NameGrid(int rows, const char* firstTitle, const char* name, QWidg
 
 DateLanguagePanel::DateLanguagePanel(PlanSession& session, QWidget* window) : QFrame(window), session_(session) {
   setObjectName("LanguagePanel");
-  setFrameShape(QFrame::Panel);
-  setFrameShadow(QFrame::Raised);
-  setAutoFillBackground(true);
-  const QStringList months = session.system().localMonthNames();
-  const QStringList days = session.system().localDayNames();
-  for (int m = 1; m <= 12 && m <= months.size(); ++m) local_.months[m] = months[m - 1].toStdString();
-  for (int d = 1; d <= 7 && d <= days.size(); ++d) local_.days[d] = days[d - 1].toStdString();
-
-  auto* layout = new QVBoxLayout(this);
-  auto* top = new QHBoxLayout;
-  top->addWidget(new QLabel("Language and Format Options for Dates", this), 1);
-  auto* close = new QPushButton("X", this);
-  close->setObjectName("CloseMonthPanel");
-  close->setFixedWidth(24);
-  top->addWidget(close);
-  layout->addLayout(top);
+  local_ = LocalDateNames(session.system());
+  const auto [layout, close] = SetUpFloatingPanel(*this, "Language and Format Options for Dates", "CloseMonthPanel");
   auto* grids = new QHBoxLayout;
   months_ = NameGrid(13, "Month #", "MonthGrid", this);
   days_ = NameGrid(8, "Day #", "DayGrid", this);

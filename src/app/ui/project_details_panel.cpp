@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "app/ui/floating_panel.h"
 #include "app/ui/plan_session.h"
 #include "model/project_data.h"
 
@@ -30,17 +31,7 @@ const char* const DetailLabels[] = {"Company:", "Project:", "Author:", "Account:
 
 ProjectDetailsPanel::ProjectDetailsPanel(PlanSession& session, QWidget* parent) : QFrame(parent), session_(session) {
   setObjectName("ProjectDetailPanel");
-  setFrameShape(QFrame::Panel);
-  setFrameShadow(QFrame::Raised);
-  setAutoFillBackground(true);
-  auto* layout = new QVBoxLayout(this);
-  auto* top = new QHBoxLayout;
-  top->addWidget(new QLabel("Project Details:", this), 1);
-  auto* close = new QPushButton("X", this);
-  close->setObjectName("ProjectDetailCloseButton");
-  close->setFixedWidth(24);
-  top->addWidget(close);
-  layout->addLayout(top);
+  const auto [layout, close] = SetUpFloatingPanel(*this, "Project Details:", "ProjectDetailCloseButton");
 
   auto* form = new QFormLayout;
   QLineEdit** edits[] = {&company_, &project_, &author_, &account_};

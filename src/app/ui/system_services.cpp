@@ -43,6 +43,15 @@ QString RealSystemServices::recentlyUsedFile() const {
 
 QString RealSystemServices::shortDatePattern() const { return QLocale().dateFormat(QLocale::ShortFormat); }
 
+dates::DateNames LocalDateNames(const SystemServices& system) {
+  dates::DateNames names;
+  const QStringList months = system.localMonthNames();
+  const QStringList days = system.localDayNames();
+  for (int m = 1; m <= 12 && m <= months.size(); ++m) names.months[m] = months[m - 1].toStdString();
+  for (int d = 1; d <= 7 && d <= days.size(); ++d) names.days[d] = days[d - 1].toStdString();
+  return names;
+}
+
 QStringList RealSystemServices::localMonthNames() const {
   QStringList names;
   for (int m = 1; m <= 12; ++m) names << QLocale().monthName(m, QLocale::ShortFormat);

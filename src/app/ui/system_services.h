@@ -2,6 +2,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "dates/date_format.h"
 #include "dates/day_number.h"
 
 namespace app::ui {
@@ -27,6 +28,9 @@ class SystemServices {
   virtual QStringList localMonthNames() const = 0;
   virtual QStringList localDayNames() const = 0;
 };
+
+// The locale's month and day names from `system`, as the date names take them.
+dates::DateNames LocalDateNames(const SystemServices& system);
 
 class RealSystemServices : public SystemServices {
  public:

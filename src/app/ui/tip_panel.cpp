@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/help_topics.h"
+#include "app/ui/floating_panel.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/setting_values_adapter.h"
 
@@ -16,18 +17,8 @@ namespace app::ui {
 TipPanel::TipPanel(PlanSession& session, const QString& tipFile, QWidget* window)
     : QFrame(window), session_(session), tipFile_(tipFile) {
   setObjectName("TipPanel");
-  setFrameShape(QFrame::Panel);
-  setFrameShadow(QFrame::Raised);
+  const auto [layout, close] = SetUpFloatingPanel(*this, "Tip Of The Day", "CloseTipX");
   setLineWidth(2);
-  setAutoFillBackground(true);
-  auto* layout = new QVBoxLayout(this);
-  auto* top = new QHBoxLayout;
-  top->addWidget(new QLabel("Tip Of The Day", this), 1);
-  auto* close = new QPushButton("X", this);
-  close->setObjectName("CloseTipX");
-  close->setFixedWidth(24);
-  top->addWidget(close);
-  layout->addLayout(top);
   text_ = new QTextEdit(this);
   text_->setObjectName("TipText");
   text_->setReadOnly(true);

@@ -56,12 +56,7 @@ void WindowLifecycle::start(const QStringList& arguments) {
 
   plan.SetStartupDefaults(system.today());
   // No names are stored yet, so the locale's names apply.
-  dates::DateNames local;
-  const QStringList months = system.localMonthNames();
-  const QStringList days = system.localDayNames();
-  for (int m = 1; m <= 12 && m <= months.size(); ++m) local.months[m] = months[m - 1].toStdString();
-  for (int d = 1; d <= 7 && d <= days.size(); ++d) local.days[d] = days[d - 1].toStdString();
-  main_.windowSettings().loadAtCreation(local);
+  main_.windowSettings().loadAtCreation(LocalDateNames(system));
   logMilestone("InitialisedCalendars");
   logMilestone("InitialisedGrids");
   logMilestone("InitialisedColours");
