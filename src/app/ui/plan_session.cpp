@@ -107,9 +107,7 @@ void PlanSession::recalculateIfNeeded() {
   emit statusText("Calculating times and critical path");
   const schedule::CalculationResult result = schedule::CalculateSchedule(p, options);
   QGuiApplication::restoreOverrideCursor();
-  emit statusText(Q(result.statusText));
-  if (!result.message.empty()) prompter_.inform(Q(result.message), Q(result.caption), Prompter::Warning);
-  emit datesRecalculated();
+  reportCalculation(result);
   emit planChanged();
   calculating_ = false;
 }
@@ -127,6 +125,12 @@ void PlanSession::redo() {
     sealOpenStep();
     undoStack_->redo();
   });
+}
+
+void PlanSession::reportCalculation(const schedule::CalculationResult& result) {
+  emit statusText(Q(result.statusText));
+  if (!result.message.empty()) prompter_.inform(Q(result.message), Q(result.caption), Prompter::Warning);
+  emit datesRecalculated();
 }
 
 void PlanSession::recalculate() {
@@ -161,10 +165,7 @@ bool PlanSession::openPlan(const QString& path) {
     return false;
   }
   if (outcome.file.damaged) prompter_.inform(Q(outcome.file.message), Q(outcome.file.caption), Prompter::Warning);
-  emit statusText(Q(outcome.result.statusText));
-  if (!outcome.result.message.empty())
-    prompter_.inform(Q(outcome.result.message), Q(outcome.result.caption), Prompter::Warning);
-  emit datesRecalculated();
+  reportCalculation(outcome.result);
   return true;
 }
 

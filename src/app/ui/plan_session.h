@@ -123,6 +123,8 @@ class PlanSession : public QObject {
   friend class PlanEditCommand;
   // An undo or redo put the plan back: the views re-read it and it is recalculated.
   void restoredByUndo(int row, const QString& step, bool undone);
+  // The status text, a refusal's message and datesRecalculated after a calculation.
+  void reportCalculation(const schedule::CalculationResult& result);
   // Fixes the open step's difference; after it nothing more goes into that step.
   void sealOpenStep();
 
