@@ -40,8 +40,7 @@ void PlanSession::goBack() {
 
 void PlanSession::setPickedUp(bool pickedUp, const std::string& name) {
   session_.rowPickedUp = pickedUp;
-  session_.pickedUpName = pickedUp ? name : std::string();
-  emit pickedUpChanged(pickedUp, Q(session_.pickedUpName));
+  emit pickedUpChanged(pickedUp, pickedUp ? Q(name) : QString());
 }
 
 bool PlanSession::edit(const QString& text, const std::function<bool(model::ProjectData&)>& change, int mergeKey) {
