@@ -1,0 +1,180 @@
+#include "app/ui/calendar_page_widget.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/ui/plan_session.h"
+#include "app/ui/prompter.h"
+#include "app/ui/qt_colour.h"
+#include "model/project_data.h"
+#include "style/colour_items.h"
+
+namespace app::ui {
+
+// The day cells: paints through the page and reports presses by day.
+class CalendarCells : public QWidget {
+ public:
+  explicit CalendarCells(CalendarPageWidget& page) : QWidget(&page), page_(page) {
+    setObjectName("CalendarCells");
+    setMinimumSize(sizeHint());
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  }
+  QSize sizeHint() const override {
+    const QFontMetrics metrics(boldFont());
+    // Two digits or a day name, whichever is wider, with room either side.
+    int width = metrics.horizontalAdvance("00");
+    for (const std::string& name : page_.page_.dayNames)
+      width = std::max(width, metrics.horizontalAdvance(QString::fromStdString(name)));
+    return {(width + 6) * dates::CalendarPage::Columns, (metrics.height() + 2) * dates::CalendarPage::Rows};
+  }
+  QFont boldFont() const {
+    QFont bold = font();
+    bold.setBold(true);
+    return bold;
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    page_.paintCells(painter);
+  }
+  void mousePressEvent(QMouseEvent* event) override {
+    if (event->button() != Qt::LeftButton) return;
+    const dates::DayNumber day = page_.dayAt(event->position().toPoint());
+    if (day != dates::NoDate) emit page_.dayClicked(day);
+  }
+  void mouseDoubleClickEvent(QMouseEvent* event) override {
+    if (event->button() != Qt::LeftButton) return;
+    const dates::DayNumber day = page_.dayAt(event->position().toPoint());
+    if (day != dates::NoDate) emit page_.dayDoubleClicked(day);
+  }
+
+ private:
+  CalendarPageWidget& page_;
+};
+
+CalendarPageWidget::CalendarPageWidget(PlanSession& session, QWidget* parent) : QWidget(parent), session_(session) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(1);
+  auto* top = new QHBoxLayout;
+  top->setSpacing(1);
+  const char* texts[4] = {"<<", "<", ">", ">>"};
+  for (int i = 0; i < 4; ++i) {
+    steps_[i] = new QPushButton(texts[i], this);
+    steps_[i]->setObjectName(QString("CalendarStep%1").arg(i));
+    steps_[i]->setFixedWidth(steps_[i]->fontMetrics().horizontalAdvance(">>") + 12);
+    steps_[i]->setFocusPolicy(Qt::NoFocus);
+  }
+  caption_ = new QLabel(this);
+  caption_->setObjectName("CalendarCaption");
+  caption_->setAlignment(Qt::AlignCenter);
+  top->addWidget(steps_[0]);
+  top->addWidget(steps_[1]);
+  top->addWidget(caption_, 1);
+  top->addWidget(steps_[2]);
+  top->addWidget(steps_[3]);
+  layout->addLayout(top);
+  cells_ = new CalendarCells(*this);
+  layout->addWidget(cells_, 1);
+
+  connect(steps_[0], &QPushButton::clicked, this, [this] { step(&dates::PreviousYear); });
+  connect(steps_[1], &QPushButton::clicked, this, [this] { step(&dates::PreviousMonth); });
+  connect(steps_[2], &QPushButton::clicked, this, [this] { step(&dates::NextMonth); });
+  connect(steps_[3], &QPushButton::clicked, this, [this] { step(&dates::NextYear); });
+  // Day marks, colours and names are the plan's and the program's: follow them.
+  connect(&session_, &PlanSession::planChanged, cells_, qOverload<>(&QWidget::update));
+  connect(&session_, &PlanSession::coloursChanged, cells_, qOverload<>(&QWidget::update));
+  connect(&session_, &PlanSession::dateFormatChanged, this, [this] { showMonth(page_.shown); });
+  showDay(session_.plan().today);
+}
+
+void CalendarPageWidget::showMonth(dates::PageMonth month) {
+  if (yearLimits_) {
+    const dates::YearClamp clamp = dates::ClampWorkCalendarYear(month.year);
+    if (clamp.refused) {
+      month.year = clamp.year;
+      // Told after the click that asked for the year has returned.
+      QMetaObject::invokeMethod(
+          this,
+          [this, text = QString::fromStdString(clamp.message), caption = QString::fromStdString(clamp.caption)] {
+            session_.prompter().inform(text, caption, Prompter::Information);
+          },
+          Qt::QueuedConnection);
+    }
+  }
+  page_ = dates::FillCalendarPage(month, session_.state().dateFormat.names);
+  caption_->setText(QString::fromStdString(page_.caption));
+  cells_->updateGeometry();
+  cells_->update();
+  emit monthShown(page_.shown);
+}
+
+void CalendarPageWidget::showDay(dates::DayNumber day) {
+  if (day == dates::NoDate) return;
+  showMonth(dates::PageOfDay(day));
+}
+
+void CalendarPageWidget::setMarkedDay(dates::DayNumber day) {
+  if (marked_ == day) return;
+  marked_ = day;
+  cells_->update();
+}
+
+void CalendarPageWidget::step(dates::PageMonth (*next)(dates::PageMonth)) { showMonth(next(page_.shown)); }
+
+QRect CalendarPageWidget::cellRect(int row, int column) const {
+  const int w = cells_->width() / dates::CalendarPage::Columns;
+  const int h = cells_->height() / dates::CalendarPage::Rows;
+  return {column * w, row * h, w, h};
+}
+
+dates::DayNumber CalendarPageWidget::dayAt(const QPoint& pos) const {
+  for (int r = 1; r < dates::CalendarPage::Rows; ++r)
+    for (int c = 0; c < dates::CalendarPage::Columns; ++c)
+      if (cellRect(r, c).contains(pos)) return page_.DayAt(r, c);
+  return dates::NoDate;
+}
+
+QPoint CalendarPageWidget::cellCentre(dates::DayNumber day) const {
+  int row = 0;
+  int column = 0;
+  if (!page_.FindDay(day, row, column)) return {-1, -1};
+  return cellRect(row, column).center();
+}
+
+void CalendarPageWidget::paintCells(QPainter& painter) {
+  const model::ProjectData& plan = session_.plan();
+  const style::ColourTable& colours = session_.state().colours;
+  const QColor fixed = palette().button().color();
+  const QColor window = palette().base().color();
+  const int year = page_.shown.year;
+  const bool plain = plainOutsideStore_ && (year < dates::FirstCalendarYear || year > dates::LastCalendarYear);
+  QFont bold = font();
+  bold.setBold(true);
+  painter.setFont(bold);
+  for (int r = 0; r < dates::CalendarPage::Rows; ++r) {
+    for (int c = 0; c < dates::CalendarPage::Columns; ++c) {
+      const QRect rect = cellRect(r, c);
+      const dates::DayNumber day = page_.DayAt(r, c);
+      QColor brush = fixed;
+      if (r > 0 && day != dates::NoDate) {
+        if (plain) brush = window;
+        else
+          brush = ToQColor(
+              colours.Get(plan.workingDays.IsWorkingDay(day) ? style::ColourWorkingDays : style::ColourNonWorkingDays));
+      }
+      painter.fillRect(rect.adjusted(0, 0, -1, -1), brush);
+      painter.setPen(r > 0 && day != dates::NoDate && day == marked_ ? Qt::white : Qt::black);
+      painter.drawText(rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop,
+                       QString::fromStdString(page_.CellText(r, c)));
+    }
+  }
+}
+
+}  // namespace app::ui
