@@ -49,9 +49,9 @@ void StoreBounds(SettingValues& settings, PlacedWindow window, const WindowBound
   settings.write(kWindows, prefix + "Width", std::to_string(bounds.width));
 }
 
-WindowBounds DefaultBounds(PlacedWindow window, int mainStartHeight) {
+WindowBounds DefaultBounds(PlacedWindow window, int mainStartWidth, int mainStartHeight) {
   switch (window) {
-    case PlacedWindow::Main: return {31, 60, 750, mainStartHeight};
+    case PlacedWindow::Main: return {31, 40, mainStartWidth, mainStartHeight};
     case PlacedWindow::Gantt: return {301, 410, 496, 161};
     case PlacedWindow::Pert: return {159, 247, 579, 263};
   }

@@ -25,7 +25,7 @@ WindowBounds ReadStoredBounds(const SettingValues& settings, PlacedWindow window
 void StoreBounds(SettingValues& settings, PlacedWindow window, const WindowBounds& bounds);
 
 // Where each window goes on "Default".
-WindowBounds DefaultBounds(PlacedWindow window, int mainStartHeight);
+WindowBounds DefaultBounds(PlacedWindow window, int mainStartWidth, int mainStartHeight);
 
 // Keeps a window whole on one of `screens` (the available areas): on the screen it overlaps
 // most, else the first, no larger than that screen and moved inside it. No screens: unchanged.

@@ -80,16 +80,21 @@ class TaskGridViewTest : public QObject {
     auto* toggle = p.main.findChild<QPushButton*>("ToggleTaskGridSize");
     p.main.statusTick().onTick();
     QVERIFY(toggle->isEnabled());
+    const int shortHeight = p.grid().height();
     QTest::mouseClick(toggle, Qt::LeftButton);
-    QVERIFY(p.grid().height() > app::ui::TaskGridPanel::ShortHeight);
+    p.tick();
+    QVERIFY(p.grid().height() > shortHeight);
     QCOMPARE(toggle->text(), QString("Show Task Options"));
     QVERIFY(!p.main.findChild<QWidget*>("LowerArea")->isVisible());
 
     p.grid().setCurrentCell(1, 20);
     QTest::mouseClick(toggle, Qt::LeftButton);
-    QCOMPARE(p.grid().height(), app::ui::TaskGridPanel::ShortHeight);
+    p.tick();
+    QCOMPARE(p.grid().height(), shortHeight);
     QCOMPARE(toggle->text(), QString("Show More Rows"));
-    QCOMPARE(p.grid().topRow(), 18);
+    // The current row stays in view, near the top when the rows below allow it.
+    QVERIFY(p.grid().viewport()->rect().contains(p.grid().cellRect(1, 20)));
+    QVERIFY(p.grid().topRow() >= 20 - (p.grid().viewport()->height() / p.grid().defaultRowHeight()));
     QVERIFY(p.main.findChild<QWidget*>("LowerArea")->isVisible());
   }
 
@@ -170,22 +175,15 @@ class TaskGridViewTest : public QObject {
     QVERIFY(p.plan.tasks.earlyFinish[2] > p.plan.tasks.earlyStart[2]);
   }
 
-  void aTallWindowDocksTheGanttWindowUnlessClosing() {
+  // The list takes a taller window's room; the Gantt window stays where it is.
+  void aTallWindowLeavesTheGanttWindowAlone() {
     Program p(Program::Letters(3));
     QWidget& gantt = *p.main.ganttWindow();
-    p.main.resize(750, 649);
+    const QRect before = gantt.geometry();
+    p.main.resize(750, 900);
     QVERIFY(!gantt.isVisible());
-    p.main.resize(750, 650);
-    QVERIFY(gantt.isVisible());
-    QCOMPARE(gantt.geometry().x(), 20);
-    QCOMPARE(gantt.geometry().width(), 710);
-    QVERIFY(p.main.action("GanttButton")->isChecked());
-
-    gantt.hide();
-    p.prompter.queue(Prompter::Cancel);
-    QVERIFY(!p.main.close());
-    p.main.resize(750, 700);
-    QVERIFY(gantt.isVisible());  // a cancelled exit leaves docking on
+    QCOMPARE(gantt.geometry(), before);
+    QVERIFY(!p.main.action("GanttButton")->isChecked());
   }
 
   void theSplashShowsTheVersionAndAClickHidesIt() {

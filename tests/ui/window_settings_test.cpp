@@ -160,8 +160,11 @@ class WindowSettingsTest : public QObject {
     Program p;
     QToolBar* tools = p.main.findChild<QToolBar*>();
     QTest::mouseClick(tools->widgetForAction(p.main.action("DefaultWindows")), Qt::LeftButton);
-    QCOMPARE(p.main.geometry().topLeft(), QPoint(31, 60));
-    QCOMPARE(p.main.geometry().width(), 750);
+    // The default size, kept inside the (small) test screen.
+    const QRect screen = p.main.screen()->availableGeometry();
+    const int width = std::min(MainWindow::DefaultWidth, screen.width());
+    QCOMPARE(p.main.geometry().topLeft(), QPoint(std::clamp(31, screen.left(), screen.right() + 1 - width), 40));
+    QCOMPARE(p.main.geometry().width(), width);
     QCOMPARE(p.main.ganttWindow()->geometry(), QRect(301, 410, 496, 161));
     QCOMPARE(p.main.pertWindow()->geometry(), QRect(159, 247, 579, 263));
 

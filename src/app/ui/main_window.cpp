@@ -15,6 +15,7 @@
 
 #include "app/ui/colour_panel.h"
 #include "app/ui/date_language_panel.h"
+#include "app/ui/elided_label.h"
 #include "app/ui/help_window.h"
 #include "app/ui/plan_files.h"
 #include "app/ui/plan_session.h"
@@ -40,7 +41,7 @@ MainWindow::MainWindow(PlanSession& session, const QStringList& arguments, bool 
     : QMainWindow(parent), session_(session) {
   setObjectName("MainWindow");
   setWindowTitle(app::DesignCaption);
-  resize(750, 505);
+  resize(DefaultWidth, DefaultHeight);
   // The layout's fixed column widths were drawn for a narrow 8-point face; an
   // Arial-metric face (or a condensed one) keeps full dates inside them.
   QFont designFont = font();
@@ -80,7 +81,7 @@ void MainWindow::buildLayout() {
   layout->setSpacing(3);
 
   taskGridPanel_ = new app::ui::TaskGridPanel(session_, *rowCommands_, *toolTip_, central);
-  layout->addWidget(taskGridPanel_->widget());
+  layout->addWidget(taskGridPanel_->widget(), 1);
 
   pickedUp_ = new QFrame(central);
   pickedUp_->setObjectName("PickedUpPanel");
@@ -102,10 +103,10 @@ void MainWindow::buildLayout() {
   auto* lowerLayout = new QVBoxLayout(lowerArea_);
   lowerLayout->setContentsMargins(0, 0, 0, 0);
   precedencePanel_ = new app::ui::PrecedencePanel(session_, *toolTip_, lowerArea_);
-  lowerLayout->addWidget(precedencePanel_->widget(), 1);
+  lowerLayout->addWidget(precedencePanel_->widget());
   taskOptions_ = new app::ui::TaskOptionsPanel(session_, *rowCommands_, lowerArea_);
   lowerLayout->addWidget(taskOptions_->widget());
-  layout->addWidget(lowerArea_, 1);
+  layout->addWidget(lowerArea_);
   setCentralWidget(central);
 }
 
@@ -113,7 +114,7 @@ void MainWindow::setUpStatusBar() {
   const int widths[3] = {115, 400, 50};
   const char* texts[3] = {"Time", "NEW PROJECT - NOT SAVED", ""};
   for (int i = 0; i < 3; ++i) {
-    statusPanels_[i] = new QLabel(texts[i], this);
+    statusPanels_[i] = new app::ui::ElidedLabel(texts[i], this);
     // The clock panel grows to fit its text in fonts wider than the design's.
     if (i == 1) statusPanels_[i]->setFixedWidth(widths[i]);
     else statusPanels_[i]->setMinimumWidth(widths[i]);
@@ -276,11 +277,6 @@ void MainWindow::showEvent(QShowEvent* event) {
   if (lifecycle_) lifecycle_->shown();
 }
 
-void MainWindow::resizeEvent(QResizeEvent* event) {
-  QMainWindow::resizeEvent(event);
-  if (lifecycle_) lifecycle_->followResize();
-}
-
 // The window sees keys first: Insert brings the task grid the focus.
 // A mouse move anywhere but over the lists with tooltips hides the tooltip.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -289,6 +285,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (widget->window() == this && widget != taskGrid()->viewport() &&
         widget != precedencePanel_->dependents()->viewport())
       toolTip_->hide();
+  }
+  if (event->type() == QEvent::KeyPress && watched->isWidgetType() && splash_ && splash_->isVisible() &&
+      static_cast<QWidget*>(watched)->window() == this) {
+    // Any key closes the splash; Esc does nothing else, other keys go on to their widget.
+    splash_->dismiss();
+    if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) return true;
   }
   if (event->type() == QEvent::KeyPress && watched->isWidgetType() && isActiveWindow()) {
     auto* widget = static_cast<QWidget*>(watched);

@@ -37,6 +37,11 @@ class QMenu;
 class MainWindow : public QMainWindow {
   Q_OBJECT
  public:
+  // The size a first start opens at: inside a 1280×800 screen, with room for the
+  // task grid to show more than fifteen rows above the precedence details.
+  static constexpr int DefaultWidth = 1000;
+  static constexpr int DefaultHeight = 700;
+
   // `arguments` are the command line without the program name. `startTick`
   // false leaves the 100 ms tick to the caller (tests tick by hand).
   MainWindow(app::ui::PlanSession& session, const QStringList& arguments = {}, bool startTick = true,
@@ -88,7 +93,6 @@ class MainWindow : public QMainWindow {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

@@ -1,11 +1,13 @@
 #include "app/ui/precedence_panel.h"
 
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "app/ui/lag_grid_model.h"
@@ -19,7 +21,6 @@
 namespace app::ui {
 namespace {
 
-constexpr int kLagColWidth = 74;
 constexpr int kDependentRowRole = Qt::UserRole + 1;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -54,6 +55,7 @@ PrecedencePanel::PrecedencePanel(PlanSession& session, ToolTipPanel& toolTip, QW
     : QObject(parent), session_(session), toolTip_(toolTip) {
   box_ = new QWidget(parent);
   box_->setObjectName("PrecedenceArea");
+  box_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   auto* layout = new QVBoxLayout(box_);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(2);
@@ -80,16 +82,17 @@ PrecedencePanel::PrecedencePanel(PlanSession& session, ToolTipPanel& toolTip, QW
   lagGrid_->setObjectName("LagGrid");
   model_ = new LagGridModel(this);
   lagGrid_->setGridModel(model_);
-  body->addWidget(lagGrid_);
+  body->addWidget(lagGrid_, 1);
   auto* right = new QVBoxLayout;
-  right->addWidget(new QLabel("Dependents:", box_));
+  dependentsLabel_ = new QLabel("Dependents:", box_);
+  right->addWidget(dependentsLabel_);
   dependents_ = new DependentList(*this, box_);
   QPalette palette = dependents_->palette();
   palette.setColor(QPalette::Base, ToQColor(editing::DependentListColour));
   palette.setColor(QPalette::Text, ToQColor(editing::DependentListTextColour));
   dependents_->setPalette(palette);
   right->addWidget(dependents_, 1);
-  body->addLayout(right, 1);
+  body->addLayout(right);
   layout->addLayout(body, 1);
   setUpLagGrid();
 
@@ -102,12 +105,28 @@ PrecedencePanel::PrecedencePanel(PlanSession& session, ToolTipPanel& toolTip, QW
 }
 
 void PrecedencePanel::setUpLagGrid() {
-  lagGrid_->setDefaultColWidth(kLagColWidth);
-  lagGrid_->setColWidth(0, kLagColWidth / 2);
-  lagGrid_->setColWidth(1, kLagColWidth * 5 - 40);
-  lagGrid_->setFixedWidth(static_cast<int>(kLagColWidth * 8.5) + 26 - 40);
-  lagGrid_->setMinimumHeight(80);
+  lagGrid_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
   lagGrid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  fitLagColumns();
+  connect(lagGrid_, &StringGrid::fontChanged, this, &PrecedencePanel::fitLagColumns);
+}
+
+// Widths from the texts in the grid's font; the precedent's name takes the rest.
+void PrecedencePanel::fitLagColumns() {
+  const QFontMetrics metrics(lagGrid_->font());
+  const int padding = metrics.horizontalAdvance("00");
+  const auto& titles = editing::LagGridTitles;
+  lagGrid_->setColWidth(0, std::max(metrics.horizontalAdvance("9999"), metrics.horizontalAdvance(titles[0])) + padding);
+  int lagWidth = metrics.horizontalAdvance("99999+");
+  for (int col = 2; col <= 4; ++col) lagWidth = std::max(lagWidth, metrics.horizontalAdvance(titles[col]));
+  for (int col = 2; col <= 4; ++col) lagGrid_->setColWidth(col, lagWidth + padding);
+  lagGrid_->setMinimumWidth(lagGrid_->colWidth(0) + 3 * lagGrid_->colWidth(2) +
+                            metrics.horizontalAdvance(QString(16, 'n')) +
+                            lagGrid_->verticalScrollBar()->sizeHint().width() + 2 * lagGrid_->frameWidth());
+  // Room for four precedents; the task grid above takes any height to spare.
+  lagGrid_->setFixedHeight(5 * lagGrid_->defaultRowHeight() + 2 + 2 * lagGrid_->frameWidth());
+  dependents_->setFixedSize(metrics.horizontalAdvance(QString(22, 'n')),
+                            lagGrid_->height() - dependentsLabel_->sizeHint().height() - 2);
 }
 
 void PrecedencePanel::refresh() {

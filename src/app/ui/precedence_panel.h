@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QRect>
 
+class QLabel;
 class QListWidget;
 class QPainter;
 class QWidget;
@@ -33,6 +34,7 @@ class PrecedencePanel : public QObject {
 
  private:
   void setUpLagGrid();
+  void fitLagColumns();
   bool drawLagCell(QPainter& painter, int col, int row, const QRect& rect);
   void onLagGridMouseDown(Qt::MouseButton button, const QPoint& pos);
 
@@ -42,6 +44,7 @@ class PrecedencePanel : public QObject {
   StringGrid* lagGrid_ = nullptr;
   LagGridModel* model_ = nullptr;
   QListWidget* dependents_ = nullptr;
+  QLabel* dependentsLabel_ = nullptr;
 };
 
 }  // namespace app::ui

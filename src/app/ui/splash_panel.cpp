@@ -43,9 +43,11 @@ void SplashPanel::place() {
 
 QString SplashPanel::versionText() const { return version_->text(); }
 
-void SplashPanel::mousePressEvent(QMouseEvent*) {
+void SplashPanel::dismiss() {
   hide();
   emit clickedAway();
 }
+
+void SplashPanel::mousePressEvent(QMouseEvent*) { dismiss(); }
 
 }  // namespace app::ui

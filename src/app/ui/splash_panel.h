@@ -6,7 +6,7 @@ class QLabel;
 namespace app::ui {
 
 // The panel with the program's name and version: shown at start-up and by
-// "About...", hidden by a click on it or by the tick after about ten seconds.
+// "About...", hidden by a click on it, a key or the tick after about ten seconds.
 class SplashPanel : public QFrame {
   Q_OBJECT
  public:
@@ -14,9 +14,11 @@ class SplashPanel : public QFrame {
   // Centred horizontally, 80 pixels from the top.
   void place();
   QString versionText() const;
+  // The user closed it (a click or a key).
+  void dismiss();
 
  signals:
-  // The user clicked the panel away.
+  // The user closed the panel.
   void clickedAway();
 
  protected:

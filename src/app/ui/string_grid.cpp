@@ -143,12 +143,10 @@ StringGrid::StringGrid(QWidget* parent)
   setModel(model_);
   setItemDelegate(new StringGridDelegate(this));
   verticalHeader()->hide();
-  verticalHeader()->setDefaultSectionSize(kDefaultRowHeight);
   verticalHeader()->setMinimumSectionSize(10);
   horizontalHeader()->setDefaultSectionSize(defaultColWidth_);
   horizontalHeader()->setMinimumSectionSize(4);
   horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  horizontalHeader()->setFixedHeight(kDefaultRowHeight + 2);
   horizontalHeader()->setSectionsClickable(false);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -157,6 +155,24 @@ StringGrid::StringGrid(QWidget* parent)
   setTabKeyNavigation(true);
   viewport()->setMouseTracking(true);
   connect(model_, &QAbstractItemModel::modelReset, this, &StringGrid::hideTitleRows);
+  fitRowHeight();
+}
+
+// Rows are as tall as the font needs, never less than the design's height.
+void StringGrid::fitRowHeight() {
+  QFont bold = font();
+  bold.setBold(true);
+  const int height = std::max(kDefaultRowHeight, QFontMetrics(bold).height() + 4);
+  verticalHeader()->setDefaultSectionSize(height);
+  horizontalHeader()->setFixedHeight(height + 2);
+}
+
+void StringGrid::changeEvent(QEvent* event) {
+  QTableView::changeEvent(event);
+  if (event->type() == QEvent::FontChange) {
+    fitRowHeight();
+    emit fontChanged();
+  }
 }
 
 void StringGrid::setGridModel(GridModel* model) {

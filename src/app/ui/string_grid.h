@@ -137,6 +137,8 @@ class StringGrid : public QTableView {
  signals:
   // The current cell moved to (col, row), or a click landed on the current cell.
   void selectCell(int col, int row);
+  // The grid's font changed; its row height already follows it.
+  void fontChanged();
   // The in-place editor's text at every keystroke; the cell already holds it.
   void setEditText(int col, int row, const QString& text);
   void mousePressed(Qt::MouseButton button, const QPoint& viewportPos);
@@ -144,6 +146,7 @@ class StringGrid : public QTableView {
   void focusLeft();
 
  protected:
+  void changeEvent(QEvent* event) override;
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
   QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -153,6 +156,7 @@ class StringGrid : public QTableView {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
+  void fitRowHeight();
   // Fixed title rows show as the header, which stays in view.
   void hideTitleRows();
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -19,15 +20,16 @@
 #include "app/ui/task_grid_drawing.h"
 #include "app/ui/task_grid_model.h"
 #include "app/ui/tool_tip_panel.h"
+#include "dates/date_format.h"
+#include "dates/day_number.h"
 #include "editing/cell_edit.h"
 #include "editing/grid_keys.h"
 #include "editing/task_cell_style.h"
+#include "editing/task_grid_text.h"
 #include "model/text_encoding.h"
 
 namespace app::ui {
 namespace {
-
-constexpr int kDefaultColWidth = 64;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -103,15 +105,42 @@ void TaskGridPanel::buildHeader(QWidget* parent) {
 }
 
 void TaskGridPanel::setUpGrid() {
-  grid_->setDefaultColWidth(kDefaultColWidth);
-  grid_->setColWidth(0, kDefaultColWidth / 2);
-  grid_->setColWidth(1, kDefaultColWidth * 5);
-  grid_->setColWidth(7, 28);
-  grid_->setFixedHeight(ShortHeight);
-  grid_->setFixedWidth(static_cast<int>(kDefaultColWidth * 10.5) + 56);
+  grid_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  // The name column takes whatever width the measured columns leave.
+  grid_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+  fitColumns();
+  connect(grid_, &StringGrid::fontChanged, this, &TaskGridPanel::fitColumns);
+  connect(&session_, &PlanSession::dateFormatChanged, this, &TaskGridPanel::fitColumns);
   // Only the name and the duration are edited, in place, with the editor always open.
   grid_->setCanSelect([this](int col, int row) { return editing::TaskGridCellSelectable(session_.plan(), col, row); });
   grid_->setAlwaysShowEditor(true);
+}
+
+// Widths come from the texts the columns show in the grid's font, so no date or
+// number loses a digit in any language, format or font size.
+void TaskGridPanel::fitColumns() {
+  QFont bold = grid_->font();
+  bold.setBold(true);
+  const QFontMetrics metrics(bold);
+  const int padding = metrics.horizontalAdvance("00");
+  auto widest = [&](std::initializer_list<QString> texts) {
+    int width = 0;
+    for (const QString& text : texts) width = std::max(width, metrics.horizontalAdvance(text));
+    return width + padding;
+  };
+  const auto& titles = editing::TaskGridTitles;
+  grid_->setColWidth(0, widest({"9999", Q(titles[0])}));
+  grid_->setColWidth(2, widest({"99999", Q(titles[2])}));
+  const dates::DateFormat& format = session_.state().dateFormat;
+  int dateWidth = 0;
+  for (int month = 1; month <= 12; ++month)
+    dateWidth =
+        std::max(dateWidth, metrics.horizontalAdvance(Q(format.Format(dates::DateToDayNumber(28, month, 2026)))));
+  for (int col = 3; col <= 6; ++col) grid_->setColWidth(col, std::max(dateWidth + padding, widest({Q(titles[col])})));
+  grid_->setColWidth(7, widest({"-9999", Q(titles[7])}));
+  grid_->setMinimumWidth(grid_->colWidth(0) + grid_->colWidth(2) + 4 * grid_->colWidth(3) + grid_->colWidth(7) +
+                         metrics.horizontalAdvance(QString(16, 'n')) + grid_->verticalScrollBar()->sizeHint().width() +
+                         2 * grid_->frameWidth());
 }
 
 void TaskGridPanel::buildMenu() {
@@ -149,8 +178,6 @@ void TaskGridPanel::buildMenu() {
 }
 
 int TaskGridPanel::currentRow() const { return grid_->row(); }
-
-bool TaskGridPanel::tall() const { return grid_->height() > ShortHeight; }
 
 void TaskGridPanel::makeCurrent(int row, int col) {
   grid_->setFocus();
@@ -339,18 +366,12 @@ void TaskGridPanel::showMenu(const QPoint& pos) {
 }
 
 void TaskGridPanel::toggleSize() {
-  auto* central = qobject_cast<QBoxLayout*>(box_->parentWidget()->layout());
-  if (!tall()) {
-    // Down to the status bar: the areas below make room and the grid takes their place.
-    emit tallChanged(true);
-    if (central) central->setStretchFactor(box_, 1);
-    grid_->setMinimumHeight(ShortHeight + 1);
-    grid_->setMaximumHeight(QWIDGETSIZE_MAX);
+  tall_ = !tall_;
+  // The areas below make room and the grid takes their place, or gives it back.
+  emit tallChanged(tall_);
+  if (tall_) {
     toggleSize_->setText("Show Task Options");
   } else {
-    if (central) central->setStretchFactor(box_, 0);
-    grid_->setFixedHeight(ShortHeight);
-    emit tallChanged(false);
     toggleSize_->setText("Show More Rows");
     if (currentRow() > 6) grid_->setTopRow(currentRow() - 2);
     grid_->setFocus();

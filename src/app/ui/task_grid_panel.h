@@ -23,8 +23,6 @@ class ToolTipPanel;
 class TaskGridPanel : public QObject {
   Q_OBJECT
  public:
-  static constexpr int ShortHeight = 116;
-
   TaskGridPanel(PlanSession& session, RowCommands& rows, ToolTipPanel& toolTip, QWidget* parent);
 
   QWidget* widget() const { return box_; }
@@ -33,7 +31,7 @@ class TaskGridPanel : public QObject {
   int currentRow() const;
   // Gives the grid the focus and makes (col, row) current; row selection follows a change.
   void makeCurrent(int row, int col = 1);
-  bool tall() const;
+  bool tall() const { return tall_; }
   // Shows the grid at full height or back at its short height under the task options.
   void toggleSize();
   // The right-click menu's captions for the current row.
@@ -45,6 +43,7 @@ class TaskGridPanel : public QObject {
 
  private:
   void setUpGrid();
+  void fitColumns();
   void buildHeader(QWidget* parent);
   void buildMenu();
   void showMenu(const QPoint& pos);
@@ -67,6 +66,8 @@ class TaskGridPanel : public QObject {
   QPushButton* toggleSize_ = nullptr;
   QMenu* menu_ = nullptr;
   bool inRowSelection_ = false;
+  // The grid reaches down to the status bar over the areas below it.
+  bool tall_ = false;
   // An erased name waits for its question, asked once the editor's signal has returned.
   bool eraseQuestionQueued_ = false;
 };

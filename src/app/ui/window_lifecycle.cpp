@@ -26,7 +26,6 @@
 namespace app::ui {
 namespace {
 
-constexpr int kDockHeight = 650;
 constexpr const char* kExitCaption = "Exit confirmation (Cancel to cancel exit)";
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -128,16 +127,6 @@ bool WindowLifecycle::saveBeforeExit() { return main_.planFiles().save(); }
 
 void WindowLifecycle::logMilestone(const char* milestone) const {
   log_.Write(milestone, main_.windowState().tickCount);
-}
-
-void WindowLifecycle::followResize() {
-  QWidget* gantt = main_.ganttWindow();
-  if (main_.windowState().closing || main_.height() < kDockHeight || !gantt) return;
-  const QRect frame = main_.geometry();
-  const int top = frame.top() + 485;
-  gantt->setGeometry(20, top, frame.width() - 40, std::max(100, frame.height() - (top - frame.top()) - 25));
-  main_.action("GanttButton")->setChecked(true);
-  gantt->show();
 }
 
 void WindowLifecycle::openPendingFile() {

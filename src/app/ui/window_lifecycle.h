@@ -27,8 +27,6 @@ class WindowLifecycle {
   void tick();
   // Asks before closing; true when the window may close.
   bool confirmClose();
-  // Docks the Gantt window under a tall main window.
-  void followResize();
   // Opens the plan named on the command line, without a dialog.
   void openPendingFile();
   // Opens `path` without a dialog.

@@ -49,6 +49,7 @@ void WindowSettings::loadAtCreation(const dates::DateNames& localNames) {
 void WindowSettings::loadAtShow() {
   PlanSession& session = main_.session();
   SessionSettingValues settings(session.settings());
+  startWidth_ = main_.width();
   startHeight_ = main_.height();
   session.state().dateFormat.dateType = ReadDateType(settings, session.system().shortDatePattern().toStdString());
   main_.action("Assistance1")->setChecked(settings.read("Setup", "Assistance") == "TRUE");
@@ -93,7 +94,7 @@ void WindowSettings::restoreDefaultWindows() {
     QWidget* w = window(which);
     if (!w) continue;
     w->setWindowState(Qt::WindowNoState);
-    place(*w, DefaultBounds(which, startHeight_), screens);
+    place(*w, DefaultBounds(which, startWidth_, startHeight_), screens);
   }
 }
 

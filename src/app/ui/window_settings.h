@@ -33,6 +33,7 @@ class WindowSettings {
 
   MainWindow& main_;
   // The main window's height at show, which "Default" returns it to.
+  int startWidth_ = 0;
   int startHeight_ = 0;
 };
 
