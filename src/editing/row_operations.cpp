@@ -100,12 +100,6 @@ void RemoveUndoEntry(ProjectData& plan, int index) {
   }
 }
 
-void RemoveLink(ProjectData& plan, int index) {
-  for (int i = index; i < plan.linkCount; ++i) plan.links.CopyRow(i + 1, i);
-  plan.links.ClearRow(plan.linkCount);
-  --plan.linkCount;
-}
-
 // The common tail of a delete and a pick-up: the row's own assignments and undo
 // entries go, the rows below move up, references are renumbered.
 void DeleteRowKeepingLinks(ProjectData& plan, int row) {
@@ -245,7 +239,7 @@ int RemoveLinks(ProjectData& plan, int row) {
   int removed = 0;
   for (int i = 1; i <= plan.linkCount; ++i) {
     while (i <= plan.linkCount && (plan.links.dependent[i] == row || plan.links.precedent[i] == row)) {
-      RemoveLink(plan, i);
+      RemoveLinkAt(plan, i);
       ++removed;
     }
   }
@@ -403,6 +397,13 @@ RowOutcome InsertPrecedentRowAbove(ProjectData& plan, int row, const NewRowOptio
   RowOutcome outcome = Inserted(row);
   outcome.refreshDelay = 10;
   return outcome;
+}
+
+void RemoveLinkAt(ProjectData& plan, int index) {
+  if (index < 1 || index > plan.linkCount) return;
+  for (int i = index; i < plan.linkCount; ++i) plan.links.CopyRow(i + 1, i);
+  plan.links.ClearRow(plan.linkCount);
+  --plan.linkCount;
 }
 
 std::optional<Refusal> AppendPlainLink(ProjectData& plan, int dependent, int precedent) {

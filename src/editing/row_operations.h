@@ -124,6 +124,8 @@ RowOutcome InsertPrecedentRowAbove(model::ProjectData& plan, int row, const NewR
 // Appends a plain link (finish-to-start 0, others unused, regular class).
 // Refused when the link table is full.
 std::optional<Refusal> AppendPlainLink(model::ProjectData& plan, int dependent, int precedent);
+// Removes link `index`; the links after it move up one place.
+void RemoveLinkAt(model::ProjectData& plan, int index);
 
 // ---- Row type and day type ------------------------------------------------
 

@@ -17,6 +17,7 @@
 #include "app/ui/date_language_panel.h"
 #include "app/ui/elided_label.h"
 #include "app/ui/help_window.h"
+#include "app/ui/insert_panel.h"
 #include "app/ui/plan_files.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/precedence_panel.h"
@@ -144,7 +145,7 @@ void MainWindow::connectCommands() {
     splash_->show();
   });
   connect(builtAction("AutoRecalc"), &QAction::toggled, &session_, &PlanSession::setAutoRecalc);
-  connect(builtAction("Assistance1"), &QAction::toggled, &session_, &PlanSession::setAssistance);
+  connectAssistance();
   action("ReCalc")->setShortcut(Qt::Key_F9);
   action("ReCalc")->setShortcutContext(Qt::WindowShortcut);
   connect(action("ReCalc"), &QAction::triggered, &session_, &PlanSession::recalculate);
@@ -166,6 +167,35 @@ void MainWindow::connectCommands() {
       recentFiles_, &app::ui::RecentFilesMenu::openRequested, this,
       [this](const QString& path) { lifecycle_->open(path); }, Qt::QueuedConnection);
   connect(planFiles_, &app::ui::PlanFiles::fileUsed, recentFiles_, &app::ui::RecentFilesMenu::planFileUsed);
+}
+
+void MainWindow::connectAssistance() {
+  connect(builtAction("Assistance1"), &QAction::toggled, &session_, &PlanSession::setAssistance);
+  insertPanel_ = new app::ui::InsertPanel(session_, *rowCommands_, this);
+  insertPanel_->setAnchor(lowerArea_);
+  // Queued: the panel inserts rows, which must not happen inside the grid's key event.
+  connect(
+      &session_, &PlanSession::insertPanelRequested, insertPanel_,
+      [this](bool below) { below ? insertPanel_->openBelowLastRow() : insertPanel_->openSmall(); },
+      Qt::QueuedConnection);
+  connect(&session_, &PlanSession::firstRowAssistanceRequested, insertPanel_, &app::ui::InsertPanel::openForFirstRow,
+          Qt::QueuedConnection);
+  connect(&session_, &PlanSession::assistanceChanged, this, [this](bool on) {
+    action("Assistance1")->setChecked(on);
+    if (!on) insertPanel_->closeForOptionOff();
+  });
+  connect(insertPanel_, &app::ui::InsertPanel::arrangementWanted, this, [this] {
+    if (gantt_)
+      ganttArrangement_.setUp(*gantt_, *action("GanttButton"),
+                              QRect(insertPanel_->mapToGlobal(QPoint(0, 0)), insertPanel_->size()));
+  });
+  connect(insertPanel_, &app::ui::InsertPanel::arrangementDone, this, [this] {
+    if (gantt_) ganttArrangement_.restore(*gantt_, *action("GanttButton"));
+  });
+  connect(insertPanel_, &app::ui::InsertPanel::adminPanelWanted, this, [this](bool show) {
+    QAction* admin = action("ShowAdmin");
+    if (admin->isCheckable() && admin->isChecked() != show) admin->trigger();
+  });
 }
 
 void MainWindow::connectFileCommands() {

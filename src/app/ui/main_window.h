@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <memory>
 
+#include "app/ui/gantt_arrangement.h"
 #include "app/ui/window_state.h"
 
 namespace app::ui {
@@ -26,6 +27,7 @@ class TipPanel;
 class WindowSettings;
 class DateLanguagePanel;
 class ColourPanel;
+class InsertPanel;
 }  // namespace app::ui
 
 class QAction;
@@ -69,6 +71,7 @@ class MainWindow : public QMainWindow {
   app::ui::WindowSettings& windowSettings() { return *windowSettings_; }
   app::ui::DateLanguagePanel& dateLanguage() { return *dateLanguage_; }
   app::ui::ColourPanel& colourPanel() { return *colourPanel_; }
+  app::ui::InsertPanel& insertPanel() { return *insertPanel_; }
   QLabel* statusPanel(int i) const { return statusPanels_[i]; }
   QWidget* pickedUpPanel() const { return pickedUp_; }
   QLabel* pickedUpLabel() const { return pickedUpLabel_; }
@@ -102,6 +105,8 @@ class MainWindow : public QMainWindow {
   void setUpStatusBar();
   void connectCommands();
   void connectFileCommands();
+  // The task definition assistance: its option, the insert panel and the Gantt arrangement.
+  void connectAssistance();
   void connectHelp();
   // "Default" and "Restore" place the windows.
   void connectWindowPlaces();
@@ -138,4 +143,6 @@ class MainWindow : public QMainWindow {
   app::ui::TipPanel* tipPanel_ = nullptr;
   app::ui::DateLanguagePanel* dateLanguage_ = nullptr;
   app::ui::ColourPanel* colourPanel_ = nullptr;
+  app::ui::InsertPanel* insertPanel_ = nullptr;
+  app::ui::GanttArrangement ganttArrangement_;
 };

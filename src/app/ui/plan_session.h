@@ -63,7 +63,11 @@ class PlanSession : public QObject {
 
   // Options > Task Definition Assistance.
   bool assistance() const { return assistance_; }
-  void setAssistance(bool on) { assistance_ = on; }
+  void setAssistance(bool on) {
+    if (assistance_ == on) return;
+    assistance_ = on;
+    emit assistanceChanged(on);
+  }
 
   // Automatic recalculation (Options > Auto-Recalculate); F9 recalculates when it is off.
   bool autoRecalc() const { return autoRecalc_; }
@@ -115,6 +119,9 @@ class PlanSession : public QObject {
   void helpRequested(int context);
   // The insert panel of the task definition assistance, small or below the grid.
   void insertPanelRequested(bool below);
+  // The insert panel for the first row of a new plan.
+  void firstRowAssistanceRequested();
+  void assistanceChanged(bool on);
   // The date format or names, or the colour table, changed: views redraw.
   void dateFormatChanged();
   void coloursChanged();

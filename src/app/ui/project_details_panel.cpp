@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCalendarWidget>
+#include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -13,6 +14,7 @@
 
 #include "app/ui/floating_panel.h"
 #include "app/ui/plan_session.h"
+#include "editing/insert_assist.h"
 #include "model/project_data.h"
 
 namespace app::ui {
@@ -83,6 +85,12 @@ ProjectDetailsPanel::ProjectDetailsPanel(PlanSession& session, QWidget* parent) 
   }
   sources_->button(Manual)->setChecked(true);
   layout->addWidget(sourceBox_);
+  useAssistance_ = new QCheckBox("Use the Task Definition Assistance panel when entering tasks manually", this);
+  useAssistance_->setObjectName("UseDefinitionAssistance");
+  useAssistance_->setChecked(session_.assistance());
+  layout->addWidget(useAssistance_);
+  connect(useAssistance_, &QCheckBox::clicked, &session_, &PlanSession::setAssistance);
+  connect(&session_, &PlanSession::assistanceChanged, useAssistance_, &QCheckBox::setChecked);
 
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(
@@ -122,6 +130,7 @@ void ProjectDetailsPanel::showAt(int left) {
 }
 
 void ProjectDetailsPanel::showForNewPlan() {
+  forNewPlan_ = true;
   sourceBox_->show();
   sources_->button(Manual)->setChecked(true);
   showAt(128);
@@ -129,6 +138,7 @@ void ProjectDetailsPanel::showForNewPlan() {
 }
 
 void ProjectDetailsPanel::showForChange() {
+  forNewPlan_ = false;
   sourceBox_->hide();
   showAt(108);
   calendar_->showSelectedDate();
@@ -138,6 +148,15 @@ void ProjectDetailsPanel::finish() {
   sourceBox_->hide();
   hide();
   session_.refreshViews();
+  const bool firstRow = forNewPlan_ && session_.plan().taskCount < 2 && session_.assistance() && source() == Manual;
+  forNewPlan_ = false;
+  if (!firstRow) return;
+  // The new plan's first row becomes a plain task of no duration, to be defined in the panel.
+  session_.edit("First row", [](model::ProjectData& plan) {
+    editing::PrepareFirstAssistedRow(plan);
+    return true;
+  });
+  emit session_.firstRowAssistanceRequested();
 }
 
 }  // namespace app::ui

@@ -2,6 +2,7 @@
 #include <QFrame>
 
 class QButtonGroup;
+class QCheckBox;
 class QCalendarWidget;
 class QGroupBox;
 class QLineEdit;
@@ -31,6 +32,7 @@ class ProjectDetailsPanel : public QFrame {
   QLineEdit* account() const { return account_; }
   QCalendarWidget* startDate() const { return calendar_; }
   QGroupBox* sourceChoice() const { return sourceBox_; }
+  QCheckBox* useAssistance() const { return useAssistance_; }
   Source source() const;
 
  private:
@@ -46,6 +48,9 @@ class ProjectDetailsPanel : public QFrame {
   QCalendarWidget* calendar_;
   QGroupBox* sourceBox_;
   QButtonGroup* sources_;
+  QCheckBox* useAssistance_;
+  // Opened by New: OK may start the assistance for the first row.
+  bool forNewPlan_ = false;
 };
 
 }  // namespace app::ui

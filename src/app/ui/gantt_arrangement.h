@@ -1,0 +1,28 @@
+#pragma once
+#include <QRect>
+#include <optional>
+
+class QAction;
+class QWidget;
+
+namespace app::ui {
+
+// While a row is being defined the Gantt window shows beside the insert panel;
+// afterwards it goes back to where and how it was.
+class GanttArrangement {
+ public:
+  // Saves the window's place, state and button (once per opening) and shows it right of `beside`.
+  void setUp(QWidget& gantt, QAction& button, const QRect& beside);
+  // Puts back what setUp saved; nothing when nothing was saved.
+  void restore(QWidget& gantt, QAction& button);
+
+ private:
+  struct Saved {
+    Qt::WindowStates state;
+    QRect geometry;
+    bool buttonPressed = false;
+  };
+  std::optional<Saved> saved_;
+};
+
+}  // namespace app::ui
