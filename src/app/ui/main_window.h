@@ -26,6 +26,8 @@ class TipPanel;
 class WindowSettings;
 class DateLanguagePanel;
 class ColourPanel;
+class AddPrecedentPanel;
+class LinkSelectPanel;
 }  // namespace app::ui
 
 class QAction;
@@ -69,6 +71,8 @@ class MainWindow : public QMainWindow {
   app::ui::WindowSettings& windowSettings() { return *windowSettings_; }
   app::ui::DateLanguagePanel& dateLanguage() { return *dateLanguage_; }
   app::ui::ColourPanel& colourPanel() { return *colourPanel_; }
+  app::ui::AddPrecedentPanel& addPrecedentPanel() { return *addPrecedent_; }
+  app::ui::LinkSelectPanel& linkSelectPanel() { return *linkSelect_; }
   QLabel* statusPanel(int i) const { return statusPanels_[i]; }
   QWidget* pickedUpPanel() const { return pickedUp_; }
   QLabel* pickedUpLabel() const { return pickedUpLabel_; }
@@ -138,4 +142,6 @@ class MainWindow : public QMainWindow {
   app::ui::TipPanel* tipPanel_ = nullptr;
   app::ui::DateLanguagePanel* dateLanguage_ = nullptr;
   app::ui::ColourPanel* colourPanel_ = nullptr;
+  app::ui::AddPrecedentPanel* addPrecedent_ = nullptr;
+  app::ui::LinkSelectPanel* linkSelect_ = nullptr;
 };
