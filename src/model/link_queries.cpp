@@ -116,4 +116,60 @@ bool WouldCloseCircleFromPrecedent(const ProjectData& plan, int precedent, int d
   return ListContains(AllPredecessors(plan, precedent, true), dependent);
 }
 
+Circle FindCircle(const ProjectData& plan) {
+  const int rows = std::clamp<int32_t>(plan.taskCount, 0, MaxTasks);
+  const int count = LinkRows(plan);
+  // The links leaving each row, in link order.
+  std::vector<std::vector<int>> out(rows + 1);
+  for (int i = 1; i <= count; ++i) {
+    const int p = plan.links.precedent[i];
+    const int d = plan.links.dependent[i];
+    if (p >= 1 && p <= rows && d >= 1 && d <= rows && Active(plan, i, false)) out[p].push_back(i);
+  }
+  // Depth-first, without recursion: a link back to a row still on the path closes a circle.
+  enum : uint8_t { Unseen, OnPath, Done };
+  std::vector<uint8_t> state(rows + 1, Unseen);
+  std::vector<int> pathRows;
+  std::vector<int> pathLinks;  // pathLinks[k] leads from pathRows[k] to pathRows[k + 1]
+  std::vector<size_t> next;    // the next link to follow from each row on the path
+  for (int start = 1; start <= rows; ++start) {
+    if (state[start] != Unseen) continue;
+    pathRows.assign(1, start);
+    next.assign(1, 0);
+    pathLinks.clear();
+    state[start] = OnPath;
+    while (!pathRows.empty()) {
+      const int row = pathRows.back();
+      if (next.back() == out[row].size()) {
+        state[row] = Done;
+        pathRows.pop_back();
+        next.pop_back();
+        if (!pathLinks.empty()) pathLinks.pop_back();
+        continue;
+      }
+      const int link = out[row][next.back()++];
+      const int d = plan.links.dependent[link];
+      if (state[d] == Unseen) {
+        state[d] = OnPath;
+        pathRows.push_back(d);
+        pathLinks.push_back(link);
+        next.push_back(0);
+        continue;
+      }
+      if (state[d] != OnPath) continue;
+      Circle circle;
+      const auto from = std::find(pathRows.begin(), pathRows.end(), d) - pathRows.begin();
+      circle.rows.assign(pathRows.begin() + from, pathRows.end());
+      circle.links.assign(pathLinks.begin() + from, pathLinks.end());
+      circle.links.push_back(link);
+      // Turn it so that its highest-numbered link comes last.
+      const auto highest = std::max_element(circle.links.begin(), circle.links.end()) - circle.links.begin();
+      std::rotate(circle.rows.begin(), circle.rows.begin() + (highest + 1) % circle.rows.size(), circle.rows.end());
+      std::rotate(circle.links.begin(), circle.links.begin() + (highest + 1) % circle.links.size(), circle.links.end());
+      return circle;
+    }
+  }
+  return {};
+}
+
 }  // namespace model

@@ -34,4 +34,16 @@ bool WouldCloseCircle(const ProjectData& plan, int precedent, int dependent);
 // predecessors of `precedent`.
 bool WouldCloseCircleFromPrecedent(const ProjectData& plan, int precedent, int dependent);
 
+// One circle of the links the calculation follows (active, both ends real
+// rows): rows[k] is the precedent of links[k], whose dependent is rows[k + 1]
+// (the last link leads back to rows[0]). The last link is the circle's
+// highest-numbered link, most likely the one added last, so rows[0] is the task
+// whose precedents to edit to break it. Empty when the links form no circle.
+struct Circle {
+  std::vector<int> rows;
+  std::vector<int> links;
+  bool empty() const { return rows.empty(); }
+};
+Circle FindCircle(const ProjectData& plan);
+
 }  // namespace model

@@ -98,4 +98,60 @@ TEST(LinkQueries, DamagedLinksCannotRunAway) {
   EXPECT_LE(model::AllPredecessors(p, 2).size(), size_t{model::MaxTasks});
 }
 
+// Circles of the links the calculation follows, turned so that the highest
+// link number closes them.
+TEST(LinkQueries, FindCircleNamesTheRowsAndLinksOfOneCircle) {
+  const struct {
+    const char* name;
+    int tasks;
+    std::initializer_list<std::array<int, 3>> links;  // precedent, dependent, class
+    uint32_t selectMask;
+    List rows, links_;
+  } cases[] = {
+      {"no links", 3, {}, 0x7F, {}, {}},
+      {"a chain", 4, {{1, 2, 1}, {2, 3, 1}, {3, 4, 1}}, 0x7F, {}, {}},
+      {"a diamond", 4, {{1, 2, 1}, {1, 3, 1}, {2, 4, 1}, {3, 4, 1}}, 0x7F, {}, {}},
+      {"a task its own precedent", 3, {{1, 2, 1}, {2, 2, 1}}, 0x7F, {2}, {2}},
+      {"two tasks", 3, {{1, 2, 1}, {2, 1, 1}}, 0x7F, {1, 2}, {1, 2}},
+      {"the last link closes it", 5, {{2, 3, 1}, {3, 4, 1}, {1, 2, 1}, {4, 2, 1}}, 0x7F, {2, 3, 4}, {1, 2, 4}},
+      {"closed in the middle", 4, {{3, 1, 1}, {1, 2, 1}, {2, 3, 1}}, 0x7F, {3, 1, 2}, {1, 2, 3}},
+      {"through a switched-off class", 3, {{1, 2, 1}, {2, 1, 2}}, 0x01, {}, {}},
+      {"class 0 always counts", 3, {{1, 2, 0}, {2, 1, 0}}, 0x01, {1, 2}, {1, 2}},
+      {"a link to a row beyond the plan", 2, {{1, 2, 1}, {2, 3, 1}, {3, 1, 1}}, 0x7F, {}, {}},
+      {"an unfinished link", 2, {{1, 2, 1}, {0, 1, 1}, {2, 0, 1}}, 0x7F, {}, {}},
+  };
+  for (const auto& c : cases) {
+    Links l(c.tasks, c.links);
+    l.plan->linkSelectMask = c.selectMask;
+    const model::Circle circle = model::FindCircle(*l.plan);
+    EXPECT_EQ(circle.rows, c.rows) << c.name;
+    EXPECT_EQ(circle.links, c.links_) << c.name;
+    // Each link leads from its row to the next, the last one back to the first.
+    for (size_t k = 0; k < circle.links.size(); ++k) {
+      EXPECT_EQ(l.plan->links.precedent[circle.links[k]], circle.rows[k]) << c.name;
+      EXPECT_EQ(l.plan->links.dependent[circle.links[k]], circle.rows[(k + 1) % circle.rows.size()]) << c.name;
+    }
+  }
+}
+
+TEST(LinkQueries, FindCircleOnALongChainNeedsNoDeepRecursion) {
+  Links l(model::MaxTasks, {});
+  auto& p = *l.plan;
+  for (int r = 1; r < model::MaxTasks; ++r) {
+    const int i = ++p.linkCount;
+    p.links.precedent[i] = r;
+    p.links.dependent[i] = r + 1;
+    p.links.linkClass[i] = 1;
+  }
+  EXPECT_TRUE(model::FindCircle(p).empty());
+  const int i = ++p.linkCount;
+  p.links.precedent[i] = model::MaxTasks;
+  p.links.dependent[i] = 1;
+  p.links.linkClass[i] = 1;
+  const model::Circle circle = model::FindCircle(p);
+  EXPECT_EQ(circle.rows.size(), size_t{model::MaxTasks});
+  EXPECT_EQ(circle.rows.front(), 1);
+  EXPECT_EQ(circle.links.back(), i);
+}
+
 }  // namespace

@@ -13,11 +13,13 @@
 #include <QVBoxLayout>
 #include <functional>
 
+#include "app/ui/add_precedent_panel.h"
 #include "app/ui/colour_panel.h"
 #include "app/ui/date_language_panel.h"
 #include "app/ui/elided_label.h"
 #include "app/ui/help_window.h"
 #include "app/ui/insert_panel.h"
+#include "app/ui/link_select_panel.h"
 #include "app/ui/plan_files.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/precedence_panel.h"
@@ -103,7 +105,8 @@ void MainWindow::buildLayout() {
   lowerArea_->setObjectName("LowerArea");
   auto* lowerLayout = new QVBoxLayout(lowerArea_);
   lowerLayout->setContentsMargins(0, 0, 0, 0);
-  precedencePanel_ = new app::ui::PrecedencePanel(session_, *toolTip_, lowerArea_);
+  addPrecedent_ = new app::ui::AddPrecedentPanel(session_, this);
+  precedencePanel_ = new app::ui::PrecedencePanel(session_, *toolTip_, *addPrecedent_, lowerArea_);
   lowerLayout->addWidget(precedencePanel_->widget());
   taskOptions_ = new app::ui::TaskOptionsPanel(session_, *rowCommands_, lowerArea_);
   lowerLayout->addWidget(taskOptions_->widget());
@@ -259,6 +262,9 @@ void MainWindow::connectDisplayPanels() {
   colourPanel_->move(192, 16);
   for (const char* name : {"ChangeColours1", "ColourButton"})
     connect(builtAction(name), &QAction::triggered, colourPanel_, &app::ui::ColourPanel::open);
+  linkSelect_ = new app::ui::LinkSelectPanel(session_, this);
+  linkSelect_->move(192, 16);
+  connect(builtAction("SelectLinks1"), &QAction::triggered, linkSelect_, &app::ui::LinkSelectPanel::open);
 }
 
 void MainWindow::updateRowCaptions() {
@@ -327,7 +333,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Insert && widget->window() == this && widget == QApplication::focusWidget()) {
       app::ui::StringGrid* grid = taskGrid();
-      if (widget != grid && !grid->isAncestorOf(widget)) grid->setFocus();
+      // The lag grid's own Insert adds a precedent.
+      if (widget != grid && !grid->isAncestorOf(widget) && widget != lagGrid()) grid->setFocus();
     }
   }
   return QMainWindow::eventFilter(watched, event);

@@ -28,6 +28,8 @@ class WindowSettings;
 class DateLanguagePanel;
 class ColourPanel;
 class InsertPanel;
+class AddPrecedentPanel;
+class LinkSelectPanel;
 }  // namespace app::ui
 
 class QAction;
@@ -72,6 +74,8 @@ class MainWindow : public QMainWindow {
   app::ui::DateLanguagePanel& dateLanguage() { return *dateLanguage_; }
   app::ui::ColourPanel& colourPanel() { return *colourPanel_; }
   app::ui::InsertPanel& insertPanel() { return *insertPanel_; }
+  app::ui::AddPrecedentPanel& addPrecedentPanel() { return *addPrecedent_; }
+  app::ui::LinkSelectPanel& linkSelectPanel() { return *linkSelect_; }
   QLabel* statusPanel(int i) const { return statusPanels_[i]; }
   QWidget* pickedUpPanel() const { return pickedUp_; }
   QLabel* pickedUpLabel() const { return pickedUpLabel_; }
@@ -145,4 +149,6 @@ class MainWindow : public QMainWindow {
   app::ui::ColourPanel* colourPanel_ = nullptr;
   app::ui::InsertPanel* insertPanel_ = nullptr;
   app::ui::GanttArrangement ganttArrangement_;
+  app::ui::AddPrecedentPanel* addPrecedent_ = nullptr;
+  app::ui::LinkSelectPanel* linkSelect_ = nullptr;
 };

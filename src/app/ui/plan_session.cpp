@@ -10,6 +10,8 @@
 #include "app/ui/prompter.h"
 #include "app/ui/row_commands.h"
 #include "app/ui/system_services.h"
+#include "editing/link_editing.h"
+#include "model/link_queries.h"
 #include "project/open_plan.h"
 
 namespace app::ui {
@@ -48,6 +50,7 @@ bool PlanSession::edit(const QString& text, const std::function<bool(model::Proj
                        undoStack_->command(undoStack_->index() - 1) == openStep_;
   if (merging) {
     if (!change(plan())) return false;
+    circleReported_ = false;
     emit planChanged();
     return true;
   }
@@ -56,6 +59,7 @@ bool PlanSession::edit(const QString& text, const std::function<bool(model::Proj
   const int rowBefore = currentTask_;
   if (!change(plan())) return false;
   if (plan() == *base) return true;
+  circleReported_ = false;
   openStepBase_ = std::move(base);
   openStep_ = new PlanEditCommand(*this, text, rowBefore, mergeKey);
   mergeOpen_ = mergeKey >= 0;
@@ -77,6 +81,7 @@ void PlanSession::restoredByUndo(int row, const QString& step, bool undone) {
   // A pick-up taken back puts the row back in place; redone, it is picked up again.
   if (step == RowCommands::PickUpText) setPickedUp(!undone, undone ? std::string() : p.tasks.name[0]);
   currentTask_ = std::clamp(row, 1, std::max(1, p.taskCount));
+  circleReported_ = false;
   emit planChanged();
   emit currentTaskChanged(currentTask_);
   // A state saved before its recalculation gets one now.
@@ -88,6 +93,7 @@ void PlanSession::planReplaced() {
   openStepBase_.reset();
   mergeOpen_ = false;
   undoStack_->clear();
+  circleReported_ = false;
   session_.goBack.Clear();
   setPickedUp(false);
   emit fileStateChanged();
@@ -128,12 +134,36 @@ void PlanSession::redo() {
 
 void PlanSession::reportCalculation(const schedule::CalculationResult& result) {
   emit statusText(Q(result.statusText));
-  if (!result.message.empty()) prompter_.inform(Q(result.message), Q(result.caption), Prompter::Warning);
+  if (result.outcome == schedule::CalculationOutcome::NeverSettles) reportCircle(result);
+  else if (!result.message.empty()) prompter_.inform(Q(result.message), Q(result.caption), Prompter::Warning);
   emit datesRecalculated();
+}
+
+void PlanSession::reportCircle(const schedule::CalculationResult& result) {
+  if (circleReported_) return;
+  circleReported_ = true;
+  const model::Circle circle = model::FindCircle(plan());
+  if (circle.empty()) {
+    prompter_.inform(Q(result.message), Q(result.caption), Prompter::Warning);
+    return;
+  }
+  const editing::CircleQuestion question = editing::CircleQuestionFor(plan(), circle);
+  if (prompter_.ask(Q(question.text), Q(question.caption), Prompter::Yes | Prompter::No, Prompter::Warning) !=
+      Prompter::Yes)
+    return;
+  // The calculation may have run inside a view's refresh: the panel opens afterwards,
+  // on the link if it still closes into the task.
+  QTimer::singleShot(0, this, [this, task = question.task, link = question.link] {
+    const model::ProjectData& p = plan();
+    if (task > p.taskCount || link > p.linkCount || p.links.dependent[link] != task) return;
+    goToTask(task);
+    emit precedentEditRequested(task, link);
+  });
 }
 
 void PlanSession::recalculate() {
   plan().recalcNeeded = 1;
+  circleReported_ = false;
   recalculateIfNeeded();
 }
 

@@ -125,6 +125,8 @@ class PlanSession : public QObject {
   // The date format or names, or the colour table, changed: views redraw.
   void dateFormatChanged();
   void coloursChanged();
+  // Open the precedent panel on `link`, a precedent link of the current task `task`.
+  void precedentEditRequested(int task, int link);
 
  private:
   friend class PlanEditCommand;
@@ -132,6 +134,9 @@ class PlanSession : public QObject {
   void restoredByUndo(int row, const QString& step, bool undone);
   // The status text, a refusal's message and datesRecalculated after a calculation.
   void reportCalculation(const schedule::CalculationResult& result);
+  // A calculation stopped by a circle of links: once until the plan changes, the
+  // tasks of the circle and the offer to edit the link that closes it.
+  void reportCircle(const schedule::CalculationResult& result);
   // Fixes the open step's difference; after it nothing more goes into that step.
   void sealOpenStep();
 
@@ -147,6 +152,8 @@ class PlanSession : public QObject {
   bool assistance_ = false;
   bool inputBlocked_ = false;
   bool calculating_ = false;  // a calculation's own refreshes never start another
+  // The circle has been reported since the plan last changed.
+  bool circleReported_ = false;
   // The step still taking in changes, and the plan as it was when it began.
   PlanEditCommand* openStep_ = nullptr;
   std::unique_ptr<model::ProjectData> openStepBase_;

@@ -8,13 +8,17 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
+#include "app/ui/add_precedent_panel.h"
 #include "app/ui/lag_grid_model.h"
 #include "app/ui/plan_session.h"
+#include "app/ui/prompter.h"
 #include "app/ui/qt_colour.h"
 #include "app/ui/string_grid.h"
 #include "app/ui/tool_tip_panel.h"
+#include "editing/link_editing.h"
 #include "editing/precedence_view.h"
 #include "editing/relation_lists.h"
 
@@ -38,7 +42,7 @@ class DependentList : public QListWidget {
     QListWidget::mousePressEvent(event);
     const QModelIndex index = indexAt(event->position().toPoint());
     if (index.isValid() && (event->button() == Qt::LeftButton || event->button() == Qt::RightButton))
-      panel_.selectDependent(index.row());
+      panel_.clickDependent(index.row());
   }
   void mouseMoveEvent(QMouseEvent* event) override {
     QListWidget::mouseMoveEvent(event);
@@ -51,8 +55,9 @@ class DependentList : public QListWidget {
 
 }  // namespace
 
-PrecedencePanel::PrecedencePanel(PlanSession& session, ToolTipPanel& toolTip, QWidget* parent)
-    : QObject(parent), session_(session), toolTip_(toolTip) {
+PrecedencePanel::PrecedencePanel(PlanSession& session, ToolTipPanel& toolTip, AddPrecedentPanel& editor,
+                                 QWidget* parent)
+    : QObject(parent), session_(session), toolTip_(toolTip), editor_(editor) {
   box_ = new QWidget(parent);
   box_->setObjectName("PrecedenceArea");
   box_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -61,13 +66,19 @@ PrecedencePanel::PrecedencePanel(PlanSession& session, ToolTipPanel& toolTip, QW
   layout->setSpacing(2);
   auto* top = new QHBoxLayout;
   top->addWidget(new QLabel("Precedence Details:", box_));
-  // Adding, editing and deleting precedents arrive with the precedent panel.
-  for (auto [name, text] : {std::pair{"AddPrecedent", "Add Precedent"}, std::pair{"EditPrecedent", "Edit Precedent"},
-                            std::pair{"DeletePrecedent", "Delete Precedent"}}) {
-    auto* button = new QPushButton(text, box_);
-    button->setObjectName(name);
-    button->setEnabled(false);
-    top->addWidget(button);
+  // The commands change the plan and the lag grid: they run once the click has returned.
+  const std::tuple<const char*, const char*, QPushButton**, void (PrecedencePanel::*)()> commands[] = {
+      {"AddPrecedent", "Add Precedent", &add_, &PrecedencePanel::addPrecedent},
+      {"EditPrecedent", "Edit Precedent", &edit_, &PrecedencePanel::editPrecedent},
+      {"DeletePrecedent", "Delete Precedent", &delete_, &PrecedencePanel::deletePrecedent},
+  };
+  for (const auto& [name, text, button, command] : commands) {
+    *button = new QPushButton(text, box_);
+    (*button)->setObjectName(name);
+    (*button)->setEnabled(false);
+    top->addWidget(*button);
+    connect(*button, &QPushButton::clicked, this,
+            [this, command = command] { QTimer::singleShot(0, this, [this, command] { (this->*command)(); }); });
   }
   top->addStretch(1);
   auto* goBack2 = new QPushButton("Go Back", box_);
@@ -97,6 +108,10 @@ PrecedencePanel::PrecedencePanel(PlanSession& session, ToolTipPanel& toolTip, QW
   setUpLagGrid();
 
   connect(lagGrid_, &StringGrid::mousePressed, this, &PrecedencePanel::onLagGridMouseDown);
+  connect(lagGrid_, &QAbstractItemView::doubleClicked, this, &PrecedencePanel::onLagGridDoubleClick);
+  lagGrid_->setKeyDown([this](QKeyEvent& event) { return onLagGridKey(event); });
+  connect(&editor_, &AddPrecedentPanel::closed, this, &PrecedencePanel::editorClosed);
+  connect(&session_, &PlanSession::precedentEditRequested, this, &PrecedencePanel::editLinkOf);
   lagGrid_->setDrawCell(
       [this](QPainter& p, int c, int r, const QRect& rect, bool) { return drawLagCell(p, c, r, rect); });
   connect(&session_, &PlanSession::planChanged, this, &PrecedencePanel::refresh);
@@ -135,7 +150,11 @@ void PrecedencePanel::refresh() {
   const int t = session_.currentTask();
   if (t < 1 || t > plan.taskCount) return;
 
-  const editing::PrecedenceView view = editing::BuildPrecedenceView(plan, t);
+  editing::PrecedenceView view = editing::BuildPrecedenceView(plan, t);
+  if (editor_.addingFor(t)) editing::AddPendingLinkRow(view);
+  precedentListed_ = view.editEnabled;
+  taskRow_ = !model::IsHeader(plan.tasks.flags[t]);
+  enableButtons();
   model_->show(view, view.rowLinks);
   dependents_->clear();
   for (size_t i = 0; i < view.dependents.size(); ++i) {
@@ -147,7 +166,89 @@ void PrecedencePanel::refresh() {
   lagGrid_->viewport()->update();
 }
 
-void PrecedencePanel::enableForTask(bool task) { lagGrid_->setEnabled(task); }
+void PrecedencePanel::enableForTask(bool task) {
+  taskRow_ = task;
+  lagGrid_->setEnabled(task);
+  enableButtons();
+}
+
+void PrecedencePanel::enableButtons() {
+  add_->setEnabled(taskRow_);
+  edit_->setEnabled(taskRow_ && precedentListed_);
+  delete_->setEnabled(taskRow_ && precedentListed_);
+}
+
+int PrecedencePanel::commandTask() const {
+  const model::ProjectData& plan = session_.plan();
+  const int t = session_.currentTask();
+  if (t < 1 || t > plan.taskCount || model::IsHeader(plan.tasks.flags[t])) return 0;
+  return t;
+}
+
+// The editor opens at the window's left edge, over the precedence area.
+void PrecedencePanel::addPrecedent() {
+  editor_.cancel();
+  const int t = commandTask();
+  if (t == 0) return;
+  if (const auto refusal = editing::AddPrecedentRefusal(session_.plan())) {
+    session_.prompter().inform(Q(refusal->text), Q(refusal->caption), Prompter::Warning);
+    return;
+  }
+  QWidget* window = box_->window();
+  if (!editor_.open({t, 0}, QPoint(0, box_->mapTo(window, QPoint(0, 0)).y()))) return;
+  refresh();
+  rememberedRow_ = lagGrid_->rowCount() - 1;
+}
+
+void PrecedencePanel::editPrecedent() {
+  const int t = commandTask();
+  const int row = lagGrid_->row();
+  const int link = model_->linkAt(row);
+  // The new link's own row: the editor is open on it already.
+  if (t == 0 || link == 0) return;
+  editor_.cancel();
+  rememberedRow_ = row;
+  QWidget* window = box_->window();
+  editor_.open({t, link}, QPoint(0, box_->mapTo(window, QPoint(0, 0)).y()));
+}
+
+void PrecedencePanel::deletePrecedent() {
+  const int t = commandTask();
+  const int link = model_->linkAt(lagGrid_->row());
+  // Deleting the new link's row abandons it, with no question.
+  editor_.cancel();
+  if (t == 0 || link == 0) return;
+  if (const auto question = editing::DeletePrecedentQuestion(session_.plan(), link)) {
+    if (session_.prompter().ask(Q(*question), editing::DeletePrecedentCaption, Prompter::Ok | Prompter::Cancel,
+                                Prompter::Question) != Prompter::Ok)
+      return;
+  }
+  session_.edit("Delete Precedent",
+                [link, t](model::ProjectData& plan) { return editing::DeletePrecedentLink(plan, link, t); });
+  session_.refreshViews();
+}
+
+void PrecedencePanel::editorClosed() {
+  refresh();
+  lagGrid_->setFocus();
+  if (rememberedRow_ >= 1 && rememberedRow_ < lagGrid_->rowCount()) lagGrid_->setCurrentCell(1, rememberedRow_);
+  rememberedRow_ = 0;
+}
+
+void PrecedencePanel::editLinkOf(int task, int link) {
+  if (task != session_.currentTask()) return;
+  const std::vector<int>& links = model_->links();
+  const auto found = std::find(links.begin(), links.end(), link);
+  if (found == links.end()) return;
+  lagGrid_->setCurrentCell(1, static_cast<int>(found - links.begin()) + 1);
+  editPrecedent();
+}
+
+void PrecedencePanel::clickDependent(int index) {
+  if (session_.session().insertPanelShowing) return;
+  editor_.cancel();
+  selectDependent(index);
+}
 
 void PrecedencePanel::selectDependent(int index) {
   QListWidgetItem* item = dependents_->item(index);
@@ -175,6 +276,7 @@ bool PrecedencePanel::drawLagCell(QPainter& painter, int col, int row, const QRe
   const model::ProjectData& plan = session_.plan();
   editing::LagCellContext context;
   context.currentTask = session_.currentTask();
+  context.panelOpen = editor_.isOpen();
   context.gridColour = FromQColor(lagGrid_->palette().base().color());
   context.fixedColour = FromQColor(lagGrid_->palette().button().color());
   const auto style = editing::LagGridCellStyle(plan, model_->links(), session_.state().colours, col, row,
@@ -199,6 +301,12 @@ bool PrecedencePanel::drawLagCell(QPainter& painter, int col, int row, const QRe
 void PrecedencePanel::onLagGridMouseDown(Qt::MouseButton button, const QPoint& pos) {
   if (session_.session().insertPanelShowing) return;
   const int row = lagGrid_->rowAtPoint(pos);
+  // A click on the grid abandons the editor; the grid is rebuilt once the click has returned.
+  if (editor_.isOpen())
+    QTimer::singleShot(0, this, [this, row] {
+      editor_.cancel();
+      if (row >= 1 && row < lagGrid_->rowCount()) lagGrid_->setCurrentCell(1, row);
+    });
   if (row < 1) return;
   lagGrid_->setCurrentCell(1, row);
   if (button != Qt::RightButton) return;
@@ -206,6 +314,24 @@ void PrecedencePanel::onLagGridMouseDown(Qt::MouseButton button, const QPoint& p
   const int link = model_->linkAt(row);
   const int precedent = link >= 1 ? session_.plan().links.precedent[link] : 0;
   if (precedent >= 1 && precedent <= session_.plan().taskCount) session_.goToTask(precedent);
+}
+
+void PrecedencePanel::onLagGridDoubleClick() {
+  if (session_.session().insertPanelShowing) return;
+  QTimer::singleShot(0, this, [this] {
+    if (lagGrid_->cell(1, 1) == editing::NoPrecedentText) addPrecedent();
+    else editPrecedent();
+  });
+}
+
+bool PrecedencePanel::onLagGridKey(QKeyEvent& event) {
+  if (event.modifiers() & ~Qt::KeypadModifier) return false;
+  void (PrecedencePanel::*command)() = nullptr;
+  if (event.key() == Qt::Key_Insert) command = &PrecedencePanel::addPrecedent;
+  if (event.key() == Qt::Key_Delete) command = &PrecedencePanel::deletePrecedent;
+  if (!command) return false;
+  QTimer::singleShot(0, this, [this, command] { (this->*command)(); });
+  return true;
 }
 
 }  // namespace app::ui

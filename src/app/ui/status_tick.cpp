@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "app/ui/add_precedent_panel.h"
+#include "app/ui/link_select_panel.h"
 #include "app/ui/main_window.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/precedence_panel.h"
@@ -100,6 +102,8 @@ void StatusTick::enableControls() {
   const bool task = row >= 1 && row <= plan.taskCount && !model::IsHeader(plan.tasks.flags[row]);
   main_.taskOptions().enableForTask(task);
   main_.precedencePanel().enableForTask(task);
+  main_.addPrecedentPanel().updateOkButton();
+  main_.linkSelectPanel().showMasks();
 
   int emphasised = 0;
   for (int r = 1; r <= plan.taskCount; ++r) emphasised += (plan.tasks.flags[r] & model::FlagEmphasized) != 0;
