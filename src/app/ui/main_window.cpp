@@ -13,10 +13,12 @@
 #include <QVBoxLayout>
 #include <functional>
 
+#include "app/ui/admin_panel.h"
 #include "app/ui/colour_panel.h"
 #include "app/ui/date_language_panel.h"
 #include "app/ui/elided_label.h"
 #include "app/ui/help_window.h"
+#include "app/ui/percent_panel.h"
 #include "app/ui/plan_files.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/precedence_panel.h"
@@ -27,6 +29,7 @@
 #include "app/ui/splash_panel.h"
 #include "app/ui/status_tick.h"
 #include "app/ui/string_grid.h"
+#include "app/ui/task_detail_commands.h"
 #include "app/ui/task_grid_panel.h"
 #include "app/ui/task_options_panel.h"
 #include "app/ui/tip_panel.h"
@@ -51,6 +54,7 @@ MainWindow::MainWindow(PlanSession& session, const QStringList& arguments, bool 
 
   toolTip_ = std::make_unique<app::ui::ToolTipPanel>(this);
   rowCommands_ = std::make_unique<app::ui::RowCommands>(session_, session_.prompter());
+  taskDetails_ = std::make_unique<app::ui::TaskDetailCommands>(session_);
   statusTick_ = std::make_unique<app::ui::StatusTick>(*this);
   buildToolBar();
   buildMenus();
@@ -69,6 +73,7 @@ MainWindow::MainWindow(PlanSession& session, const QStringList& arguments, bool 
   connectHelp();
   connectWindowPlaces();
   connectDisplayPanels();
+  connectTaskDetails();
   if (startTick) statusTick_->start();
 }
 
@@ -104,7 +109,7 @@ void MainWindow::buildLayout() {
   lowerLayout->setContentsMargins(0, 0, 0, 0);
   precedencePanel_ = new app::ui::PrecedencePanel(session_, *toolTip_, lowerArea_);
   lowerLayout->addWidget(precedencePanel_->widget());
-  taskOptions_ = new app::ui::TaskOptionsPanel(session_, *rowCommands_, lowerArea_);
+  taskOptions_ = new app::ui::TaskOptionsPanel(session_, *rowCommands_, *taskDetails_, lowerArea_);
   lowerLayout->addWidget(taskOptions_->widget());
   layout->addWidget(lowerArea_);
   setCentralWidget(central);
@@ -229,6 +234,23 @@ void MainWindow::connectDisplayPanels() {
   colourPanel_->move(192, 16);
   for (const char* name : {"ChangeColours1", "ColourButton"})
     connect(builtAction(name), &QAction::triggered, colourPanel_, &app::ui::ColourPanel::open);
+}
+
+void MainWindow::connectTaskDetails() {
+  adminPanel_ = new app::ui::AdminPanel(session_, *taskDetails_, this);
+  percentPanel_ = new app::ui::PercentPanel(session_, *taskDetails_, this);
+  // Each tool button is pressed while its panel shows; X releases it.
+  const auto panelButton = [this](const char* name, auto* panel) {
+    QAction* button = builtAction(name, action(name)->isEnabled());
+    button->setCheckable(true);
+    connect(button, &QAction::toggled, panel, [panel](bool on) {
+      if (on) panel->open();
+      else panel->hide();
+    });
+    connect(panel, &std::remove_pointer_t<decltype(panel)>::closed, button, [button] { button->setChecked(false); });
+  };
+  panelButton("ShowAdmin", adminPanel_);
+  panelButton("UpdateCompletion", percentPanel_);
 }
 
 void MainWindow::updateRowCaptions() {

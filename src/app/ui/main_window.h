@@ -26,6 +26,9 @@ class TipPanel;
 class WindowSettings;
 class DateLanguagePanel;
 class ColourPanel;
+class TaskDetailCommands;
+class AdminPanel;
+class PercentPanel;
 }  // namespace app::ui
 
 class QAction;
@@ -69,6 +72,8 @@ class MainWindow : public QMainWindow {
   app::ui::WindowSettings& windowSettings() { return *windowSettings_; }
   app::ui::DateLanguagePanel& dateLanguage() { return *dateLanguage_; }
   app::ui::ColourPanel& colourPanel() { return *colourPanel_; }
+  app::ui::AdminPanel& adminPanel() { return *adminPanel_; }
+  app::ui::PercentPanel& percentPanel() { return *percentPanel_; }
   QLabel* statusPanel(int i) const { return statusPanels_[i]; }
   QWidget* pickedUpPanel() const { return pickedUp_; }
   QLabel* pickedUpLabel() const { return pickedUpLabel_; }
@@ -107,6 +112,8 @@ class MainWindow : public QMainWindow {
   void connectWindowPlaces();
   // The date format and colour panels.
   void connectDisplayPanels();
+  // The administrative details and percent complete panels and their tool buttons.
+  void connectTaskDetails();
   // The tool-bar captions that name the current row and the last row.
   void updateRowCaptions();
   // Marks an action as doing real work (enableAction may enable it) and sets its state.
@@ -125,6 +132,7 @@ class MainWindow : public QMainWindow {
 
   std::unique_ptr<app::ui::ToolTipPanel> toolTip_;
   std::unique_ptr<app::ui::RowCommands> rowCommands_;
+  std::unique_ptr<app::ui::TaskDetailCommands> taskDetails_;
   app::ui::TaskGridPanel* taskGridPanel_ = nullptr;
   app::ui::PrecedencePanel* precedencePanel_ = nullptr;
   app::ui::TaskOptionsPanel* taskOptions_ = nullptr;
@@ -138,4 +146,6 @@ class MainWindow : public QMainWindow {
   app::ui::TipPanel* tipPanel_ = nullptr;
   app::ui::DateLanguagePanel* dateLanguage_ = nullptr;
   app::ui::ColourPanel* colourPanel_ = nullptr;
+  app::ui::AdminPanel* adminPanel_ = nullptr;
+  app::ui::PercentPanel* percentPanel_ = nullptr;
 };

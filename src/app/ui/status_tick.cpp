@@ -8,7 +8,9 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "app/ui/admin_panel.h"
 #include "app/ui/main_window.h"
+#include "app/ui/percent_panel.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/precedence_panel.h"
 #include "app/ui/splash_panel.h"
@@ -100,6 +102,13 @@ void StatusTick::enableControls() {
   const bool task = row >= 1 && row <= plan.taskCount && !model::IsHeader(plan.tasks.flags[row]);
   main_.taskOptions().enableForTask(task);
   main_.precedencePanel().enableForTask(task);
+  main_.percentPanel().enableForTask(task);
+  main_.adminPanel().enableForTask(task);
+  {
+    QAction* admin = main_.action("ShowAdmin");
+    const QSignalBlocker block(admin);
+    admin->setChecked(main_.adminPanel().isVisible());
+  }
 
   int emphasised = 0;
   for (int r = 1; r <= plan.taskCount; ++r) emphasised += (plan.tasks.flags[r] & model::FlagEmphasized) != 0;
