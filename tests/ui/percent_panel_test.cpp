@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "app/ui/percent_panel.h"
+#include "app/ui/project_details_panel.h"
 #include "model/task_flags.h"
 #include "schedule/progress.h"
 #include "support/program_fixture.h"
@@ -133,6 +134,24 @@ class PercentPanelTest : public QObject {
     QCOMPARE(p.steps(), steps + 1);
     for (int r = 0; r <= 8; ++r) QCOMPARE(p.plan.tasks.percentComplete[r], int8_t(0));
     QCOMPARE(p.panel().percents()->checkedId(), 0);
+  }
+
+  void theProjectDetailsOfferClearingWhileSomeTaskHasProgress() {
+    PercentProgram p;
+    QPushButton* clear = p.main.projectDetails().clearProgress();
+    p.plan.tasks.percentComplete[4] = 20;
+    p.tick();
+    QVERIFY(!clear->isEnabled());
+    p.main.action("OptionsButton")->trigger();
+    p.tick();
+    QVERIFY(p.main.projectDetails().isVisible());
+    QVERIFY(clear->isEnabled());
+    const int steps = p.steps();
+    QTest::mouseClick(clear, Qt::LeftButton);
+    p.tick();
+    QCOMPARE(p.plan.tasks.percentComplete[4], int8_t(0));
+    QCOMPARE(p.steps(), steps + 1);
+    QVERIFY(!clear->isEnabled());
   }
 };
 

@@ -14,6 +14,7 @@
 #include "app/ui/floating_panel.h"
 #include "app/ui/plan_session.h"
 #include "model/project_data.h"
+#include "schedule/progress.h"
 
 namespace app::ui {
 namespace {
@@ -84,6 +85,18 @@ ProjectDetailsPanel::ProjectDetailsPanel(PlanSession& session, QWidget* parent) 
   sources_->button(Manual)->setChecked(true);
   layout->addWidget(sourceBox_);
 
+  clearProgress_ = new QPushButton("Clear % completions", this);
+  clearProgress_->setObjectName("ClearProgress");
+  clearProgress_->setEnabled(false);
+  layout->addWidget(clearProgress_, 0, Qt::AlignLeft);
+  connect(clearProgress_, &QPushButton::clicked, this, [this] {
+    session_.endMerge();
+    session_.edit("Clear all percent completions", [](model::ProjectData& plan) {
+      schedule::ClearAllProgress(plan);
+      return true;
+    });
+  });
+
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(
       new QLabel("You may change these details later by selecting Options... Change Project Options", this), 1);
@@ -98,6 +111,13 @@ ProjectDetailsPanel::ProjectDetailsPanel(PlanSession& session, QWidget* parent) 
     if (isVisible()) readPlan();
   });
   hide();
+}
+
+void ProjectDetailsPanel::enableClearProgress() {
+  const model::ProjectData& plan = session_.plan();
+  bool progress = false;
+  for (int r = 1; r <= plan.taskCount && !progress; ++r) progress = plan.tasks.percentComplete[r] != 0;
+  clearProgress_->setEnabled(isVisible() && progress);
 }
 
 ProjectDetailsPanel::Source ProjectDetailsPanel::source() const { return static_cast<Source>(sources_->checkedId()); }

@@ -5,6 +5,7 @@ class QButtonGroup;
 class QCalendarWidget;
 class QGroupBox;
 class QLineEdit;
+class QPushButton;
 
 namespace app::ui {
 class PlanSession;
@@ -31,6 +32,9 @@ class ProjectDetailsPanel : public QFrame {
   QLineEdit* account() const { return account_; }
   QCalendarWidget* startDate() const { return calendar_; }
   QGroupBox* sourceChoice() const { return sourceBox_; }
+  QPushButton* clearProgress() const { return clearProgress_; }
+  // "Clear % completions" is offered while the panel shows and some task has progress.
+  void enableClearProgress();
   Source source() const;
 
  private:
@@ -46,6 +50,7 @@ class ProjectDetailsPanel : public QFrame {
   QCalendarWidget* calendar_;
   QGroupBox* sourceBox_;
   QButtonGroup* sources_;
+  QPushButton* clearProgress_ = nullptr;
 };
 
 }  // namespace app::ui

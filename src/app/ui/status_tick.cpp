@@ -13,6 +13,7 @@
 #include "app/ui/percent_panel.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/precedence_panel.h"
+#include "app/ui/project_details_panel.h"
 #include "app/ui/splash_panel.h"
 #include "app/ui/string_grid.h"
 #include "app/ui/task_grid_panel.h"
@@ -109,6 +110,7 @@ void StatusTick::enableControls() {
     const QSignalBlocker block(admin);
     admin->setChecked(main_.adminPanel().isVisible());
   }
+  main_.projectDetails().enableClearProgress();
 
   int emphasised = 0;
   for (int r = 1; r <= plan.taskCount; ++r) emphasised += (plan.tasks.flags[r] & model::FlagEmphasized) != 0;
