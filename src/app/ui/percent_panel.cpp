@@ -62,7 +62,7 @@ void PercentPanel::open() {
   // At the window's right edge, kept inside it.
   const QWidget* window = parentWidget();
   const int left = std::max(0, window->width() - width() - 8);
-  const int top = std::clamp(window->height() / 6, 0, std::max(0, window->height() - height()));
+  const int top = std::clamp(window->height() / 3, 0, std::max(0, window->height() - height()));
   move(left, top);
   show();
   raise();
