@@ -14,12 +14,14 @@
 #include <functional>
 
 #include "app/ui/add_precedent_panel.h"
+#include "app/ui/admin_panel.h"
 #include "app/ui/colour_panel.h"
 #include "app/ui/date_language_panel.h"
 #include "app/ui/elided_label.h"
 #include "app/ui/help_window.h"
 #include "app/ui/insert_panel.h"
 #include "app/ui/link_select_panel.h"
+#include "app/ui/percent_panel.h"
 #include "app/ui/plan_files.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/precedence_panel.h"
@@ -30,6 +32,7 @@
 #include "app/ui/splash_panel.h"
 #include "app/ui/status_tick.h"
 #include "app/ui/string_grid.h"
+#include "app/ui/task_detail_commands.h"
 #include "app/ui/task_grid_panel.h"
 #include "app/ui/task_options_panel.h"
 #include "app/ui/tip_panel.h"
@@ -54,6 +57,7 @@ MainWindow::MainWindow(PlanSession& session, const QStringList& arguments, bool 
 
   toolTip_ = std::make_unique<app::ui::ToolTipPanel>(this);
   rowCommands_ = std::make_unique<app::ui::RowCommands>(session_, session_.prompter());
+  taskDetails_ = std::make_unique<app::ui::TaskDetailCommands>(session_);
   statusTick_ = std::make_unique<app::ui::StatusTick>(*this);
   buildToolBar();
   buildMenus();
@@ -72,6 +76,7 @@ MainWindow::MainWindow(PlanSession& session, const QStringList& arguments, bool 
   connectHelp();
   connectWindowPlaces();
   connectDisplayPanels();
+  connectTaskDetails();
   if (startTick) statusTick_->start();
 }
 
@@ -108,7 +113,7 @@ void MainWindow::buildLayout() {
   addPrecedent_ = new app::ui::AddPrecedentPanel(session_, this);
   precedencePanel_ = new app::ui::PrecedencePanel(session_, *toolTip_, *addPrecedent_, lowerArea_);
   lowerLayout->addWidget(precedencePanel_->widget());
-  taskOptions_ = new app::ui::TaskOptionsPanel(session_, *rowCommands_, lowerArea_);
+  taskOptions_ = new app::ui::TaskOptionsPanel(session_, *rowCommands_, *taskDetails_, lowerArea_);
   lowerLayout->addWidget(taskOptions_->widget());
   layout->addWidget(lowerArea_);
   setCentralWidget(central);
@@ -265,6 +270,23 @@ void MainWindow::connectDisplayPanels() {
   linkSelect_ = new app::ui::LinkSelectPanel(session_, this);
   linkSelect_->move(192, 16);
   connect(builtAction("SelectLinks1"), &QAction::triggered, linkSelect_, &app::ui::LinkSelectPanel::open);
+}
+
+void MainWindow::connectTaskDetails() {
+  adminPanel_ = new app::ui::AdminPanel(session_, *taskDetails_, this);
+  percentPanel_ = new app::ui::PercentPanel(session_, *taskDetails_, this);
+  // Each tool button is pressed while its panel shows; X releases it.
+  const auto panelButton = [this](const char* name, auto* panel) {
+    QAction* button = builtAction(name, action(name)->isEnabled());
+    button->setCheckable(true);
+    connect(button, &QAction::toggled, panel, [panel](bool on) {
+      if (on) panel->open();
+      else panel->hide();
+    });
+    connect(panel, &std::remove_pointer_t<decltype(panel)>::closed, button, [button] { button->setChecked(false); });
+  };
+  panelButton("ShowAdmin", adminPanel_);
+  panelButton("UpdateCompletion", percentPanel_);
 }
 
 void MainWindow::updateRowCaptions() {

@@ -30,6 +30,9 @@ class ColourPanel;
 class InsertPanel;
 class AddPrecedentPanel;
 class LinkSelectPanel;
+class TaskDetailCommands;
+class AdminPanel;
+class PercentPanel;
 }  // namespace app::ui
 
 class QAction;
@@ -76,6 +79,8 @@ class MainWindow : public QMainWindow {
   app::ui::InsertPanel& insertPanel() { return *insertPanel_; }
   app::ui::AddPrecedentPanel& addPrecedentPanel() { return *addPrecedent_; }
   app::ui::LinkSelectPanel& linkSelectPanel() { return *linkSelect_; }
+  app::ui::AdminPanel& adminPanel() { return *adminPanel_; }
+  app::ui::PercentPanel& percentPanel() { return *percentPanel_; }
   QLabel* statusPanel(int i) const { return statusPanels_[i]; }
   QWidget* pickedUpPanel() const { return pickedUp_; }
   QLabel* pickedUpLabel() const { return pickedUpLabel_; }
@@ -116,6 +121,8 @@ class MainWindow : public QMainWindow {
   void connectWindowPlaces();
   // The date format and colour panels.
   void connectDisplayPanels();
+  // The administrative details and percent complete panels and their tool buttons.
+  void connectTaskDetails();
   // The tool-bar captions that name the current row and the last row.
   void updateRowCaptions();
   // Marks an action as doing real work (enableAction may enable it) and sets its state.
@@ -134,6 +141,7 @@ class MainWindow : public QMainWindow {
 
   std::unique_ptr<app::ui::ToolTipPanel> toolTip_;
   std::unique_ptr<app::ui::RowCommands> rowCommands_;
+  std::unique_ptr<app::ui::TaskDetailCommands> taskDetails_;
   app::ui::TaskGridPanel* taskGridPanel_ = nullptr;
   app::ui::PrecedencePanel* precedencePanel_ = nullptr;
   app::ui::TaskOptionsPanel* taskOptions_ = nullptr;
@@ -151,4 +159,6 @@ class MainWindow : public QMainWindow {
   app::ui::GanttArrangement ganttArrangement_;
   app::ui::AddPrecedentPanel* addPrecedent_ = nullptr;
   app::ui::LinkSelectPanel* linkSelect_ = nullptr;
+  app::ui::AdminPanel* adminPanel_ = nullptr;
+  app::ui::PercentPanel* percentPanel_ = nullptr;
 };

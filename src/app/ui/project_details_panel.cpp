@@ -16,6 +16,7 @@
 #include "app/ui/plan_session.h"
 #include "editing/insert_assist.h"
 #include "model/project_data.h"
+#include "schedule/progress.h"
 
 namespace app::ui {
 namespace {
@@ -92,6 +93,18 @@ ProjectDetailsPanel::ProjectDetailsPanel(PlanSession& session, QWidget* parent) 
   connect(useAssistance_, &QCheckBox::clicked, &session_, &PlanSession::setAssistance);
   connect(&session_, &PlanSession::assistanceChanged, useAssistance_, &QCheckBox::setChecked);
 
+  clearProgress_ = new QPushButton("Clear % completions", this);
+  clearProgress_->setObjectName("ClearProgress");
+  clearProgress_->setEnabled(false);
+  layout->addWidget(clearProgress_, 0, Qt::AlignLeft);
+  connect(clearProgress_, &QPushButton::clicked, this, [this] {
+    session_.endMerge();
+    session_.edit("Clear all percent completions", [](model::ProjectData& plan) {
+      schedule::ClearAllProgress(plan);
+      return true;
+    });
+  });
+
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(
       new QLabel("You may change these details later by selecting Options... Change Project Options", this), 1);
@@ -106,6 +119,13 @@ ProjectDetailsPanel::ProjectDetailsPanel(PlanSession& session, QWidget* parent) 
     if (isVisible()) readPlan();
   });
   hide();
+}
+
+void ProjectDetailsPanel::enableClearProgress() {
+  const model::ProjectData& plan = session_.plan();
+  bool progress = false;
+  for (int r = 1; r <= plan.taskCount && !progress; ++r) progress = plan.tasks.percentComplete[r] != 0;
+  clearProgress_->setEnabled(isVisible() && progress);
 }
 
 ProjectDetailsPanel::Source ProjectDetailsPanel::source() const { return static_cast<Source>(sources_->checkedId()); }

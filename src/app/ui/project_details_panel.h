@@ -6,6 +6,7 @@ class QCheckBox;
 class QCalendarWidget;
 class QGroupBox;
 class QLineEdit;
+class QPushButton;
 
 namespace app::ui {
 class PlanSession;
@@ -33,6 +34,9 @@ class ProjectDetailsPanel : public QFrame {
   QCalendarWidget* startDate() const { return calendar_; }
   QGroupBox* sourceChoice() const { return sourceBox_; }
   QCheckBox* useAssistance() const { return useAssistance_; }
+  QPushButton* clearProgress() const { return clearProgress_; }
+  // "Clear % completions" is offered while the panel shows and some task has progress.
+  void enableClearProgress();
   Source source() const;
 
  private:
@@ -51,6 +55,7 @@ class ProjectDetailsPanel : public QFrame {
   QCheckBox* useAssistance_;
   // Opened by New: OK may start the assistance for the first row.
   bool forNewPlan_ = false;
+  QPushButton* clearProgress_ = nullptr;
 };
 
 }  // namespace app::ui

@@ -10,9 +10,12 @@
 
 #include "app/ui/add_precedent_panel.h"
 #include "app/ui/link_select_panel.h"
+#include "app/ui/admin_panel.h"
 #include "app/ui/main_window.h"
+#include "app/ui/percent_panel.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/precedence_panel.h"
+#include "app/ui/project_details_panel.h"
 #include "app/ui/splash_panel.h"
 #include "app/ui/string_grid.h"
 #include "app/ui/task_grid_panel.h"
@@ -104,6 +107,14 @@ void StatusTick::enableControls() {
   main_.precedencePanel().enableForTask(task);
   main_.addPrecedentPanel().updateOkButton();
   main_.linkSelectPanel().showMasks();
+  main_.percentPanel().enableForTask(task);
+  main_.adminPanel().enableForTask(task);
+  {
+    QAction* admin = main_.action("ShowAdmin");
+    const QSignalBlocker block(admin);
+    admin->setChecked(main_.adminPanel().isVisible());
+  }
+  main_.projectDetails().enableClearProgress();
 
   int emphasised = 0;
   for (int r = 1; r <= plan.taskCount; ++r) emphasised += (plan.tasks.flags[r] & model::FlagEmphasized) != 0;

@@ -13,6 +13,8 @@
 
 #include "app/ui/plan_session.h"
 #include "app/ui/row_commands.h"
+#include "app/ui/task_date_panel.h"
+#include "app/ui/task_detail_commands.h"
 #include "editing/precedence_view.h"
 #include "editing/row_operations.h"
 #include "model/task_flags.h"
@@ -35,8 +37,9 @@ QButtonGroup* RadioGroup(QGroupBox* box, const QStringList& items) {
 
 }  // namespace
 
-TaskOptionsPanel::TaskOptionsPanel(PlanSession& session, RowCommands& rows, QWidget* parent)
-    : QObject(parent), session_(session), rows_(rows) {
+TaskOptionsPanel::TaskOptionsPanel(PlanSession& session, RowCommands& rows, TaskDetailCommands& details,
+                                   QWidget* parent)
+    : QObject(parent), session_(session), rows_(rows), details_(details) {
   nextEmphFilter_.panel = this;
   box_ = new QWidget(parent);
   box_->setObjectName("TaskOptions");
@@ -73,14 +76,12 @@ TaskOptionsPanel::TaskOptionsPanel(PlanSession& session, RowCommands& rows, QWid
   fixedDate_->setObjectName("FixedDate");
   autoUpdate_ = new QCheckBox("Automatically update progress", box_);
   autoUpdate_->setObjectName("AutomaticUpdate1");
-  // Their panels arrive with the task details; until then they only show the task.
-  for (QCheckBox* box : {constrainedStart_, fixedDate_, autoUpdate_}) {
-    box->setAttribute(Qt::WA_TransparentForMouseEvents);
-    box->setFocusPolicy(Qt::NoFocus);
-    dates->addWidget(box);
-  }
+  for (QCheckBox* box : {constrainedStart_, fixedDate_, autoUpdate_}) dates->addWidget(box);
   dates->addStretch(1);
   layout->addLayout(dates);
+  datePanel_ = new TaskDatePanel(session_, details_, box_);
+  datePanel_->hide();
+  layout->addWidget(datePanel_);
   layout->addStretch(1);
 
   // Only a user's click acts; showing a task's state from code does not. A refused
@@ -91,6 +92,13 @@ TaskOptionsPanel::TaskOptionsPanel(PlanSession& session, RowCommands& rows, QWid
   });
   connect(dayType_, &QButtonGroup::idClicked, this, [this](int id) {
     if (box_->window()->isEnabled()) rows_.setDayType(id);
+  });
+  connect(fixedDate_, &QCheckBox::clicked, this, [this](bool ticked) { constraintClicked(true, ticked); });
+  connect(constrainedStart_, &QCheckBox::clicked, this, [this](bool ticked) { constraintClicked(false, ticked); });
+  connect(autoUpdate_, &QCheckBox::clicked, this, [this](bool on) {
+    // The update may calculate: it runs after the click has returned.
+    QMetaObject::invokeMethod(
+        this, [this, on] { details_.setAutoUpdate(on); }, Qt::QueuedConnection);
   });
   connect(&session_, &PlanSession::currentTaskChanged, this, &TaskOptionsPanel::showCurrentTask);
   connect(&session_, &PlanSession::planChanged, this, &TaskOptionsPanel::showCurrentTask);
@@ -106,6 +114,24 @@ void TaskOptionsPanel::showCurrentTask() {
   rowTypeBox_->setTitle(QString::fromStdString(captions[0]));
   dayTypeBox_->setTitle(QString::fromStdString(captions[1]));
   rowOptions_->setText(QString::fromStdString(captions[2]));
+}
+
+void TaskOptionsPanel::constraintClicked(bool fixedFinish, bool ticked) {
+  if (!box_->window()->isEnabled()) {
+    mirror(session_.plan().tasks.flags[session_.currentTask()]);
+    return;
+  }
+  const int row = session_.currentTask();
+  QMetaObject::invokeMethod(
+      this,
+      [this, row, fixedFinish, ticked] {
+        if (session_.currentTask() != row || row > session_.plan().taskCount) return;
+        if (fixedFinish) details_.setFixedFinish(ticked);
+        else details_.setConstrainedStart(ticked);
+        datePanel_->showTaskMonth();
+        mirror(session_.plan().tasks.flags[row]);
+      },
+      Qt::QueuedConnection);
 }
 
 bool TaskOptionsPanel::NextEmphFilter::eventFilter(QObject*, QEvent* event) {
@@ -150,6 +176,12 @@ void TaskOptionsPanel::mirror(uint32_t flags) {
   const QSignalBlocker blockStart(constrainedStart_);
   fixedDate_->setChecked(flags & model::FlagFixedFinish);
   constrainedStart_->setChecked(flags & model::FlagStartNotBefore);
+  // Both boxes show the one choice, so they are always equal.
+  const bool autoUpdate = session_.choices().autoUpdateProgress;
+  const QSignalBlocker blockAuto(autoUpdate_);
+  autoUpdate_->setChecked(autoUpdate);
+  datePanel_->mirrorAutoUpdate(autoUpdate);
+  datePanel_->setVisible(flags & model::FlagConstraintMask);
 }
 
 void TaskOptionsPanel::enableForTask(bool task) {

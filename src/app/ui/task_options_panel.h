@@ -13,14 +13,16 @@ class QWidget;
 namespace app::ui {
 class PlanSession;
 class RowCommands;
+class TaskDatePanel;
+class TaskDetailCommands;
 
-// The row options under the task grid: row type, day type and the date
-// constraint boxes. They follow the current task; setting them from code only
-// shows the task's state.
+// The row options under the task grid: row type, day type, the date
+// constraint boxes and, beside them, the date panel of a constrained task. They
+// follow the current task; setting them from code only shows the task's state.
 class TaskOptionsPanel : public QObject {
   Q_OBJECT
  public:
-  TaskOptionsPanel(PlanSession& session, RowCommands& rows, QWidget* parent);
+  TaskOptionsPanel(PlanSession& session, RowCommands& rows, TaskDetailCommands& details, QWidget* parent);
 
   QWidget* widget() const { return box_; }
   QButtonGroup* rowType() const { return rowType_; }
@@ -29,12 +31,15 @@ class TaskOptionsPanel : public QObject {
   QGroupBox* dayTypeBox() const { return dayTypeBox_; }
   QCheckBox* fixedDate() const { return fixedDate_; }
   QCheckBox* constrainedStart() const { return constrainedStart_; }
+  QCheckBox* autoUpdate() const { return autoUpdate_; }
+  TaskDatePanel* datePanel() const { return datePanel_; }
   QPushButton* nextEmphTask() const { return nextEmph_; }
 
   // Shows the row type of a task's flags without acting on it.
   void showRowType(uint32_t flags);
   void showDayType(int index);
-  // Mirrors the current task's flags into the controls without running their handlers.
+  // Mirrors the current task's flags and the automatic progress choice into the
+  // controls without running their handlers; the date panel shows for a constraint.
   void mirror(uint32_t flags);
   // Controls that only make sense for a task, not for a group/header row.
   void enableForTask(bool task);
@@ -50,9 +55,12 @@ class TaskOptionsPanel : public QObject {
 
   // The current task's row type, day type, constraints and captions.
   void showCurrentTask();
+  // A constraint box clicked: acted on once the click has returned, for the task it was clicked for.
+  void constraintClicked(bool fixedFinish, bool ticked);
 
   PlanSession& session_;
   RowCommands& rows_;
+  TaskDetailCommands& details_;
   NextEmphFilter nextEmphFilter_;
   QWidget* box_ = nullptr;
   QLabel* rowOptions_ = nullptr;
@@ -64,6 +72,7 @@ class TaskOptionsPanel : public QObject {
   QCheckBox* fixedDate_ = nullptr;
   QCheckBox* constrainedStart_ = nullptr;
   QCheckBox* autoUpdate_ = nullptr;
+  TaskDatePanel* datePanel_ = nullptr;
 };
 
 }  // namespace app::ui

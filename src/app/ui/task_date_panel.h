@@ -1,0 +1,42 @@
+#pragma once
+#include <QFrame>
+
+class QCheckBox;
+class QPushButton;
+
+namespace app::ui {
+class CalendarPageWidget;
+class PlanSession;
+class TaskDetailCommands;
+
+// The date panel beside the task options: the task date page on which the
+// current task's fixed date is picked, "Show" and its own "Automatically
+// update progress" box. It shows while the current task has a date constraint.
+class TaskDatePanel : public QFrame {
+  Q_OBJECT
+ public:
+  TaskDatePanel(PlanSession& session, TaskDetailCommands& details, QWidget* parent);
+
+  CalendarPageWidget* calendar() const { return calendar_; }
+  QPushButton* showButton() const { return show_; }
+  QCheckBox* autoUpdate() const { return autoUpdate_; }
+
+  // The page turns to the month of the current task's date, marked in white.
+  void showTaskMonth();
+  // Shows the program's choice without acting on it.
+  void mirrorAutoUpdate(bool on);
+
+ private:
+  // The clicked day is stored once the page's click has returned; a refused day
+  // is told after that.
+  void pickDay(int row, int day);
+  void markTaskDate();
+
+  PlanSession& session_;
+  TaskDetailCommands& details_;
+  CalendarPageWidget* calendar_ = nullptr;
+  QPushButton* show_ = nullptr;
+  QCheckBox* autoUpdate_ = nullptr;
+};
+
+}  // namespace app::ui
