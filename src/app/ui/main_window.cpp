@@ -72,6 +72,7 @@ MainWindow::MainWindow(PlanSession& session, const QStringList& arguments, bool 
   connectHelp();
   connectWindowPlaces();
   connectDisplayPanels();
+  connectCalendarPanels();
   if (startTick) statusTick_->start();
 }
 

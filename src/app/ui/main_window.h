@@ -30,6 +30,10 @@ class ColourPanel;
 class InsertPanel;
 class AddPrecedentPanel;
 class LinkSelectPanel;
+class FloatPanel;
+class EmphasisPanel;
+class WorkCalendarPanel;
+class CalendarFiles;
 }  // namespace app::ui
 
 class QAction;
@@ -76,6 +80,12 @@ class MainWindow : public QMainWindow {
   app::ui::InsertPanel& insertPanel() { return *insertPanel_; }
   app::ui::AddPrecedentPanel& addPrecedentPanel() { return *addPrecedent_; }
   app::ui::LinkSelectPanel& linkSelectPanel() { return *linkSelect_; }
+  app::ui::FloatPanel& floatPanel() { return *floatPanel_; }
+  app::ui::EmphasisPanel& emphasisPanel() { return *emphasisPanel_; }
+  app::ui::WorkCalendarPanel& workCalendar() { return *workCalendar_; }
+  app::ui::CalendarFiles& calendarFiles() { return *calendarFiles_; }
+  // "Calculating Pass %d" while a long calculation runs.
+  QLabel* calcPanel() const { return calcPanel_; }
   QLabel* statusPanel(int i) const { return statusPanels_[i]; }
   QWidget* pickedUpPanel() const { return pickedUp_; }
   QLabel* pickedUpLabel() const { return pickedUpLabel_; }
@@ -116,6 +126,8 @@ class MainWindow : public QMainWindow {
   void connectWindowPlaces();
   // The date format and colour panels.
   void connectDisplayPanels();
+  // The work calendar, the calendar files, the float and emphasis panels.
+  void connectCalendarPanels();
   // The tool-bar captions that name the current row and the last row.
   void updateRowCaptions();
   // Marks an action as doing real work (enableAction may enable it) and sets its state.
@@ -151,4 +163,9 @@ class MainWindow : public QMainWindow {
   app::ui::GanttArrangement ganttArrangement_;
   app::ui::AddPrecedentPanel* addPrecedent_ = nullptr;
   app::ui::LinkSelectPanel* linkSelect_ = nullptr;
+  app::ui::FloatPanel* floatPanel_ = nullptr;
+  app::ui::EmphasisPanel* emphasisPanel_ = nullptr;
+  app::ui::WorkCalendarPanel* workCalendar_ = nullptr;
+  app::ui::CalendarFiles* calendarFiles_ = nullptr;
+  QLabel* calcPanel_ = nullptr;
 };
