@@ -1,5 +1,6 @@
 // The work day calendar, the calendar files and the project start picker, driven with clicks.
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -131,6 +132,40 @@ class WorkCalendarTest : public QObject {
     p.toolClick("ShowCalendar");
     QVERIFY(p.panel.isVisible());
     QVERIFY(p.main.action("ShowCalendar")->isChecked());
+  }
+
+  // Dragged by its title with the left button: a move is taken only while the
+  // panel stays inside the window, above the status bar.
+  void thePanelIsDraggedByItsTitleInsideTheWindow_data() {
+    QTest::addColumn<QPoint>("by");
+    QTest::addColumn<bool>("movesAcross");
+    QTest::addColumn<bool>("movesDown");
+    QTest::newRow("a little") << QPoint(-30, 20) << true << true;
+    QTest::newRow("past the left edge") << QPoint(-5000, 20) << false << true;
+    QTest::newRow("onto the status bar") << QPoint(-30, 5000) << true << false;
+  }
+  void thePanelIsDraggedByItsTitleInsideTheWindow() {
+    QFETCH(QPoint, by);
+    QFETCH(bool, movesAcross);
+    QFETCH(bool, movesDown);
+    CalendarProgram p;
+    p.main.resize(900, 700);
+    p.panel.move(400, 100);
+    p.tick();
+    QLabel* title = p.panel.findChild<QLabel*>();
+    QVERIFY(title && title->text() == "Work Day Calendar:");
+    const QPoint from = p.panel.pos();
+    const QPoint press(5, 5);
+    QTest::mousePress(title, Qt::LeftButton, {}, press);
+    QTest::mouseMove(title, press + by);
+    QTest::mouseRelease(title, Qt::LeftButton, {}, press + by);
+    QCOMPARE(p.panel.x(), movesAcross ? from.x() + by.x() : from.x());
+    QCOMPARE(p.panel.y(), movesDown ? from.y() + by.y() : from.y());
+    QVERIFY(p.main.rect().contains(p.panel.geometry()));
+
+    p.main.resize(p.main.minimumSizeHint());
+    p.tick();
+    QVERIFY(p.main.rect().contains(p.panel.geometry()));
   }
 
   void theProjectStartPickerShowsAFlippedDayAndSetsTheStart() {

@@ -18,8 +18,9 @@ PanelRoom RoomFor(const QWidget& panel) {
   const QWidget* window = panel.parentWidget();
   if (!window) return {};
   int bottom = window->height();
-  if (auto* main = qobject_cast<const QMainWindow*>(window); main && main->statusBar()->isVisible())
-    bottom = main->statusBar()->geometry().top();
+  // The status bar's size hint holds before the window is first laid out.
+  if (auto* main = qobject_cast<const QMainWindow*>(window); main && main->statusBar()->isVisibleTo(main))
+    bottom -= main->statusBar()->sizeHint().height();
   return {window->width(), bottom};
 }
 
@@ -30,6 +31,11 @@ class PanelDragger : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
+    // A window made smaller keeps its panels whole inside it.
+    if (watched == panel_.parentWidget()) {
+      if (event->type() == QEvent::Resize && panel_.isVisible()) KeepPanelInWindow(panel_);
+      return false;
+    }
     if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseMove) return false;
     auto* mouse = static_cast<QMouseEvent*>(event);
     const QPoint at = panel_.mapFromGlobal(mouse->globalPosition().toPoint());
@@ -42,7 +48,6 @@ class PanelDragger : public QObject {
     const PanelPlace to =
         DragPanel({panel_.x(), panel_.y()}, {panel_.width(), panel_.height()}, RoomFor(panel_), by.x(), by.y());
     panel_.move(to.left, to.top);
-    Q_UNUSED(watched);
     return false;
   }
 
@@ -76,6 +81,7 @@ void MakePanelDraggable(QFrame& panel) {
   auto* dragger = new PanelDragger(panel);
   panel.installEventFilter(dragger);
   for (QLabel* label : panel.findChildren<QLabel*>()) label->installEventFilter(dragger);
+  if (panel.parentWidget()) panel.parentWidget()->installEventFilter(dragger);
 }
 
 void KeepPanelInWindow(QFrame& panel) {

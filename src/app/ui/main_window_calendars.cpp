@@ -16,7 +16,9 @@ using app::ui::PlanSession;
 
 void MainWindow::connectCalendarPanels() {
   workCalendar_ = new app::ui::WorkCalendarPanel(session_, this);
-  workCalendar_->move(width() - 260, 60);
+  // At first in the lower right corner, over the least used part of the window.
+  workCalendar_->adjustSize();
+  workCalendar_->move(width() - workCalendar_->width(), height() - workCalendar_->height());
   QAction* showCalendar = builtAction("ShowCalendar");
   connect(showCalendar, &QAction::toggled, workCalendar_, &app::ui::WorkCalendarPanel::setShowing);
   connect(workCalendar_, &app::ui::WorkCalendarPanel::closed, showCalendar,
