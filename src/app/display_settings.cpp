@@ -46,4 +46,19 @@ void StoreCustomColours(SettingValues& settings, const style::CustomColours& cus
     settings.write(kColours, style::CustomColours::Key(i), custom.ValueText(i));
 }
 
+bool ReadCalendarFloat(const SettingValues& settings) { return settings.read("Setup", "CalendarFloat") != "FALSE"; }
+
+void StoreCalendarFloat(SettingValues& settings, bool on) {
+  settings.write("Setup", "CalendarFloat", on ? "TRUE" : "FALSE");
+}
+
+int ReadCritType(const SettingValues& settings) {
+  const std::string text = settings.read("Setup", "CritType", "1");
+  const int item = files::ParseProfileInt(text);
+  // A damaged value would leave the choice showing no item.
+  return item >= 0 && item <= CritTypeItems - 1 ? item : 1;
+}
+
+void StoreCritType(SettingValues& settings, int item) { settings.write("Setup", "CritType", std::to_string(item)); }
+
 }  // namespace app

@@ -21,4 +21,12 @@ void StoreColours(SettingValues& settings, const style::ColourTable& colours);
 void ReadCustomColours(const SettingValues& settings, style::CustomColours& custom);
 void StoreCustomColours(SettingValues& settings, const style::CustomColours& custom);
 
+// "Float is Calendar Days" (Setup/CalendarFloat): ticked unless stored exactly "FALSE".
+bool ReadCalendarFloat(const SettingValues& settings);
+void StoreCalendarFloat(SettingValues& settings, bool on);
+// The critical-float item (Setup/CritType), item 1 when none or no item is stored.
+constexpr int CritTypeItems = 18;
+int ReadCritType(const SettingValues& settings);
+void StoreCritType(SettingValues& settings, int item);
+
 }  // namespace app

@@ -268,6 +268,7 @@ CalculationResult CalculateSchedule(model::ProjectData& plan, const CalculationO
   index.Build(plan);
   const DayRanks& days = DayRanks::For(plan.workingDays);
 
+  PassCounter passes(options.passReport.show, options.passReport.afterPasses, options.passReport.afterSeconds);
   const int64_t totalCost = SetStartValues(plan, index, days, options.selectedResource);
   SweepOutcome forward;
   auto& t = plan.tasks;
@@ -287,13 +288,13 @@ CalculationResult CalculateSchedule(model::ProjectData& plan, const CalculationO
   if (method != ForwardMethod::FromFinalDates) {
     const int64_t budget =
         method == ForwardMethod::Sweeps ? INT64_MAX : 2 * (static_cast<int64_t>(plan.taskCount) + plan.linkCount);
-    forward = ForwardSweeps(plan, index, days, budget);
+    forward = ForwardSweeps(plan, index, days, budget, &passes);
   }
   if (method == ForwardMethod::FromFinalDates || forward.outOfBudget) {
     restart();
     if (!ForwardInOneOrder(plan, index, days)) {
       restart();
-      forward = ForwardSweeps(plan, index, days);
+      forward = ForwardSweeps(plan, index, days, INT64_MAX, &passes);
     }
   }
   if (!forward.settled) return NeverSettles(plan, before, forward.unsettledRow);
@@ -307,7 +308,7 @@ CalculationResult CalculateSchedule(model::ProjectData& plan, const CalculationO
   if (!BackwardInOneOrder(plan, index, days)) {
     t.lateStart = lateStarts;
     t.lateFinish = lateFinishes;
-    backward = BackwardSweeps(plan, index, days);
+    backward = BackwardSweeps(plan, index, days, &passes);
     if (!backward.settled) return NeverSettles(plan, before, backward.unsettledRow);
   }
 

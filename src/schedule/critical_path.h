@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -37,6 +38,13 @@ struct CalculationOptions {
   int64_t now = 0;              // wall-clock seconds, for lastCalcTime and the entry test
   bool taskGridDisabled = false;
   ForwardMethod forwardMethod = ForwardMethod::Automatic;
+  // A long run tells its pass count as each sweep begins, once it has gone past
+  // `afterPasses` passes and `afterSeconds` whole seconds (short runs stay quiet).
+  struct PassReport {
+    std::function<void(int pass)> show;
+    int afterPasses = 10;
+    int afterSeconds = 1;
+  } passReport;
 };
 
 enum class CalculationOutcome {

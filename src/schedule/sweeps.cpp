@@ -48,8 +48,8 @@ class RowSet {
 // every row it changed; a changed row after the current one is processed in
 // this same sweep, one at or before it in the next.
 template <typename Process>
-SweepOutcome RunSweeps(const model::ProjectData& plan, Process process, const int64_t* spent = nullptr,
-                       int64_t budget = INT64_MAX) {
+SweepOutcome RunSweeps(const model::ProjectData& plan, Process process, PassCounter* passes,
+                       const int64_t* spent = nullptr, int64_t budget = INT64_MAX) {
   SweepOutcome outcome;
   RowSet now(plan.taskCount + 1), next(plan.taskCount + 1);
   now.AddAll(plan.taskCount);
@@ -60,6 +60,7 @@ SweepOutcome RunSweeps(const model::ProjectData& plan, Process process, const in
       outcome.unsettledRow = now.First();
       return outcome;
     }
+    if (passes) passes->Next();
     int current = 0;
     auto mark = [&](int row) {
       if (row > current) now.Add(row);
@@ -80,7 +81,8 @@ SweepOutcome RunSweeps(const model::ProjectData& plan, Process process, const in
 
 }  // namespace
 
-SweepOutcome ForwardSweeps(model::ProjectData& plan, const RunIndex& index, const DayRanks& days, int64_t budget) {
+SweepOutcome ForwardSweeps(model::ProjectData& plan, const RunIndex& index, const DayRanks& days, int64_t budget,
+                           PassCounter* passes) {
   auto& t = plan.tasks;
   const auto& links = plan.links;
   int64_t spent = 0;
@@ -117,32 +119,36 @@ SweepOutcome ForwardSweeps(model::ProjectData& plan, const RunIndex& index, cons
           if (changed) mark(w);
         }
       },
-      &spent, budget);
+      passes, &spent, budget);
 }
 
-SweepOutcome BackwardSweeps(model::ProjectData& plan, const RunIndex& index, const DayRanks& days) {
+SweepOutcome BackwardSweeps(model::ProjectData& plan, const RunIndex& index, const DayRanks& days,
+                            PassCounter* passes) {
   auto& t = plan.tasks;
   const auto& links = plan.links;
-  return RunSweeps(plan, [&](int j, auto&& mark) {
-    if (t.lateFinish[j] >= dates::OpenDate) return;
-    const auto own = SubDuration(days, plan, t.lateFinish[j], j);
-    if (own < t.lateStart[j]) t.lateStart[j] = own;
-    for (auto* d = index.PrecedentLinksBegin(j); d != index.PrecedentLinksEnd(j); ++d) {
-      const int D = *d;
-      const int P = links.precedent[D];
-      if (t.flags[P] & (model::FlagFixedFinish | model::FlagHeaderMask)) continue;
-      bool lowered = false;
-      auto lower = [&](dates::DayNumber& field, dates::DayNumber v) {
-        if (v < field) field = v, lowered = true;
-      };
-      ForEachRelation(links, D, [&](auto from, auto to, int32_t lag) {
-        const auto v = days.SubLag(to == Side::Start ? t.lateStart[j] : t.lateFinish[j], lag);
-        lower(from == Side::Start ? t.lateStart[P] : t.lateFinish[P], v);
-      });
-      lower(t.lateStart[P], SubDuration(days, plan, t.lateFinish[P], P));
-      if (lowered) mark(P);
-    }
-  });
+  return RunSweeps(
+      plan,
+      [&](int j, auto&& mark) {
+        if (t.lateFinish[j] >= dates::OpenDate) return;
+        const auto own = SubDuration(days, plan, t.lateFinish[j], j);
+        if (own < t.lateStart[j]) t.lateStart[j] = own;
+        for (auto* d = index.PrecedentLinksBegin(j); d != index.PrecedentLinksEnd(j); ++d) {
+          const int D = *d;
+          const int P = links.precedent[D];
+          if (t.flags[P] & (model::FlagFixedFinish | model::FlagHeaderMask)) continue;
+          bool lowered = false;
+          auto lower = [&](dates::DayNumber& field, dates::DayNumber v) {
+            if (v < field) field = v, lowered = true;
+          };
+          ForEachRelation(links, D, [&](auto from, auto to, int32_t lag) {
+            const auto v = days.SubLag(to == Side::Start ? t.lateStart[j] : t.lateFinish[j], lag);
+            lower(from == Side::Start ? t.lateStart[P] : t.lateFinish[P], v);
+          });
+          lower(t.lateStart[P], SubDuration(days, plan, t.lateFinish[P], P));
+          if (lowered) mark(P);
+        }
+      },
+      passes);
 }
 
 bool BackwardInOneOrder(model::ProjectData& plan, const RunIndex& index, const DayRanks& days) {

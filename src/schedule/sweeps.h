@@ -1,5 +1,7 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
+#include <functional>
 
 #include "model/project_data.h"
 #include "schedule/day_ranks.h"
@@ -14,16 +16,39 @@ struct SweepOutcome {
   int unsettledRow = 0;  // a row still changing when the cap was reached
 };
 
+// Counts the passes of one run (the first pass is the start values) and tells a
+// long run's count to whoever shows it.
+class PassCounter {
+ public:
+  using Clock = std::chrono::steady_clock;
+  PassCounter(std::function<void(int)> show, int afterPasses, int afterSeconds)
+      : show_(std::move(show)), afterPasses_(afterPasses), afterSeconds_(afterSeconds) {}
+  void Next() {
+    ++pass_;
+    if (!show_ || pass_ <= afterPasses_) return;
+    if (std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - started_).count() > afterSeconds_) show_(pass_);
+  }
+  int Pass() const { return pass_; }
+
+ private:
+  std::function<void(int)> show_;
+  int afterPasses_;
+  int afterSeconds_;
+  int pass_ = 1;
+  Clock::time_point started_ = Clock::now();
+};
+
 // The forward sweeps: raise early dates and status numbers along the active
 // links until nothing moves. Only rows whose early dates or status number
 // changed since they were last processed are visited, in row order, which
 // gives exactly the results of visiting every row in every sweep.
 // `budget` bounds the link entries visited; a run that needs more stops part-way.
 SweepOutcome ForwardSweeps(model::ProjectData& plan, const RunIndex& index, const DayRanks& days,
-                           int64_t budget = INT64_MAX);
+                           int64_t budget = INT64_MAX, PassCounter* passes = nullptr);
 
 // The backward sweeps: lower late dates along the precedent links.
-SweepOutcome BackwardSweeps(model::ProjectData& plan, const RunIndex& index, const DayRanks& days);
+SweepOutcome BackwardSweeps(model::ProjectData& plan, const RunIndex& index, const DayRanks& days,
+                            PassCounter* passes = nullptr);
 
 // The backward sweeps' result reached in one pass, each row after all its
 // dependents. Late dates only ever fall, by rules that never lower a date

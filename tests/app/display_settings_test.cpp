@@ -86,3 +86,42 @@ TEST(CustomColourSettings, StoredEntriesReadBackAndGreyPlaceholderReadsAsWhite) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FloatSettings, CalendarFloatIsTickedUnlessStoredExactlyFalse) {
+  struct Case {
+    const char* stored;  // nullptr: nothing stored
+    bool ticked;
+  };
+  const Case cases[] = {{nullptr, true}, {"TRUE", true}, {"FALSE", false}, {"false", true}, {"", true}};
+  for (const Case& c : cases) {
+    MemorySettingValues settings;
+    if (c.stored) settings.values[{"Setup", "CalendarFloat"}] = c.stored;
+    EXPECT_EQ(app::ReadCalendarFloat(settings), c.ticked) << (c.stored ? c.stored : "(none)");
+  }
+  MemorySettingValues settings;
+  for (bool on : {false, true}) {
+    app::StoreCalendarFloat(settings, on);
+    EXPECT_EQ(app::ReadCalendarFloat(settings), on);
+  }
+}
+
+TEST(FloatSettings, CritTypeKeepsAnItemOfTheChoice) {
+  struct Case {
+    const char* stored;
+    int item;
+  };
+  const Case cases[] = {{nullptr, 1}, {"0", 0}, {"17", 17}, {"18", 1}, {"-1", 1}, {" 5", 5}};
+  for (const Case& c : cases) {
+    MemorySettingValues settings;
+    if (c.stored) settings.values[{"Setup", "CritType"}] = c.stored;
+    EXPECT_EQ(app::ReadCritType(settings), c.item) << (c.stored ? c.stored : "(none)");
+  }
+  MemorySettingValues settings;
+  app::StoreCritType(settings, 12);
+  EXPECT_EQ(settings.read("Setup", "CritType"), "12");
+  EXPECT_EQ(app::ReadCritType(settings), 12);
+}
+
+}  // namespace

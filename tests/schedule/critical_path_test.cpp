@@ -497,6 +497,42 @@ TEST(CriticalPath, StatusTexts) {
   EXPECT_EQ(result.latestFinish, Fri);
 }
 
+TEST(CriticalPath, LongRunsTellTheirPassCount) {
+  // A chain that runs against the row order needs one sweep per link.
+  constexpr int Rows = 15;
+  PlanBuilder b(Mon);
+  for (int i = 0; i < Rows; ++i) b.Task(1);
+  for (int row = Rows; row > 1; --row) b.Link(row, row - 1);
+  struct Case {
+    const char* what;
+    int afterSeconds;
+    bool shown;
+  };
+  const Case cases[] = {{"a run past its seconds", -1, true}, {"a run still inside them", 3600, false}};
+  for (const Case& c : cases) {
+    auto plan = std::make_unique<model::ProjectData>(b.Plan());
+    std::vector<int> shown;
+    CalculationOptions options;
+    options.forwardMethod = schedule::ForwardMethod::Sweeps;
+    options.passReport.show = [&shown](int pass) { shown.push_back(pass); };
+    options.passReport.afterSeconds = c.afterSeconds;
+    const auto result = Calc(*plan, options);
+    ASSERT_TRUE(result.Calculated()) << c.what;
+    ASSERT_GE(result.forwardSweeps, Rows - 1) << c.what;
+    if (!c.shown) {
+      EXPECT_TRUE(shown.empty()) << c.what;
+      continue;
+    }
+    ASSERT_FALSE(shown.empty()) << c.what;
+    EXPECT_EQ(shown.front(), 11) << c.what << ": the first ten passes are never shown";
+    for (size_t i = 1; i < shown.size(); ++i) EXPECT_EQ(shown[i], shown[i - 1] + 1) << c.what;
+    EXPECT_EQ(shown.back(), 1 + result.forwardSweeps + result.backwardSweeps) << c.what;
+    auto quiet = std::make_unique<model::ProjectData>(b.Plan());
+    Calc(*quiet);
+    EXPECT_TRUE(SameSchedule(*plan, *quiet)) << c.what << ": showing passes changes no date";
+  }
+}
+
 TEST(CriticalPath, CalculatingAgainWithoutAnEditChangesNothing) {
   std::mt19937 rng(4242);
   auto usage = std::make_unique<resources::ResourceUsage>();

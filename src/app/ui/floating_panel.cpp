@@ -3,10 +3,60 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
+#include "app/panel_drag.h"
+
 namespace app::ui {
+namespace {
+
+PanelRoom RoomFor(const QWidget& panel) {
+  const QWidget* window = panel.parentWidget();
+  if (!window) return {};
+  int bottom = window->height();
+  // The status bar's size hint holds before the window is first laid out.
+  if (auto* main = qobject_cast<const QMainWindow*>(window); main && main->statusBar()->isVisibleTo(main))
+    bottom -= main->statusBar()->sizeHint().height();
+  return {window->width(), bottom};
+}
+
+// Follows the left button from a press on the panel or one of its labels.
+class PanelDragger : public QObject {
+ public:
+  explicit PanelDragger(QFrame& panel) : QObject(&panel), panel_(panel) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    // A window made smaller keeps its panels whole inside it.
+    if (watched == panel_.parentWidget()) {
+      if (event->type() == QEvent::Resize && panel_.isVisible()) KeepPanelInWindow(panel_);
+      return false;
+    }
+    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseMove) return false;
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    const QPoint at = panel_.mapFromGlobal(mouse->globalPosition().toPoint());
+    if (event->type() == QEvent::MouseButtonPress) {
+      if (mouse->button() == Qt::LeftButton) pressedAt_ = at;
+      return false;
+    }
+    if (!(mouse->buttons() & Qt::LeftButton)) return false;
+    const QPoint by = at - pressedAt_;
+    const PanelPlace to =
+        DragPanel({panel_.x(), panel_.y()}, {panel_.width(), panel_.height()}, RoomFor(panel_), by.x(), by.y());
+    panel_.move(to.left, to.top);
+    return false;
+  }
+
+ private:
+  QFrame& panel_;
+  QPoint pressedAt_;
+};
+
+}  // namespace
 
 FloatingPanelParts SetUpFloatingPanel(QFrame& panel, const QString& title, const QString& closeName) {
   panel.setFrameShape(QFrame::Panel);
@@ -21,6 +71,22 @@ FloatingPanelParts SetUpFloatingPanel(QFrame& panel, const QString& title, const
   top->addWidget(close);
   layout->addLayout(top);
   return {layout, close};
+}
+
+}  // namespace app::ui
+
+namespace app::ui {
+
+void MakePanelDraggable(QFrame& panel) {
+  auto* dragger = new PanelDragger(panel);
+  panel.installEventFilter(dragger);
+  for (QLabel* label : panel.findChildren<QLabel*>()) label->installEventFilter(dragger);
+  if (panel.parentWidget()) panel.parentWidget()->installEventFilter(dragger);
+}
+
+void KeepPanelInWindow(QFrame& panel) {
+  const PanelPlace place = KeepPanelInside({panel.x(), panel.y()}, {panel.width(), panel.height()}, RoomFor(panel));
+  panel.move(place.left, place.top);
 }
 
 }  // namespace app::ui

@@ -15,4 +15,10 @@ struct FloatingPanelParts {
 };
 FloatingPanelParts SetUpFloatingPanel(QFrame& panel, const QString& title, const QString& closeName);
 
+// The left mouse button drags `panel` by its frame and its labels, inside the window
+// and above its status bar; a window made smaller keeps the panel inside.
+void MakePanelDraggable(QFrame& panel);
+// Moves `panel` whole into its window (before showing it).
+void KeepPanelInWindow(QFrame& panel);
+
 }  // namespace app::ui

@@ -77,6 +77,7 @@ MainWindow::MainWindow(PlanSession& session, const QStringList& arguments, bool 
   connectWindowPlaces();
   connectDisplayPanels();
   connectTaskDetails();
+  connectCalendarPanels();
   if (startTick) statusTick_->start();
 }
 

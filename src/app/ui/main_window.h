@@ -33,6 +33,10 @@ class LinkSelectPanel;
 class TaskDetailCommands;
 class AdminPanel;
 class PercentPanel;
+class FloatPanel;
+class EmphasisPanel;
+class WorkCalendarPanel;
+class CalendarFiles;
 }  // namespace app::ui
 
 class QAction;
@@ -81,6 +85,12 @@ class MainWindow : public QMainWindow {
   app::ui::LinkSelectPanel& linkSelectPanel() { return *linkSelect_; }
   app::ui::AdminPanel& adminPanel() { return *adminPanel_; }
   app::ui::PercentPanel& percentPanel() { return *percentPanel_; }
+  app::ui::FloatPanel& floatPanel() { return *floatPanel_; }
+  app::ui::EmphasisPanel& emphasisPanel() { return *emphasisPanel_; }
+  app::ui::WorkCalendarPanel& workCalendar() { return *workCalendar_; }
+  app::ui::CalendarFiles& calendarFiles() { return *calendarFiles_; }
+  // "Calculating Pass %d" while a long calculation runs.
+  QLabel* calcPanel() const { return calcPanel_; }
   QLabel* statusPanel(int i) const { return statusPanels_[i]; }
   QWidget* pickedUpPanel() const { return pickedUp_; }
   QLabel* pickedUpLabel() const { return pickedUpLabel_; }
@@ -123,6 +133,8 @@ class MainWindow : public QMainWindow {
   void connectDisplayPanels();
   // The administrative details and percent complete panels and their tool buttons.
   void connectTaskDetails();
+  // The work calendar, the calendar files, the float and emphasis panels.
+  void connectCalendarPanels();
   // The tool-bar captions that name the current row and the last row.
   void updateRowCaptions();
   // Marks an action as doing real work (enableAction may enable it) and sets its state.
@@ -161,4 +173,9 @@ class MainWindow : public QMainWindow {
   app::ui::LinkSelectPanel* linkSelect_ = nullptr;
   app::ui::AdminPanel* adminPanel_ = nullptr;
   app::ui::PercentPanel* percentPanel_ = nullptr;
+  app::ui::FloatPanel* floatPanel_ = nullptr;
+  app::ui::EmphasisPanel* emphasisPanel_ = nullptr;
+  app::ui::WorkCalendarPanel* workCalendar_ = nullptr;
+  app::ui::CalendarFiles* calendarFiles_ = nullptr;
+  QLabel* calcPanel_ = nullptr;
 };

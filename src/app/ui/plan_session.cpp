@@ -106,6 +106,7 @@ void PlanSession::recalculateIfNeeded() {
   schedule::CalculationOptions options =
       project::CalculationOptionsFor(session_.choices, QDateTime::currentSecsSinceEpoch());
   options.taskGridDisabled = inputBlocked_;
+  options.passReport.show = [this](int pass) { emit calculationPass(pass); };
   if (schedule::CalculationSkipped(p, options)) return;
   calculating_ = true;
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);

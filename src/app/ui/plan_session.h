@@ -111,6 +111,10 @@ class PlanSession : public QObject {
   void datesRecalculated();
   // Calculation status for the status bar.
   void statusText(const QString& text);
+  // A long calculation is at pass `pass` (shown as "Calculating Pass %d" while it runs).
+  void calculationPass(int pass);
+  // The calculation choices were set from outside the float panel (the stored settings).
+  void choicesChanged();
   // File name, read-only state or a plan replaced whole.
   void fileStateChanged();
   void goToTaskRequested(int row, int column);

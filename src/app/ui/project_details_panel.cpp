@@ -1,7 +1,6 @@
 #include "app/ui/project_details_panel.h"
 
 #include <QButtonGroup>
-#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -12,6 +11,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "app/ui/calendar_page_widget.h"
 #include "app/ui/floating_panel.h"
 #include "app/ui/plan_session.h"
 #include "editing/insert_assist.h"
@@ -58,19 +58,29 @@ ProjectDetailsPanel::ProjectDetailsPanel(PlanSession& session, QWidget* parent) 
   }
   company_->setText("Enter Company Name Here");
   project_->setText("Project Number One");
-  calendar_ = new QCalendarWidget(this);
-  calendar_->setObjectName("ProjectStartCalendar");
-  calendar_->setGridVisible(true);
-  form->addRow("Start Date:", calendar_);
+  calendar_ = new CalendarPageWidget(session_, this);
+  calendar_->setObjectName("StartCalendar");
+  calendar_->setPlainOutsideStore(true);
+  showStart_ = new QPushButton("Show project start month", this);
+  showStart_->setObjectName("ShowStartDate");
+  auto* start = new QVBoxLayout;
+  start->addWidget(calendar_, 1);
+  start->addWidget(showStart_);
+  form->addRow("Start Date:", start);
   layout->addLayout(form);
-  connect(calendar_, &QCalendarWidget::clicked, this, [this](QDate date) {
-    const auto day = static_cast<dates::DayNumber>(date.toJulianDay());
-    session_.edit("Project start", [day](model::ProjectData& plan) {
-      plan.projectStart = day;
-      plan.recalcNeeded = 1;
-      return true;
-    });
-  });
+  connect(showStart_, &QPushButton::clicked, this, [this] { calendar_->showDay(session_.plan().projectStart); });
+  // Queued: the plan changes, and the panel may close, after the click has returned.
+  connect(
+      calendar_, &CalendarPageWidget::dayClicked, this, [this](dates::DayNumber day) { setProjectStart(day); },
+      Qt::QueuedConnection);
+  // A double click picks its day too, then closes as OK does.
+  connect(
+      calendar_, &CalendarPageWidget::dayDoubleClicked, this,
+      [this](dates::DayNumber day) {
+        setProjectStart(day);
+        finish();
+      },
+      Qt::QueuedConnection);
 
   sourceBox_ = new QGroupBox("Source of task data", this);
   sourceBox_->setObjectName("TaskSource");
@@ -137,8 +147,16 @@ void ProjectDetailsPanel::readPlan() {
     const QString text = QString::fromStdString(plan.*DetailFields[i]);
     if (edits[i]->text() != text) edits[i]->setText(text);
   }
-  const QDate start = QDate::fromJulianDay(plan.projectStart);
-  if (start.isValid() && calendar_->selectedDate() != start) calendar_->setSelectedDate(start);
+  calendar_->setMarkedDay(plan.projectStart);
+}
+
+void ProjectDetailsPanel::setProjectStart(dates::DayNumber day) {
+  session_.edit("Project start", [day](model::ProjectData& plan) {
+    if (plan.projectStart == day) return false;
+    plan.projectStart = day;
+    plan.recalcNeeded = 1;
+    return true;
+  });
 }
 
 void ProjectDetailsPanel::showAt(int left) {
@@ -154,6 +172,7 @@ void ProjectDetailsPanel::showForNewPlan() {
   sourceBox_->show();
   sources_->button(Manual)->setChecked(true);
   showAt(128);
+  calendar_->showDay(session_.plan().projectStart);
   (company_->isEnabled() ? company_ : project_)->setFocus();
 }
 
@@ -161,7 +180,7 @@ void ProjectDetailsPanel::showForChange() {
   forNewPlan_ = false;
   sourceBox_->hide();
   showAt(108);
-  calendar_->showSelectedDate();
+  calendar_->showDay(session_.plan().projectStart);
 }
 
 void ProjectDetailsPanel::finish() {

@@ -1,14 +1,16 @@
 #pragma once
 #include <QFrame>
 
+#include "dates/day_number.h"
+
 class QButtonGroup;
 class QCheckBox;
-class QCalendarWidget;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
 
 namespace app::ui {
+class CalendarPageWidget;
 class PlanSession;
 
 // "Project Details:": the four project texts, the start date and, after New, where
@@ -31,7 +33,9 @@ class ProjectDetailsPanel : public QFrame {
   QLineEdit* projectName() const { return project_; }
   QLineEdit* author() const { return author_; }
   QLineEdit* account() const { return account_; }
-  QCalendarWidget* startDate() const { return calendar_; }
+  // The project start picker: the plan's working days, the start in white.
+  CalendarPageWidget* startDate() const { return calendar_; }
+  QPushButton* showStartButton() const { return showStart_; }
   QGroupBox* sourceChoice() const { return sourceBox_; }
   QCheckBox* useAssistance() const { return useAssistance_; }
   QPushButton* clearProgress() const { return clearProgress_; }
@@ -41,6 +45,7 @@ class ProjectDetailsPanel : public QFrame {
 
  private:
   void showAt(int left);
+  void setProjectStart(dates::DayNumber day);
   // The boxes show the plan's texts; a box being typed in keeps its cursor.
   void readPlan();
 
@@ -49,7 +54,8 @@ class ProjectDetailsPanel : public QFrame {
   QLineEdit* project_;
   QLineEdit* author_;
   QLineEdit* account_;
-  QCalendarWidget* calendar_;
+  CalendarPageWidget* calendar_;
+  QPushButton* showStart_;
   QGroupBox* sourceBox_;
   QButtonGroup* sources_;
   QCheckBox* useAssistance_;

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "app/ui/add_precedent_panel.h"
+#include "app/ui/emphasis_panel.h"
 #include "app/ui/link_select_panel.h"
 #include "app/ui/admin_panel.h"
 #include "app/ui/main_window.h"
@@ -137,6 +138,12 @@ void StatusTick::deferredRefresh() {
 
 void StatusTick::captions() {
   const model::ProjectData& plan = main_.session().plan();
+  EmphasisPanel& emphasis = main_.emphasisPanel();
+  if (emphasis.isVisible()) emphasis.updateCaptions();
+  {
+    const QSignalBlocker block(main_.action("ShowEmphPanel"));
+    main_.action("ShowEmphPanel")->setChecked(emphasis.isVisible());
+  }
   QString name = QString::fromStdString(plan.projectFileName);
   if (!plan.readOnlyFileName.empty() && plan.projectFileName == plan.readOnlyFileName) name += " [READ ONLY]";
   main_.setWindowTitle("Quorvel Pro - List: " + name);

@@ -53,6 +53,9 @@ void WindowSettings::loadAtShow() {
   startHeight_ = main_.height();
   session.state().dateFormat.dateType = ReadDateType(settings, session.system().shortDatePattern().toStdString());
   main_.action("Assistance1")->setChecked(settings.read("Setup", "Assistance") == "TRUE");
+  session.choices().floatCalendarDays = ReadCalendarFloat(settings);
+  session.choices().critType = ReadCritType(settings);
+  emit session.choicesChanged();
   session.state().colours.RestoreDefaults();
   RestoreSavedColours(settings, session.state().colours);
   emit session.dateFormatChanged();
@@ -100,6 +103,7 @@ void WindowSettings::restoreDefaultWindows() {
 
 void WindowSettings::saveWindowPositions() {
   SessionSettingValues settings(main_.session().settings());
+  StoreCritType(settings, main_.session().choices().critType);
   for (PlacedWindow which : kPlaced) {
     QWidget* w = window(which);
     if (!w) continue;

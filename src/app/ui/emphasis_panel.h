@@ -1,0 +1,56 @@
+#pragma once
+#include <QFrame>
+#include <functional>
+
+#include "dates/day_number.h"
+
+namespace model {
+struct ProjectData;
+}
+
+class QLabel;
+class QPushButton;
+
+namespace app::ui {
+class CalendarPageWidget;
+class PlanSession;
+
+// Automatic emphasis: marks the tasks that meet a criterion on a day chosen on the
+// panel's calendar, clears all emphasis, and moves the reporting date "Today".
+class EmphasisPanel : public QFrame {
+  Q_OBJECT
+ public:
+  EmphasisPanel(PlanSession& session, QWidget* window);
+
+  // The "!" button and Options > Automatic Emphasis ...
+  void setShowing(bool on);
+  // The buttons and label that name dates follow the chosen day and "today".
+  void updateCaptions();
+
+  dates::DayNumber emphasisDate() const { return emphasisDate_; }
+  CalendarPageWidget& calendar() const { return *calendar_; }
+  QPushButton* button(const char* name) const;
+  QLabel* todayLabel() const { return today_; }
+
+ signals:
+  // "X" hid the panel: the "!" button is released.
+  void closed();
+
+ private:
+  QPushButton* addButton(const char* name, const QString& text, void (EmphasisPanel::*command)());
+  QString dateText(dates::DayNumber day) const;
+  // Each criterion is one undoable step; the grid repaints through the session.
+  void emphasise(const QString& step, const std::function<int(model::ProjectData&)>& criterion);
+  void scheduledActive();
+  void dueToStart();
+  void late();
+  void clearAll();
+  void setToday();
+
+  PlanSession& session_;
+  dates::DayNumber emphasisDate_ = 0;
+  CalendarPageWidget* calendar_ = nullptr;
+  QLabel* today_ = nullptr;
+};
+
+}  // namespace app::ui

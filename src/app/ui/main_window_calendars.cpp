@@ -1,0 +1,68 @@
+// The main window's calendar, float and emphasis panels and the calendar files.
+#include <QAction>
+#include <QBoxLayout>
+#include <QStatusBar>
+#include <QToolButton>
+
+#include "app/ui/calendar_files.h"
+#include "app/ui/emphasis_panel.h"
+#include "app/ui/float_panel.h"
+#include "app/ui/main_window.h"
+#include "app/ui/plan_session.h"
+#include "app/ui/task_options_panel.h"
+#include "app/ui/work_calendar_panel.h"
+
+using app::ui::PlanSession;
+
+void MainWindow::connectCalendarPanels() {
+  workCalendar_ = new app::ui::WorkCalendarPanel(session_, this);
+  // At first in the lower right corner, over the least used part of the window.
+  workCalendar_->adjustSize();
+  workCalendar_->move(width() - workCalendar_->width(), height() - workCalendar_->height());
+  QAction* showCalendar = builtAction("ShowCalendar");
+  connect(showCalendar, &QAction::toggled, workCalendar_, &app::ui::WorkCalendarPanel::setShowing);
+  connect(workCalendar_, &app::ui::WorkCalendarPanel::closed, showCalendar,
+          [showCalendar] { showCalendar->setChecked(false); });
+  workCalendar_->setShowing(showCalendar->isChecked());
+
+  calendarFiles_ = new app::ui::CalendarFiles(session_, session_.fileChooser(), this);
+  // Queued: a dialog must not run inside the menu's own event.
+  connect(builtAction("SaveCalendar1"), &QAction::triggered, calendarFiles_, &app::ui::CalendarFiles::save,
+          Qt::QueuedConnection);
+  connect(builtAction("LoadCalendar1"), &QAction::triggered, calendarFiles_, &app::ui::CalendarFiles::load,
+          Qt::QueuedConnection);
+
+  floatPanel_ = new app::ui::FloatPanel(session_, this);
+  connect(builtAction("FloatOptions1"), &QAction::triggered, floatPanel_, &app::ui::FloatPanel::open);
+
+  emphasisPanel_ = new app::ui::EmphasisPanel(session_, this);
+  emphasisPanel_->move(224, 40);
+  // The "!" button sits at the left of the row options.
+  QAction* showEmphasis = addNamedAction("ShowEmphPanel", "!", true);
+  showEmphasis->setToolTip("Automatic Emphasis");
+  showEmphasis->setCheckable(true);
+  builtAction("ShowEmphPanel");
+  auto* emphasisButton = new QToolButton(taskOptions_->widget());
+  emphasisButton->setObjectName("ShowEmphPanelButton");
+  emphasisButton->setDefaultAction(showEmphasis);
+  emphasisButton->setFocusPolicy(Qt::NoFocus);
+  if (auto* row = qobject_cast<QBoxLayout*>(taskOptions_->widget()->layout()))
+    row->insertWidget(0, emphasisButton, 0, Qt::AlignTop);
+  connect(showEmphasis, &QAction::toggled, emphasisPanel_, &app::ui::EmphasisPanel::setShowing);
+  connect(emphasisPanel_, &app::ui::EmphasisPanel::closed, showEmphasis,
+          [showEmphasis] { showEmphasis->setChecked(false); });
+  connect(builtAction("AutoEmphasis1"), &QAction::triggered, showEmphasis,
+          [showEmphasis] { showEmphasis->setChecked(true); });
+
+  calcPanel_ = new QLabel(this);
+  calcPanel_->setObjectName("CalcPanel");
+  statusBar()->addWidget(calcPanel_);
+  calcPanel_->hide();
+  // The calculation holds the event loop: the pass count is painted at once.
+  connect(&session_, &PlanSession::calculationPass, calcPanel_, [this](int pass) {
+    calcPanel_->setText(QString("Calculating Pass %1").arg(pass));
+    calcPanel_->show();
+    calcPanel_->repaint();
+  });
+  connect(&session_, &PlanSession::datesRecalculated, calcPanel_, &QWidget::hide);
+}
