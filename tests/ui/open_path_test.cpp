@@ -6,35 +6,15 @@
 #include "files/project_file.h"
 #include "model/settings_block.h"
 #include "support/program_fixture.h"
+#include "support/special_link_plan.h"
 
 namespace {
 
 // A plan whose saved options change the schedule: a Special A link switched off,
 // "Use WBS", calendar-day float and the critical choice "1 day".
 std::unique_ptr<model::ProjectData> PlanWithSavedOptions(dates::DayNumber start) {
-  auto plan = std::make_unique<model::ProjectData>();
-  plan->SetStartupDefaults(start);
-  plan->taskCount = 5;
-  const char* names[] = {"Design", "Order steel", "Erect", "Clad", "Hand over"};
-  const int durations[] = {5, 3, 4, 6, 1};
-  for (int r = 1; r <= 5; ++r) {
-    plan->tasks.name[r] = names[r - 1];
-    plan->tasks.duration[r] = durations[r - 1];
-  }
+  auto plan = PlanWithSpecialLink(start);
   plan->tasks.wbsCode[3] = "B.1";
-  auto link = [&](int dependent, int precedent, int32_t lag, uint32_t linkClass) {
-    const int i = ++plan->linkCount;
-    plan->links.dependent[i] = dependent;
-    plan->links.precedent[i] = precedent;
-    plan->links.lagFS[i] = lag;
-    plan->links.lagSS[i] = plan->links.lagFF[i] = model::LagUnused;
-    plan->links.linkClass[i] = linkClass;
-  };
-  link(2, 1, 0, model::LinkClassRegular);
-  link(3, 2, 0, model::LinkClassRegular);
-  link(3, 1, -10, 0x02);  // Special A: ten working days after Design, when counted
-  link(4, 3, 0, model::LinkClassRegular);
-  link(5, 4, 2, model::LinkClassRegular);
   using S = model::SettingsBlock;
   plan->settings[S::SelectedRow] = 3;
   plan->settings[S::LinkSelectMask] = static_cast<int32_t>(model::LinkClassAll & ~0x02u);

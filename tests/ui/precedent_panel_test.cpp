@@ -21,6 +21,7 @@
 #include "files/project_file.h"
 #include "project/open_plan.h"
 #include "support/program_fixture.h"
+#include "support/special_link_plan.h"
 
 using app::ui::Prompter;
 using model::LagUnused;
@@ -114,33 +115,6 @@ bool operator==(const LinkRow& a, const LinkRow& b) {
 LinkRow Stored(const model::ProjectData& plan, int link) {
   const auto& l = plan.links;
   return {l.lagFS[link], l.lagSS[link], l.lagFF[link], l.linkClass[link]};
-}
-
-// A plan of five tasks in which a Special A link holds "Erect" back.
-std::unique_ptr<model::ProjectData> PlanWithSpecialLink(dates::DayNumber start) {
-  auto plan = std::make_unique<model::ProjectData>();
-  plan->SetStartupDefaults(start);
-  plan->taskCount = 5;
-  const char* names[] = {"Design", "Order steel", "Erect", "Clad", "Hand over"};
-  const int durations[] = {5, 3, 4, 6, 1};
-  for (int r = 1; r <= 5; ++r) {
-    plan->tasks.name[r] = names[r - 1];
-    plan->tasks.duration[r] = durations[r - 1];
-  }
-  auto link = [&](int dependent, int precedent, int32_t lag, uint32_t linkClass) {
-    const int i = ++plan->linkCount;
-    plan->links.dependent[i] = dependent;
-    plan->links.precedent[i] = precedent;
-    plan->links.lagFS[i] = lag;
-    plan->links.lagSS[i] = plan->links.lagFF[i] = LagUnused;
-    plan->links.linkClass[i] = linkClass;
-  };
-  link(2, 1, 0, model::LinkClassRegular);
-  link(3, 2, 0, model::LinkClassRegular);
-  link(3, 1, -10, 0x02);
-  link(4, 3, 0, model::LinkClassRegular);
-  link(5, 4, 2, model::LinkClassRegular);
-  return plan;
 }
 
 // The same plan with a link from "Clad" back to "Order steel", and a task of its own.

@@ -10,13 +10,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/ui/plan_session.h"
 #include "app/ui/prompter.h"
+#include "app/ui/radio_group.h"
 #include "app/ui/row_commands.h"
 #include "editing/cell_edit.h"
 #include "editing/insert_assist.h"
@@ -30,27 +30,6 @@ constexpr int AssistanceHelpContext = 62;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-QButtonGroup* Radios(QGroupBox* box, const QStringList& items, bool across) {
-  auto* group = new QButtonGroup(box);
-  QBoxLayout* layout = across ? static_cast<QBoxLayout*>(new QHBoxLayout(box)) : new QVBoxLayout(box);
-  layout->setContentsMargins(4, 2, 4, 2);
-  layout->setSpacing(0);
-  for (int i = 0; i < items.size(); ++i) {
-    auto* radio = new QRadioButton(items[i], box);
-    group->addButton(radio, i);
-    layout->addWidget(radio);
-  }
-  return group;
-}
-
-// Shows `id` checked (or none for -1) without running the group's handlers.
-void ShowChecked(QButtonGroup* group, int id) {
-  const QSignalBlocker block(group);
-  group->setExclusive(false);
-  for (QAbstractButton* button : group->buttons()) button->setChecked(group->id(button) == id);
-  group->setExclusive(true);
-}
-
 }  // namespace
 
 InsertPanel::InsertPanel(PlanSession& session, RowCommands& rows, QWidget* parent)
@@ -62,7 +41,7 @@ InsertPanel::InsertPanel(PlanSession& session, RowCommands& rows, QWidget* paren
     // The grid may have changed the row meanwhile; a box being typed into keeps its text.
     const model::ProjectData& plan = session_.plan();
     if (!name_->hasFocus() && name_->text() != Q(plan.tasks.name[newRow_])) name_->setText(Q(plan.tasks.name[newRow_]));
-    ShowChecked(dayType_, (plan.tasks.flags[newRow_] & model::FlagAllDays) ? 1 : 0);
+    ShowRadioChecked(dayType_, (plan.tasks.flags[newRow_] & model::FlagAllDays) ? 1 : 0);
     updatePrecedentEnabled();
   });
 }
@@ -101,7 +80,7 @@ void InsertPanel::build() {
   auto* where = new QHBoxLayout;
   auto* locationBox = new QGroupBox("(Please select)", this);
   locationBox->setObjectName("InsertRowLocation");
-  location_ = Radios(locationBox, {"above ->", "below ->"}, false);
+  location_ = FillRadioGroup(locationBox, {"above ->", "below ->"}, false);
   where->addWidget(locationBox);
   reference_ = new QLabel(this);
   reference_->setObjectName("InsertRowLabel");
@@ -124,15 +103,15 @@ void InsertPanel::build() {
   durationRow->addWidget(duration_);
   auto* dayTypeBox = new QGroupBox("measured in", full_);
   dayTypeBox->setObjectName("InsertDayType");
-  dayType_ = Radios(dayTypeBox, {"Working days", "Calendar days"}, true);
+  dayType_ = FillRadioGroup(dayTypeBox, {"Working days", "Calendar days"}, true);
   durationRow->addWidget(dayTypeBox, 1);
   form->addRow("Duration", durationRow);
   fullLayout->addLayout(form);
   auto* typeBox = new QGroupBox("As (select one)", full_);
   typeBox->setObjectName("InsertType");
-  type_ = Radios(typeBox,
-                 {"Task", "Group/Header level 1", "Group/Header level 2", "Group/Header level 3 ", "Emphasized Task"},
-                 false);
+  type_ = FillRadioGroup(
+      typeBox, {"Task", "Group/Header level 1", "Group/Header level 2", "Group/Header level 3 ", "Emphasized Task"},
+      false);
   auto* middle = new QHBoxLayout;
   middle->addWidget(typeBox);
   auto* precedentColumn = new QVBoxLayout;
@@ -170,7 +149,7 @@ void InsertPanel::build() {
   connect(type_, &QButtonGroup::idClicked, this, [this](int id) {
     QTimer::singleShot(0, this, [this, id] {
       if (!isVisible() || newRow_ != session_.currentTask()) return;
-      if (!rows_.setRowType(id)) ShowChecked(type_, editing::RowTypeIndex(session_.plan().tasks.flags[newRow_]));
+      if (!rows_.setRowType(id)) ShowRadioChecked(type_, editing::RowTypeIndex(session_.plan().tasks.flags[newRow_]));
       updatePrecedentEnabled();
     });
   });
@@ -222,7 +201,7 @@ void InsertPanel::placeOnScreen() {
 void InsertPanel::openSmall() {
   newRow_ = 0;
   linkedPrecedent_ = 0;
-  ShowChecked(location_, -1);
+  ShowRadioChecked(location_, -1);
   newRowLabel_->clear();
   precedent_->setChecked(false);
   reference_->setText(Q(editing::RowReference(session_.plan(), session_.currentTask())));
@@ -232,7 +211,7 @@ void InsertPanel::openSmall() {
 void InsertPanel::openBelowLastRow() {
   openSmall();
   showPanel(true);
-  ShowChecked(location_, 1);
+  ShowRadioChecked(location_, 1);
   chooseLocation(true);
 }
 
@@ -246,8 +225,8 @@ void InsertPanel::openForFirstRow() {
   duration_->setText("0");
   precedents_->clear();
   precedent_->setChecked(false);
-  ShowChecked(type_, 0);
-  ShowChecked(location_, 1);
+  ShowRadioChecked(type_, 0);
+  ShowRadioChecked(location_, 1);
   addAnother_->setText(editing::AddAnotherBelowText);
   reference_->setText(editing::FirstRowReferenceText);
   showPanel(true);
@@ -282,7 +261,7 @@ void InsertPanel::chooseLocation(bool below) {
     return;
   }
   if (!insertRow(below)) {
-    ShowChecked(location_, -1);
+    ShowRadioChecked(location_, -1);
     return;
   }
   reference_->setText(Q(editing::LocationReference(session_.plan(), newRow_, below)));
@@ -313,8 +292,8 @@ void InsertPanel::showNewRow() {
   newRowLabel_->setText(QString::number(newRow_));
   name_->setText(Q(plan.tasks.name[newRow_]));
   duration_->setText(QString::number(plan.tasks.duration[newRow_]));
-  ShowChecked(type_, 0);
-  ShowChecked(dayType_, (plan.tasks.flags[newRow_] & model::FlagAllDays) ? 1 : 0);
+  ShowRadioChecked(type_, 0);
+  ShowRadioChecked(dayType_, (plan.tasks.flags[newRow_] & model::FlagAllDays) ? 1 : 0);
 }
 
 void InsertPanel::rebuildPrecedents() {

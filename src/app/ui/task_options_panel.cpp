@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "app/ui/plan_session.h"
+#include "app/ui/radio_group.h"
 #include "app/ui/row_commands.h"
 #include "app/ui/task_date_panel.h"
 #include "app/ui/task_detail_commands.h"
@@ -20,23 +21,6 @@
 #include "model/task_flags.h"
 
 namespace app::ui {
-namespace {
-
-QButtonGroup* RadioGroup(QGroupBox* box, const QStringList& items) {
-  auto* group = new QButtonGroup(box);
-  auto* layout = new QVBoxLayout(box);
-  layout->setContentsMargins(4, 2, 4, 2);
-  layout->setSpacing(0);
-  for (int i = 0; i < items.size(); ++i) {
-    auto* radio = new QRadioButton(items[i], box);
-    group->addButton(radio, i);
-    layout->addWidget(radio);
-  }
-  return group;
-}
-
-}  // namespace
-
 TaskOptionsPanel::TaskOptionsPanel(PlanSession& session, RowCommands& rows, TaskDetailCommands& details,
                                    QWidget* parent)
     : QObject(parent), session_(session), rows_(rows), details_(details) {
@@ -60,13 +44,13 @@ TaskOptionsPanel::TaskOptionsPanel(PlanSession& session, RowCommands& rows, Task
 
   rowTypeBox_ = new QGroupBox("Row Type", box_);
   rowTypeBox_->setObjectName("RowType");
-  rowType_ = RadioGroup(rowTypeBox_, {"Task", "Group/Header level 1", "Group/Header level 2", "Group/Header level 3 ",
-                                      "Emphasized Task"});
+  rowType_ = FillRadioGroup(rowTypeBox_, {"Task", "Group/Header level 1", "Group/Header level 2",
+                                          "Group/Header level 3 ", "Emphasized Task"});
   layout->addWidget(rowTypeBox_);
 
   dayTypeBox_ = new QGroupBox("Duration uses:", box_);
   dayTypeBox_->setObjectName("DayType");
-  dayType_ = RadioGroup(dayTypeBox_, {"Working days", "Calendar days"});
+  dayType_ = FillRadioGroup(dayTypeBox_, {"Working days", "Calendar days"});
   layout->addWidget(dayTypeBox_);
 
   auto* dates = new QVBoxLayout;
