@@ -193,8 +193,9 @@ void MainWindow::connectAssistance() {
     action("Assistance1")->setChecked(on);
     if (!on) insertPanel_->closeForOptionOff();
   });
+  // Only a Gantt window with its chart is worth placing beside the panel.
   connect(insertPanel_, &app::ui::InsertPanel::arrangementWanted, this, [this] {
-    if (gantt_)
+    if (gantt_ && action("GanttButton")->property("built").toBool())
       ganttArrangement_.setUp(*gantt_, *action("GanttButton"),
                               QRect(insertPanel_->mapToGlobal(QPoint(0, 0)), insertPanel_->size()));
   });
