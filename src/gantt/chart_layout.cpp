@@ -1,0 +1,213 @@
+#include "gantt/chart_layout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "model/link_rules.h"
+#include "model/task_flags.h"
+
+namespace gantt {
+
+using dates::DayNumber;
+using gfx::Point;
+
+gfx::Font AxisFont() { return {"Arial", 7, false, false, gfx::Black}; }
+gfx::Font LabelFont() { return {"Arial", 8, false, false, gfx::Black}; }
+
+namespace {
+
+// Columns are kept within reach of the image, so that an open or missing date cannot
+// overflow the arithmetic of the shapes built on them.
+constexpr int64_t Reach = 100000;
+
+class DayColumns {
+ public:
+  DayColumns(DayNumber firstDay, int scale, int width) : firstDay_(firstDay), scale_(scale), width_(width) {}
+  int X(DayNumber d) const {
+    const int64_t x = scale_ / 3 + (static_cast<int64_t>(d) - firstDay_) * scale_;
+    return static_cast<int>(std::clamp<int64_t>(x, -Reach, width_ + Reach));
+  }
+
+ private:
+  int64_t firstDay_;
+  int64_t scale_;
+  int64_t width_;
+};
+
+std::string RowLabel(const model::ProjectData& plan, int row, bool showRowNumbers) {
+  const std::string& name = plan.tasks.name[row];
+  return showRowNumbers ? "[" + std::to_string(row) + "] " + name + " " : name + " ";
+}
+
+void LayOutAxis(Layout& layout, const model::ProjectData& plan, DayNumber firstDay, const dates::DateFormat& format,
+                const gfx::Canvas& metrics) {
+  const int ppd = layout.scale;
+  const int interval = DayLabelInterval(ppd);
+  const int days = layout.width / ppd + 1;
+  if (metrics.TextWidth(AxisFont(), "MMM 9999 AAA") < (31 - dates::DayOfMonth(firstDay)) * ppd) {
+    const dates::CivilDate c = dates::CivilFromDayNumber(firstDay);
+    layout.monthLabels.push_back({{1, 1}, dates::MonthYearCaption(c.month, c.year, format.names)});
+  }
+  for (int i = 1; i <= days; ++i) {
+    const DayNumber d = firstDay + i - 1;
+    const int left = (i - 1) * ppd;
+    const dates::CivilDate c = dates::CivilFromDayNumber(d);
+    if ((i - 1) % interval == 0) layout.dayLabels.push_back({{left + 1, 11}, std::to_string(c.day)});
+    if (c.day == 1 && i < days - 26 / ppd && (ppd > 1 || c.month % 2 == 1)) {
+      layout.monthLabels.push_back({{left + 1, 1}, dates::MonthYearCaption(c.month, c.year, format.names)});
+    }
+    layout.strip.push_back({{left, HeaderHeight, i * ppd, HeaderHeight + 4}, plan.workingDays.IsWorkingDay(d)});
+  }
+}
+
+TaskBar LayOutRow(const model::ProjectData& plan, int row, int baseLine, const ChartOptions& options,
+                  const DayColumns& columns, int ppd) {
+  const auto& t = plan.tasks;
+  TaskBar bar;
+  bar.row = row;
+  bar.baseLine = baseLine;
+  bar.label = RowLabel(plan, row, options.showRowNumbers);
+  bar.header = model::IsHeader(t.flags[row]);
+  bar.xEarlyStart = columns.X(t.earlyStart[row]);
+  if (bar.header) return bar;
+
+  bar.selected = row == options.selectedRow;
+  bar.emphasized = (t.flags[row] & model::FlagEmphasized) != 0;
+  bar.fixedDate = (t.flags[row] & model::FlagConstraintMask) != 0;
+  bar.zeroDuration = t.duration[row] == 0;
+  bar.xStartFromFinish = columns.X(t.startFromFinish[row]);
+  bar.xEarlyFinish = columns.X(t.earlyFinish[row]);
+  bar.xLateStart = columns.X(t.lateStart[row]);
+  bar.xLateFinish = columns.X(t.lateFinish[row]);
+  bar.lateStartBeforeWork = t.lateStart[row] < t.startFromFinish[row];
+  bar.negativeFloat = t.lateFinish[row] < t.earlyFinish[row];
+  const DayNumber freeFinish = std::max(t.freeFinishLimit[row], t.earlyFinish[row]);
+  bar.xFreeFinish = columns.X(freeFinish);
+  bar.interferingFloat = options.showFloat && !bar.negativeFloat && freeFinish < t.lateFinish[row];
+  if (t.percentComplete[row] > 0) {
+    bar.completion = true;
+    const int64_t work = static_cast<int64_t>(t.earlyFinish[row]) - t.startFromFinish[row];
+    bar.completionWidth =
+        static_cast<int>(std::clamp<int64_t>(work * t.percentComplete[row] * ppd / 100, -Reach, Reach));
+  }
+  return bar;
+}
+
+}  // namespace
+
+LinkArrow ArrowBetween(Point tail, Point tip) {
+  LinkArrow arrow;
+  arrow.tail = tail;
+  arrow.tip = tip;
+  float angle;
+  if (tail.x == tip.x) {
+    angle = tail.y < tip.y ? 1.5707964f : 4.712389f;
+  } else {
+    angle = std::atan(static_cast<float>(tail.y - tip.y) / static_cast<float>(tail.x - tip.x));
+  }
+  // The barbs point back along the shaft, toward the tail.
+  const float toward = tip.x < tail.x ? 10.0f : -10.0f;
+  const float sides[2] = {angle + 0.5f, angle - 0.5f};
+  for (int k = 0; k < 2; ++k) {
+    arrow.barbs[k] = {static_cast<int>(tip.x + toward * std::cos(sides[k])),
+                      static_cast<int>(tip.y + toward * std::sin(sides[k]))};
+  }
+  return arrow;
+}
+
+namespace {
+
+void LayOutLinks(Layout& layout, const model::ProjectData& plan, const ChartOptions& options, const DayColumns& columns,
+                 int firstRow, int rows, const style::ColourTable& colours) {
+  const auto& t = plan.tasks;
+  const auto& l = plan.links;
+  const int taskCount = std::clamp(plan.taskCount, 0, model::MaxTasks);
+  const int linkCount = std::clamp(plan.linkCount, 0, model::MaxLinks);
+  const bool filtered = options.criticalLinksOnly || options.selectedTaskLinks;
+  for (int n = 1; n <= linkCount; ++n) {
+    const int a = l.dependent[n];
+    const int b = l.precedent[n];
+    // Empty slots, and damaged rows that name no task.
+    if (b < 1 || a < 1 || a > taskCount || b > taskCount) continue;
+    if (!(a > firstRow || b > firstRow) || !(a <= firstRow + rows || b <= firstRow + rows)) continue;
+    const uint32_t linkClass = l.linkClass[n];
+    if (!model::LinkIsActive(linkClass, plan.linkSelectMask)) continue;
+
+    const bool governs = t.governingLink[a] == n || t.governingLink[a] == 0 || model::LagInUse(l.lagFF[n]);
+    const bool zeroFloat = t.totalFloat[a] <= 0 && t.totalFloat[b] <= 0 && governs;
+    const bool critical = t.critical[a] != 0 && t.critical[b] != 0 && governs;
+    const bool classHidden = linkClass != 0 && (linkClass & plan.linkShowMask) == 0;
+    if (classHidden && !((critical && options.criticalLinksOnly) || options.selectedTaskLinks)) continue;
+    if (filtered) {
+      const bool onCriticalPath = options.criticalLinksOnly && (zeroFloat || critical);
+      const bool onSelected = options.selectedTaskLinks && (a == options.selectedRow || b == options.selectedRow);
+      if (!onCriticalPath && !onSelected) continue;
+    }
+
+    gfx::Colour colour = colours.Get(style::ColourRegularLinks + model::LinkClassIndex(linkClass));
+    int width = 1;
+    if (options.showCritical) {
+      if (critical) colour = colours.Get(style::ColourMarginal);
+      if (zeroFloat) {
+        width = 2;
+        colour = colours.Get(style::ColourCritical);
+      }
+    }
+    const int yA = RowHeight * (a - firstRow) + HeaderHeight;
+    const int yB = RowHeight * (b - firstRow) + HeaderHeight;
+    // From the predecessor's bar toward the successor's, leaving and entering on the facing sides.
+    const int tailY = b < a ? yB + 4 : yB - 10;
+    const int tipY = b < a ? yA - 10 : yA + 4;
+    auto add = [&](DayNumber from, DayNumber to) {
+      LinkArrow arrow = ArrowBetween({columns.X(from) + 2, tailY}, {columns.X(to) + 2, tipY});
+      arrow.link = n;
+      arrow.colour = colour;
+      arrow.width = width;
+      layout.arrows.push_back(arrow);
+    };
+    if (model::LagInUse(l.lagFS[n])) {
+      add(t.earlyFinish[b], t.earlyStart[a]);
+      continue;
+    }
+    if (model::LagInUse(l.lagFF[n])) add(t.earlyFinish[b], t.earlyFinish[a]);
+    if (model::LagInUse(l.lagSS[n])) add(t.earlyStart[b], t.earlyStart[a]);
+  }
+}
+
+}  // namespace
+
+Layout LayoutGantt(const model::ProjectData& plan, const ChartView& view, const ChartOptions& options,
+                   const style::ColourTable& colours, const dates::DateFormat& format, const gfx::Canvas& metrics) {
+  Layout layout;
+  layout.width = std::max(0, view.width);
+  layout.height = std::max(0, view.height);
+  layout.scale = std::max(1, plan.ganttScale);
+  layout.colours = colours;
+  layout.showFloat = options.showFloat;
+  layout.legendTop = layout.height - 18;
+
+  const int taskCount = std::clamp(plan.taskCount, 0, model::MaxTasks);
+  const int rows = VisibleRowCount(layout.height, taskCount);
+  const int firstRow = std::clamp(view.firstRow, 0, taskCount - rows);
+  const DayNumber firstDay = plan.projectStart + std::max(0, view.scrollDays);
+  const DayColumns columns(firstDay, layout.scale, layout.width);
+
+  LayOutAxis(layout, plan, firstDay, format, metrics);
+  const bool linksDrawn = !options.hideLinks;
+  layout.someLinksHidden = linksDrawn && (plan.linkShowMask & model::LinkClassAll) != model::LinkClassAll;
+
+  for (int i = 1; i <= rows; ++i) {
+    TaskBar bar = LayOutRow(plan, firstRow + i, RowHeight * i + HeaderHeight, options, columns, layout.scale);
+    if (!bar.header && options.showCritical) {
+      const int32_t totalFloat = plan.tasks.totalFloat[bar.row];
+      if (totalFloat <= plan.criticalThreshold) bar.labelColour = colours.Get(style::ColourMarginal);
+      if (totalFloat <= 0) bar.labelColour = colours.Get(style::ColourCritical);
+    }
+    layout.bars.push_back(std::move(bar));
+  }
+  if (linksDrawn) LayOutLinks(layout, plan, options, columns, firstRow, rows, colours);
+  return layout;
+}
+
+}  // namespace gantt

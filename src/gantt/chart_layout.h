@@ -1,0 +1,108 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "dates/date_format.h"
+#include "gantt/chart_window.h"
+#include "gfx/canvas.h"
+#include "model/project_data.h"
+#include "style/colour_items.h"
+
+// What the Gantt window draws, laid out from the plan before anything is drawn.
+namespace gantt {
+
+// The window's check boxes and the task grid's current row.
+struct ChartOptions {
+  bool hideLinks = true;           // "Hide all dependency links"
+  bool criticalLinksOnly = false;  // "Crit and Marg deps"
+  bool selectedTaskLinks = false;  // "Selected Task deps"
+  bool showFloat = true;
+  bool showCritical = false;  // "Critical this colr"
+  bool showRowNumbers = false;
+  int selectedRow = 0;  // 0 for none
+};
+
+// The image and the part of the chart it shows.
+struct ChartView {
+  int width = 0;
+  int height = 0;
+  int firstRow = 0;    // rows above the window
+  int scrollDays = 0;  // days from the project start to the first column
+};
+
+constexpr gfx::Colour SelectedOutline = 0xFFFF00;   // cyan
+constexpr gfx::Colour FixedDateOutline = 0xC000C0;  // purple
+constexpr gfx::Colour WarningText = 0x0000FF;       // red
+constexpr int DiamondSize = 17;
+
+gfx::Font AxisFont();
+gfx::Font LabelFont();
+
+struct AxisText {
+  gfx::Point at;
+  std::string text;
+};
+
+struct StripCell {
+  gfx::Rect rect;
+  bool working = true;
+};
+
+// One visible row; x values are image columns of the task's dates.
+struct TaskBar {
+  int row = 0;
+  int baseLine = 0;
+  std::string label;
+  gfx::Colour labelColour = gfx::Black;
+  bool header = false;
+  bool selected = false;
+  bool emphasized = false;
+  bool fixedDate = false;
+  bool zeroDuration = false;
+  int xEarlyStart = 0;
+  int xStartFromFinish = 0;
+  int xEarlyFinish = 0;
+  int xLateStart = 0;
+  int xLateFinish = 0;
+  int xFreeFinish = 0;               // the later of the free finish limit and the early finish
+  bool lateStartBeforeWork = false;  // the lower half-bar
+  bool negativeFloat = false;
+  bool interferingFloat = false;  // only while float is shown
+  bool completion = false;
+  int completionWidth = 0;
+};
+
+// An arrow from the tail (with its circle) to the tip (with its two barbs).
+struct LinkArrow {
+  int link = 0;
+  gfx::Point tail;
+  gfx::Point tip;
+  gfx::Point barbs[2];
+  gfx::Colour colour = gfx::Black;
+  int width = 1;
+};
+
+struct Layout {
+  int width = 0;
+  int height = 0;
+  int scale = DefaultScale;
+  style::ColourTable colours;
+  std::vector<AxisText> monthLabels;
+  std::vector<AxisText> dayLabels;
+  std::vector<StripCell> strip;
+  bool someLinksHidden = false;
+  std::vector<TaskBar> bars;
+  std::vector<LinkArrow> arrows;
+  bool showFloat = true;
+  int legendTop = 0;
+};
+
+// The chart of `plan` for the view, measuring text with `metrics`. Computed columns are
+// taken as the last calculation left them.
+Layout LayoutGantt(const model::ProjectData& plan, const ChartView& view, const ChartOptions& options,
+                   const style::ColourTable& colours, const dates::DateFormat& format, const gfx::Canvas& metrics);
+
+// The arrow from tail to tip: two 10-pixel barbs at the tip, half a radian either side of the shaft.
+LinkArrow ArrowBetween(gfx::Point tail, gfx::Point tip);
+
+}  // namespace gantt
