@@ -130,20 +130,8 @@ class InsertPanelTest : public QObject {
     QCOMPARE(p.panel->findChild<QLabel*>("InsertRowLabel")->text(), QString("[2] UN-NAMED TASK # 2"));
   }
 
-  void anEmptyGanttWindowIsNotArranged() {
-    Assisted p({"Dig"});
-    p.main.taskGridPanel().makeCurrent(1, 1);
-    p.key(Qt::Key_Insert);
-    p.tick();
-    p.chooseBelow();
-    QVERIFY(p.panel->isVisible());
-    QVERIFY(!p.main.ganttWindow()->isVisible());
-  }
-
   void okPutsTheGanttWindowBackAndTurningTheOptionOffCloses() {
     Assisted p({"Dig", "Pour"});
-    // As once the Gantt window draws its chart.
-    p.main.action("GanttButton")->setProperty("built", true);
     QWidget& gantt = *p.main.ganttWindow();
     gantt.setGeometry(30, 40, 300, 200);
     gantt.hide();

@@ -1,5 +1,7 @@
 #include "app/ui/application_shell.h"
 
+#include <QAction>
+
 #include "app/ui/file_chooser.h"
 #include "app/ui/main_window.h"
 #include "app/ui/plan_session.h"
@@ -19,9 +21,11 @@ ApplicationShell::ApplicationShell(SystemServices& system, Prompter& prompter, c
   session_->setFileServices(*chooser, *settings);
   mainWindow_ = std::make_unique<MainWindow>(*session_, arguments, startTick);
   if (dialogs) dialogs->setParentWidget(mainWindow_.get());
-  ganttWindow_ = std::make_unique<GanttWindow>();
+  ganttWindow_ = std::make_unique<GanttWindow>(*session_);
   pertWindow_ = std::make_unique<PertWindow>();
   mainWindow_->setChartWindows(ganttWindow_.get(), pertWindow_.get());
+  QObject::connect(ganttWindow_.get(), &GanttWindow::closedByUser, mainWindow_.get(),
+                   [main = mainWindow_.get()] { main->action("GanttButton")->setChecked(false); });
 }
 
 // Chart windows go before the main window that refers to them, the session last.

@@ -193,9 +193,8 @@ void MainWindow::connectAssistance() {
     action("Assistance1")->setChecked(on);
     if (!on) insertPanel_->closeForOptionOff();
   });
-  // Only a Gantt window with its chart is worth placing beside the panel.
   connect(insertPanel_, &app::ui::InsertPanel::arrangementWanted, this, [this] {
-    if (gantt_ && action("GanttButton")->property("built").toBool())
+    if (gantt_)
       ganttArrangement_.setUp(*gantt_, *action("GanttButton"),
                               QRect(insertPanel_->mapToGlobal(QPoint(0, 0)), insertPanel_->size()));
   });
@@ -316,6 +315,11 @@ void MainWindow::enableAction(const QString& name, bool on) {
 void MainWindow::setChartWindows(QWidget* gantt, QWidget* pert) {
   gantt_ = gantt;
   pert_ = pert;
+  // The tick enables the button once the plan has two tasks.
+  connect(builtAction("GanttButton", action("GanttButton")->isEnabled()), &QAction::toggled, gantt_, [this](bool on) {
+    gantt_->setVisible(on);
+    if (on) gantt_->raise();
+  });
 }
 
 app::ui::StringGrid* MainWindow::taskGrid() const { return taskGridPanel_->grid(); }

@@ -1,7 +1,222 @@
 #include "gantt/ui/gantt_window.h"
 
-GanttWindow::GanttWindow(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint) {
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "app/ui/plan_session.h"
+#include "gantt/chart_drawing.h"
+#include "gantt/chart_window.h"
+#include "gfx/qt/qt_canvas.h"
+#include "style/colour_items.h"
+
+// The drawing surface: paints the chart and turns presses into task selection.
+class GanttChart : public QWidget {
+ public:
+  explicit GanttChart(GanttWindow& window) : QWidget(&window), window_(window) {
+    setObjectName("GanttImage");
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setMinimumSize(200, gantt::HeaderHeight + 3 * gantt::RowHeight + 40);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    window_.paintChart(painter);
+  }
+  void mousePressEvent(QMouseEvent* event) override {
+    const int row = window_.rowAt(event->position().toPoint());
+    if (row >= 1) window_.session_.goToTask(row);
+  }
+  void resizeEvent(QResizeEvent* event) override {
+    QWidget::resizeEvent(event);
+    window_.updateRanges();
+  }
+
+ private:
+  GanttWindow& window_;
+};
+
+GanttWindow::GanttWindow(app::ui::PlanSession& session, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), session_(session) {
   setObjectName("GanttWindow");
   setWindowTitle("Quorvel Pro - Gantt Chart: ");
-  resize(496, 161);
+  setToolTip("You may move or re-size this window");
+  build();
+  resize(700, 320);
+  auto redraw = [this] {
+    updateRanges();
+    chart_->update();
+  };
+  connect(&session_, &app::ui::PlanSession::planChanged, this, redraw);
+  connect(&session_, &app::ui::PlanSession::datesRecalculated, this, redraw);
+  connect(&session_, &app::ui::PlanSession::coloursChanged, this, redraw);
+  connect(&session_, &app::ui::PlanSession::dateFormatChanged, this, redraw);
+  connect(&session_, &app::ui::PlanSession::currentTaskChanged, this, &GanttWindow::followSelectedTask);
+}
+
+void GanttWindow::build() {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(2, 2, 2, 2);
+  layout->setSpacing(2);
+  // The user may make the window smaller than its controls; the chart matters more.
+  layout->setSizeConstraint(QLayout::SetNoConstraint);
+  auto* links = new QHBoxLayout;
+  auto* controls = new QHBoxLayout;
+  links->setSpacing(6);
+  controls->setSpacing(6);
+  struct Box {
+    const char* name;
+    const char* text;
+    bool checked;
+  };
+  const Box boxes[] = {
+      {"ShowDeps", "Hide all dependency links", true}, {"CritDepOnly", "Crit and Marg deps", false},
+      {"SelTaskDeps", "Selected Task deps", false},    {"ShowFloat", "Show Float", true},
+      {"ShowCritical", "Critical this colr", false},   {"ShowRowNumbers", "Show Row Numbers", false},
+      {"AutoPosition", "Auto Position Chart", true},
+  };
+  for (const Box& b : boxes) {
+    auto* check = new QCheckBox(b.text, this);
+    check->setObjectName(b.name);
+    check->setChecked(b.checked);
+    const std::string_view n = b.name;
+    (n == "ShowDeps" || n == "CritDepOnly" || n == "SelTaskDeps" || n == "AutoPosition" ? links : controls)
+        ->addWidget(check);
+    if (std::string_view(b.name) == "ShowCritical") {
+      marginLabel_ = new QLabel(", Marginal this colr", this);
+      marginLabel_->setObjectName("MarginLabel");
+      controls->addWidget(marginLabel_);
+    }
+    connect(check, &QCheckBox::clicked, this, [this, name = std::string(b.name)](bool on) {
+      // "Hide all" and the two kinds of shown links exclude one another.
+      if (on && name == "ShowDeps") {
+        box("CritDepOnly")->setChecked(false);
+        box("SelTaskDeps")->setChecked(false);
+      } else if (on && (name == "CritDepOnly" || name == "SelTaskDeps")) {
+        box("ShowDeps")->setChecked(false);
+      }
+      if (name == "AutoPosition" && on) followSelectedTask(session_.currentTask());
+      chart_->update();
+    });
+  }
+  links->addStretch(1);
+  controls->addStretch(1);
+  controls->addWidget(new QLabel("Time Scale:", this));
+  for (auto [name, text, hint, step] : {std::tuple{"ScaleDown", "<<", "Make Chart Days Narrower", -1},
+                                        std::tuple{"ScaleUp", ">>", "Spread Chart Days Wider", 1}}) {
+    auto* button = new QPushButton(text, this);
+    button->setObjectName(name);
+    button->setToolTip(hint);
+    button->setFixedWidth(button->fontMetrics().horizontalAdvance(">>") + 16);
+    connect(button, &QPushButton::clicked, this, [this, step = step] { changeScale(step); });
+    controls->addWidget(button);
+  }
+  layout->addLayout(links);
+  layout->addLayout(controls);
+
+  auto* grid = new QGridLayout;
+  grid->setSpacing(0);
+  chart_ = new GanttChart(*this);
+  vertical_ = new QScrollBar(Qt::Vertical, this);
+  vertical_->setObjectName("BarChartVert");
+  horizontal_ = new QScrollBar(Qt::Horizontal, this);
+  horizontal_->setObjectName("BarChartHoriz");
+  grid->addWidget(chart_, 0, 0);
+  grid->addWidget(vertical_, 0, 1);
+  grid->addWidget(horizontal_, 1, 0);
+  layout->addLayout(grid, 1);
+  for (QScrollBar* bar : {vertical_, horizontal_})
+    connect(bar, &QScrollBar::valueChanged, chart_, qOverload<>(&QWidget::update));
+}
+
+QCheckBox* GanttWindow::box(const char* name) const { return findChild<QCheckBox*>(name); }
+
+gantt::ChartOptions GanttWindow::options() const {
+  gantt::ChartOptions options;
+  options.hideLinks = box("ShowDeps")->isChecked();
+  options.criticalLinksOnly = box("CritDepOnly")->isChecked();
+  options.selectedTaskLinks = box("SelTaskDeps")->isChecked();
+  options.showFloat = box("ShowFloat")->isChecked();
+  options.showCritical = box("ShowCritical")->isChecked();
+  options.showRowNumbers = box("ShowRowNumbers")->isChecked();
+  options.selectedRow = session_.currentTask();
+  return options;
+}
+
+gantt::ChartView GanttWindow::view() const {
+  const model::ProjectData& plan = session_.plan();
+  gantt::ChartView view;
+  view.width = chart_->width();
+  view.height = chart_->height();
+  const int rows = gantt::VisibleRowCount(view.height, plan.taskCount);
+  view.firstRow = gantt::FirstVisibleRow(plan.taskCount, rows, vertical_->value(), vertical_->maximum());
+  view.scrollDays =
+      gantt::ScrollDays(gantt::LatestLateFinish(plan), plan.projectStart, horizontal_->value(), horizontal_->maximum());
+  return view;
+}
+
+int GanttWindow::rowAt(const QPoint& pos) const {
+  return gantt::RowAtY(pos.y(), view().firstRow, session_.plan().taskCount);
+}
+
+void GanttWindow::updateRanges() {
+  const model::ProjectData& plan = session_.plan();
+  vertical_->setMaximum(plan.taskCount);
+  const dates::DayNumber latest = gantt::LatestLateFinish(plan);
+  if (plan.projectStart < latest) horizontal_->setMaximum(latest - plan.projectStart);
+  horizontal_->setPageStep(std::max(1, chart_->width() / std::max(1, plan.ganttScale)));
+}
+
+void GanttWindow::changeScale(int step) {
+  const int scale = session_.plan().ganttScale + step;
+  if (scale < 1) return;
+  session_.edit("Time Scale", [scale](model::ProjectData& plan) {
+    plan.ganttScale = scale;
+    return true;
+  });
+  vertical_->setFocus();
+}
+
+void GanttWindow::followSelectedTask(int row) {
+  if (!box("AutoPosition")->isChecked() || row < 1) {
+    chart_->update();
+    return;
+  }
+  const model::ProjectData& plan = session_.plan();
+  const int rows = gantt::VisibleRowCount(chart_->height(), plan.taskCount);
+  const gantt::ChartView now = view();
+  if (row <= now.firstRow || row > now.firstRow + rows) {
+    // The position that puts the row near the top, in the scroll bar's own measure.
+    const int spare = plan.taskCount - rows;
+    if (spare > 0) vertical_->setValue(std::clamp(row - 1, 0, spare) * vertical_->maximum() / spare);
+  }
+  chart_->update();
+}
+
+void GanttWindow::paintChart(QPainter& painter) {
+  gfx::QtCanvas canvas(painter);
+  const auto layout = gantt::LayoutGantt(session_.plan(), view(), options(), session_.state().colours,
+                                         session_.state().dateFormat, canvas);
+  gantt::DrawGantt(layout, canvas);
+}
+
+void GanttWindow::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  emit closedByUser();
+}
+
+void GanttWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F9) {
+    session_.recalculate();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }

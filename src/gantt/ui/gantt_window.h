@@ -1,9 +1,56 @@
 #pragma once
 #include <QWidget>
 
-// The Gantt chart window: shown and hidden, never destroyed until exit.
+#include "gantt/chart_layout.h"
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+
+namespace app::ui {
+class PlanSession;
+}
+
+// The Gantt chart window: the plan as bars over a date axis, with its check boxes,
+// scale buttons and scroll bars. It never edits the plan beyond its own scale; a
+// click on a bar selects that task in the task grid. Shown and hidden, never
+// destroyed until exit.
 class GanttWindow : public QWidget {
   Q_OBJECT
  public:
-  explicit GanttWindow(QWidget* parent = nullptr);
+  explicit GanttWindow(app::ui::PlanSession& session, QWidget* parent = nullptr);
+
+  QWidget* chart() const { return chart_; }
+  QScrollBar* verticalBar() const { return vertical_; }
+  QScrollBar* horizontalBar() const { return horizontal_; }
+  QCheckBox* box(const char* name) const;
+  // What the chart shows now, as drawn last.
+  gantt::ChartView view() const;
+  gantt::ChartOptions options() const;
+  // The task row under a point of the chart, 0 for none.
+  int rowAt(const QPoint& pos) const;
+
+ signals:
+  // The user closed the window: the main window's Gantt button is released.
+  void closedByUser();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  friend class GanttChart;
+  void build();
+  void updateRanges();
+  void changeScale(int step);
+  // Keeps the selected task in view while "Auto Position Chart" is ticked.
+  void followSelectedTask(int row);
+  void paintChart(QPainter& painter);
+
+  app::ui::PlanSession& session_;
+  QWidget* chart_ = nullptr;
+  QScrollBar* vertical_ = nullptr;
+  QScrollBar* horizontal_ = nullptr;
+  QLabel* marginLabel_ = nullptr;
 };
