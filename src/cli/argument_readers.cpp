@@ -1,9 +1,9 @@
 #include "cli/argument_readers.h"
 
 #include <cctype>
-#include <filesystem>
-
 #include "dates/date_format.h"
+#include "files/file_identity.h"
+#include "files/project_file.h"
 
 namespace cli {
 
@@ -35,11 +35,18 @@ std::optional<int> ReadDateType(const std::string& text) { return ReadNumber(tex
 
 std::string TodayProblem(const std::string& value) { return "--today needs a date as YYYY-MM-DD, not '" + value + "'"; }
 
-bool SameFile(const std::string& a, const std::string& b) {
-  if (a == b) return true;
-  std::error_code ec;
-  const bool same = std::filesystem::equivalent(a, b, ec);
-  return !ec && same;
+std::string OutputOverInputProblem(const std::string& output, bool withUndoSideFile,
+                                   const std::vector<ReadFile>& reads) {
+  std::vector<std::string> written = {output};
+  if (withUndoSideFile) written.push_back(files::UndoSideFileName(output));
+  std::vector<std::string> read;
+  for (const ReadFile& file : reads) read.push_back(file.path);
+  const auto clash = files::FindWriteOverRead(written, read);
+  if (!clash) return {};
+  const std::string what = reads[clash->second].what;
+  if (clash->first == 0) return "the output " + output + " is " + what + "; choose another name";
+  return "the output " + output + " would keep its undo list in " + written[1] + ", which is " + what +
+         "; choose another name";
 }
 
 }  // namespace cli

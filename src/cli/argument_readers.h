@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "dates/day_number.h"
 
@@ -17,7 +18,14 @@ std::optional<int> ReadDateType(const std::string& text);
 std::string TodayProblem(const std::string& value);
 constexpr const char* DateTypeProblem = "--date-type takes 0 to 8";
 
-// The same file under either name (also through links), so no command writes over its input.
-bool SameFile(const std::string& a, const std::string& b);
+// A file a command reads, and what the refusal calls it ("the input file").
+struct ReadFile {
+  std::string path;
+  std::string what;
+};
+// Why writing `output` (and, for a plan, its undo side file) would write over a file
+// the command reads, compared by identity; empty when it would not.
+std::string OutputOverInputProblem(const std::string& output, bool withUndoSideFile,
+                                   const std::vector<ReadFile>& reads);
 
 }  // namespace cli

@@ -6,6 +6,7 @@
 #include "cli/cli_command.h"
 #include "exchange/export_writer.h"
 #include "files/atomic_file.h"
+#include "files/project_file.h"
 
 namespace cli {
 namespace {
@@ -102,8 +103,11 @@ int RunExport(const std::vector<std::string>& args, std::ostream& out, std::ostr
     err << "usage: quorvel-cli " << kUsage << "\n";
     return ExitError;
   }
-  if (!outPath.empty() && SameFile(outPath, planPath))
-    return Fail(err, "the output " + outPath + " is the plan itself");
+  if (!outPath.empty()) {
+    const std::string problem = OutputOverInputProblem(
+        outPath, false, {{planPath, "the plan itself"}, {files::UndoSideFileName(planPath), "the plan's undo list"}});
+    if (!problem.empty()) return Fail(err, problem);
+  }
 
   CalculatedPlan calculated;
   const int code = OpenAndCalculate("export", planPath, choices, calculated, err);

@@ -85,9 +85,13 @@ int RunImport(const std::vector<std::string>& args, std::ostream&, std::ostream&
     return ExitError;
   }
   const bool newPlan = planPath == "new";
-  if (SameFile(outPath, sourcePath) || (!newPlan && SameFile(outPath, planPath))) {
-    return Fail(err, "the output " + outPath + " is an input file; choose another name");
+  std::vector<ReadFile> reads = {{sourcePath, "the source"}};
+  if (!newPlan) {
+    reads.push_back({planPath, "the plan imported into"});
+    reads.push_back({files::UndoSideFileName(planPath), "the undo list of the plan imported into"});
   }
+  const std::string problem = OutputOverInputProblem(outPath, true, reads);
+  if (!problem.empty()) return Fail(err, problem);
 
   std::string bytes;
   std::error_code ec;

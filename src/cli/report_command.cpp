@@ -6,6 +6,7 @@
 #include "exchange/report_lines.h"
 #include "exchange/rtf_writer.h"
 #include "files/atomic_file.h"
+#include "files/project_file.h"
 
 namespace cli {
 namespace {
@@ -53,8 +54,11 @@ int RunReport(const std::vector<std::string>& args, std::ostream& out, std::ostr
     err << "usage: quorvel-cli " << kUsage << "\n";
     return ExitError;
   }
-  if (!rtfPath.empty() && SameFile(rtfPath, planPath))
-    return Fail(err, "the output " + rtfPath + " is the plan itself");
+  if (!rtfPath.empty()) {
+    const std::string problem = OutputOverInputProblem(
+        rtfPath, false, {{planPath, "the plan itself"}, {files::UndoSideFileName(planPath), "the plan's undo list"}});
+    if (!problem.empty()) return Fail(err, problem);
+  }
 
   CalculatedPlan calculated;
   const int code = OpenAndCalculate("report", planPath, choices, calculated, err);

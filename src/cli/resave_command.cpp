@@ -17,17 +17,12 @@ int RunResave(const std::vector<std::string>& args, std::ostream&, std::ostream&
   }
   const std::string& in = args[0];
   const std::string& out = args[1];
-  if (SameFile(in, out)) {
-    err << "resave: the output " << out << " is the input file; choose another name\n";
-    return ExitError;
-  }
-  // The undo list travels in a side file named from the plan's path; the output's must
-  // not be the input's, or saving would write over it.
-  const std::string inSide = files::UndoSideFileName(in);
-  const std::string outSide = files::UndoSideFileName(out);
-  if (SameFile(inSide, outSide)) {
-    err << "resave: the output " << out << " would keep its undo list in " << outSide
-        << ", which belongs to the input; choose another name\n";
+  // The undo list travels in a side file named from the plan's path: neither the output
+  // nor its side file may be the input or the input's side file.
+  const std::string problem = OutputOverInputProblem(
+      out, true, {{in, "the input file"}, {files::UndoSideFileName(in), "the input's undo list"}});
+  if (!problem.empty()) {
+    err << "resave: " << problem << "\n";
     return ExitError;
   }
   auto plan = std::make_unique<model::ProjectData>();

@@ -24,18 +24,21 @@ const std::string& ImportGrid::Cell(int column, int row) const {
 
 std::vector<std::string> SplitSourceLines(std::string_view bytes) {
   if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-  const std::string text = model::DecodeStoredText(bytes);
   std::vector<std::string> lines;
   size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    const bool last = end == std::string::npos;
-    if (last) end = text.size();
-    std::string_view line(text.data() + start, end - start);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  while (start < bytes.size()) {
+    size_t end = bytes.find_first_of("\r\n", start);
+    const bool last = end == std::string_view::npos;
+    if (last) end = bytes.size();
+    // Each line decides its own encoding, so one stray byte garbles no other line.
+    const std::string line = model::DecodeStoredText(bytes.substr(start, end - start));
     // A longer line is cut rather than split, so its tail never becomes a task of its own.
     lines.push_back(CutChars(line, ImportMaxLineChars));
-    start = end + 1;
+    if (last) break;
+    // \r\n and \n\r each end one line, as do a lone \r and a lone \n.
+    size_t next = end + 1;
+    if (next < bytes.size() && (bytes[next] == '\r' || bytes[next] == '\n') && bytes[next] != bytes[end]) ++next;
+    start = next;
   }
   return lines;
 }

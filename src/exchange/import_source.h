@@ -21,8 +21,9 @@ struct ImportGrid {
   int RowCount() const { return static_cast<int>(rows.size()); }
 };
 
-// The source's lines as UTF-8 (older files are read as Windows-1252), without
-// line ends, each cut to ImportMaxLineChars characters.
+// The source's lines as UTF-8, without line ends (\r\n, \n\r, \n or \r), each cut to
+// ImportMaxLineChars characters. A line that is not valid UTF-8 is read as
+// Windows-1252 (older files), whatever the other lines are.
 std::vector<std::string> SplitSourceLines(std::string_view bytes);
 
 // Tab mode when any line holds a tab, else comma mode.

@@ -107,11 +107,14 @@ ImportOutcome ImportTasks(model::ProjectData& plan, const ImportGrid& grid, cons
     if (settings.chain && !rows.empty() && header == 0 && rows.back().headerFlag == 0) ++chainLinks;
     rows.push_back({r, header});
   }
-  if (plan.taskCount + static_cast<int>(rows.size()) > model::MaxTasks) {
+  // The placeholder row makes way, so it takes no room.
+  const bool dropPlaceholder = HoldsOnlyPlaceholder(plan) && !rows.empty();
+  const int keptRows = plan.taskCount - (dropPlaceholder ? 1 : 0);
+  if (keptRows + static_cast<int>(rows.size()) > model::MaxTasks) {
     outcome.caption = editing::TableFullCaption;
     outcome.message = "The source holds " + std::to_string(rows.size()) + " tasks but the plan has room for only " +
-                      std::to_string(model::MaxTasks - plan.taskCount) + " more (at most " +
-                      std::to_string(model::MaxTasks) + " tasks). Nothing was imported.";
+                      std::to_string(model::MaxTasks - keptRows) + " more (at most " + std::to_string(model::MaxTasks) +
+                      " tasks). Nothing was imported.";
     return outcome;
   }
   if (plan.linkCount + chainLinks > model::MaxLinks) {
@@ -127,7 +130,7 @@ ImportOutcome ImportTasks(model::ProjectData& plan, const ImportGrid& grid, cons
     return outcome;
   }
 
-  const bool dropPlaceholder = HoldsOnlyPlaceholder(plan) && !rows.empty();
+  bool placeholderLeft = dropPlaceholder;
   plan.bulkUpdate = true;
   plan.recalcNeeded = 1;
   auto& t = plan.tasks;
@@ -135,8 +138,19 @@ ImportOutcome ImportTasks(model::ProjectData& plan, const ImportGrid& grid, cons
   bool first = true;
   for (const PlannedRow& planned : rows) {
     const int r = planned.gridRow;
-    const editing::RowOutcome inserted =
-        editing::InsertTask(plan, current, editing::NewRowOptions{settings.defaultCalendarDays});
+    // The placeholder always sits below the rows inserted ahead of it. When it holds the
+    // last place in the table it goes first, and the last task is added in its stead.
+    editing::RowOutcome inserted;
+    if (placeholderLeft && plan.TaskTableFull()) {
+      t.ClearRow(plan.taskCount);
+      --plan.taskCount;
+      placeholderLeft = false;
+      inserted = editing::AddTask(plan);
+      if (settings.defaultCalendarDays) t.flags[inserted.currentRow] |= model::FlagAllDays;
+      inserted.shift = {editing::RowShift::Inserted, inserted.currentRow};
+    } else {
+      inserted = editing::InsertTask(plan, current, editing::NewRowOptions{settings.defaultCalendarDays});
+    }
     if (inserted.refused()) break;  // cannot happen after the room check above
     const int row = inserted.currentRow;
     outcome.shifts.push_back(inserted.shift);
@@ -159,7 +173,7 @@ ImportOutcome ImportTasks(model::ProjectData& plan, const ImportGrid& grid, cons
     current = row < plan.taskCount ? row + 1 : row;
   }
 
-  if (dropPlaceholder) {
+  if (placeholderLeft) {
     t.ClearRow(plan.taskCount);
     --plan.taskCount;
     current = std::max(1, current - 1);

@@ -255,9 +255,19 @@ FileOutcome OpenProject(const std::string& path, ProjectData& plan) {
 
   const auto largest = static_cast<size_t>(
       ProjectFileSize(model::MaxTasks, model::MaxLinks, model::MaxResources, model::MaxAssignments));
+  // One byte more than a plan can hold tells a file that is too long from the largest plan.
   std::string bytes;
-  if (!ReadFilePrefix(path, largest, bytes)) return Refusal("Unable to open file: " + path, InvalidFileCaption);
-
+  if (!ReadFilePrefix(path, largest + 1, bytes)) return Refusal("Unable to open file: " + path, InvalidFileCaption);
+  // Opened as an empty plan, either would be overwritten by the next Save.
+  std::string refusal;
+  if (bytes.empty()) refusal = "The file " + path + " is empty: it is not a project file.";
+  if (bytes.size() > largest)
+    refusal = "The file " + path + " is not a project file: it is longer than the largest plan (" +
+              std::to_string(largest) + " bytes).";
+  if (!refusal.empty()) {
+    plan.projectFileName.clear();
+    return Refusal(refusal, InvalidFileCaption);
+  }
   return OpenProjectImage(bytes, path, plan);
 }
 
@@ -359,8 +369,10 @@ FileOutcome SaveProject(const std::string& path, const ProjectData& plan) {
   for (int i = 0; i <= plan.taskCount; ++i) out.Text(t.eventDescription[i], model::AdminTextWidth);
 
   if (!WriteFileAtomically(path, out.Data())) return Refusal(UnableToSaveMessage, UnableToSaveCaption);
-  // The side file is a convenience: failing to write it does not fail the save.
-  if (UndoListHasEntries(plan.undoList)) WriteUndoSideFile(UndoSideFileName(path), plan.undoList);
+  // The side file is a convenience: failing to write it does not fail the save. One left
+  // from another plan of the same name must not come back with this one, though.
+  const std::string side = UndoSideFileName(path);
+  if (!UndoListHasEntries(plan.undoList) || !WriteUndoSideFile(side, plan.undoList)) RemoveUndoSideFile(side);
   return {};
 }
 

@@ -36,7 +36,9 @@ void ClearPlanForOpen(model::ProjectData& plan);
 // unpacks percents, converts amounts and limits of files older than the hundredths
 // marker, sets projectFileName and recalcNeeded. Applying the saved window options is
 // left to the caller (SettingsBlock::OptionsApplyOnOpen tells whether they apply).
-// A file that cannot be opened or that is refused leaves the plan cleared.
+// A file that cannot be opened or that is refused leaves the plan cleared. An empty file
+// and one longer than the largest plan are refused ("INVALID FILE") and leave no file
+// name, so a later Save cannot overwrite them.
 FileOutcome OpenProject(const std::string& path, model::ProjectData& plan);
 // A file that ends inside a section opens read-only (plan.readOnlyFileName = path) with
 // `damaged` set and the warning of DamagedFileMessage.
@@ -48,7 +50,9 @@ FileOutcome OpenProjectImage(std::string_view image, const std::string& path, mo
 // plan (percents packed into the flags, hundredths marker set, the project start in
 // task record 0) to a temporary file beside `path` and renames it over `path` only when
 // all was written, so a failure leaves any previous file untouched. Writes the undo
-// side file when the undo list holds an entry. The plan itself is not changed.
+// side file when the undo list holds an entry and removes it when it holds none (or
+// could not be written), so the side file always matches the plan. The plan itself is
+// not changed.
 FileOutcome SaveProject(const std::string& path, const model::ProjectData& plan);
 
 // The undo side file of a project file: the path less its last 3 characters + "undo".

@@ -1,5 +1,8 @@
 #include "files/undo_side_file.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "files/atomic_file.h"
 #include "files/binary_io.h"
 
@@ -27,6 +30,12 @@ bool WriteUndoSideFile(const std::string& path, const model::UndoList& undo) {
   for (const auto& column : undo.columns)
     for (int32_t entry : column) writer.Int(entry);
   return WriteFileAtomically(path, writer.Data());
+}
+
+void RemoveUndoSideFile(const std::string& path) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0) return;
+  if (S_ISREG(info.st_mode) || S_ISLNK(info.st_mode)) ::unlink(path.c_str());
 }
 
 }  // namespace files

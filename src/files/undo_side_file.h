@@ -15,5 +15,7 @@ bool UndoListHasEntries(const model::UndoList& undo);
 // holds and leaves the rest zero.
 void ReadUndoSideFile(const std::string& path, model::UndoList& undo);
 bool WriteUndoSideFile(const std::string& path, const model::UndoList& undo);
+// Removes a side file (or a link in its place); anything else of that name stays.
+void RemoveUndoSideFile(const std::string& path);
 
 }  // namespace files

@@ -138,6 +138,45 @@ TEST_F(ExchangeCliTest, ImportErrors) {
   EXPECT_FALSE(fs::exists(out));
 }
 
+// Neither an output nor the undo side file saved beside it may be a file the command reads.
+TEST_F(ExchangeCliTest, NoCommandWritesOverAFileItReads) {
+  const fs::path source = dir_ / "t.undo";  // a source named like the output's side file
+  std::ofstream(source) << "Alpha\nBeta\n";
+  const fs::path csv = dir_ / "s.csv";
+  std::ofstream(csv) << "Alpha\n";
+  const fs::path planNamedLikeASideFile = dir_ / "y.undo";
+  fs::copy_file(plan_, planNamedLikeASideFile);
+  const fs::path planSide = dir_ / "shed.undo";
+  std::ofstream(planSide) << std::string(12000, '\0');
+
+  struct Case {
+    std::vector<std::string> args;
+    fs::path keeps;
+    std::string says;
+  };
+  const Case cases[] = {
+      {{"import", source.string(), "--into", "new", "-o", (dir_ / "t.QVL").string()}, source, "which is the source"},
+      {{"import", csv.string(), "--into", planNamedLikeASideFile.string(), "-o", (dir_ / "y.QVL").string()},
+       planNamedLikeASideFile,
+       "which is the plan imported into"},
+      {{"import", csv.string(), "--into", plan_, "-o", planSide.string()},
+       planSide,
+       "is the undo list of the plan imported into"},
+      {{"import", csv.string(), "--into", "new", "-o", csv.string()}, csv, "is the source"},
+      {{"export", plan_, "--format", "csv", "-o", planSide.string()}, planSide, "is the plan's undo list"},
+      {{"report", plan_, "--rtf", planSide.string()}, planSide, "is the plan's undo list"},
+  };
+  for (const Case& c : cases) {
+    const std::string before = Slurp(c.keeps);
+    const CliResult r = RunCli(c.args);
+    EXPECT_EQ(r.exitCode, 2) << c.args[0] << " " << c.keeps;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    EXPECT_EQ(Slurp(c.keeps), before) << c.keeps;
+  }
+  EXPECT_FALSE(fs::exists(dir_ / "t.QVL"));
+  EXPECT_FALSE(fs::exists(dir_ / "y.QVL"));
+}
+
 TEST_F(ExchangeCliTest, CircularLinksStopTheReportWithTheirOwnExitCode) {
   auto plan = Open(plan_);
   fixture::AddLink(*plan, 2, 1);

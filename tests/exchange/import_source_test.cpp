@@ -86,6 +86,32 @@ TEST(ImportSourceTest, OlderFilesReadAsWindows1252) {
             (Rows{{"Café", "x"}}));
 }
 
+TEST(ImportSourceTest, LineEndsOfEverySystemGiveTheSameRows) {
+  const std::pair<const char*, std::string> sources[] = {
+      {"LF", "Aa,1\nBb,2\nCc,3\n"},
+      {"CR LF", "Aa,1\r\nBb,2\r\nCc,3\r\n"},
+      {"CR", "Aa,1\rBb,2\rCc,3\r"},
+      {"LF CR", "Aa,1\n\rBb,2\n\rCc,3\n\r"},
+      {"mixed, no end", "Aa,1\rBb,2\r\nCc,3"},
+  };
+  for (const auto& [what, source] : sources) {
+    EXPECT_EQ(ReadImportSource(source).rows, (Rows{{"Aa", "1"}, {"Bb", "2"}, {"Cc", "3"}})) << what;
+    std::string tabs = source;
+    for (char& c : tabs)
+      if (c == ',') c = '\t';
+    EXPECT_EQ(ReadImportSource(tabs).rows, (Rows{{"Aa", "1"}, {"Bb", "2"}, {"Cc", "3"}})) << what;
+  }
+  // Blank lines of any kind are skipped in comma mode and end tab mode.
+  const std::string blanks = "Aa,1\r\r\nBb,2\r\n\r\nCc,3\r\r";
+  EXPECT_EQ(ReadImportSource(blanks).rows, (Rows{{"Aa", "1"}, {"Bb", "2"}, {"Cc", "3"}}));
+  EXPECT_EQ(ReadImportSource("Aa\t1\r\rBb\t2\r").rows, (Rows{{"Aa", "1"}}));
+}
+
+TEST(ImportSourceTest, EachLineDecidesItsOwnEncoding) {
+  EXPECT_EQ(ReadImportSource("Caf\xE9,x\n\xC3\xA9t\xC3\xA9,y\r\xE0 la carte\n").rows,
+            (Rows{{"Café", "x"}, {"été", "y"}, {"à la carte"}}));
+}
+
 TEST(ImportSourceTest, CellsOutsideTheGridAreEmpty) {
   const ImportGrid grid = ReadImportSource("a,b\nc\n");
   EXPECT_EQ(grid.Cell(1, 1), "");

@@ -189,6 +189,37 @@ TEST(ImportTasksTest, RefusesWhatDoesNotFitAndChangesNothing) {
   EXPECT_TRUE(ImportTasks(*plan, ReadImportSource("Aa\nBb\nCc\n"), ImportSettings{}, 1).done);
 }
 
+// The placeholder row of a new plan makes way, so a source of a whole table's tasks fits.
+TEST(ImportTasksTest, AFullTableOfTasksFitsANewPlan) {
+  std::string source;
+  for (int i = 1; i <= model::MaxTasks; ++i) source += "Line " + std::to_string(i) + "\n";
+  ImportSettings settings = Columns({}, true);
+  settings.defaultCalendarDays = true;
+  auto plan = StartupPlan();
+  const ImportOutcome outcome = ImportTasks(*plan, ReadImportSource(source), settings, 1);
+  ASSERT_TRUE(outcome.done) << outcome.message;
+  EXPECT_EQ(outcome.imported, model::MaxTasks);
+  EXPECT_EQ(outcome.currentRow, model::MaxTasks);
+  ASSERT_EQ(plan->taskCount, model::MaxTasks);
+  EXPECT_EQ(outcome.shifts.size(), static_cast<size_t>(model::MaxTasks));
+  EXPECT_EQ(outcome.shifts.back(), (editing::RowShift{editing::RowShift::Inserted, model::MaxTasks}));
+  for (int row : {1, 500, model::MaxTasks}) {
+    EXPECT_EQ(plan->tasks.name[row], "Line " + std::to_string(row));
+    EXPECT_NE(plan->tasks.flags[row] & model::FlagAllDays, 0u) << row;
+  }
+  EXPECT_EQ(plan->linkCount, model::MaxTasks - 1);
+  EXPECT_EQ(Links(*plan).back(), (std::pair<int, int>{model::MaxTasks, model::MaxTasks - 1}));
+  EXPECT_FALSE(plan->bulkUpdate);
+
+  // A plan whose one row is real work keeps it, and so has room for one task fewer.
+  plan = PlanOf(1);
+  const ImportOutcome refused = ImportTasks(*plan, ReadImportSource(source), ImportSettings{}, 1);
+  EXPECT_FALSE(refused.done);
+  EXPECT_NE(refused.message.find("holds 1000 tasks but the plan has room for only 999 more"), std::string::npos)
+      << refused.message;
+  EXPECT_EQ(Names(*plan), (std::vector<std::string>{"Old 1"}));
+}
+
 TEST(ImportTasksTest, CommaExportReadsBackToTheSameNames) {
   const std::vector<std::string> names = {"Say \"hi\", then go", "Plain",      "Trailing quote\"",
                                           "Comma, inside",       "\"Quoted\"", "Café à côté"};

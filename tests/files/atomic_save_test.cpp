@@ -75,6 +75,73 @@ TEST(AtomicSaveTest, ASaveThatRunsOutOfSpaceLeavesTheOldFileAsItWas) {
   EXPECT_EQ(EntriesIn(folder.Path()), 1u);
 }
 
+// What is at the target is not a plan file we may replace: refused, and left exactly as it was.
+TEST(AtomicSaveTest, TargetsThatAreNotWritablePlanFilesAreRefusedAndLeftAlone) {
+  TempFolder folder;
+  WriteBytes(folder.File("readonly.QVL"), "read-only plan");
+  ::chmod(folder.File("readonly.QVL").c_str(), 0444);
+  ASSERT_EQ(::mkfifo(folder.File("pipe.QVL").c_str(), 0600), 0);
+  fs::create_directory(folder.File("folder"));
+  WriteBytes(folder.File("folder/inside.txt"), "keep");
+  fs::create_directory_symlink("folder", folder.File("folder-link.QVL"));
+  fs::create_symlink("readonly.QVL", folder.File("readonly-link.QVL"));
+
+  struct Case {
+    std::string path;
+    fs::file_type type;
+  };
+  const Case cases[] = {
+      {folder.File("readonly.QVL"), fs::file_type::regular},
+      {folder.File("readonly-link.QVL"), fs::file_type::symlink},
+      {folder.File("pipe.QVL"), fs::file_type::fifo},
+      {folder.File("folder-link.QVL"), fs::file_type::symlink},
+  };
+  auto plan = SmallPlan();
+  for (const Case& c : cases) {
+    const files::FileOutcome outcome = files::SaveProject(c.path, *plan);
+    EXPECT_FALSE(outcome.ok) << c.path;
+    EXPECT_EQ(outcome.caption, "UNABLE TO SAVE") << c.path;
+    EXPECT_EQ(outcome.message, files::UnableToSaveMessage);
+    EXPECT_EQ(fs::symlink_status(c.path).type(), c.type) << c.path;
+  }
+  EXPECT_EQ(ReadBytes(folder.File("readonly.QVL")), "read-only plan");
+  EXPECT_EQ(fs::status(folder.File("readonly.QVL")).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  EXPECT_EQ(ReadBytes(folder.File("folder/inside.txt")), "keep");
+  EXPECT_FALSE(fs::exists(folder.File("readonly.undo")));
+  EXPECT_EQ(EntriesIn(folder.Path()), 5u);
+}
+
+std::string vanishingFolder, movedFolder;
+void MoveFolderAway(files::save_seams::SaveStage stage, size_t) {
+  if (stage == files::save_seams::SaveStage::Writing) fs::rename(vanishingFolder, movedFolder);
+}
+
+// The folder is renamed away while the plan is written into it.
+TEST(AtomicSaveTest, AFolderThatVanishesDuringTheSaveFailsItAndKeepsTheOldFile) {
+  TempFolder folder;
+  vanishingFolder = folder.File("plans");
+  movedFolder = folder.File("moved");
+  for (const bool unnamed : {true, false}) {
+    fs::create_directory(vanishingFolder);
+    auto plan = SmallPlan();
+    ASSERT_TRUE(files::SaveProject(vanishingFolder + "/a.QVL", *plan).ok);
+    const std::string before = ReadBytes(vanishingFolder + "/a.QVL");
+    plan->tasks.name[1] = "Changed";
+    files::save_seams::AllowUnnamedTemporary(unnamed);
+    files::save_seams::SetSaveHook(MoveFolderAway, 100);
+    const files::FileOutcome outcome = files::SaveProject(vanishingFolder + "/a.QVL", *plan);
+    files::save_seams::SetSaveHook(nullptr, 0);
+    files::save_seams::AllowUnnamedTemporary(true);
+    EXPECT_FALSE(outcome.ok) << unnamed;
+    EXPECT_EQ(outcome.caption, "UNABLE TO SAVE");
+    EXPECT_FALSE(fs::exists(vanishingFolder));
+    EXPECT_EQ(FirstDifference(ReadBytes(movedFolder + "/a.QVL"), before), -1);
+    EXPECT_EQ(EntriesIn(movedFolder), 1u) << unnamed;
+    fs::remove_all(movedFolder);
+  }
+}
+
 TEST(AtomicSaveTest, ReplacingKeepsTheModeAndFollowsASymbolicLink) {
   TempFolder folder;
   WriteBytes(folder.File("a.QVL"), "old contents");

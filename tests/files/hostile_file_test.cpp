@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <random>
 
@@ -87,7 +88,8 @@ TEST(HostileFileTest, RowReferencesOutsideTheTablesAreRefused) {
 TEST(HostileFileTest, UnopenableFilesReportThePathAndKeepIt) {
   TempFolder folder;
   ASSERT_EQ(mkfifo(folder.File("pipe.QVL").c_str(), 0600), 0);
-  for (const std::string& path : {folder.File("missing.QVL"), folder.Path(), folder.File("pipe.QVL")}) {
+  for (const std::string& path :
+       {folder.File("missing.QVL"), folder.Path(), folder.File("pipe.QVL"), std::string("/dev/zero")}) {
     auto p = StartupPlan();
     // The previous plan's undo chain names its rows; none of it may reach the cleared plan.
     p->undoList.columns[0][0] = 1;
@@ -100,6 +102,44 @@ TEST(HostileFileTest, UnopenableFilesReportThePathAndKeepIt) {
     EXPECT_EQ(p->projectFileName, path);
     EXPECT_EQ(p->tasks.name[1], files::ClearedTaskName);
   }
+}
+
+// Neither can be a plan; opened as an empty one, a Save would write over it.
+TEST(HostileFileTest, EmptyFilesAndFilesLongerThanTheLargestPlanAreRefused) {
+  TempFolder folder;
+  const auto largest = static_cast<off_t>(
+      files::ProjectFileSize(model::MaxTasks, model::MaxLinks, model::MaxResources, model::MaxAssignments));
+  struct Case {
+    const char* name;
+    off_t size;  // of zeros, sparse where the file system allows
+    const char* says;
+  };
+  const Case cases[] = {
+      {"empty.QVL", 0, "is empty"},
+      {"one-too-many.QVL", largest + 1, "longer than the largest plan"},
+      {"two-gigabytes.QVL", off_t{2} << 30, "longer than the largest plan"},
+  };
+  for (const Case& c : cases) {
+    const std::string path = folder.File(c.name);
+    WriteBytes(path, "");
+    ASSERT_EQ(::truncate(path.c_str(), c.size), 0);
+    auto p = StartupPlan();
+    p->undoList.columns[3][0] = 1700000000;
+    const files::FileOutcome outcome = OpenProject(path, *p);
+    EXPECT_FALSE(outcome.ok) << c.name;
+    EXPECT_EQ(outcome.caption, "INVALID FILE");
+    EXPECT_NE(outcome.message.find(path), std::string::npos) << outcome.message;
+    EXPECT_NE(outcome.message.find(c.says), std::string::npos) << outcome.message;
+    ExpectCleared(*p);
+    EXPECT_TRUE(p->undoList == model::UndoList{});
+    EXPECT_EQ(std::filesystem::file_size(path), static_cast<uintmax_t>(c.size));
+  }
+  // The largest plan itself still opens.
+  const std::string path = folder.File("largest.QVL");
+  WriteBytes(path, "");
+  ASSERT_EQ(::truncate(path.c_str(), largest), 0);
+  auto p = StartupPlan();
+  EXPECT_TRUE(OpenProject(path, *p).ok);
 }
 
 TEST(HostileFileTest, AFileClaimingNoTasksStillOpensWithOneRow) {

@@ -251,6 +251,43 @@ TEST(ProjectFileTest, UndoListIsWrittenOnlyWhenItHoldsAnEntryAndReadBack) {
   EXPECT_EQ(p->undoList.columns[3][498], 0);
 }
 
+// A side file left by another plan of the same name never comes back with this one.
+TEST(ProjectFileTest, SavingLeavesTheSideFileMatchingThePlan) {
+  TempFolder folder;
+  model::UndoList stale;
+  stale.columns[3][0] = 1234;
+  auto withEntries = SmallPlan();
+  withEntries->undoList.columns[3][0] = 77;
+  const auto withoutEntries = SmallPlan();
+  struct Case {
+    const char* what;
+    const model::ProjectData* plan;
+    bool sideFileAfter;
+  };
+  const Case cases[] = {
+      {"no entries", withoutEntries.get(), false},
+      {"entries", withEntries.get(), true},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(files::WriteUndoSideFile(folder.File("s.undo"), stale));
+    ASSERT_TRUE(SaveProject(folder.File("s.QVL"), *c.plan).ok) << c.what;
+    EXPECT_EQ(std::filesystem::exists(folder.File("s.undo")), c.sideFileAfter) << c.what;
+    auto p = StartupPlan();
+    ASSERT_TRUE(OpenProject(folder.File("s.QVL"), *p).ok);
+    EXPECT_TRUE(p->undoList == c.plan->undoList) << c.what;
+  }
+  // A link in the side file's place goes, not what it points at; a folder of that name stays.
+  WriteBytes(folder.File("elsewhere.bin"), "keep");
+  std::filesystem::remove(folder.File("s.undo"));
+  std::filesystem::create_symlink("elsewhere.bin", folder.File("s.undo"));
+  ASSERT_TRUE(SaveProject(folder.File("s.QVL"), *withoutEntries).ok);
+  EXPECT_FALSE(std::filesystem::is_symlink(folder.File("s.undo")));
+  EXPECT_EQ(ReadBytes(folder.File("elsewhere.bin")), "keep");
+  std::filesystem::create_directory(folder.File("s.undo"));
+  ASSERT_TRUE(SaveProject(folder.File("s.QVL"), *withoutEntries).ok);
+  EXPECT_TRUE(std::filesystem::is_directory(folder.File("s.undo")));
+}
+
 // Row 0 keeps the name of the last resource moved by drag and drop. When it names one of
 // the plan's resources, resource numbers 0 in the undo chain point at the first resource.
 TEST(ProjectFileTest, OpeningAfterAResourceMoveRestoresTheResourceLink) {

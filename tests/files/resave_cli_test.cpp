@@ -1,5 +1,6 @@
 // `quorvel-cli resave IN OUT`.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "file_test_support.h"
 #include "files/project_file.h"
@@ -29,6 +30,13 @@ TEST(ResaveCliTest, ErrorsExit2AndNeverWriteTheInput) {
   std::filesystem::create_symlink("in.QVL", folder.File("alias.QVL"));
   const std::string in = folder.File("in.QVL");
   const std::string original = ReadBytes(in);
+  // A plan whose name is that of another plan's undo side file.
+  ASSERT_TRUE(files::SaveProject(folder.File("x.undo"), *plan).ok);
+  const std::string planNamedLikeASideFile = ReadBytes(folder.File("x.undo"));
+  std::filesystem::create_hard_link(in, folder.File("hard.QVL"));
+  WriteBytes(folder.File("readonly.QVL"), "read-only");
+  ::chmod(folder.File("readonly.QVL").c_str(), 0444);
+  ::mkfifo(folder.File("pipe.QVL").c_str(), 0600);
 
   struct Case {
     std::vector<std::string> args;
@@ -42,7 +50,13 @@ TEST(ResaveCliTest, ErrorsExit2AndNeverWriteTheInput) {
       {{"resave", in, folder.File("alias.QVL")}, "is the input file"},
       // in.qvl is another file, but its undo side file would be in.undo, the input's.
       {{"resave", in, folder.File("in.qvl")}, folder.File("in.undo")},
+      {{"resave", in, folder.File("hard.QVL")}, "is the input file"},
+      {{"resave", in, folder.File("in.undo")}, "is the input's undo list"},
+      {{"resave", folder.File("x.undo"), folder.File("x.QVL")},
+       "undo list in " + folder.File("x.undo") + ", which is the input file"},
       {{"resave", in, folder.File("no-folder/o3.QVL")}, "UNABLE TO SAVE"},
+      {{"resave", in, folder.File("readonly.QVL")}, "UNABLE TO SAVE"},
+      {{"resave", in, folder.File("pipe.QVL")}, "UNABLE TO SAVE"},
       {{"resave", in}, "usage:"},
   };
   for (const Case& c : cases) {
@@ -54,6 +68,11 @@ TEST(ResaveCliTest, ErrorsExit2AndNeverWriteTheInput) {
   EXPECT_FALSE(std::filesystem::exists(folder.File("o1.QVL")));
   EXPECT_FALSE(std::filesystem::exists(folder.File("o2.QVL")));
   EXPECT_FALSE(std::filesystem::exists(folder.File("in.qvl")));
+  EXPECT_FALSE(std::filesystem::exists(folder.File("in.undo")));
+  EXPECT_FALSE(std::filesystem::exists(folder.File("x.QVL")));
+  EXPECT_EQ(ReadBytes(folder.File("x.undo")), planNamedLikeASideFile);
+  EXPECT_EQ(ReadBytes(folder.File("readonly.QVL")), "read-only");
+  EXPECT_TRUE(std::filesystem::is_fifo(folder.File("pipe.QVL")));
   EXPECT_EQ(FirstDifference(ReadBytes(in), original), -1);
   EXPECT_TRUE(std::filesystem::is_symlink(folder.File("alias.QVL")));
 }

@@ -167,6 +167,54 @@ class PlanFilesTest : public QObject {
     QCOMPARE(Bytes(path), before);
   }
 
+  // Save As never writes over the plan it came from through the undo side files.
+  void saveAsKeepsOffTheFilesOfThePlanItCameFrom_data() {
+    QTest::addColumn<QString>("origin");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("textPart");
+    QTest::newRow("onto its own undo list") << "plan.QVL"
+                                            << "plan.undo"
+                                            << "plan.undo is the undo list of ";
+    QTest::newRow("its undo list onto the plan") << "x.undo"
+                                                 << "x.QVL"
+                                                 << "would write its undo list over ";
+    QTest::newRow("sharing its undo list") << "plan.QVL"
+                                           << "plan.qvl"
+                                           << ", which is the undo list of ";
+  }
+  void saveAsKeepsOffTheFilesOfThePlanItCameFrom() {
+    QFETCH(QString, origin);
+    QFETCH(QString, target);
+    QFETCH(QString, textPart);
+    QTemporaryDir dir;
+    const QString originPath = SavedPlan(dir, origin.toUtf8().constData());
+    const QString originSide = QString::fromStdString(files::UndoSideFileName(originPath.toStdString()));
+    if (!QFile::exists(originSide)) {
+      QFile side(originSide);
+      QVERIFY(side.open(QIODevice::WriteOnly));
+      side.write(QByteArray(12000, '\0'));
+    }
+    Program p;
+    p.main.lifecycle().open(originPath);
+    QCOMPARE(p.plan.taskCount, 3);
+    const QByteArray planBefore = Bytes(originPath);
+    const QByteArray sideBefore = Bytes(originSide);
+    p.plan.undoList.columns[3][0] = 1700000000;
+    const int asked = p.prompter.asked.size();
+    p.chooser.queue(dir.filePath(target));
+    Press(p, "SaveAs1");
+    QCOMPARE(p.prompter.asked.size(), asked + 1);
+    QCOMPARE(p.prompter.asked.last().caption, QString("UNABLE TO SAVE"));
+    QVERIFY2(p.prompter.asked.last().text.contains(textPart), qPrintable(p.prompter.asked.last().text));
+    QCOMPARE(Bytes(originPath), planBefore);
+    QCOMPARE(Bytes(originSide), sideBefore);
+    QCOMPARE(QString::fromStdString(p.plan.projectFileName), originPath);
+    // The plan's own Save still works.
+    Press(p, "Save1");
+    QCOMPARE(p.prompter.asked.size(), asked + 1);
+    QVERIFY(Bytes(originPath) != planBefore || Bytes(originSide) != sideBefore);
+  }
+
   void aChangedFileIsWrittenOverWhenTheUserSaysYes() {
     QTemporaryDir dir;
     const QString path = SavedPlan(dir);

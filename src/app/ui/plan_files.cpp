@@ -10,6 +10,7 @@
 #include "app/ui/prompter.h"
 #include "app/ui/settings_access.h"
 #include "app/ui/system_services.h"
+#include "files/file_identity.h"
 #include "files/new_plan.h"
 #include "files/project_file.h"
 #include "project/open_plan.h"
@@ -60,6 +61,7 @@ bool PlanFiles::save() {
     plan.projectFileName = answer.path.toStdString();
   }
   if (plan.projectFileName.empty()) return false;
+  if (writesOverItsOrigin()) return false;
   if (!lockForSave()) return false;
   if (!overwriteChangedFile()) return false;
 
@@ -97,6 +99,24 @@ bool PlanFiles::saveAs() {
   releaseLock();
   plan.projectFileName = answer.path.toStdString();
   return save();
+}
+
+bool PlanFiles::writesOverItsOrigin() {
+  model::ProjectData& plan = session_.plan();
+  const std::string target = plan.projectFileName;
+  const std::string& origin = stampPath_;
+  if (origin.empty() || files::SameFile(target, origin)) return false;
+  const std::vector<std::string> written = {target, files::UndoSideFileName(target)};
+  const auto clash = files::FindWriteOverRead(written, {origin, files::UndoSideFileName(origin)});
+  if (!clash) return false;
+  const std::string what = clash->second == 0 ? origin : "the undo list of " + origin;
+  const std::string text = clash->first == 0 ? target + " is " + what + ". Please choose another name."
+                                             : "Saving as " + target + " would write its undo list over " + written[1] +
+                                                   ", which is " + what + ". Please choose another name.";
+  // The plan still belongs to the file it came from.
+  plan.projectFileName = origin;
+  session_.prompter().inform(Q(text), files::UnableToSaveCaption, Prompter::Error);
+  return true;
 }
 
 bool PlanFiles::lockForSave() {

@@ -47,6 +47,9 @@ class PlanFiles : public QObject {
   bool saveFirst();
   // Clears, locks and reads `path` as Open does after its dialog.
   void openChosen(const QString& path, bool readOnlyBox);
+  // Saving under another name would write over the plan file it was opened from or
+  // saved to last, or that file's undo list: says so and keeps the old name.
+  bool writesOverItsOrigin();
   // Shows a lock step's message; true when the plan may be written.
   bool lockForSave();
   // The file changed on disk since it was opened or saved: true to write over it.

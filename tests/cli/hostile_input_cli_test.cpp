@@ -1,0 +1,122 @@
+// Whatever a user points the tool at is refused or read within its limits, never a hang or a crash.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "files/project_file.h"
+#include "support/cli_runner.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class HostileInputCliTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/quorvel-hostile-XXXXXX";
+    dir_ = mkdtemp(pattern);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  std::string File(const std::string& name) const { return (dir_ / name).string(); }
+  void Write(const std::string& name, const std::string& bytes) const {
+    std::ofstream(File(name), std::ios::binary) << bytes;
+  }
+  // A file of `size` zero bytes that takes no room on disk.
+  std::string Sparse(const std::string& name, off_t size) const {
+    Write(name, "");
+    EXPECT_EQ(::truncate(File(name).c_str(), size), 0);
+    return File(name);
+  }
+  std::unique_ptr<model::ProjectData> Open(const std::string& path) const {
+    auto plan = std::make_unique<model::ProjectData>();
+    plan->SetStartupDefaults(2460682);
+    EXPECT_TRUE(files::OpenProject(path, *plan).ok) << path;
+    return plan;
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(HostileInputCliTest, PlanPathsThatAreNoPlanAreRefused) {
+  ASSERT_EQ(::mkfifo(File("pipe.QVL").c_str(), 0600), 0);
+  fs::create_directory(File("folder.QVL"));
+  Write("empty.QVL", "");
+  struct Case {
+    std::string path;
+    std::string says;
+  };
+  const Case cases[] = {
+      {File("pipe.QVL"), "Unable to open file"},
+      {"/dev/zero", "Unable to open file"},
+      {File("folder.QVL"), "Unable to open file"},
+      {Sparse("huge.QVL", off_t{2} << 30), "longer than the largest plan"},
+      {File("empty.QVL"), "is empty"},
+      {"/proc/self/status", "is damaged or is not a project file"},
+  };
+  for (const Case& c : cases) {
+    for (const char* command : {"show", "schedule"}) {
+      const CliResult r = RunCli({command, c.path});
+      EXPECT_EQ(r.exitCode, 2) << command << " " << c.path;
+      EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    }
+    const CliResult r = RunCli({"resave", c.path, File("out.QVL")});
+    EXPECT_EQ(r.exitCode, 2) << c.path;
+    EXPECT_FALSE(fs::exists(File("out.QVL"))) << c.path;
+  }
+  EXPECT_EQ(fs::file_size(File("huge.QVL")), uintmax_t{2} << 30);
+  EXPECT_TRUE(fs::is_fifo(File("pipe.QVL")));
+}
+
+TEST_F(HostileInputCliTest, ImportSourcesAreReadWithinTheirLimits) {
+  std::string manyLines;
+  for (int i = 1; i <= 100000; ++i) manyLines += "Line " + std::to_string(i) + "\n";
+  Write("long-line.txt", std::string(10 << 20, 'x') + "\nSecond\n");
+  Write("many-lines.txt", manyLines);
+  Write("nul.txt", std::string("Al\0pha\nBeta\n\0\0\0\n", 18));
+  Write("bad-utf8.txt", "Caf\xE9\xFF\n\xC3\xA9t\xC3\xA9\n");
+  Write("cr-only.txt", "One\rTwo\rThree\r");
+  struct Case {
+    std::string source;
+    int tasks;
+    int lastRow;  // checked with its name
+    std::string lastName;
+  };
+  const Case cases[] = {
+      {File("long-line.txt"), 2, 1, std::string(model::TaskNameWidth - 1, 'x')},
+      {File("many-lines.txt"), model::MaxTasks, model::MaxTasks, "Line 1000"},
+      {File("nul.txt"), 2, 1, "Al"},
+      {File("bad-utf8.txt"), 2, 2, "\xC3\xA9t\xC3\xA9"},
+      {File("cr-only.txt"), 3, 3, "Three"},
+      {"/proc/self/status", -1, 1, ""},
+      {Sparse("huge.txt", off_t{2} << 30), 1, 1, "TASK ONE (you may edit)"},
+  };
+  for (const Case& c : cases) {
+    const std::string out = File("out.QVL");
+    const CliResult r = RunCli({"import", c.source, "--into", "new", "-o", out});
+    ASSERT_EQ(r.exitCode, 0) << c.source << ": " << r.err;
+    auto plan = Open(out);
+    if (c.tasks >= 0) {
+      EXPECT_EQ(plan->taskCount, c.tasks) << c.source;
+    }
+    if (!c.lastName.empty()) {
+      EXPECT_EQ(plan->tasks.name[c.lastRow], c.lastName) << c.source;
+    }
+    fs::remove(out);
+  }
+}
+
+TEST_F(HostileInputCliTest, ImportSourcesThatAreNoFilesAreRefused) {
+  ASSERT_EQ(::mkfifo(File("pipe.txt").c_str(), 0600), 0);
+  for (const std::string& source : {File("pipe.txt"), std::string("/dev/zero"), dir_.string()}) {
+    const CliResult r = RunCli({"import", source, "--into", "new", "-o", File("out.QVL")});
+    EXPECT_EQ(r.exitCode, 2) << source;
+    EXPECT_NE(r.err.find("you did not select a file which exists on this system"), std::string::npos) << r.err;
+  }
+  EXPECT_FALSE(fs::exists(File("out.QVL")));
+}
+
+}  // namespace
