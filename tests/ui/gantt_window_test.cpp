@@ -1,0 +1,115 @@
+// The Gantt window in the running program: shown by its button, drawn from the
+// plan, scaled and scrolled by its controls, and a click selects a task.
+#include <QCheckBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QtTest>
+
+#include "gantt/chart_window.h"
+#include "gantt/ui/gantt_window.h"
+#include "support/program_fixture.h"
+
+namespace {
+
+struct Charted : Program {
+  Charted() : Program(Program::Letters(30)) {
+    for (int r = 2; r <= plan.taskCount; ++r) link(r, r - 1);
+    main.session().recalculate();
+    tick();
+    gantt = static_cast<GanttWindow*>(main.ganttWindow());
+  }
+  GanttWindow* gantt = nullptr;
+  QImage chartImage() { return gantt->chart()->grab().toImage(); }
+};
+
+}  // namespace
+
+class GanttWindowTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void theButtonShowsAndHidesTheChartAndClosingReleasesIt() {
+    Charted p;
+    QAction* button = p.main.action("GanttButton");
+    QVERIFY(button->isEnabled());
+    button->trigger();
+    QVERIFY(p.gantt->isVisible());
+    QVERIFY(p.gantt->screen()->availableGeometry().intersects(p.gantt->frameGeometry()));
+    // Something other than white was drawn: bars, axis and strip.
+    const QImage image = p.chartImage();
+    int coloured = 0;
+    for (int y = 0; y < image.height(); y += 3)
+      for (int x = 0; x < image.width(); x += 3) coloured += image.pixelColor(x, y) != Qt::white;
+    QVERIFY(coloured > 100);
+
+    p.gantt->close();
+    QVERIFY(!button->isChecked());
+    button->trigger();
+    QVERIFY(p.gantt->isVisible());
+    button->trigger();
+    QVERIFY(!p.gantt->isVisible());
+  }
+
+  void aClickOnARowSelectsThatTask() {
+    Charted p;
+    p.main.action("GanttButton")->trigger();
+    p.gantt->resize(700, 400);
+    p.tick();
+    const int y = gantt::HeaderHeight + 3 * gantt::RowHeight + gantt::RowHeight / 2;
+    const int row = p.gantt->rowAt(QPoint(40, y));
+    QVERIFY(row > 1);
+    QTest::mouseClick(p.gantt->chart(), Qt::LeftButton, {}, QPoint(40, y));
+    p.tick();
+    QCOMPARE(p.main.session().currentTask(), row);
+    // Above the rows, on the axis, nothing is selected.
+    const int before = p.main.session().currentTask();
+    QTest::mouseClick(p.gantt->chart(), Qt::LeftButton, {}, QPoint(40, 5));
+    p.tick();
+    QCOMPARE(p.main.session().currentTask(), before);
+  }
+
+  void scaleButtonsChangeThePlansScaleAndStopAtOne() {
+    Charted p;
+    p.main.action("GanttButton")->trigger();
+    const int scale = p.plan.ganttScale;
+    QTest::mouseClick(p.gantt->findChild<QPushButton*>("ScaleUp"), Qt::LeftButton);
+    QCOMPARE(p.plan.ganttScale, scale + 1);
+    p.plan.ganttScale = 1;
+    QTest::mouseClick(p.gantt->findChild<QPushButton*>("ScaleDown"), Qt::LeftButton);
+    QCOMPARE(p.plan.ganttScale, 1);
+  }
+
+  void hideAllLinksAndTheShownKindsExcludeOneAnother() {
+    Charted p;
+    p.main.action("GanttButton")->trigger();
+    QCheckBox* hide = p.gantt->box("ShowDeps");
+    QCheckBox* critical = p.gantt->box("CritDepOnly");
+    QCheckBox* selected = p.gantt->box("SelTaskDeps");
+    QVERIFY(hide->isChecked());
+    QTest::mouseClick(critical, Qt::LeftButton, {}, QPoint(6, critical->height() / 2));
+    QVERIFY(critical->isChecked());
+    QVERIFY(!hide->isChecked());
+    QVERIFY(p.gantt->options().criticalLinksOnly && !p.gantt->options().hideLinks);
+    QTest::mouseClick(selected, Qt::LeftButton, {}, QPoint(6, selected->height() / 2));
+    QTest::mouseClick(hide, Qt::LeftButton, {}, QPoint(6, hide->height() / 2));
+    QVERIFY(hide->isChecked());
+    QVERIFY(!critical->isChecked());
+    QVERIFY(!selected->isChecked());
+  }
+
+  void selectingATaskOutOfViewScrollsTheChartToIt() {
+    Charted p;
+    p.main.action("GanttButton")->trigger();
+    p.gantt->resize(600, 200);
+    p.tick();
+    QCOMPARE(p.gantt->view().firstRow, 0);
+    p.main.session().goToTask(25);
+    p.tick();
+    const gantt::ChartView view = p.gantt->view();
+    const int rows = gantt::VisibleRowCount(view.height, p.plan.taskCount);
+    QVERIFY2(view.firstRow < 25 && 25 <= view.firstRow + rows, qPrintable(QString::number(view.firstRow)));
+  }
+};
+
+QTEST_MAIN(GanttWindowTest)
+#include "gantt_window_test.moc"
