@@ -76,7 +76,7 @@ TEST_F(HostileInputCliTest, ImportSourcesAreReadWithinTheirLimits) {
   for (int i = 1; i <= 100000; ++i) manyLines += "Line " + std::to_string(i) + "\n";
   Write("long-line.txt", std::string(10 << 20, 'x') + "\nSecond\n");
   Write("many-lines.txt", manyLines);
-  Write("nul.txt", std::string("Al\0pha\nBeta\n\0\0\0\n", 18));
+  Write("nul.txt", std::string("Al\0pha\nBeta\n\0\0\0\n", 16));
   Write("bad-utf8.txt", "Caf\xE9\xFF\n\xC3\xA9t\xC3\xA9\n");
   Write("cr-only.txt", "One\rTwo\rThree\r");
   struct Case {
