@@ -116,40 +116,65 @@ LinkArrow ArrowBetween(Point tail, Point tip) {
   return arrow;
 }
 
+LinkLook LookOfLink(const model::ProjectData& plan, int n, const ChartOptions& options,
+                    const style::ColourTable& colours) {
+  const auto& t = plan.tasks;
+  const auto& l = plan.links;
+  const int taskCount = std::clamp(plan.taskCount, 0, model::MaxTasks);
+  LinkLook look;
+  const int a = l.dependent[n];
+  const int b = l.precedent[n];
+  // Empty slots, and damaged rows that name no task.
+  if (b < 1 || a < 1 || a > taskCount || b > taskCount) return look;
+  const uint32_t linkClass = l.linkClass[n];
+  if (!model::LinkIsActive(linkClass, plan.linkSelectMask)) return look;
+
+  const bool governs = t.governingLink[a] == n || t.governingLink[a] == 0 || model::LagInUse(l.lagFF[n]);
+  look.zeroFloat = t.totalFloat[a] <= 0 && t.totalFloat[b] <= 0 && governs;
+  look.critical = t.critical[a] != 0 && t.critical[b] != 0 && governs;
+  const bool classHidden = linkClass != 0 && (linkClass & plan.linkShowMask) == 0;
+  if (classHidden && !((look.critical && options.criticalLinksOnly) || options.selectedTaskLinks)) return look;
+  if (options.criticalLinksOnly || options.selectedTaskLinks) {
+    const bool onCriticalPath = options.criticalLinksOnly && (look.zeroFloat || look.critical);
+    const bool onSelected = options.selectedTaskLinks && (a == options.selectedRow || b == options.selectedRow);
+    if (!onCriticalPath && !onSelected) return look;
+  }
+  look.shown = true;
+  look.classColour = colours.Get(style::ColourRegularLinks + model::LinkClassIndex(linkClass));
+  return look;
+}
+
+std::vector<LinkEnds> EndsOfLink(const model::ProjectData& plan, int n) {
+  const auto& t = plan.tasks;
+  const auto& l = plan.links;
+  const int a = l.dependent[n];
+  const int b = l.precedent[n];
+  // A link with both FS and SS relations is drawn once, as FS.
+  if (model::LagInUse(l.lagFS[n])) return {{t.earlyFinish[b], t.earlyStart[a]}};
+  std::vector<LinkEnds> ends;
+  if (model::LagInUse(l.lagFF[n])) ends.push_back({t.earlyFinish[b], t.earlyFinish[a]});
+  if (model::LagInUse(l.lagSS[n])) ends.push_back({t.earlyStart[b], t.earlyStart[a]});
+  return ends;
+}
+
 namespace {
 
 void LayOutLinks(Layout& layout, const model::ProjectData& plan, const ChartOptions& options, const DayColumns& columns,
                  int firstRow, int rows, const style::ColourTable& colours) {
-  const auto& t = plan.tasks;
   const auto& l = plan.links;
-  const int taskCount = std::clamp(plan.taskCount, 0, model::MaxTasks);
   const int linkCount = std::clamp(plan.linkCount, 0, model::MaxLinks);
-  const bool filtered = options.criticalLinksOnly || options.selectedTaskLinks;
   for (int n = 1; n <= linkCount; ++n) {
     const int a = l.dependent[n];
     const int b = l.precedent[n];
-    // Empty slots, and damaged rows that name no task.
-    if (b < 1 || a < 1 || a > taskCount || b > taskCount) continue;
     if (!(a > firstRow || b > firstRow) || !(a <= firstRow + rows || b <= firstRow + rows)) continue;
-    const uint32_t linkClass = l.linkClass[n];
-    if (!model::LinkIsActive(linkClass, plan.linkSelectMask)) continue;
+    const LinkLook look = LookOfLink(plan, n, options, colours);
+    if (!look.shown) continue;
 
-    const bool governs = t.governingLink[a] == n || t.governingLink[a] == 0 || model::LagInUse(l.lagFF[n]);
-    const bool zeroFloat = t.totalFloat[a] <= 0 && t.totalFloat[b] <= 0 && governs;
-    const bool critical = t.critical[a] != 0 && t.critical[b] != 0 && governs;
-    const bool classHidden = linkClass != 0 && (linkClass & plan.linkShowMask) == 0;
-    if (classHidden && !((critical && options.criticalLinksOnly) || options.selectedTaskLinks)) continue;
-    if (filtered) {
-      const bool onCriticalPath = options.criticalLinksOnly && (zeroFloat || critical);
-      const bool onSelected = options.selectedTaskLinks && (a == options.selectedRow || b == options.selectedRow);
-      if (!onCriticalPath && !onSelected) continue;
-    }
-
-    gfx::Colour colour = colours.Get(style::ColourRegularLinks + model::LinkClassIndex(linkClass));
+    gfx::Colour colour = look.classColour;
     int width = 1;
     if (options.showCritical) {
-      if (critical) colour = colours.Get(style::ColourMarginal);
-      if (zeroFloat) {
+      if (look.critical) colour = colours.Get(style::ColourMarginal);
+      if (look.zeroFloat) {
         width = 2;
         colour = colours.Get(style::ColourCritical);
       }
@@ -159,19 +184,13 @@ void LayOutLinks(Layout& layout, const model::ProjectData& plan, const ChartOpti
     // From the predecessor's bar toward the successor's, leaving and entering on the facing sides.
     const int tailY = b < a ? yB + 4 : yB - 10;
     const int tipY = b < a ? yA - 10 : yA + 4;
-    auto add = [&](DayNumber from, DayNumber to) {
-      LinkArrow arrow = ArrowBetween({columns.X(from) + 2, tailY}, {columns.X(to) + 2, tipY});
+    for (const LinkEnds& ends : EndsOfLink(plan, n)) {
+      LinkArrow arrow = ArrowBetween({columns.X(ends.from) + 2, tailY}, {columns.X(ends.to) + 2, tipY});
       arrow.link = n;
       arrow.colour = colour;
       arrow.width = width;
       layout.arrows.push_back(arrow);
-    };
-    if (model::LagInUse(l.lagFS[n])) {
-      add(t.earlyFinish[b], t.earlyStart[a]);
-      continue;
     }
-    if (model::LagInUse(l.lagFF[n])) add(t.earlyFinish[b], t.earlyFinish[a]);
-    if (model::LagInUse(l.lagSS[n])) add(t.earlyStart[b], t.earlyStart[a]);
   }
 }
 

@@ -102,6 +102,24 @@ struct Layout {
 Layout LayoutGantt(const model::ProjectData& plan, const ChartView& view, const ChartOptions& options,
                    const style::ColourTable& colours, const dates::DateFormat& format, const gfx::Canvas& metrics);
 
+// Whether a link is drawn under the window's check boxes and masks, rows in view aside,
+// and how: its class colour, and whether it joins critical or zero-float tasks.
+struct LinkLook {
+  bool shown = false;
+  bool critical = false;
+  bool zeroFloat = false;
+  gfx::Colour classColour = gfx::Black;
+};
+LinkLook LookOfLink(const model::ProjectData& plan, int link, const ChartOptions& options,
+                    const style::ColourTable& colours);
+
+// The days an arrow of the link runs between, from the precedent's side to the dependent's.
+struct LinkEnds {
+  dates::DayNumber from = 0;
+  dates::DayNumber to = 0;
+};
+std::vector<LinkEnds> EndsOfLink(const model::ProjectData& plan, int link);
+
 // The arrow from tail to tip: two 10-pixel barbs at the tip, half a radian either side of the shaft.
 LinkArrow ArrowBetween(gfx::Point tail, gfx::Point tip);
 
