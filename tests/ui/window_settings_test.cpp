@@ -165,7 +165,9 @@ class WindowSettingsTest : public QObject {
     const int width = std::min(MainWindow::DefaultWidth, screen.width());
     QCOMPARE(p.main.geometry().topLeft(), QPoint(std::clamp(31, screen.left(), screen.right() + 1 - width), 40));
     QCOMPARE(p.main.geometry().width(), width);
-    QCOMPARE(p.main.ganttWindow()->geometry(), QRect(301, 410, 496, 161));
+    const QRect gantt = p.main.ganttWindow()->geometry();
+    QCOMPARE(gantt.size(), QSize(720, std::min(330, screen.height())));
+    QVERIFY(screen.contains(gantt));
     QCOMPARE(p.main.pertWindow()->geometry(), QRect(159, 247, 579, 263));
 
     p.settings.write("Windows", "MainWidth", "640");

@@ -40,6 +40,7 @@
 #include "app/ui/window_lifecycle.h"
 #include "app/ui/window_settings.h"
 #include "app/version.h"
+#include "app/window_placement.h"
 
 using app::ui::PlanSession;
 
@@ -315,6 +316,12 @@ void MainWindow::enableAction(const QString& name, bool on) {
 void MainWindow::setChartWindows(QWidget* gantt, QWidget* pert) {
   gantt_ = gantt;
   pert_ = pert;
+  // Until the saved places are restored, the chart windows stand where "Default" puts them.
+  for (auto [window, which] :
+       {std::pair{gantt_, app::PlacedWindow::Gantt}, std::pair{pert_, app::PlacedWindow::Pert}}) {
+    const app::WindowBounds place = app::DefaultBounds(which, width(), height());
+    window->setGeometry(place.left, place.top, place.width, place.height);
+  }
   // The tick enables the button once the plan has two tasks.
   connect(builtAction("GanttButton", action("GanttButton")->isEnabled()), &QAction::toggled, gantt_, [this](bool on) {
     gantt_->setVisible(on);
