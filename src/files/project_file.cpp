@@ -306,17 +306,11 @@ std::string DamagedFileMessage(const std::string& path) {
          "read-only; save it under a new name to keep what could be read.";
 }
 
-FileOutcome SaveProject(const std::string& path, const ProjectData& plan) {
+bool ProjectFileImage(const ProjectData& plan, std::string& image) {
   if (plan.taskCount < 0 || plan.taskCount > model::MaxTasks || plan.linkCount < 0 ||
       plan.linkCount > model::MaxLinks || plan.resourceCount < 0 || plan.resourceCount > model::MaxResources ||
       plan.assignmentCount < 0 || plan.assignmentCount > model::MaxAssignments)
-    return Refusal(UnableToSaveMessage, UnableToSaveCaption);
-
-  // The window's lock step refuses this first; the check here keeps every caller honest.
-  if (!plan.readOnlyFileName.empty() && path == plan.readOnlyFileName)
-    return Refusal("You cannot save changes to " + path +
-                       ", your access to it is READ-ONLY. You may save a changed version under another name or folder.",
-                   ReadOnlyCaption);
+    return false;
 
   const auto& t = plan.tasks;
   const auto& l = plan.links;
@@ -367,8 +361,21 @@ FileOutcome SaveProject(const std::string& path, const ProjectData& plan) {
   for (int i = 0; i <= plan.taskCount; ++i) out.Text(t.notes[i], model::NotesWidth);
   for (int i = 0; i <= plan.taskCount; ++i) out.Int(t.eventCost[i]);
   for (int i = 0; i <= plan.taskCount; ++i) out.Text(t.eventDescription[i], model::AdminTextWidth);
+  image = out.Data();
+  return true;
+}
 
-  if (!WriteFileAtomically(path, out.Data())) return Refusal(UnableToSaveMessage, UnableToSaveCaption);
+FileOutcome SaveProject(const std::string& path, const ProjectData& plan) {
+  std::string image;
+  if (!ProjectFileImage(plan, image)) return Refusal(UnableToSaveMessage, UnableToSaveCaption);
+
+  // The window's lock step refuses this first; the check here keeps every caller honest.
+  if (!plan.readOnlyFileName.empty() && path == plan.readOnlyFileName)
+    return Refusal("You cannot save changes to " + path +
+                       ", your access to it is READ-ONLY. You may save a changed version under another name or folder.",
+                   ReadOnlyCaption);
+
+  if (!WriteFileAtomically(path, image)) return Refusal(UnableToSaveMessage, UnableToSaveCaption);
   // The side file is a convenience: failing to write it does not fail the save. One left
   // from another plan of the same name must not come back with this one, though.
   const std::string side = UndoSideFileName(path);

@@ -54,6 +54,8 @@ FileOutcome OpenProjectImage(std::string_view image, const std::string& path, mo
 // could not be written), so the side file always matches the plan. The plan itself is
 // not changed.
 FileOutcome SaveProject(const std::string& path, const model::ProjectData& plan);
+// The bytes SaveProject writes for the plan; false when a count lies outside its table.
+bool ProjectFileImage(const model::ProjectData& plan, std::string& image);
 
 // The undo side file of a project file: the path less its last 3 characters + "undo".
 std::string UndoSideFileName(const std::string& projectPath);

@@ -68,6 +68,37 @@ TEST(ProjectFileTest, EverySectionSurvivesARoundTrip) {
   EXPECT_EQ(FirstDifference(ReadBytes(folder.File("b.QVL")), first), -1);
 }
 
+TEST(ProjectFileTest, ImageInMemoryIsWhatASaveWrites) {
+  TempFolder folder;
+  auto plan = SmallPlan();
+  plan->undoList.columns[3][0] = 7;  // the side file stays out of the image
+  std::string image;
+  ASSERT_TRUE(files::ProjectFileImage(*plan, image));
+  ASSERT_TRUE(SaveProject(folder.File("a.QVL"), *plan).ok);
+  EXPECT_EQ(FirstDifference(ReadBytes(folder.File("a.QVL")), image), -1);
+
+  // A count outside its table has no image, as it has no file.
+  struct Case {
+    const char* what;
+    int32_t model::ProjectData::*count;
+    int32_t value;
+  };
+  const Case cases[] = {
+      {"tasks over", &model::ProjectData::taskCount, model::MaxTasks + 1},
+      {"links below", &model::ProjectData::linkCount, -1},
+      {"resources over", &model::ProjectData::resourceCount, model::MaxResources + 1},
+      {"assignments below", &model::ProjectData::assignmentCount, -1},
+  };
+  for (const Case& c : cases) {
+    auto bad = SmallPlan();
+    (*bad).*c.count = c.value;
+    std::string none = "untouched";
+    EXPECT_FALSE(files::ProjectFileImage(*bad, none)) << c.what;
+    EXPECT_EQ(none, "untouched") << c.what;
+    EXPECT_FALSE(SaveProject(folder.File("bad.QVL"), *bad).ok) << c.what;
+  }
+}
+
 TEST(ProjectFileTest, TextsAreCutOnCharacterBoundariesAndOldEncodingsDecoded) {
   TempFolder folder;
   auto plan = SmallPlan();
