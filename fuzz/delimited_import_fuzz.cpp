@@ -3,6 +3,7 @@
 // the row ahead of which it goes; the rest is the source. It is read in each separator
 // mode and as the import decides, and each reading is imported and calculated.
 #include <memory>
+#include <string>
 
 #include "exchange/import_source.h"
 #include "exchange/import_tasks.h"

@@ -2,6 +2,7 @@
 // back as the same list (names cut to their field: an old-encoded name may take more
 // bytes once decoded), and limits are never touched.
 #include <memory>
+#include <string>
 
 #include "files/resource_list_file.h"
 #include "fuzz_support.h"

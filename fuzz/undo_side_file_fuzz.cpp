@@ -1,5 +1,6 @@
 // The undo side file: every whole 32-bit entry the file holds lands in its place, in
 // column order, and the rest of the list stays zero.
+#include <algorithm>
 #include <memory>
 
 #include "files/undo_side_file.h"
