@@ -1,12 +1,13 @@
 // The Gantt chart as PDF pages and as SVG and PNG pictures, drawn with no display.
 #include <gtest/gtest.h>
+
 #include <stdlib.h>
+#include <cctype>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 
 #include "support/cli_runner.h"
 
@@ -19,6 +20,17 @@ const std::string SamplePlan = std::string(QUORVEL_SOURCE_DIR) + "/samples/house
 std::string Slurp(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The whole number after the first `label` in `text` (at its start for an empty label), or -1.
+int NumberAfter(const std::string& text, const std::string& label) {
+  const size_t at = text.find(label);
+  if (at == std::string::npos) return -1;
+  size_t i = at + label.size();
+  while (i < text.size() && text[i] == ' ') ++i;
+  size_t end = i;
+  while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+  return end > i ? std::stoi(text.substr(i, end - i)) : -1;
 }
 
 // Runs a command through the shell and returns its exit status and standard output.
@@ -60,14 +72,13 @@ TEST_F(GanttCliTest, PdfHasAsManyPagesAsTheCountForItsPaper) {
     SCOPED_TRACE(args.size() > 4 ? args[5] : "default scale");
     const auto r = RunCli(args);
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    std::smatch counted;
-    ASSERT_TRUE(std::regex_match(r.out, counted, std::regex("(\\d+) printed pages\n"))) << r.out;
+    const int counted = NumberAfter(r.out, "");
+    ASSERT_EQ(r.out, std::to_string(counted) + " printed pages\n");
     const auto [status, info] = Shell("pdfinfo '" + pdf + "'");
     ASSERT_EQ(status, 0) << info;
-    std::smatch pages;
-    ASSERT_TRUE(std::regex_search(info, pages, std::regex("Pages:\\s+(\\d+)"))) << info;
-    EXPECT_EQ(pages[1].str(), counted[1].str());
-    EXPECT_EQ(std::stoi(pages[1].str()) > 1, c.severalPages);
+    const int pages = NumberAfter(info, "Pages:");
+    EXPECT_EQ(pages, counted) << info;
+    EXPECT_EQ(pages > 1, c.severalPages);
     EXPECT_NE(info.find("A4"), std::string::npos) << info;
     EXPECT_NE(info.find("Quorvel Gantt Chart: Small House"), std::string::npos) << info;
     fs::remove(pdf);
