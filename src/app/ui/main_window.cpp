@@ -21,6 +21,7 @@
 #include "app/ui/help_window.h"
 #include "app/ui/insert_panel.h"
 #include "app/ui/link_select_panel.h"
+#include "app/ui/panel_button.h"
 #include "app/ui/percent_panel.h"
 #include "app/ui/plan_files.h"
 #include "app/ui/plan_session.h"
@@ -277,18 +278,10 @@ void MainWindow::connectDisplayPanels() {
 void MainWindow::connectTaskDetails() {
   adminPanel_ = new app::ui::AdminPanel(session_, *taskDetails_, this);
   percentPanel_ = new app::ui::PercentPanel(session_, *taskDetails_, this);
-  // Each tool button is pressed while its panel shows; X releases it.
-  const auto panelButton = [this](const char* name, auto* panel) {
-    QAction* button = builtAction(name, action(name)->isEnabled());
-    button->setCheckable(true);
-    connect(button, &QAction::toggled, panel, [panel](bool on) {
-      if (on) panel->open();
-      else panel->hide();
-    });
-    connect(panel, &std::remove_pointer_t<decltype(panel)>::closed, button, [button] { button->setChecked(false); });
-  };
-  panelButton("ShowAdmin", adminPanel_);
-  panelButton("UpdateCompletion", percentPanel_);
+  const auto openOrHide = [](auto& panel, bool on) { on ? panel.open() : panel.hide(); };
+  app::ui::BindPanelButton(builtAction("ShowAdmin", action("ShowAdmin")->isEnabled()), adminPanel_, openOrHide);
+  app::ui::BindPanelButton(builtAction("UpdateCompletion", action("UpdateCompletion")->isEnabled()), percentPanel_,
+                           openOrHide);
 }
 
 void MainWindow::updateRowCaptions() {

@@ -8,6 +8,7 @@
 #include "app/ui/emphasis_panel.h"
 #include "app/ui/float_panel.h"
 #include "app/ui/main_window.h"
+#include "app/ui/panel_button.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/task_options_panel.h"
 #include "app/ui/work_calendar_panel.h"
@@ -19,10 +20,9 @@ void MainWindow::connectCalendarPanels() {
   // At first in the lower right corner, over the least used part of the window.
   workCalendar_->adjustSize();
   workCalendar_->move(width() - workCalendar_->width(), height() - workCalendar_->height());
+  const auto setShowing = [](auto& panel, bool on) { panel.setShowing(on); };
   QAction* showCalendar = builtAction("ShowCalendar");
-  connect(showCalendar, &QAction::toggled, workCalendar_, &app::ui::WorkCalendarPanel::setShowing);
-  connect(workCalendar_, &app::ui::WorkCalendarPanel::closed, showCalendar,
-          [showCalendar] { showCalendar->setChecked(false); });
+  app::ui::BindPanelButton(showCalendar, workCalendar_, setShowing);
   workCalendar_->setShowing(showCalendar->isChecked());
 
   calendarFiles_ = new app::ui::CalendarFiles(session_, session_.fileChooser(), this);
@@ -40,7 +40,6 @@ void MainWindow::connectCalendarPanels() {
   // The "!" button sits at the left of the row options.
   QAction* showEmphasis = addNamedAction("ShowEmphPanel", "!", true);
   showEmphasis->setToolTip("Automatic Emphasis");
-  showEmphasis->setCheckable(true);
   builtAction("ShowEmphPanel");
   auto* emphasisButton = new QToolButton(taskOptions_->widget());
   emphasisButton->setObjectName("ShowEmphPanelButton");
@@ -48,9 +47,7 @@ void MainWindow::connectCalendarPanels() {
   emphasisButton->setFocusPolicy(Qt::NoFocus);
   if (auto* row = qobject_cast<QBoxLayout*>(taskOptions_->widget()->layout()))
     row->insertWidget(0, emphasisButton, 0, Qt::AlignTop);
-  connect(showEmphasis, &QAction::toggled, emphasisPanel_, &app::ui::EmphasisPanel::setShowing);
-  connect(emphasisPanel_, &app::ui::EmphasisPanel::closed, showEmphasis,
-          [showEmphasis] { showEmphasis->setChecked(false); });
+  app::ui::BindPanelButton(showEmphasis, emphasisPanel_, setShowing);
   connect(builtAction("AutoEmphasis1"), &QAction::triggered, showEmphasis,
           [showEmphasis] { showEmphasis->setChecked(true); });
 

@@ -132,10 +132,11 @@ ProjectDetailsPanel::ProjectDetailsPanel(PlanSession& session, QWidget* parent) 
 }
 
 void ProjectDetailsPanel::enableClearProgress() {
+  // The rows are looked through only while the button can be seen.
   const model::ProjectData& plan = session_.plan();
   bool progress = false;
-  for (int r = 1; r <= plan.taskCount && !progress; ++r) progress = plan.tasks.percentComplete[r] != 0;
-  clearProgress_->setEnabled(isVisible() && progress);
+  for (int r = 1; isVisible() && r <= plan.taskCount && !progress; ++r) progress = plan.tasks.percentComplete[r] != 0;
+  clearProgress_->setEnabled(progress);
 }
 
 ProjectDetailsPanel::Source ProjectDetailsPanel::source() const { return static_cast<Source>(sources_->checkedId()); }

@@ -9,9 +9,8 @@
 #include <QTimer>
 
 #include "app/ui/add_precedent_panel.h"
-#include "app/ui/emphasis_panel.h"
-#include "app/ui/link_select_panel.h"
 #include "app/ui/admin_panel.h"
+#include "app/ui/emphasis_panel.h"
 #include "app/ui/main_window.h"
 #include "app/ui/percent_panel.h"
 #include "app/ui/plan_session.h"
@@ -107,7 +106,6 @@ void StatusTick::enableControls() {
   main_.taskOptions().enableForTask(task);
   main_.precedencePanel().enableForTask(task);
   main_.addPrecedentPanel().updateOkButton();
-  main_.linkSelectPanel().showMasks();
   main_.percentPanel().enableForTask(task);
   main_.adminPanel().enableForTask(task);
   {

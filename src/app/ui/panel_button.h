@@ -1,0 +1,16 @@
+#pragma once
+#include <QAction>
+#include <QObject>
+
+namespace app::ui {
+
+// A tool button that is pressed exactly while its floating panel shows: pressing
+// it calls `show(panel, on)`, and the panel's own X (its `closed` signal) releases it.
+template <typename Panel, typename Show>
+void BindPanelButton(QAction* button, Panel* panel, Show show) {
+  button->setCheckable(true);
+  QObject::connect(button, &QAction::toggled, panel, [panel, show](bool on) { show(*panel, on); });
+  QObject::connect(panel, &Panel::closed, button, [button] { button->setChecked(false); });
+}
+
+}  // namespace app::ui
