@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
+#include <QPrinterInfo>
 #include <QStandardPaths>
 
 namespace app::ui {
@@ -64,5 +65,7 @@ QStringList RealSystemServices::localDayNames() const {
   for (int d = 1; d <= 6; ++d) names << QLocale().dayName(d, QLocale::ShortFormat);
   return names;
 }
+
+bool RealSystemServices::printerInstalled() const { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
 
 }  // namespace app::ui

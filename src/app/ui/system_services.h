@@ -27,6 +27,8 @@ class SystemServices {
   virtual QString shortDatePattern() const = 0;
   virtual QStringList localMonthNames() const = 0;
   virtual QStringList localDayNames() const = 0;
+  // A printer is installed; without one, printing writes a PDF file instead.
+  virtual bool printerInstalled() const = 0;
 };
 
 // The locale's month and day names from `system`, as the date names take them.
@@ -44,6 +46,7 @@ class RealSystemServices : public SystemServices {
   QString shortDatePattern() const override;
   QStringList localMonthNames() const override;
   QStringList localDayNames() const override;
+  bool printerInstalled() const override;
 };
 
 }  // namespace app::ui

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QDir>
 #include <QLabel>
-#include <QPrinterInfo>
 #include <QSignalBlocker>
 
 #include "app/help_topics.h"
@@ -68,7 +67,6 @@ void WindowLifecycle::start(const QStringList& arguments) {
   logMilestone("ResolvedRegistryIDs");
   logMilestone("InitialisedGrids");
 
-  printerAvailable_ = !QPrinterInfo::defaultPrinter().isNull();
   logMilestone("InitialisedPrinter");
   // The start-up row is shown as it is; the first selection starts the refreshes.
   const QSignalBlocker quiet(main_.taskGrid());

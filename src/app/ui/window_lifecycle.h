@@ -36,7 +36,6 @@ class WindowLifecycle {
   // The folder of the help pages and the tip file, beside the program or installed ("" when missing).
   const QString& helpFolder() const { return helpFolder_; }
   const QString& tipFile() const { return tipFile_; }
-  bool printerAvailable() const { return printerAvailable_; }
 
  private:
   void runShowSequence();
@@ -47,7 +46,6 @@ class WindowLifecycle {
   QString pendingOpenName_;
   QString helpFolder_;
   QString tipFile_;
-  bool printerAvailable_ = false;
   bool showRequested_ = false;
   app::StartupLog log_{""};
 };

@@ -56,6 +56,10 @@ QtCanvas::QtCanvas(QPaintDevice& device) : ownedPainter_(std::make_unique<QPaint
 
 QtCanvas::~QtCanvas() { Finish(); }
 
+std::unique_ptr<QtCanvas> QtCanvas::Measuring(QPaintDevice& device) {
+  return std::unique_ptr<QtCanvas>(new QtCanvas(device, MeasureOnly{}));
+}
+
 bool QtCanvas::IsActive() const { return painter_ != nullptr && painter_->isActive(); }
 
 void QtCanvas::Finish() {

@@ -23,6 +23,9 @@ class QtCanvas : public Canvas {
   // device (QPdfWriter, QPrinter) gets a new page on each NewPage.
   explicit QtCanvas(QPaintDevice& device);
   ~QtCanvas() override;
+  // Measures text as the device would show it, without painting on it: beginning to
+  // paint on a printer would start a print job.
+  static std::unique_ptr<QtCanvas> Measuring(QPaintDevice& device);
   QtCanvas(const QtCanvas&) = delete;
   QtCanvas& operator=(const QtCanvas&) = delete;
 
@@ -46,6 +49,8 @@ class QtCanvas : public Canvas {
   void NewPage() override;
 
  private:
+  struct MeasureOnly {};
+  QtCanvas(QPaintDevice& device, MeasureOnly) : device_(&device) {}
   void UsePen();
   void UseBrush();
 

@@ -24,4 +24,6 @@ class FakeSystem : public app::ui::SystemServices {
     return {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
   }
   QStringList localDayNames() const override { return {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"}; }
+  // Printing writes a PDF, so no test waits on a print dialog.
+  bool printerInstalled() const override { return false; }
 };
