@@ -1,5 +1,6 @@
 // One repaint of the Gantt window for a full plan (1000 tasks, 2000 links, every link
-// shown), laid out and drawn to the recording canvas and to an image through QPainter.
+// shown), and one sheet of its printout, drawn to the recording canvas and to an image
+// through QPainter.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -7,6 +8,7 @@
 #include "dates/date_format.h"
 #include "gantt/chart_drawing.h"
 #include "gantt/chart_layout.h"
+#include "gantt/gantt_pages.h"
 #include "gfx/recording_canvas.h"
 #include "style/colour_items.h"
 #include "support/plan_builder.h"
@@ -63,7 +65,52 @@ void LayoutAndDrawToRecordingCanvas(benchmark::State& state) {
 }
 BENCHMARK(LayoutAndDrawToRecordingCanvas)->Unit(benchmark::kMillisecond);
 
+// A sheet from the middle of the printout of A4 at 300 dots per inch.
+struct PrintedSheet : Scene {
+  gantt::Paper paper{2480, 3508};
+  gantt::PrintOptions printOptions;
+  gantt::PageGrid grid;
+  gantt::GanttPage page;
+  explicit PrintedSheet(const gfx::Canvas& metrics) {
+    printOptions.chart = options;
+    grid = gantt::PrintGanttGrid(*plan, paper, metrics);
+    const auto pages =
+        gantt::LayoutGanttPages(*plan, grid, paper, printOptions, gantt::DefaultHeaderLines(*plan, format), metrics);
+    page = pages[pages.size() / 2];
+  }
+  void Draw(gfx::Canvas& canvas) const {
+    gantt::DrawGanttPage(*plan, grid, page, paper, printOptions, colours, format, canvas);
+  }
+};
+
+void PrintedPageToRecordingCanvas(benchmark::State& state) {
+  gfx::RecordingCanvas canvas;
+  const PrintedSheet sheet(canvas);
+  for (auto _ : state) {
+    canvas.Clear();
+    sheet.Draw(canvas);
+    benchmark::DoNotOptimize(canvas.Calls().size());
+  }
+}
+BENCHMARK(PrintedPageToRecordingCanvas)->Unit(benchmark::kMillisecond);
+
 #ifdef QUORVEL_BENCH_QT
+void PrintedPageToImage(benchmark::State& state) {
+  QImage image = gfx::NewImage(2480, 3508);
+  std::unique_ptr<PrintedSheet> sheet;
+  {
+    gfx::QtCanvas metrics(image);
+    sheet = std::make_unique<PrintedSheet>(metrics);
+  }
+  for (auto _ : state) {
+    gfx::QtCanvas canvas(image);
+    sheet->Draw(canvas);
+    canvas.Finish();
+    benchmark::DoNotOptimize(image.constBits());
+  }
+}
+BENCHMARK(PrintedPageToImage)->Unit(benchmark::kMillisecond);
+
 void LayoutAndDrawToImage(benchmark::State& state) {
   Scene scene;
   QImage image = gfx::NewImage(scene.view.width, scene.view.height);

@@ -49,14 +49,8 @@ std::optional<std::string> DrawPdf(const model::ProjectData& plan, const style::
   return gfx::DrawA4PortraitPdf(
       PrinterDotsPerInch, "Quorvel Gantt Chart: " + plan.projectName, [&](gfx::Canvas& canvas, int width, int height) {
         const gantt::Paper paper{width, height};
-        const gantt::PrintOptions options;
-        const gantt::PageGrid grid = gantt::PrintGanttGrid(plan, paper, canvas);
-        const auto pages =
-            gantt::LayoutGanttPages(plan, grid, paper, options, gantt::DefaultHeaderLines(plan, format), canvas);
-        for (const gantt::GanttPage& page : pages) {
-          if (page.number > 1) canvas.NewPage();
-          gantt::DrawGanttPage(plan, grid, page, paper, options, colours, format, canvas);
-        }
+        gantt::DrawGanttPrintout(plan, paper, gantt::PrintOptions{}, gantt::DefaultHeaderLines(plan, format), colours,
+                                 format, canvas);
         pageCount = gantt::CountGanttPages(plan, paper, canvas).PageCount();
       });
 }

@@ -388,4 +388,16 @@ void DrawGanttPage(const model::ProjectData& plan, const PageGrid& grid, const G
   PageDrawer(plan, grid, page, paper, options, colours, format, canvas).Draw();
 }
 
+int DrawGanttPrintout(const model::ProjectData& plan, const Paper& paper, const PrintOptions& options,
+                      const std::vector<std::string>& headerLines, const style::ColourTable& colours,
+                      const dates::DateFormat& format, gfx::Canvas& canvas) {
+  const PageGrid grid = PrintGanttGrid(plan, paper, canvas);
+  const std::vector<GanttPage> pages = LayoutGanttPages(plan, grid, paper, options, headerLines, canvas);
+  for (const GanttPage& page : pages) {
+    if (page.number > 1) canvas.NewPage();
+    DrawGanttPage(plan, grid, page, paper, options, colours, format, canvas);
+  }
+  return static_cast<int>(pages.size());
+}
+
 }  // namespace gantt

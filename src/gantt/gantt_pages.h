@@ -87,4 +87,10 @@ void DrawGanttPage(const model::ProjectData& plan, const PageGrid& grid, const G
                    const PrintOptions& options, const style::ColourTable& colours, const dates::DateFormat& format,
                    gfx::Canvas& canvas);
 
+// The whole printout, every page in print order with a new page between them; the
+// number of pages drawn.
+int DrawGanttPrintout(const model::ProjectData& plan, const Paper& paper, const PrintOptions& options,
+                      const std::vector<std::string>& headerLines, const style::ColourTable& colours,
+                      const dates::DateFormat& format, gfx::Canvas& canvas);
+
 }  // namespace gantt

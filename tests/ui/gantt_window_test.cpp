@@ -1,9 +1,14 @@
 // The Gantt window in the running program: shown by its button, drawn from the
 // plan, scaled and scrolled by its controls, and a click selects a task.
 #include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
 #include "gantt/chart_window.h"
@@ -21,7 +26,18 @@ struct Charted : Program {
   }
   GanttWindow* gantt = nullptr;
   QImage chartImage() { return gantt->chart()->grab().toImage(); }
+  void press(const char* button) {
+    QTest::mouseClick(gantt->findChild<QToolButton*>(button), Qt::LeftButton);
+    tick();
+  }
 };
+
+int PdfPages(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return -1;
+  const QByteArray pdf = file.readAll();
+  return pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page ");
+}
 
 }  // namespace
 
@@ -99,15 +115,94 @@ class GanttWindowTest : public QObject {
 
   void selectingATaskOutOfViewScrollsTheChartToIt() {
     Charted p;
+    p.plan.ganttScale = 40;  // about fifteen of the thirty days in view
     p.main.action("GanttButton")->trigger();
     p.gantt->resize(600, 200);
     p.tick();
     QCOMPARE(p.gantt->view().firstRow, 0);
+    QCOMPARE(p.gantt->view().scrollDays, 0);
     p.main.session().goToTask(25);
     p.tick();
     const gantt::ChartView view = p.gantt->view();
     const int rows = gantt::VisibleRowCount(view.height, p.plan.taskCount);
     QVERIFY2(view.firstRow < 25 && 25 <= view.firstRow + rows, qPrintable(QString::number(view.firstRow)));
+    const int start = p.plan.tasks.earlyStart[25] - p.plan.projectStart;
+    QVERIFY2(view.scrollDays < start && start < view.scrollDays + view.width / p.plan.ganttScale,
+             qPrintable(QString("%1 %2").arg(view.scrollDays).arg(start)));
+  }
+
+  // No printer here: Print offers a PDF file, which holds the pages the window counts.
+  void printWithoutAPrinterWritesThePagesTheWindowCounts() {
+    Charted p;
+    p.plan.ganttScale = 200;  // wide enough for several pages across
+    p.main.action("GanttButton")->trigger();
+    p.tick();
+    const QString label = p.gantt->pageCountLabel()->text();
+    QVERIFY2(label.endsWith(" printed pages"), qPrintable(label));
+    const int counted = label.section(' ', 0, 0).toInt();
+    QVERIFY(counted > 1);
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("chart.pdf");
+    p.chooser.queue(pdf);
+    p.press("PrintGantt");
+    QCOMPARE(p.chooser.shown.size(), 1);
+    QVERIFY(p.chooser.shown[0].save);
+    QCOMPARE(PdfPages(pdf), counted);
+
+    // The menu item prints the same way; Cancel writes nothing.
+    QFile::remove(pdf);
+    p.main.action("PrintGantt1")->trigger();
+    p.tick();
+    QCOMPARE(p.chooser.shown.size(), 2);
+    QVERIFY(!QFile::exists(pdf));
+  }
+
+  void printingOverThePlanFileIsRefused() {
+    Charted p;
+    QTemporaryDir dir;
+    const QString planPath = dir.filePath("plan.QVL");
+    QFile plan(planPath);
+    QVERIFY(plan.open(QIODevice::WriteOnly));
+    plan.write("keep");
+    plan.close();
+    p.plan.projectFileName = planPath.toStdString();
+    p.main.action("GanttButton")->trigger();
+    p.chooser.queue(planPath);
+    p.prompter.queue(app::ui::Prompter::Ok);
+    p.press("PrintGantt");
+    QVERIFY(!p.prompter.asked.isEmpty());
+    QVERIFY(p.prompter.asked.last().text.contains("cannot be written over the plan"));
+    QVERIFY(plan.open(QIODevice::ReadOnly));
+    QCOMPARE(plan.readAll(), QByteArray("keep"));
+  }
+
+  void copyPutsTheVisibleChartOnTheClipboardAsBitmapAndSvg() {
+    Charted p;
+    p.main.action("GanttButton")->trigger();
+    p.gantt->resize(600, 300);
+    p.tick();
+    QApplication::clipboard()->clear();
+    p.press("GanttToClipboard");
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    QVERIFY(data && data->hasImage());
+    const QImage image = qvariant_cast<QImage>(data->imageData());
+    QCOMPARE(image.width(), p.gantt->chart()->width());
+    QCOMPARE(image.height(), p.gantt->chart()->height() - 2);
+    const QByteArray svg = data->data("image/svg+xml");
+    QVERIFY(svg.contains("<svg"));
+    QVERIFY(svg.contains("Completion Bar") || svg.contains("Done"));
+  }
+
+  void theDefaultButtonPutsTheWindowsBack() {
+    Charted p;
+    p.main.action("GanttButton")->trigger();
+    p.main.action("DefaultWindows")->trigger();
+    p.tick();
+    const QRect home = p.gantt->geometry();
+    p.gantt->move(home.topLeft() + QPoint(-120, -90));
+    p.press("DefaultWindows");
+    QCOMPARE(p.gantt->geometry(), home);
   }
 };
 

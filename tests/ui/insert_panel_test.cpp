@@ -8,6 +8,7 @@
 
 #include "app/ui/insert_panel.h"
 #include "app/ui/project_details_panel.h"
+#include "gantt/ui/gantt_window.h"
 #include "support/program_fixture.h"
 
 using app::ui::InsertPanel;

@@ -11,6 +11,7 @@
 
 #include "app/ui/application_shell.h"
 #include "app/ui/main_window.h"
+#include "gantt/ui/gantt_window.h"
 #include "app/ui/precedence_panel.h"
 #include "app/ui/row_commands.h"
 #include "app/ui/status_tick.h"

@@ -8,6 +8,7 @@
 
 #include "app/ui/application_shell.h"
 #include "app/ui/main_window.h"
+#include "gantt/ui/gantt_window.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/status_tick.h"
 #include "app/ui/string_grid.h"

@@ -42,6 +42,7 @@
 #include "app/ui/window_settings.h"
 #include "app/version.h"
 #include "app/window_placement.h"
+#include "gantt/ui/gantt_window.h"
 
 using app::ui::PlanSession;
 
@@ -306,12 +307,12 @@ void MainWindow::enableAction(const QString& name, bool on) {
   item->setEnabled(on && item->property("built").toBool());
 }
 
-void MainWindow::setChartWindows(QWidget* gantt, QWidget* pert) {
+void MainWindow::setChartWindows(GanttWindow* gantt, QWidget* pert) {
   gantt_ = gantt;
   pert_ = pert;
   // Until the saved places are restored, the chart windows stand where "Default" puts them.
-  for (auto [window, which] :
-       {std::pair{gantt_, app::PlacedWindow::Gantt}, std::pair{pert_, app::PlacedWindow::Pert}}) {
+  for (auto [window, which] : {std::pair<QWidget*, app::PlacedWindow>{gantt_, app::PlacedWindow::Gantt},
+                               std::pair{pert_, app::PlacedWindow::Pert}}) {
     const app::WindowBounds place = app::DefaultBounds(which, width(), height());
     window->setGeometry(place.left, place.top, place.width, place.height);
   }
@@ -320,6 +321,8 @@ void MainWindow::setChartWindows(QWidget* gantt, QWidget* pert) {
     gantt_->setVisible(on);
     if (on) gantt_->raise();
   });
+  connect(builtAction("PrintGantt1"), &QAction::triggered, gantt_, &GanttWindow::print, Qt::QueuedConnection);
+  connect(gantt_, &GanttWindow::defaultWindowsRequested, action("DefaultWindows"), &QAction::trigger);
 }
 
 app::ui::StringGrid* MainWindow::taskGrid() const { return taskGridPanel_->grid(); }

@@ -7,6 +7,8 @@
 #include "app/ui/gantt_arrangement.h"
 #include "app/ui/window_state.h"
 
+class GanttWindow;
+
 namespace app::ui {
 class PlanFiles;
 class PlanSession;
@@ -100,8 +102,8 @@ class MainWindow : public QMainWindow {
   void enableAction(const QString& name, bool on);
   bool closing() const { return window_.closing; }
   // The Gantt and PERT windows, for captions and docking.
-  void setChartWindows(QWidget* gantt, QWidget* pert);
-  QWidget* ganttWindow() const { return gantt_; }
+  void setChartWindows(GanttWindow* gantt, QWidget* pert);
+  GanttWindow* ganttWindow() const { return gantt_; }
   QWidget* pertWindow() const { return pert_; }
 
   // The current task row (the task grid's current row).
@@ -147,7 +149,7 @@ class MainWindow : public QMainWindow {
   QWidget* pickedUp_ = nullptr;
   QLabel* pickedUpLabel_ = nullptr;
   QWidget* lowerArea_ = nullptr;
-  QWidget* gantt_ = nullptr;
+  GanttWindow* gantt_ = nullptr;
   QWidget* pert_ = nullptr;
   app::ui::SplashPanel* splash_ = nullptr;
 

@@ -23,6 +23,7 @@
 #include "app/ui/window_lifecycle.h"
 #include "app/ui/window_settings.h"
 #include "editing/row_operations.h"
+#include "gantt/ui/gantt_window.h"
 #include "model/task_flags.h"
 
 namespace app::ui {

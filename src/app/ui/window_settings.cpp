@@ -9,6 +9,7 @@
 #include "app/ui/plan_session.h"
 #include "app/ui/setting_values_adapter.h"
 #include "app/ui/system_services.h"
+#include "gantt/ui/gantt_window.h"
 
 namespace app::ui {
 namespace {

@@ -54,6 +54,7 @@ GanttWindow::GanttWindow(app::ui::PlanSession& session, QWidget* parent)
   auto redraw = [this] {
     updateRanges();
     chart_->update();
+    schedulePageCount();
   };
   connect(&session_, &app::ui::PlanSession::planChanged, this, redraw);
   connect(&session_, &app::ui::PlanSession::datesRecalculated, this, redraw);
@@ -109,6 +110,9 @@ void GanttWindow::build() {
   }
   links->addStretch(1);
   controls->addStretch(1);
+  pageCountLabel_ = new QLabel(this);
+  pageCountLabel_->setObjectName("PageCountLabel");
+  controls->addWidget(pageCountLabel_);
   controls->addWidget(new QLabel("Time Scale:", this));
   for (auto [name, text, hint, step] : {std::tuple{"ScaleDown", "<<", "Make Chart Days Narrower", -1},
                                         std::tuple{"ScaleUp", ">>", "Spread Chart Days Wider", 1}}) {
@@ -119,6 +123,7 @@ void GanttWindow::build() {
     connect(button, &QPushButton::clicked, this, [this, step = step] { changeScale(step); });
     controls->addWidget(button);
   }
+  addOutputButtons(*controls);
   layout->addLayout(links);
   layout->addLayout(controls);
 
@@ -198,6 +203,16 @@ void GanttWindow::followSelectedTask(int row) {
     const int spare = plan.taskCount - rows;
     if (spare > 0) vertical_->setValue(std::clamp(row - 1, 0, spare) * vertical_->maximum() / spare);
   }
+  // A start out of sight is brought to about a third of the way across.
+  const dates::DayNumber latest = gantt::LatestLateFinish(plan);
+  const int ppd = std::max(1, plan.ganttScale);
+  const int days = chart_->width() / ppd;
+  const int start = plan.tasks.earlyStart[row] - plan.projectStart;
+  if (plan.projectStart < latest && (start < now.scrollDays || start >= now.scrollDays + days)) {
+    const long long position =
+        static_cast<long long>(horizontal_->maximum()) * (start - days / 3) / (latest - plan.projectStart);
+    horizontal_->setValue(static_cast<int>(std::clamp<long long>(position, 0, horizontal_->maximum())));
+  }
   chart_->update();
 }
 
@@ -206,6 +221,11 @@ void GanttWindow::paintChart(QPainter& painter) {
   const auto layout = gantt::LayoutGantt(session_.plan(), view(), options(), session_.state().colours,
                                          session_.state().dateFormat, canvas);
   gantt::DrawGantt(layout, canvas);
+}
+
+void GanttWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  schedulePageCount();
 }
 
 void GanttWindow::closeEvent(QCloseEvent* event) {

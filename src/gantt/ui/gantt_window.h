@@ -2,7 +2,9 @@
 #include <QWidget>
 
 #include "gantt/chart_layout.h"
+#include "gantt/gantt_pages.h"
 
+class QBoxLayout;
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -30,18 +32,34 @@ class GanttWindow : public QWidget {
   gantt::ChartOptions options() const;
   // The task row under a point of the chart, 0 for none.
   int rowAt(const QPoint& pos) const;
+  // "%d printed pages": what Print would take on the paper it would use.
+  QLabel* pageCountLabel() const { return pageCountLabel_; }
+
+ public slots:
+  // Recalculates, then prints every page of the chart (or writes them to a PDF file).
+  void print();
+  // Recalculates, then puts the visible chart on the clipboard as a bitmap and as SVG.
+  void copyToClipboard();
 
  signals:
   // The user closed the window: the main window's Gantt button is released.
   void closedByUser();
+  // "Restore all windows to default positions" was pressed.
+  void defaultWindowsRequested();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
   friend class GanttChart;
   void build();
+  void addOutputButtons(QBoxLayout& row);
+  // Counting measures on a printer's paper, so it follows the redraws, never within one.
+  void schedulePageCount();
+  void countPages();
+  gantt::PrintOptions printOptions();
   void updateRanges();
   void changeScale(int step);
   // Keeps the selected task in view while "Auto Position Chart" is ticked.
@@ -53,4 +71,6 @@ class GanttWindow : public QWidget {
   QScrollBar* vertical_ = nullptr;
   QScrollBar* horizontal_ = nullptr;
   QLabel* marginLabel_ = nullptr;
+  QLabel* pageCountLabel_ = nullptr;
+  bool pageCountDue_ = false;
 };
