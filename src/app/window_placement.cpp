@@ -52,8 +52,8 @@ void StoreBounds(SettingValues& settings, PlacedWindow window, const WindowBound
 WindowBounds DefaultBounds(PlacedWindow window, int mainStartWidth, int mainStartHeight) {
   switch (window) {
     case PlacedWindow::Main: return {31, 40, mainStartWidth, mainStartHeight};
-    // Room for the chart's two rows of controls and a dozen bars.
-    case PlacedWindow::Gantt: return {301, 410, 720, 330};
+    // Room for the chart's two rows of controls in full and a dozen bars.
+    case PlacedWindow::Gantt: return {301, 410, 920, 330};
     case PlacedWindow::Pert: return {159, 247, 579, 263};
   }
   return {};

@@ -167,7 +167,7 @@ class WindowSettingsTest : public QObject {
     QCOMPARE(p.main.geometry().topLeft(), QPoint(std::clamp(31, screen.left(), screen.right() + 1 - width), 40));
     QCOMPARE(p.main.geometry().width(), width);
     const QRect gantt = p.main.ganttWindow()->geometry();
-    QCOMPARE(gantt.size(), QSize(720, std::min(330, screen.height())));
+    QCOMPARE(gantt.size(), QSize(std::min(920, screen.width()), std::min(330, screen.height())));
     QVERIFY(screen.contains(gantt));
     QCOMPARE(p.main.pertWindow()->geometry(), QRect(159, 247, 579, 263));
 

@@ -1,14 +1,17 @@
 #pragma once
 #include <QRect>
+#include <map>
 #include <optional>
+#include <string>
 
 class QAction;
 class QWidget;
 
 namespace app::ui {
 
-// While a row is being defined the Gantt window shows beside the insert panel;
-// afterwards it goes back to where and how it was.
+// While a row is being defined the Gantt window shows beside the insert panel, with the
+// links of the selected task and row numbers, following the selection; afterwards it
+// goes back to where and how it was.
 class GanttArrangement {
  public:
   // Saves the window's place, state and button (once per opening) and shows it right of `beside`.
@@ -21,6 +24,7 @@ class GanttArrangement {
     Qt::WindowStates state;
     QRect geometry;
     bool buttonPressed = false;
+    std::map<std::string, bool> boxes;  // ticked or not, by the check box's name
   };
   std::optional<Saved> saved_;
 };

@@ -50,7 +50,7 @@ GanttWindow::GanttWindow(app::ui::PlanSession& session, QWidget* parent)
   setWindowTitle("Quorvel Pro - Gantt Chart: ");
   setToolTip("You may move or re-size this window");
   build();
-  resize(700, 320);
+  resize(920, 330);
   auto redraw = [this] {
     updateRanges();
     chart_->update();
@@ -105,8 +105,9 @@ void GanttWindow::build() {
         box("ShowDeps")->setChecked(false);
       }
       if (name == "AutoPosition" && on) followSelectedTask(session_.currentTask());
-      chart_->update();
     });
+    // Ticked by the user or by the insert panel's arrangement, the chart follows.
+    connect(check, &QCheckBox::toggled, this, [this] { chart_->update(); });
   }
   links->addStretch(1);
   controls->addStretch(1);
