@@ -2,17 +2,20 @@
 
 #include <algorithm>
 #include <limits>
+#include <new>
 
 namespace resources {
 
 ResourceUsage::ResourceUsage()
-    : use_(static_cast<size_t>(Days) * ResourceRows, 0),
+    : use_(static_cast<int32_t*>(std::calloc(static_cast<size_t>(Days) * ResourceRows, sizeof(int32_t)))),
       firstWritten_(ResourceRows, Days),
       lastWritten_(ResourceRows, -1),
       resourceOverLimit_(ResourceRows, 0),
       dayOverLimit_(Days, 0),
       dailyCost_(Days, 0),
-      cumulativeCost_(Days, 0) {}
+      cumulativeCost_(Days, 0) {
+  if (!use_) throw std::bad_alloc();
+}
 
 int32_t ResourceUsage::Use(int resource, int day) const {
   if (resource < 0 || resource >= ResourceRows || day < 0 || day >= Days) return 0;
@@ -34,7 +37,7 @@ void ResourceUsage::Clear() {
   // range of days the plan covered then.
   for (int r = 0; r < ResourceRows; ++r) {
     if (lastWritten_[r] >= firstWritten_[r]) {
-      int32_t* row = use_.data() + static_cast<size_t>(r) * Days;
+      int32_t* row = use_.get() + static_cast<size_t>(r) * Days;
       std::fill(row + firstWritten_[r], row + lastWritten_[r] + 1, 0);
     }
     firstWritten_[r] = Days;

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "dates/day_number.h"
@@ -37,7 +39,12 @@ class ResourceUsage {
   void Finish();
 
  private:
-  std::vector<int32_t> use_;                         // resource-major
+  struct FreeMemory {
+    void operator()(int32_t* p) const { std::free(p); }
+  };
+  // Resource-major. Taken zeroed from the system, so a small plan never touches the
+  // pages of days and resources it does not use.
+  std::unique_ptr<int32_t[], FreeMemory> use_;
   std::vector<int16_t> firstWritten_, lastWritten_;  // per resource: days that may be non-zero
   std::vector<uint8_t> resourceOverLimit_, dayOverLimit_;
   bool anyOverLimit_ = false;
