@@ -109,7 +109,7 @@ gfx::Font BoxFont(int unit, const gfx::Canvas& metrics) {
   while (low < high) {
     const int mid = (low + high + 1) / 2;
     font.size = mid;
-    if (metrics.TextHeight(font, "Wj") <= unit + 1) {
+    if (metrics.TextHeight(font, "Wj") <= unit) {
       low = mid;
     } else {
       high = mid - 1;

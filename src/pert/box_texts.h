@@ -38,7 +38,7 @@ BoxTexts TextsOfTask(const model::ProjectData& plan, int task, const TextChoices
 // The legend box: what each place of a box holds.
 BoxTexts LegendTexts();
 
-// The chart font for a box unit of `unit` pixels: the largest Arial whose line fits the unit.
+// The chart font for a box unit of `unit` pixels: the largest Arial whose line is no higher than the unit.
 gfx::Font BoxFont(int unit, const gfx::Canvas& metrics);
 
 }  // namespace pert

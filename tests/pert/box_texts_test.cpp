@@ -87,9 +87,9 @@ TEST(BoxTextsTest, FontLineFitsTheUnit) {
   for (int unit : {1, 2, 8, 13, 32, 400}) {
     const gfx::Font font = pert::BoxFont(unit, metrics);
     EXPECT_GE(font.size, 1);
-    EXPECT_TRUE(font.size == 1 || metrics.TextHeight(font, "Wj") <= unit + 1) << unit;
+    EXPECT_TRUE(font.size == 1 || metrics.TextHeight(font, "Wj") <= unit) << unit;
     gfx::Font larger = font;
     ++larger.size;
-    EXPECT_GT(metrics.TextHeight(larger, "Wj"), unit + 1) << unit;
+    EXPECT_GT(metrics.TextHeight(larger, "Wj"), unit) << unit;
   }
 }
