@@ -40,7 +40,7 @@ void DrawNetwork(const NetworkLayout& layout, gfx::Canvas& canvas) {
   if (layout.output == Output::Screen) {
     canvas.FillRect({0, 0, layout.width, layout.height - 1});
     canvas.SetPenColour(SlotOutline);
-    for (const gfx::Rect& slot : layout.slots) canvas.Rectangle(slot);
+    for (const gfx::Rect& slot : layout.cellSlots) canvas.Rectangle(slot);
   } else if (layout.output == Output::Picture) {
     canvas.FillRect({0, 0, layout.width, layout.height});
   }

@@ -164,7 +164,7 @@ NetworkLayout LayoutNetwork(const model::ProjectData& plan, const NetworkView& v
     const int columns = VisibleColumns(layout.width, s);
     for (int i = 0; i <= rows + 1; ++i) {
       for (int j = 0; j <= columns + 1; ++j)
-        layout.slots.push_back({15 * s * j - 12 * s, 6 * s * i - 3 * s, 15 * s * j, 6 * s * i});
+        layout.cellSlots.push_back({15 * s * j - 12 * s, 6 * s * i - 3 * s, 15 * s * j, 6 * s * i});
     }
   }
   layout.legend.at = view.legendAt;

@@ -107,7 +107,7 @@ struct NetworkLayout {
   int unit = DefaultScale;
   Output output = Output::Screen;
   gfx::Font font;
-  std::vector<gfx::Rect> slots;  // the screen's cell grid
+  std::vector<gfx::Rect> cellSlots;  // the screen's cell grid
   NetworkBox legend;
   std::vector<NetworkBox> boxes;
   std::vector<NetworkArrow> arrows;

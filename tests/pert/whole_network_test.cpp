@@ -34,5 +34,5 @@ TEST(WholeNetworkTest, EveryBoxInsideAndTheLegendBelowThem) {
   EXPECT_LE(legend.bottom, layout.height);
   // The last column's box ends three units from the right edge.
   EXPECT_EQ(layout.width, 15 * 13 * 4 + 3 * 13);
-  EXPECT_TRUE(layout.slots.empty());
+  EXPECT_TRUE(layout.cellSlots.empty());
 }

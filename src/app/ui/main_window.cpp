@@ -320,6 +320,10 @@ void MainWindow::setChartWindows(QWidget* gantt, QWidget* pert) {
     gantt_->setVisible(on);
     if (on) gantt_->raise();
   });
+  connect(builtAction("PertButton", action("PertButton")->isEnabled()), &QAction::toggled, pert_, [this](bool on) {
+    pert_->setVisible(on);
+    if (on) pert_->raise();
+  });
 }
 
 app::ui::StringGrid* MainWindow::taskGrid() const { return taskGridPanel_->grid(); }

@@ -1,7 +1,281 @@
 #include "pert/ui/pert_window.h"
 
-PertWindow::PertWindow(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint) {
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <string_view>
+#include <tuple>
+
+#include "app/ui/plan_session.h"
+#include "app/ui/prompter.h"
+#include "gfx/qt/qt_canvas.h"
+#include "pert/chart_cells.h"
+#include "pert/network_drawing.h"
+#include "style/colour_items.h"
+
+namespace {
+
+constexpr const char* AutoAlignQuestion = "You are about to move the positions of the boxes.";
+constexpr const char* AutoAlignCaption = "Please Confirm";
+constexpr int SmallestScale = 2;
+
+QString ColourName(style::Colour c) { return QColor(style::RedOf(c), style::GreenOf(c), style::BlueOf(c)).name(); }
+
+}  // namespace
+
+// The drawing surface: paints the network and turns presses into task selection.
+class PertChart : public QWidget {
+ public:
+  explicit PertChart(PertWindow& window) : QWidget(&window), window_(window) {
+    setObjectName("PertImage");
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setMinimumSize(200, 120);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    window_.paintChart(painter);
+  }
+  void mousePressEvent(QMouseEvent* event) override {
+    const int task = window_.taskAt(event->position().toPoint());
+    if (task >= 1) window_.session_.goToTask(task);
+  }
+  void resizeEvent(QResizeEvent* event) override {
+    QWidget::resizeEvent(event);
+    window_.updateRanges();
+  }
+
+ private:
+  PertWindow& window_;
+};
+
+PertWindow::PertWindow(app::ui::PlanSession& session, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), session_(session) {
   setObjectName("PertWindow");
   setWindowTitle("Quorvel Pro - Pert Chart: ");
+  build();
   resize(579, 263);
+  connect(&session_, &app::ui::PlanSession::planChanged, this, &PertWindow::placeLater);
+  connect(&session_, &app::ui::PlanSession::datesRecalculated, this, &PertWindow::placeLater);
+  connect(&session_, &app::ui::PlanSession::fileStateChanged, this, &PertWindow::placeLater);
+  connect(&session_, &app::ui::PlanSession::coloursChanged, this, [this] {
+    updateLabelColours();
+    chart_->update();
+  });
+  connect(&session_, &app::ui::PlanSession::dateFormatChanged, chart_, qOverload<>(&QWidget::update));
+  connect(&session_, &app::ui::PlanSession::currentTaskChanged, this, &PertWindow::followSelectedTask);
+}
+
+void PertWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  placeBoxes();
+}
+
+void PertWindow::build() {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(2, 2, 2, 2);
+  layout->setSpacing(2);
+  // The user may make the window smaller than its controls; the chart matters more.
+  layout->setSizeConstraint(QLayout::SetNoConstraint);
+  auto* links = new QHBoxLayout;
+  auto* controls = new QHBoxLayout;
+  links->setSpacing(6);
+  controls->setSpacing(6);
+  struct Box {
+    const char* name;
+    const char* text;
+    bool checked;
+  };
+  const Box boxes[] = {
+      {"ShowCritical", "Critical this colr", false},   {"Showdeps", "All Dependencies", true},
+      {"CritDepOnly", "Critical Dependencies", false}, {"SelTaskDeps", "Selected task deps", false},
+      {"ShowRowNumbers", "Row Numbers", false},        {"AutoPosition", "Auto Position Chart", true},
+  };
+  for (const Box& b : boxes) {
+    auto* check = new QCheckBox(b.text, this);
+    check->setObjectName(b.name);
+    check->setChecked(b.checked);
+    const std::string_view n = b.name;
+    (n == "ShowCritical" || n == "ShowRowNumbers" || n == "AutoPosition" ? controls : links)->addWidget(check);
+    if (n == "ShowCritical") {
+      marginLabel_ = new QLabel("Marginal this colr", this);
+      marginLabel_->setObjectName("MarginLabel");
+      controls->addWidget(marginLabel_);
+    }
+    connect(check, &QCheckBox::clicked, this, [this, name = std::string(b.name)](bool on) {
+      // "All Dependencies" and the two narrower kinds exclude one another.
+      if (on && name == "Showdeps") {
+        box("CritDepOnly")->setChecked(false);
+        box("SelTaskDeps")->setChecked(false);
+      } else if (on && (name == "CritDepOnly" || name == "SelTaskDeps")) {
+        box("Showdeps")->setChecked(false);
+      }
+      if (name == "AutoPosition" && on) followSelectedTask(session_.currentTask());
+      chart_->update();
+    });
+  }
+  auto* autoPert = new QPushButton("Auto Align Pert Nodes", this);
+  autoPert->setObjectName("AutoPert");
+  // The question waits until the click has returned.
+  connect(autoPert, &QPushButton::clicked, this, [this] { QTimer::singleShot(0, this, &PertWindow::autoAlign); });
+  links->addWidget(autoPert);
+  links->addStretch(1);
+  controls->addStretch(1);
+  controls->addWidget(new QLabel("Scale:", this));
+  for (auto [name, text, hint, step] : {std::tuple{"ScaleDown", "<<", "Make Chart Boxes Smaller", -1},
+                                        std::tuple{"ScaleUp", ">>", "Make Chart Boxes Bigger", 1}}) {
+    auto* button = new QPushButton(text, this);
+    button->setObjectName(name);
+    button->setToolTip(hint);
+    button->setFixedWidth(button->fontMetrics().horizontalAdvance(">>") + 16);
+    connect(button, &QPushButton::clicked, this, [this, step = step] { changeScale(step); });
+    controls->addWidget(button);
+  }
+  layout->addLayout(links);
+  layout->addLayout(controls);
+
+  auto* grid = new QGridLayout;
+  grid->setSpacing(0);
+  chart_ = new PertChart(*this);
+  vertical_ = new QScrollBar(Qt::Vertical, this);
+  vertical_->setObjectName("PertVert");
+  horizontal_ = new QScrollBar(Qt::Horizontal, this);
+  horizontal_->setObjectName("PertHoriz");
+  grid->addWidget(chart_, 0, 0);
+  grid->addWidget(vertical_, 0, 1);
+  grid->addWidget(horizontal_, 1, 0);
+  layout->addLayout(grid, 1);
+  for (QScrollBar* bar : {vertical_, horizontal_})
+    connect(bar, &QScrollBar::valueChanged, chart_, qOverload<>(&QWidget::update));
+  updateLabelColours();
+}
+
+void PertWindow::updateLabelColours() {
+  const style::ColourTable& colours = session_.state().colours;
+  box("ShowCritical")->setStyleSheet("color: " + ColourName(colours.Get(style::ColourCritical)));
+  marginLabel_->setStyleSheet("color: " + ColourName(colours.Get(style::ColourMarginal)));
+}
+
+QCheckBox* PertWindow::box(const char* name) const { return findChild<QCheckBox*>(name); }
+
+pert::NetworkOptions PertWindow::options() const {
+  pert::NetworkOptions options;
+  options.showCritical = box("ShowCritical")->isChecked();
+  options.allLinks = box("Showdeps")->isChecked();
+  options.criticalLinksOnly = box("CritDepOnly")->isChecked();
+  options.selectedTaskLinks = box("SelTaskDeps")->isChecked();
+  options.showRowNumbers = box("ShowRowNumbers")->isChecked();
+  options.calendarFloat = session_.choices().floatCalendarDays;
+  options.selectedRow = session_.currentTask();
+  return options;
+}
+
+pert::NetworkView PertWindow::view() const {
+  return pert::ScreenView(chart_->width(), chart_->height(), session_.plan().pertScale, vertical_->value(),
+                          horizontal_->value());
+}
+
+int PertWindow::taskAt(const QPoint& pos) const {
+  const pert::NetworkView now = view();
+  return pert::TaskInCell(session_.plan(), pert::ScreenCellAt({pos.x(), pos.y()}, now.unit), now.rowOffset,
+                          now.columnOffset);
+}
+
+void PertWindow::placeLater() {
+  if (placing_) return;
+  placing_ = true;
+  QTimer::singleShot(0, this, &PertWindow::placeBoxes);
+}
+
+void PertWindow::placeBoxes() {
+  placing_ = false;
+  // Boxes are placed as they are drawn, so the levels are those of the calculation before.
+  if (!isVisible()) return;
+  // Placement fills in cells the plan lacks, as a calculation fills in dates: it belongs
+  // to the edit that left the task unplaced, so it is no step of its own.
+  placement_ = pert::PlaceBoxes(session_.plan());
+  pert::ApplyPlacement(session_.plan(), placement_);
+  updateRanges();
+  chart_->update();
+}
+
+void PertWindow::updateRanges() {
+  vertical_->setMaximum(placement_.largestRow);
+  horizontal_->setMaximum(placement_.largestColumn);
+  const int unit = pert::UnitOfScale(session_.plan().pertScale);
+  vertical_->setPageStep(std::max(1, pert::VisibleRows(chart_->height(), unit)));
+  horizontal_->setPageStep(std::max(1, pert::VisibleColumns(chart_->width(), unit)));
+}
+
+void PertWindow::changeScale(int step) {
+  const int scale = std::clamp(session_.plan().pertScale, 1, pert::MaxUnit);
+  const int wanted = step < 0 ? (scale > SmallestScale ? scale - 1 : scale) : std::min(scale + 1, pert::MaxUnit);
+  if (wanted == session_.plan().pertScale) return;
+  session_.edit("Pert Scale", [wanted](model::ProjectData& plan) {
+    plan.pertScale = wanted;
+    return true;
+  });
+  updateRanges();
+  vertical_->setFocus();
+}
+
+void PertWindow::autoAlign() {
+  const auto answer =
+      session_.prompter().ask(AutoAlignQuestion, AutoAlignCaption, app::ui::Prompter::Ok | app::ui::Prompter::Cancel,
+                              app::ui::Prompter::Warning);
+  if (answer != app::ui::Prompter::Ok) return;
+  // The levels come from a fresh calculation.
+  session_.recalculate();
+  session_.edit("Auto Align Pert Nodes",
+                [](model::ProjectData& plan) { return pert::ApplyPlacement(plan, pert::AutoAlign(plan)); });
+  placeBoxes();
+}
+
+void PertWindow::followSelectedTask(int row) {
+  const model::ProjectData& plan = session_.plan();
+  if (!box("AutoPosition")->isChecked() || row < 1 || row > plan.taskCount || model::IsHeader(plan.tasks.flags[row])) {
+    chart_->update();
+    return;
+  }
+  const pert::GridCell cell = pert::CellOfPosition(plan.tasks.pertPosition[row]);
+  const int unit = pert::UnitOfScale(plan.pertScale);
+  const int columnsShown = chart_->width() / (15 * unit - 1);
+  const int rowsShown = chart_->height() / (6 * unit);
+  const int hOff = horizontal_->value();
+  const int vOff = vertical_->value();
+  if (cell.column <= hOff || cell.column > hOff + columnsShown)
+    horizontal_->setValue(std::max(0, cell.column - columnsShown / 2 - 1));
+  if (cell.row <= vOff || cell.row > vOff + rowsShown) vertical_->setValue(std::max(0, cell.row - rowsShown / 2 - 1));
+  chart_->update();
+}
+
+void PertWindow::paintChart(QPainter& painter) {
+  gfx::QtCanvas canvas(painter);
+  const auto layout = pert::LayoutNetwork(session_.plan(), view(), options(), session_.state().colours,
+                                          session_.state().dateFormat, canvas);
+  pert::DrawNetwork(layout, canvas);
+}
+
+void PertWindow::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  emit closedByUser();
+}
+
+void PertWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F9) {
+    session_.recalculate();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
