@@ -23,16 +23,8 @@ std::optional<std::string> DrawPdf(const model::ProjectData& plan, const pert::P
                                    const style::ColourTable& colours, const dates::DateFormat& format, int& pageCount) {
   return gfx::DrawA4PortraitPdf(
       PrinterDotsPerInch, "Quorvel Pert Chart: " + plan.projectName, [&](gfx::Canvas& canvas, int width, int height) {
-        const gfx::Paper paper{width, height};
-        const pert::NetworkOptions options;
-        const pert::PertPageGrid grid = pert::CountPertPages(placement, plan.pertScale, paper, canvas);
-        const auto pages =
-            pert::LayoutPertPages(plan, grid, paper, options, gantt::DefaultHeaderLines(plan, format), canvas);
-        for (const pert::PertPage& page : pages) {
-          if (page.number > 1) canvas.NewPage();
-          pert::DrawPertPage(plan, grid, page, paper, options, colours, format, canvas);
-        }
-        pageCount = grid.PageCount();
+        pageCount = pert::DrawPertPrintout(plan, placement, {width, height}, pert::NetworkOptions{},
+                                           gantt::DefaultHeaderLines(plan, format), colours, format, canvas);
       });
 }
 

@@ -81,7 +81,7 @@ NetworkBox BoxOfTask(const model::ProjectData& plan, int task, gfx::Point at, co
   }
   if (view.output == Output::Screen) {
     box.textColour = floatColour;
-    if (task == options.selectedRow) box.fill = SelectedFill;
+    if (task == options.selectedRow && !view.forCopy) box.fill = SelectedFill;
     if (task == options.pickedUp) box.pen.colour = box.textColour = PickedUpGrey;
     if ((t.flags[task] & model::FlagEmphasized) != 0) box.pen.width = 2;
   } else {
@@ -159,7 +159,7 @@ NetworkLayout LayoutNetwork(const model::ProjectData& plan, const NetworkView& v
   layout.font = BoxFont(layout.unit, metrics);
   const int s = layout.unit;
 
-  if (view.output == Output::Screen) {
+  if (view.output == Output::Screen && !view.forCopy) {
     const int rows = VisibleRows(layout.height, s);
     const int columns = VisibleColumns(layout.width, s);
     for (int i = 0; i <= rows + 1; ++i) {

@@ -74,7 +74,8 @@ struct NetworkView {
   int columnOffset = 0;
   gfx::Point origin;
   Output output = Output::Screen;
-  int pageRows = 0;  // Paper: cells 1..pageRows down and 1..pageColumns across
+  bool forCopy = false;  // Screen: the window's picture for the clipboard, without cell grid or selection
+  int pageRows = 0;      // Paper: cells 1..pageRows down and 1..pageColumns across
   int pageColumns = 0;
   gfx::Point legendAt;  // where the legend box stands
 };

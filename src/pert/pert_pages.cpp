@@ -116,4 +116,16 @@ void DrawPertPage(const model::ProjectData& plan, const PertPageGrid& grid, cons
   for (const gfx::PageText& text : page.header) canvas.TextOut(text.at, text.text);
 }
 
+int DrawPertPrintout(const model::ProjectData& plan, const Placement& placement, const gfx::Paper& paper,
+                     const NetworkOptions& options, const std::vector<std::string>& headerLines,
+                     const style::ColourTable& colours, const dates::DateFormat& format, gfx::Canvas& canvas) {
+  const PertPageGrid grid = CountPertPages(placement, plan.pertScale, paper, canvas);
+  const std::vector<PertPage> pages = LayoutPertPages(plan, grid, paper, options, headerLines, canvas);
+  for (const PertPage& page : pages) {
+    if (page.number > 1) canvas.NewPage();
+    DrawPertPage(plan, grid, page, paper, options, colours, format, canvas);
+  }
+  return static_cast<int>(pages.size());
+}
+
 }  // namespace pert

@@ -54,4 +54,10 @@ void DrawPertPage(const model::ProjectData& plan, const PertPageGrid& grid, cons
                   const gfx::Paper& paper, const NetworkOptions& options, const style::ColourTable& colours,
                   const dates::DateFormat& format, gfx::Canvas& canvas);
 
+// The whole printout on a canvas with pages of `paper`, a new page before each but the
+// first; returns the pages drawn.
+int DrawPertPrintout(const model::ProjectData& plan, const Placement& placement, const gfx::Paper& paper,
+                     const NetworkOptions& options, const std::vector<std::string>& headerLines,
+                     const style::ColourTable& colours, const dates::DateFormat& format, gfx::Canvas& canvas);
+
 }  // namespace pert

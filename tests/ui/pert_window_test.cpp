@@ -2,8 +2,15 @@
 // laid out again by "Auto Align Pert Nodes", scaled and scrolled by its controls, and a
 // click on a box selects its task.
 #include <QCheckBox>
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMimeData>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "pert/box_positions.h"
@@ -37,6 +44,25 @@ struct Networked : Program {
     return {15 * s * col - 6 * s, 6 * s * row - 2 * s};
   }
 };
+
+// The pages of a PDF as pdfinfo counts them, or -1.
+int PdfPages(const QString& path) {
+  QProcess tool;
+  tool.start("pdfinfo", {path});
+  if (!tool.waitForFinished(30000) || tool.exitCode() != 0) return -1;
+  for (const QString& line : QString::fromUtf8(tool.readAllStandardOutput()).split('\n'))
+    if (line.startsWith("Pages:")) return line.mid(6).trimmed().toInt();
+  return -1;
+}
+
+// quorvel-cli's PDF of a plan at a scale: its own count and the pages pdfinfo finds.
+std::pair<int, int> CommandLinePdf(const QString& plan, int scale, const QString& pdf) {
+  QProcess tool;
+  tool.start(QUORVEL_CLI_PATH, {"pert", plan, "-o", pdf, "--scale", QString::number(scale)});
+  if (!tool.waitForFinished(60000) || tool.exitCode() != 0) return {-1, -1};
+  const QString out = QString::fromUtf8(tool.readAllStandardOutput());
+  return {out.section(' ', 0, 0).toInt(), PdfPages(pdf)};
+}
 
 }  // namespace
 
@@ -149,6 +175,69 @@ class PertWindowTest : public QObject {
     QVERIFY(all->isChecked());
     QVERIFY(!critical->isChecked());
     QVERIFY(!selected->isChecked());
+  }
+
+  void pageCountMatchesTheCommandLinePdfAndThePrintout() {
+    QTemporaryDir dir;
+    const QString plan = dir.filePath("house.QVL");
+    QVERIFY(QFile::copy(QUORVEL_SAMPLE_PLAN, plan));
+    Program p;
+    QVERIFY(p.main.session().openPlan(plan));
+    p.tick();
+    auto* window = static_cast<PertWindow*>(p.main.pertWindow());
+    p.main.action("PertButton")->trigger();
+    p.tick();
+    auto* label = window->findChild<QLabel*>("PageLab");
+    for (int larger = 0; larger < 3; ++larger) {
+      const int scale = p.plan.pertScale;
+      QCOMPARE(label->text(), QString::number(window->pageCount()));
+      const auto [counted, pages] = CommandLinePdf(plan, scale, dir.filePath("cli.pdf"));
+      QCOMPARE(counted, window->pageCount());
+      QCOMPARE(pages, window->pageCount());
+      for (int k = 0; k < 8; ++k) QTest::mouseClick(window->findChild<QPushButton*>("ScaleUp"), Qt::LeftButton);
+    }
+    QVERIFY(window->pageCount() > 1);
+
+    // With no printer the printout goes to a PDF file of as many pages.
+    const QString printed = dir.filePath("printed.pdf");
+    p.chooser.queue(printed);
+    window->findChild<QAction*>("PrintPertChart1")->trigger();
+    p.tick();
+    QCOMPARE(PdfPages(printed), window->pageCount());
+  }
+
+  void copiesTheWholeDiagramAndTheShownPartWithoutGridOrSelection() {
+    Networked p;
+    p.main.session().goToTask(2);
+    p.tick();
+    p.pert->findChild<QAction*>("CopyPertDiagramtoClipboardasVectorGraphic1")->trigger();
+    p.tick();
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(data && data->hasFormat("image/svg+xml"));
+    const QByteArray svg = data->data("image/svg+xml");
+    QVERIFY(svg.contains("Task Name or Description"));
+    QVERIFY(svg.contains(">L<") || svg.contains("L "));
+
+    auto cyanAndSilver = [](const QImage& image) {
+      int cyan = 0, silver = 0;
+      for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+          const QColor c = image.pixelColor(x, y);
+          cyan += c == QColor(0, 255, 255);
+          silver += c == QColor(192, 192, 192);
+        }
+      return std::pair{cyan, silver};
+    };
+    const auto [screenCyan, screenSilver] = cyanAndSilver(p.pert->chart()->grab().toImage());
+    QVERIFY(screenCyan > 50 && screenSilver > 50);
+    p.pert->findChild<QAction*>("CopyPertDiagramtoClipboardasBitmapGraphic1")->trigger();
+    p.tick();
+    const QImage copied = QGuiApplication::clipboard()->image();
+    QCOMPARE(copied.size(), p.pert->chart()->size());
+    const auto [copiedCyan, copiedSilver] = cyanAndSilver(copied);
+    QCOMPARE(copiedCyan, 0);
+    // A stray pixel of smoothed text may come out silver; the slots' outlines would be hundreds.
+    QVERIFY2(copiedSilver * 20 < screenSilver, qPrintable(QString::number(copiedSilver)));
   }
 
   void selectingATaskOutOfViewScrollsTheChartToIt() {

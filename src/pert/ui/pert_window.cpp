@@ -1,11 +1,16 @@
 #include "pert/ui/pert_window.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
@@ -16,11 +21,17 @@
 #include <string_view>
 #include <tuple>
 
+#include "app/ui/page_printing.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/prompter.h"
+#include "gantt/gantt_pages.h"
+#include "gfx/qt/picture_files.h"
+#include "gfx/qt/picture_targets.h"
 #include "gfx/qt/qt_canvas.h"
 #include "pert/chart_cells.h"
 #include "pert/network_drawing.h"
+#include "pert/pert_pages.h"
+#include "pert/whole_network.h"
 #include "style/colour_items.h"
 
 namespace {
@@ -132,7 +143,12 @@ void PertWindow::build() {
   links->addWidget(autoPert);
   links->addStretch(1);
   controls->addStretch(1);
-  controls->addWidget(new QLabel("Scale:", this));
+  pageLabel_ = new QLabel("no", this);
+  pageLabel_->setObjectName("PageLab");
+  controls->addWidget(pageLabel_);
+  auto* scaleLabel = new QLabel("printed pages   Scale:", this);
+  scaleLabel->setObjectName("Scale");
+  controls->addWidget(scaleLabel);
   for (auto [name, text, hint, step] : {std::tuple{"ScaleDown", "<<", "Make Chart Boxes Smaller", -1},
                                         std::tuple{"ScaleUp", ">>", "Make Chart Boxes Bigger", 1}}) {
     auto* button = new QPushButton(text, this);
@@ -144,6 +160,7 @@ void PertWindow::build() {
   }
   layout->addLayout(links);
   layout->addLayout(controls);
+  buildMenus(*layout);
 
   auto* grid = new QGridLayout;
   grid->setSpacing(0);
@@ -165,6 +182,24 @@ void PertWindow::updateLabelColours() {
   const style::ColourTable& colours = session_.state().colours;
   box("ShowCritical")->setStyleSheet("color: " + ColourName(colours.Get(style::ColourCritical)));
   marginLabel_->setStyleSheet("color: " + ColourName(colours.Get(style::ColourMarginal)));
+}
+
+void PertWindow::buildMenus(QVBoxLayout& layout) {
+  auto* bar = new QMenuBar(this);
+  QMenu* file = bar->addMenu("&File");
+  QAction* print = file->addAction("Print Pert Chart");
+  print->setObjectName("PrintPertChart1");
+  print->setToolTip("Print Chart to selected printer");
+  QMenu* edit = bar->addMenu("&Edit");
+  QAction* whole = edit->addAction("Copy Whole Pert Diagram to Clipboard as Vector Graphic");
+  whole->setObjectName("CopyPertDiagramtoClipboardasVectorGraphic1");
+  QAction* shown = edit->addAction("Copy Displayed Portion of Pert Diagram to Clipboard as Bitmap Graphic");
+  shown->setObjectName("CopyPertDiagramtoClipboardasBitmapGraphic1");
+  // Dialogs and the clipboard wait until the menu has closed.
+  connect(print, &QAction::triggered, this, [this] { QTimer::singleShot(0, this, &PertWindow::print); });
+  connect(whole, &QAction::triggered, this, [this] { QTimer::singleShot(0, this, &PertWindow::copyWholeDiagram); });
+  connect(shown, &QAction::triggered, this, [this] { QTimer::singleShot(0, this, &PertWindow::copyShownPart); });
+  layout.setMenuBar(bar);
 }
 
 QCheckBox* PertWindow::box(const char* name) const { return findChild<QCheckBox*>(name); }
@@ -207,6 +242,7 @@ void PertWindow::placeBoxes() {
   placement_ = pert::PlaceBoxes(session_.plan());
   pert::ApplyPlacement(session_.plan(), placement_);
   updateRanges();
+  countPages();
   chart_->update();
 }
 
@@ -227,6 +263,7 @@ void PertWindow::changeScale(int step) {
     return true;
   });
   updateRanges();
+  countPages();
   vertical_->setFocus();
 }
 
@@ -278,4 +315,62 @@ void PertWindow::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QWidget::keyPressEvent(event);
+}
+
+void PertWindow::countPages() {
+  app::ui::MeasurePaper(session_, [this](gfx::Canvas& metrics, int width, int height) {
+    pageCount_ = pert::CountPertPages(placement_, session_.plan().pertScale, {width, height}, metrics).PageCount();
+  });
+  pageLabel_->setText(QString::number(pageCount_));
+}
+
+void PertWindow::print() {
+  session_.recalculate();
+  placeBoxes();
+  const model::ProjectData& plan = session_.plan();
+  const QString title = "Quorvel Pert Chart: " + QString::fromStdString(plan.projectName);
+  const pert::NetworkOptions chosen = options();
+  app::ui::PrintPages(session_, this, title, [&](gfx::Canvas& canvas, int width, int height) {
+    pert::DrawPertPrintout(plan, placement_, {width, height}, chosen,
+                           gantt::DefaultHeaderLines(plan, session_.state().dateFormat), session_.state().colours,
+                           session_.state().dateFormat, canvas);
+  });
+}
+
+QByteArray PertWindow::wholeDiagramSvg() const {
+  const model::ProjectData& plan = session_.plan();
+  const pert::NetworkView view = pert::WholeNetworkView(placement_);
+  const pert::NetworkOptions chosen = options();
+  const auto bytes =
+      gfx::DrawSvg(view.width, view.height, "Quorvel Pert Chart: " + plan.projectName, [&](gfx::Canvas& canvas) {
+        pert::DrawNetwork(
+            pert::LayoutNetwork(plan, view, chosen, session_.state().colours, session_.state().dateFormat, canvas),
+            canvas);
+      });
+  return bytes ? QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size())) : QByteArray();
+}
+
+QImage PertWindow::shownPart() const {
+  QImage image = gfx::NewImage(std::max(1, chart_->width()), std::max(1, chart_->height()));
+  pert::NetworkView view = this->view();
+  view.forCopy = true;
+  gfx::QtCanvas canvas(image);
+  pert::DrawNetwork(pert::LayoutNetwork(session_.plan(), view, options(), session_.state().colours,
+                                        session_.state().dateFormat, canvas),
+                    canvas);
+  canvas.Finish();
+  return image;
+}
+
+void PertWindow::copyWholeDiagram() {
+  // The picture shows the boxes as last drawn: no calculation runs first.
+  auto* data = new QMimeData;
+  data->setData("image/svg+xml", wholeDiagramSvg());
+  QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void PertWindow::copyShownPart() {
+  session_.recalculate();
+  placeBoxes();
+  QGuiApplication::clipboard()->setImage(shownPart());
 }

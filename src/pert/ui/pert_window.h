@@ -4,9 +4,12 @@
 #include "pert/box_positions.h"
 #include "pert/network_layout.h"
 
+class QByteArray;
 class QCheckBox;
+class QImage;
 class QLabel;
 class QScrollBar;
+class QVBoxLayout;
 
 namespace app::ui {
 class PlanSession;
@@ -30,6 +33,12 @@ class PertWindow : public QWidget {
   pert::NetworkOptions options() const;
   // The task whose box is under a point of the chart, 0 for an empty cell.
   int taskAt(const QPoint& pos) const;
+  // The sheets a printout takes now, as the window shows them.
+  int pageCount() const { return pageCount_; }
+  // The pictures the window copies to the clipboard: the whole diagram as SVG, and the
+  // part shown without its cell grid and selection.
+  QByteArray wholeDiagramSvg() const;
+  QImage shownPart() const;
 
  signals:
   // The user closed the window: the main window's PERT button is released.
@@ -43,6 +52,7 @@ class PertWindow : public QWidget {
  private:
   friend class PertChart;
   void build();
+  void buildMenus(QVBoxLayout& layout);
   // Places the boxes of unplaced tasks, after the change that asked for it has returned.
   void placeLater();
   void placeBoxes();
@@ -53,6 +63,10 @@ class PertWindow : public QWidget {
   // Keeps the selected task in view while "Auto Position Chart" is ticked.
   void followSelectedTask(int row);
   void paintChart(QPainter& painter);
+  void countPages();
+  void print();
+  void copyWholeDiagram();
+  void copyShownPart();
   // "Critical this colr" and "Marginal this colr" are written in the colours they name.
   void updateLabelColours();
 
@@ -61,6 +75,8 @@ class PertWindow : public QWidget {
   QScrollBar* vertical_ = nullptr;
   QScrollBar* horizontal_ = nullptr;
   QLabel* marginLabel_ = nullptr;
+  QLabel* pageLabel_ = nullptr;
+  int pageCount_ = 0;
   pert::Placement placement_;
   bool placing_ = false;
 };
