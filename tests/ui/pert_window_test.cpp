@@ -6,15 +6,19 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QUndoStack>
 #include <QtTest>
 
 #include "pert/box_positions.h"
 #include "pert/chart_cells.h"
+#include "pert/ui/pert_chart_editing.h"
 #include "pert/ui/pert_window.h"
 #include "support/program_fixture.h"
 
@@ -29,7 +33,7 @@ struct Networked : Program {
     tick();
     pert = static_cast<PertWindow*>(main.pertWindow());
     main.action("PertButton")->trigger();
-    pert->resize(700, 400);
+    pert->resize(1300, 500);  // every box in view
     tick();
   }
   PertWindow* pert = nullptr;
@@ -42,6 +46,31 @@ struct Networked : Program {
     const int col = cell.column - view.columnOffset;
     const int row = cell.row - view.rowOffset;
     return {15 * s * col - 6 * s, 6 * s * row - 2 * s};
+  }
+  // The middle of a window cell, counted from 1 on screen.
+  QPoint cellCentre(int row, int column) const {
+    const int s = pert->view().unit;
+    return {15 * s * column - 6 * s, 6 * s * row - 2 * s};
+  }
+  // A right click at `at`, then a click on the pop-up menu's item; false when the item is disabled.
+  bool chooseFromMenu(QPoint at, const char* item) {
+    QTest::mouseClick(pert->chart(), Qt::RightButton, {}, at);
+    tick();
+    QMenu* menu = pert->editing().menu();
+    QAction* action = pert->editing().action(item);
+    const bool enabled = action->isEnabled();
+    if (menu->isVisible() && enabled) {
+      QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    } else {
+      menu->hide();
+      if (enabled) action->trigger();
+    }
+    tick();
+    return enabled;
+  }
+  void leftClick(QPoint at) {
+    QTest::mouseClick(pert->chart(), Qt::LeftButton, {}, at);
+    tick();
   }
 };
 
@@ -238,6 +267,130 @@ class PertWindowTest : public QObject {
     QCOMPARE(copiedCyan, 0);
     // A stray pixel of smoothed text may come out silver; the slots' outlines would be hundreds.
     QVERIFY2(copiedSilver * 20 < screenSilver, qPrintable(QString::number(copiedSilver)));
+  }
+
+  void aBoxPickedUpIsPutDownOnAnEmptyCell() {
+    Networked p;
+    const int steps = p.main.session().undoStack().count();
+    QVERIFY(!p.chooseFromMenu(p.cellCentre(5, 5), "PickUpThisTask1"));  // an empty cell
+    QVERIFY(p.chooseFromMenu(p.boxCentre(10), "PickUpThisTask1"));
+    QCOMPARE(p.pert->editing().pickedUp(), 10);
+    // An occupied cell keeps the box in hand; an empty one takes it.
+    p.leftClick(p.boxCentre(4));
+    QCOMPARE(p.pert->editing().pickedUp(), 10);
+    p.leftClick(p.cellCentre(5, 5));
+    QCOMPARE(p.pert->editing().pickedUp(), 0);
+    QCOMPARE(p.cellOf(10), (pert::GridCell{5, 5}));
+    QCOMPARE(p.main.session().undoStack().count(), steps + 1);
+    p.main.session().undo();
+    p.tick();
+    QCOMPARE(p.cellOf(10), (pert::GridCell{4, 3}));
+  }
+
+  void aTaskAddedInAnEmptyCellStandsThereAndJoinsThePlan() {
+    Networked p;
+    QVERIFY(!p.chooseFromMenu(p.boxCentre(3), "AddNewTask1"));
+    QVERIFY(p.chooseFromMenu(p.cellCentre(5, 5), "AddNewTask1"));
+    QCOMPARE(p.plan.taskCount, 13);
+    QCOMPARE(p.cellOf(13), (pert::GridCell{5, 5}));
+    QCOMPARE(p.main.session().currentTask(), 13);
+    QVERIFY(p.grid().rowCount() > 13);
+    // One step takes the task and its cell back.
+    p.main.session().undo();
+    p.tick();
+    QCOMPARE(p.plan.taskCount, 12);
+  }
+
+  void aLinkDrawnFromBoxToBoxJoinsThePlanAndMovesTheDates() {
+    Networked p;
+    // Task 12 (after task 1) becomes a precedent of task 3.
+    const dates::DayNumber before = p.plan.tasks.earlyStart[3];
+    p.plan.tasks.duration[12] = 9;
+    p.main.session().recalculate();
+    p.tick();
+    QVERIFY(p.chooseFromMenu(p.boxCentre(3), "AddPrecedentLink1"));
+    QCOMPARE(p.pert->editing().pendingPrecedentTarget(), 3);
+    // The pending task itself keeps the link pending.
+    p.leftClick(p.boxCentre(3));
+    QCOMPARE(p.pert->editing().pendingPrecedentTarget(), 3);
+    p.leftClick(p.boxCentre(12));
+    QCOMPARE(p.pert->editing().pendingPrecedentTarget(), 0);
+    QVERIFY(p.hasLink(3, 12));
+    const int link = p.plan.linkCount;
+    QCOMPARE(p.plan.links.lagFS[link], 0);
+    QCOMPARE(p.plan.links.lagSS[link], model::LagUnused);
+    QCOMPARE(p.plan.links.linkClass[link], model::LinkClassRegular);
+    QVERIFY(p.tickUntil([&] { return p.plan.tasks.earlyStart[3] > before; }));
+
+    // Drawn the other way, from a dependent source.
+    QVERIFY(p.chooseFromMenu(p.boxCentre(11), "AddDependentLink1"));
+    p.leftClick(p.boxCentre(5));
+    QVERIFY(p.hasLink(5, 11));
+  }
+
+  void refusedLinksChangeNothing() {
+    struct Case {
+      const char* name;
+      int pending;
+      const char* item;
+      int clicked;
+      const char* message;
+    };
+    const Case cases[] = {
+        {"a precedent that already follows the task", 1, "AddPrecedentLink1", 8,
+         "This link would create circular dependencies"},
+        {"a dependent that already leads to the task", 8, "AddDependentLink1", 1,
+         "This link would create circular dependencies"},
+        {"already linked", 2, "AddPrecedentLink1", 1, "These tasks are already linked"},
+        {"already linked the other way", 1, "AddPrecedentLink1", 2, "These tasks are already linked"},
+    };
+    for (const Case& c : cases) {
+      Networked p;
+      const model::LinkTable links = p.plan.links;
+      const int count = p.plan.linkCount;
+      QVERIFY(p.chooseFromMenu(p.boxCentre(c.pending), c.item));
+      p.leftClick(p.boxCentre(c.clicked));
+      QVERIFY2(!p.prompter.asked.isEmpty(), c.name);
+      QCOMPARE(p.prompter.asked.last().text, QString(c.message));
+      QCOMPARE(p.prompter.asked.last().caption, QString("Sorry"));
+      QCOMPARE(p.plan.linkCount, count);
+      QVERIFY2(p.plan.links == links, c.name);
+      QCOMPARE(p.pert->editing().pendingPrecedentTarget() + p.pert->editing().pendingDependentSource(), 0);
+    }
+  }
+
+  void aClickOnAnEmptyCellDropsAPendingLink() {
+    Networked p;
+    const int count = p.plan.linkCount;
+    QVERIFY(p.chooseFromMenu(p.boxCentre(4), "AddDependentLink1"));
+    QVERIFY(!p.chooseFromMenu(p.boxCentre(5), "AddDependentLink1"));  // one pending action at a time
+    p.leftClick(p.cellCentre(5, 5));
+    QCOMPARE(p.pert->editing().pendingDependentSource(), 0);
+    QCOMPARE(p.plan.linkCount, count);
+    QVERIFY(p.prompter.asked.isEmpty());
+  }
+
+  void nameAndDurationEditsChangeTheCurrentTask() {
+    Networked p;
+    p.leftClick(p.boxCentre(6));
+    auto* name = p.pert->findChild<QLineEdit*>("PertTaskName");
+    auto* duration = p.pert->findChild<QLineEdit*>("PertDuration");
+    QCOMPARE(name->text(), QString("F"));
+    QCOMPARE(duration->text(), QString("1"));
+    const int steps = p.main.session().undoStack().count();
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClicks(name, "Roof");
+    QCOMPARE(QString::fromStdString(p.plan.tasks.name[6]), QString("Roof"));
+    QCOMPARE(p.main.session().undoStack().count(), steps + 1);
+    duration->setFocus();
+    duration->selectAll();
+    QTest::keyClicks(duration, "12ab");
+    QCOMPARE(p.plan.tasks.duration[6], 12);
+    QVERIFY(p.tickUntil([&] { return p.plan.tasks.earlyFinish[6] - p.plan.tasks.earlyStart[6] >= 12; }));
+    duration->selectAll();
+    QTest::keyClick(duration, Qt::Key_Delete);
+    QCOMPARE(p.plan.tasks.duration[6], 0);
   }
 
   void selectingATaskOutOfViewScrollsTheChartToIt() {

@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -24,13 +25,18 @@
 #include "app/ui/page_printing.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/prompter.h"
+#include "editing/go_back_history.h"
+#include "editing/integer_reader.h"
 #include "gantt/gantt_pages.h"
 #include "gfx/qt/picture_files.h"
 #include "gfx/qt/picture_targets.h"
 #include "gfx/qt/qt_canvas.h"
+#include "model/project_data.h"
+#include "model/text_encoding.h"
 #include "pert/chart_cells.h"
 #include "pert/network_drawing.h"
 #include "pert/pert_pages.h"
+#include "pert/ui/pert_chart_editing.h"
 #include "pert/whole_network.h"
 #include "style/colour_items.h"
 
@@ -39,6 +45,10 @@ namespace {
 constexpr const char* AutoAlignQuestion = "You are about to move the positions of the boxes.";
 constexpr const char* AutoAlignCaption = "Please Confirm";
 constexpr int SmallestScale = 2;
+// Keystrokes in one of the two edits merge into one step per task and edit, apart from
+// the keys the grid and panels use.
+constexpr int EditKeyBase = 3 << 27;
+int EditKey(int row, int edit) { return EditKeyBase + row * 2 + edit; }
 
 QString ColourName(style::Colour c) { return QColor(style::RedOf(c), style::GreenOf(c), style::BlueOf(c)).name(); }
 
@@ -51,6 +61,7 @@ class PertChart : public QWidget {
     setObjectName("PertImage");
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setMinimumSize(200, 120);
+    setMouseTracking(true);
   }
 
  protected:
@@ -59,9 +70,12 @@ class PertChart : public QWidget {
     window_.paintChart(painter);
   }
   void mousePressEvent(QMouseEvent* event) override {
-    const int task = window_.taskAt(event->position().toPoint());
-    if (task >= 1) window_.session_.goToTask(task);
+    window_.editing_->press(event->position().toPoint(), event->button(), event->globalPosition().toPoint());
   }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::LeftButton) window_.editing_->leftClick();
+  }
+  void mouseMoveEvent(QMouseEvent* event) override { window_.editing_->mouseMoved(event->position().toPoint()); }
   void resizeEvent(QResizeEvent* event) override {
     QWidget::resizeEvent(event);
     window_.updateRanges();
@@ -76,6 +90,7 @@ PertWindow::PertWindow(app::ui::PlanSession& session, QWidget* parent)
   setObjectName("PertWindow");
   setWindowTitle("Quorvel Pro - Pert Chart: ");
   build();
+  editing_ = new PertChartEditing(session_, *this);
   resize(579, 263);
   connect(&session_, &app::ui::PlanSession::planChanged, this, &PertWindow::placeLater);
   connect(&session_, &app::ui::PlanSession::datesRecalculated, this, &PertWindow::placeLater);
@@ -86,6 +101,8 @@ PertWindow::PertWindow(app::ui::PlanSession& session, QWidget* parent)
   });
   connect(&session_, &app::ui::PlanSession::dateFormatChanged, chart_, qOverload<>(&QWidget::update));
   connect(&session_, &app::ui::PlanSession::currentTaskChanged, this, &PertWindow::followSelectedTask);
+  connect(&session_, &app::ui::PlanSession::currentTaskChanged, this, [this] { showCurrentTask(true); });
+  connect(&session_, &app::ui::PlanSession::planChanged, this, [this] { showCurrentTask(false); });
 }
 
 void PertWindow::showEvent(QShowEvent* event) {
@@ -99,8 +116,10 @@ void PertWindow::build() {
   layout->setSpacing(2);
   // The user may make the window smaller than its controls; the chart matters more.
   layout->setSizeConstraint(QLayout::SetNoConstraint);
+  auto* task = new QHBoxLayout;
   auto* links = new QHBoxLayout;
   auto* controls = new QHBoxLayout;
+  buildTaskEdits(*task);
   links->setSpacing(6);
   controls->setSpacing(6);
   struct Box {
@@ -158,6 +177,7 @@ void PertWindow::build() {
     connect(button, &QPushButton::clicked, this, [this, step = step] { changeScale(step); });
     controls->addWidget(button);
   }
+  layout->addLayout(task);
   layout->addLayout(links);
   layout->addLayout(controls);
   buildMenus(*layout);
@@ -182,6 +202,62 @@ void PertWindow::updateLabelColours() {
   const style::ColourTable& colours = session_.state().colours;
   box("ShowCritical")->setStyleSheet("color: " + ColourName(colours.Get(style::ColourCritical)));
   marginLabel_->setStyleSheet("color: " + ColourName(colours.Get(style::ColourMarginal)));
+}
+
+void PertWindow::buildTaskEdits(QHBoxLayout& row) {
+  taskName_ = new QLineEdit(this);
+  taskName_->setObjectName("PertTaskName");
+  taskName_->setToolTip("You may change this task name");
+  duration_ = new QLineEdit(this);
+  duration_->setObjectName("PertDuration");
+  duration_->setToolTip("You may change this task duration");
+  duration_->setMaximumWidth(duration_->fontMetrics().horizontalAdvance("0000000") + 12);
+  auto* hint = new QLabel("Right-Click on a node to add or edit", this);
+  hint->setObjectName("Label3");
+  hint->setStyleSheet("color: blue");
+  row.addWidget(new QLabel("Task Name:", this));
+  row.addWidget(taskName_, 1);
+  row.addWidget(new QLabel("Duration", this));
+  row.addWidget(duration_);
+  row.addWidget(hint);
+  connect(taskName_, &QLineEdit::textEdited, this, [this](const QString& text) {
+    const int current = session_.currentTask();
+    const std::string name = model::FitToField(text.toStdString(), model::TaskNameWidth);
+    if (current < 1 || current > session_.plan().taskCount || session_.plan().tasks.name[current] == name) return;
+    session_.edit(
+        "Task Name",
+        [current, name](model::ProjectData& plan) {
+          plan.tasks.name[current] = name;
+          return true;
+        },
+        EditKey(current, 0));
+  });
+  connect(duration_, &QLineEdit::textEdited, this, [this](const QString& text) {
+    const int current = session_.currentTask();
+    const int32_t days = editing::ReadInteger(text.toStdString());
+    if (current < 1 || current > session_.plan().taskCount || session_.plan().tasks.duration[current] == days) return;
+    session_.edit(
+        "Duration",
+        [current, days](model::ProjectData& plan) {
+          plan.tasks.duration[current] = days;
+          plan.recalcNeeded = 1;
+          return true;
+        },
+        EditKey(current, 1));
+    session_.session().refresh.Request(editing::DeferredRefresh::AfterPause);
+  });
+  for (QLineEdit* edit : {taskName_, duration_})
+    connect(edit, &QLineEdit::editingFinished, this, [this] { session_.endMerge(); });
+}
+
+void PertWindow::showCurrentTask(bool anotherTask) {
+  const model::ProjectData& plan = session_.plan();
+  const int current = session_.currentTask();
+  const bool real = current >= 1 && current <= plan.taskCount;
+  // What the user is typing for this task stays as typed.
+  auto typing = [anotherTask](const QLineEdit* edit) { return !anotherTask && edit->hasFocus() && edit->isModified(); };
+  if (!typing(taskName_)) taskName_->setText(real ? QString::fromStdString(plan.tasks.name[current]) : QString());
+  if (!typing(duration_)) duration_->setText(real ? QString::number(plan.tasks.duration[current]) : QString());
 }
 
 void PertWindow::buildMenus(QVBoxLayout& layout) {
@@ -299,9 +375,12 @@ void PertWindow::followSelectedTask(int row) {
 
 void PertWindow::paintChart(QPainter& painter) {
   gfx::QtCanvas canvas(painter);
-  const auto layout = pert::LayoutNetwork(session_.plan(), view(), options(), session_.state().colours,
+  pert::NetworkOptions chosen = options();
+  chosen.pickedUp = editing_->pickedUp();
+  const auto layout = pert::LayoutNetwork(session_.plan(), view(), chosen, session_.state().colours,
                                           session_.state().dateFormat, canvas);
   pert::DrawNetwork(layout, canvas);
+  editing_->drawOverlay(canvas);
 }
 
 void PertWindow::closeEvent(QCloseEvent* event) {

@@ -6,6 +6,9 @@
 
 class QByteArray;
 class QCheckBox;
+class QHBoxLayout;
+class QLineEdit;
+class PertChartEditing;
 class QImage;
 class QLabel;
 class QScrollBar;
@@ -18,7 +21,8 @@ class PlanSession;
 // The PERT chart window: the plan as a network of boxes on a grid of cells, with its
 // check boxes, scale buttons, automatic layout and scroll bars. While the window shows,
 // unplaced tasks get their cells when the plan changes, before the chart is drawn; a click on a box selects that
-// task in the task grid. Shown and hidden, never destroyed until exit.
+// task in the task grid, and the chart edits the plan (see PertChartEditing). Shown and
+// hidden, never destroyed until exit.
 class PertWindow : public QWidget {
   Q_OBJECT
  public:
@@ -28,6 +32,7 @@ class PertWindow : public QWidget {
   QScrollBar* verticalBar() const { return vertical_; }
   QScrollBar* horizontalBar() const { return horizontal_; }
   QCheckBox* box(const char* name) const;
+  PertChartEditing& editing() const { return *editing_; }
   // What the chart shows now.
   pert::NetworkView view() const;
   pert::NetworkOptions options() const;
@@ -53,6 +58,10 @@ class PertWindow : public QWidget {
   friend class PertChart;
   void build();
   void buildMenus(QVBoxLayout& layout);
+  void buildTaskEdits(QHBoxLayout& row);
+  // The name and duration of the task grid's current row, in the two edits; `anotherTask`
+  // when the current row itself changed.
+  void showCurrentTask(bool anotherTask);
   // Places the boxes of unplaced tasks, after the change that asked for it has returned.
   void placeLater();
   void placeBoxes();
@@ -76,6 +85,9 @@ class PertWindow : public QWidget {
   QScrollBar* horizontal_ = nullptr;
   QLabel* marginLabel_ = nullptr;
   QLabel* pageLabel_ = nullptr;
+  QLineEdit* taskName_ = nullptr;
+  QLineEdit* duration_ = nullptr;
+  PertChartEditing* editing_ = nullptr;
   int pageCount_ = 0;
   pert::Placement placement_;
   bool placing_ = false;
