@@ -1,5 +1,7 @@
 #include "gantt/chart_drawing.h"
 
+#include "gfx/link_arrow.h"
+
 namespace gantt {
 
 using gfx::BrushStyle;
@@ -90,11 +92,7 @@ void DrawBar(const Layout& layout, const TaskBar& bar, gfx::Canvas& canvas) {
 
 void DrawArrow(const LinkArrow& arrow, gfx::Canvas& canvas) {
   canvas.SetPen({arrow.colour, arrow.width, gfx::PenStyle::Solid});
-  canvas.Line(arrow.tip, arrow.tail);
-  canvas.Line(arrow.tip, arrow.barbs[0]);
-  canvas.Line(arrow.tip, arrow.barbs[1]);
-  canvas.SetBrushStyle(BrushStyle::Clear);
-  canvas.Ellipse({arrow.tail.x - 3, arrow.tail.y - 3, arrow.tail.x + 3, arrow.tail.y + 3});
+  gfx::DrawArrow(canvas, {arrow.tail, arrow.tip, {arrow.barbs[0], arrow.barbs[1]}});
 }
 
 void DrawLegend(const Layout& layout, gfx::Canvas& canvas) {

@@ -1,9 +1,9 @@
 #include "gantt/chart_layout.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 
+#include "gfx/link_arrow.h"
 #include "model/link_rules.h"
 #include "model/task_flags.h"
 
@@ -97,22 +97,12 @@ TaskBar LayOutRow(const model::ProjectData& plan, int row, int baseLine, const C
 }  // namespace
 
 LinkArrow ArrowBetween(Point tail, Point tip) {
+  const gfx::Arrow shape = gfx::ArrowBetween(tail, tip);
   LinkArrow arrow;
-  arrow.tail = tail;
-  arrow.tip = tip;
-  float angle;
-  if (tail.x == tip.x) {
-    angle = tail.y < tip.y ? 1.5707964f : 4.712389f;
-  } else {
-    angle = std::atan(static_cast<float>(tail.y - tip.y) / static_cast<float>(tail.x - tip.x));
-  }
-  // The barbs point back along the shaft, toward the tail.
-  const float toward = tip.x < tail.x ? 10.0f : -10.0f;
-  const float sides[2] = {angle + 0.5f, angle - 0.5f};
-  for (int k = 0; k < 2; ++k) {
-    arrow.barbs[k] = {static_cast<int>(tip.x + toward * std::cos(sides[k])),
-                      static_cast<int>(tip.y + toward * std::sin(sides[k]))};
-  }
+  arrow.tail = shape.tail;
+  arrow.tip = shape.tip;
+  arrow.barbs[0] = shape.barbs[0];
+  arrow.barbs[1] = shape.barbs[1];
   return arrow;
 }
 

@@ -6,6 +6,7 @@
 
 #include "gantt/chart_drawing.h"
 #include "gantt/chart_window.h"
+#include "gfx/link_arrow.h"
 #include "model/link_rules.h"
 #include "model/task_flags.h"
 
@@ -16,11 +17,8 @@ using gfx::BrushStyle;
 using gfx::Point;
 using gfx::Rect;
 
-gfx::Font ReportFont() { return {"Courier New", 8, false, false, gfx::Black}; }
 gfx::Font PrinterBarFont() { return {"Arial", 8, false, false, gfx::Black}; }
 gfx::Font PrinterDateFont() { return {"Arial", 7, false, false, gfx::Black}; }
-gfx::Font ReportHeaderFont() { return {"Arial", 9, true, false, gfx::Black}; }
-gfx::Font ReportFooterFont() { return {"Arial", 7, false, false, gfx::Black}; }
 
 namespace {
 
@@ -35,7 +33,8 @@ struct Geometry {
 };
 
 Geometry Measure(const gfx::Canvas& metrics) {
-  return {std::max(1, metrics.TextHeight(ReportFont(), "Wj") + 2), std::max(1, metrics.TextWidth(ReportFont(), "M"))};
+  const gfx::ReportUnits units = gfx::MeasureReportUnits(metrics);
+  return {units.lineHeight, units.charWidth};
 }
 
 int TaskCount(const model::ProjectData& plan) { return std::clamp(plan.taskCount, 0, model::MaxTasks); }
@@ -67,13 +66,6 @@ class PageColumns {
 std::string RowLabel(const model::ProjectData& plan, int row, bool showRowNumbers) {
   const std::string& name = plan.tasks.name[row];
   return showRowNumbers ? "[" + std::to_string(row) + "] " + name + " " : name + " ";
-}
-
-// The first `count` bytes of text, moved back to the start of a character.
-size_t CharacterBoundary(const std::string& text, size_t count) {
-  if (count >= text.size()) return text.size();
-  while (count > 0 && (static_cast<unsigned char>(text[count]) & 0xC0) == 0x80) --count;
-  return count;
 }
 
 }  // namespace
@@ -124,15 +116,7 @@ std::vector<GanttPage> LayoutGanttPages(const model::ProjectData& plan, const Pa
   const int tasks = TaskCount(plan);
   const int total = grid.PageCount();
 
-  std::vector<PageText> header;
-  const int t = metrics.TextHeight(ReportHeaderFont(), "Wj");
-  for (size_t k = 0; k < headerLines.size() && k < 5; ++k) {
-    const std::string& line = headerLines[k];
-    const size_t cut = CharacterBoundary(line, 8);
-    const int y = static_cast<int>(k) * t + 10;
-    header.push_back({{2 * u, y}, line.substr(0, cut)});
-    if (cut < line.size()) header.push_back({{15 * u, y}, line.substr(cut, CharacterBoundary(line, cut + 256) - cut)});
-  }
+  const std::vector<PageText> header = gfx::HeaderTexts(headerLines, u, metrics);
 
   int number = 0;
   for (int a = 0; a < grid.across; ++a) {
@@ -284,11 +268,7 @@ class PageDrawer {
       for (const LinkEnds& ends : EndsOfLink(plan_, n)) {
         const LinkArrow arrow = ArrowBetween({X(ends.from) + 2, tailY}, {X(ends.to) + 2, tipY});
         canvas_.SetPen(pen);
-        canvas_.Line(arrow.tip, arrow.tail);
-        canvas_.Line(arrow.tip, arrow.barbs[0]);
-        canvas_.Line(arrow.tip, arrow.barbs[1]);
-        canvas_.SetBrushStyle(BrushStyle::Clear);
-        canvas_.Ellipse({arrow.tail.x - 3, arrow.tail.y - 3, arrow.tail.x + 3, arrow.tail.y + 3});
+        gfx::DrawArrow(canvas_, {arrow.tail, arrow.tip, {arrow.barbs[0], arrow.barbs[1]}});
       }
     }
   }

@@ -6,6 +6,7 @@
 #include "dates/day_number.h"
 #include "gantt/chart_layout.h"
 #include "gfx/canvas.h"
+#include "gfx/report_page.h"
 #include "model/project_data.h"
 #include "style/colour_items.h"
 
@@ -13,18 +14,13 @@
 // and rows down, and the drawing of one page. All sizes are device pixels of the paper.
 namespace gantt {
 
-// Fonts keep their point size on paper, so that text is as large as on screen.
-gfx::Font ReportFont();      // sets the line and character units
+using gfx::ReportFont;
+using gfx::ReportFooterFont;
+using gfx::ReportHeaderFont;
 gfx::Font PrinterBarFont();  // row labels and the legend
 gfx::Font PrinterDateFont();
-gfx::Font ReportHeaderFont();
-gfx::Font ReportFooterFont();
 
-// The printable size of one sheet.
-struct Paper {
-  int width = 0;
-  int height = 0;
-};
+using Paper = gfx::Paper;
 
 // What the printout shows beyond the chart's own check boxes.
 struct PrintOptions {
@@ -53,10 +49,7 @@ PageGrid CountGanttPages(const model::ProjectData& plan, const Paper& paper, con
 // name written from its bar's start fits on the last page.
 PageGrid PrintGanttGrid(const model::ProjectData& plan, const Paper& paper, const gfx::Canvas& metrics);
 
-struct PageText {
-  gfx::Point at;
-  std::string text;
-};
+using PageText = gfx::PageText;
 
 // One sheet of the printout and what it holds.
 struct GanttPage {

@@ -22,10 +22,12 @@ ApplicationShell::ApplicationShell(SystemServices& system, Prompter& prompter, c
   mainWindow_ = std::make_unique<MainWindow>(*session_, arguments, startTick);
   if (dialogs) dialogs->setParentWidget(mainWindow_.get());
   ganttWindow_ = std::make_unique<GanttWindow>(*session_);
-  pertWindow_ = std::make_unique<PertWindow>();
+  pertWindow_ = std::make_unique<PertWindow>(*session_);
   mainWindow_->setChartWindows(ganttWindow_.get(), pertWindow_.get());
   QObject::connect(ganttWindow_.get(), &GanttWindow::closedByUser, mainWindow_.get(),
                    [main = mainWindow_.get()] { main->action("GanttButton")->setChecked(false); });
+  QObject::connect(pertWindow_.get(), &PertWindow::closedByUser, mainWindow_.get(),
+                   [main = mainWindow_.get()] { main->action("PertButton")->setChecked(false); });
 }
 
 // Chart windows go before the main window that refers to them, the session last.

@@ -323,6 +323,10 @@ void MainWindow::setChartWindows(GanttWindow* gantt, QWidget* pert) {
   });
   connect(builtAction("PrintGantt1"), &QAction::triggered, gantt_, &GanttWindow::print, Qt::QueuedConnection);
   connect(gantt_, &GanttWindow::defaultWindowsRequested, action("DefaultWindows"), &QAction::trigger);
+  connect(builtAction("PertButton", action("PertButton")->isEnabled()), &QAction::toggled, pert_, [this](bool on) {
+    pert_->setVisible(on);
+    if (on) pert_->raise();
+  });
 }
 
 app::ui::StringGrid* MainWindow::taskGrid() const { return taskGridPanel_->grid(); }

@@ -1,7 +1,455 @@
 #include "pert/ui/pert_window.h"
 
-PertWindow::PertWindow(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint) {
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <string_view>
+#include <tuple>
+
+#include "app/ui/page_printing.h"
+#include "app/ui/plan_session.h"
+#include "app/ui/prompter.h"
+#include "editing/go_back_history.h"
+#include "editing/integer_reader.h"
+#include "gantt/gantt_pages.h"
+#include "gfx/qt/picture_files.h"
+#include "gfx/qt/picture_targets.h"
+#include "gfx/qt/qt_canvas.h"
+#include "model/project_data.h"
+#include "model/text_encoding.h"
+#include "pert/chart_cells.h"
+#include "pert/network_drawing.h"
+#include "pert/pert_pages.h"
+#include "pert/ui/pert_chart_editing.h"
+#include "pert/whole_network.h"
+#include "style/colour_items.h"
+
+namespace {
+
+constexpr const char* AutoAlignQuestion = "You are about to move the positions of the boxes.";
+constexpr const char* AutoAlignCaption = "Please Confirm";
+constexpr int SmallestScale = 2;
+// Keystrokes in one of the two edits merge into one step per task and edit, apart from
+// the keys the grid and panels use.
+constexpr int EditKeyBase = 3 << 27;
+int EditKey(int row, int edit) { return EditKeyBase + row * 2 + edit; }
+
+QString ColourName(style::Colour c) { return QColor(style::RedOf(c), style::GreenOf(c), style::BlueOf(c)).name(); }
+
+}  // namespace
+
+// The drawing surface: paints the network and turns presses into task selection.
+class PertChart : public QWidget {
+ public:
+  explicit PertChart(PertWindow& window) : QWidget(&window), window_(window) {
+    setObjectName("PertImage");
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setMinimumSize(200, 120);
+    setMouseTracking(true);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    window_.paintChart(painter);
+  }
+  void mousePressEvent(QMouseEvent* event) override {
+    window_.editing_->press(event->position().toPoint(), event->button(), event->globalPosition().toPoint());
+  }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::LeftButton) window_.editing_->leftClick();
+  }
+  void mouseMoveEvent(QMouseEvent* event) override { window_.editing_->mouseMoved(event->position().toPoint()); }
+  void resizeEvent(QResizeEvent* event) override {
+    QWidget::resizeEvent(event);
+    window_.updateRanges();
+  }
+
+ private:
+  PertWindow& window_;
+};
+
+PertWindow::PertWindow(app::ui::PlanSession& session, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), session_(session) {
   setObjectName("PertWindow");
   setWindowTitle("Quorvel Pro - Pert Chart: ");
+  build();
+  editing_ = new PertChartEditing(session_, *this);
   resize(579, 263);
+  connect(&session_, &app::ui::PlanSession::planChanged, this, &PertWindow::placeLater);
+  connect(&session_, &app::ui::PlanSession::datesRecalculated, this, &PertWindow::placeLater);
+  connect(&session_, &app::ui::PlanSession::fileStateChanged, this, &PertWindow::placeLater);
+  connect(&session_, &app::ui::PlanSession::coloursChanged, this, [this] {
+    updateLabelColours();
+    chart_->update();
+  });
+  connect(&session_, &app::ui::PlanSession::dateFormatChanged, chart_, qOverload<>(&QWidget::update));
+  connect(&session_, &app::ui::PlanSession::currentTaskChanged, this, &PertWindow::followSelectedTask);
+  connect(&session_, &app::ui::PlanSession::currentTaskChanged, this, [this] { showCurrentTask(true); });
+  connect(&session_, &app::ui::PlanSession::planChanged, this, [this] { showCurrentTask(false); });
+}
+
+void PertWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  placeBoxes();
+}
+
+void PertWindow::build() {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(2, 2, 2, 2);
+  layout->setSpacing(2);
+  // The user may make the window smaller than its controls; the chart matters more.
+  layout->setSizeConstraint(QLayout::SetNoConstraint);
+  auto* task = new QHBoxLayout;
+  auto* links = new QHBoxLayout;
+  auto* controls = new QHBoxLayout;
+  buildTaskEdits(*task);
+  links->setSpacing(6);
+  controls->setSpacing(6);
+  struct Box {
+    const char* name;
+    const char* text;
+    bool checked;
+  };
+  const Box boxes[] = {
+      {"ShowCritical", "Critical this colr", false},   {"Showdeps", "All Dependencies", true},
+      {"CritDepOnly", "Critical Dependencies", false}, {"SelTaskDeps", "Selected task deps", false},
+      {"ShowRowNumbers", "Row Numbers", false},        {"AutoPosition", "Auto Position Chart", true},
+  };
+  for (const Box& b : boxes) {
+    auto* check = new QCheckBox(b.text, this);
+    check->setObjectName(b.name);
+    check->setChecked(b.checked);
+    const std::string_view n = b.name;
+    (n == "ShowCritical" || n == "ShowRowNumbers" || n == "AutoPosition" ? controls : links)->addWidget(check);
+    if (n == "ShowCritical") {
+      marginLabel_ = new QLabel("Marginal this colr", this);
+      marginLabel_->setObjectName("MarginLabel");
+      controls->addWidget(marginLabel_);
+    }
+    connect(check, &QCheckBox::clicked, this, [this, name = std::string(b.name)](bool on) {
+      // "All Dependencies" and the two narrower kinds exclude one another.
+      if (on && name == "Showdeps") {
+        box("CritDepOnly")->setChecked(false);
+        box("SelTaskDeps")->setChecked(false);
+      } else if (on && (name == "CritDepOnly" || name == "SelTaskDeps")) {
+        box("Showdeps")->setChecked(false);
+      }
+      if (name == "AutoPosition" && on) followSelectedTask(session_.currentTask());
+      chart_->update();
+    });
+  }
+  auto* autoPert = new QPushButton("Auto Align Pert Nodes", this);
+  autoPert->setObjectName("AutoPert");
+  // The question waits until the click has returned.
+  connect(autoPert, &QPushButton::clicked, this, [this] { QTimer::singleShot(0, this, &PertWindow::autoAlign); });
+  links->addWidget(autoPert);
+  links->addStretch(1);
+  controls->addStretch(1);
+  pageLabel_ = new QLabel("no", this);
+  pageLabel_->setObjectName("PageLab");
+  controls->addWidget(pageLabel_);
+  auto* scaleLabel = new QLabel("printed pages   Scale:", this);
+  scaleLabel->setObjectName("Scale");
+  controls->addWidget(scaleLabel);
+  for (auto [name, text, hint, step] : {std::tuple{"ScaleDown", "<<", "Make Chart Boxes Smaller", -1},
+                                        std::tuple{"ScaleUp", ">>", "Make Chart Boxes Bigger", 1}}) {
+    auto* button = new QPushButton(text, this);
+    button->setObjectName(name);
+    button->setToolTip(hint);
+    button->setFixedWidth(button->fontMetrics().horizontalAdvance(">>") + 16);
+    connect(button, &QPushButton::clicked, this, [this, step = step] { changeScale(step); });
+    controls->addWidget(button);
+  }
+  layout->addLayout(task);
+  layout->addLayout(links);
+  layout->addLayout(controls);
+  buildMenus(*layout);
+
+  auto* grid = new QGridLayout;
+  grid->setSpacing(0);
+  chart_ = new PertChart(*this);
+  vertical_ = new QScrollBar(Qt::Vertical, this);
+  vertical_->setObjectName("PertVert");
+  horizontal_ = new QScrollBar(Qt::Horizontal, this);
+  horizontal_->setObjectName("PertHoriz");
+  grid->addWidget(chart_, 0, 0);
+  grid->addWidget(vertical_, 0, 1);
+  grid->addWidget(horizontal_, 1, 0);
+  layout->addLayout(grid, 1);
+  for (QScrollBar* bar : {vertical_, horizontal_})
+    connect(bar, &QScrollBar::valueChanged, chart_, qOverload<>(&QWidget::update));
+  updateLabelColours();
+}
+
+void PertWindow::updateLabelColours() {
+  const style::ColourTable& colours = session_.state().colours;
+  box("ShowCritical")->setStyleSheet("color: " + ColourName(colours.Get(style::ColourCritical)));
+  marginLabel_->setStyleSheet("color: " + ColourName(colours.Get(style::ColourMarginal)));
+}
+
+void PertWindow::buildTaskEdits(QHBoxLayout& row) {
+  taskName_ = new QLineEdit(this);
+  taskName_->setObjectName("PertTaskName");
+  taskName_->setToolTip("You may change this task name");
+  duration_ = new QLineEdit(this);
+  duration_->setObjectName("PertDuration");
+  duration_->setToolTip("You may change this task duration");
+  duration_->setMaximumWidth(duration_->fontMetrics().horizontalAdvance("0000000") + 12);
+  auto* hint = new QLabel("Right-Click on a node to add or edit", this);
+  hint->setObjectName("Label3");
+  hint->setStyleSheet("color: blue");
+  row.addWidget(new QLabel("Task Name:", this));
+  row.addWidget(taskName_, 1);
+  row.addWidget(new QLabel("Duration", this));
+  row.addWidget(duration_);
+  row.addWidget(hint);
+  connect(taskName_, &QLineEdit::textEdited, this, [this](const QString& text) {
+    const int current = session_.currentTask();
+    const std::string name = model::FitToField(text.toStdString(), model::TaskNameWidth);
+    if (current < 1 || current > session_.plan().taskCount || session_.plan().tasks.name[current] == name) return;
+    session_.edit(
+        "Task Name",
+        [current, name](model::ProjectData& plan) {
+          plan.tasks.name[current] = name;
+          return true;
+        },
+        EditKey(current, 0));
+  });
+  connect(duration_, &QLineEdit::textEdited, this, [this](const QString& text) {
+    const int current = session_.currentTask();
+    const int32_t days = editing::ReadInteger(text.toStdString());
+    if (current < 1 || current > session_.plan().taskCount || session_.plan().tasks.duration[current] == days) return;
+    session_.edit(
+        "Duration",
+        [current, days](model::ProjectData& plan) {
+          plan.tasks.duration[current] = days;
+          plan.recalcNeeded = 1;
+          return true;
+        },
+        EditKey(current, 1));
+    session_.session().refresh.Request(editing::DeferredRefresh::AfterPause);
+  });
+  for (QLineEdit* edit : {taskName_, duration_})
+    connect(edit, &QLineEdit::editingFinished, this, [this] { session_.endMerge(); });
+}
+
+void PertWindow::showCurrentTask(bool anotherTask) {
+  const model::ProjectData& plan = session_.plan();
+  const int current = session_.currentTask();
+  const bool real = current >= 1 && current <= plan.taskCount;
+  // What the user is typing for this task stays as typed.
+  auto typing = [anotherTask](const QLineEdit* edit) { return !anotherTask && edit->hasFocus() && edit->isModified(); };
+  if (!typing(taskName_)) taskName_->setText(real ? QString::fromStdString(plan.tasks.name[current]) : QString());
+  if (!typing(duration_)) duration_->setText(real ? QString::number(plan.tasks.duration[current]) : QString());
+}
+
+void PertWindow::buildMenus(QVBoxLayout& layout) {
+  auto* bar = new QMenuBar(this);
+  QMenu* file = bar->addMenu("&File");
+  QAction* print = file->addAction("Print Pert Chart");
+  print->setObjectName("PrintPertChart1");
+  print->setToolTip("Print Chart to selected printer");
+  QMenu* edit = bar->addMenu("&Edit");
+  QAction* whole = edit->addAction("Copy Whole Pert Diagram to Clipboard as Vector Graphic");
+  whole->setObjectName("CopyPertDiagramtoClipboardasVectorGraphic1");
+  QAction* shown = edit->addAction("Copy Displayed Portion of Pert Diagram to Clipboard as Bitmap Graphic");
+  shown->setObjectName("CopyPertDiagramtoClipboardasBitmapGraphic1");
+  // Dialogs and the clipboard wait until the menu has closed.
+  connect(print, &QAction::triggered, this, [this] { QTimer::singleShot(0, this, &PertWindow::print); });
+  connect(whole, &QAction::triggered, this, [this] { QTimer::singleShot(0, this, &PertWindow::copyWholeDiagram); });
+  connect(shown, &QAction::triggered, this, [this] { QTimer::singleShot(0, this, &PertWindow::copyShownPart); });
+  layout.setMenuBar(bar);
+}
+
+QCheckBox* PertWindow::box(const char* name) const { return findChild<QCheckBox*>(name); }
+
+pert::NetworkOptions PertWindow::options() const {
+  pert::NetworkOptions options;
+  options.showCritical = box("ShowCritical")->isChecked();
+  options.allLinks = box("Showdeps")->isChecked();
+  options.criticalLinksOnly = box("CritDepOnly")->isChecked();
+  options.selectedTaskLinks = box("SelTaskDeps")->isChecked();
+  options.showRowNumbers = box("ShowRowNumbers")->isChecked();
+  options.calendarFloat = session_.choices().floatCalendarDays;
+  options.selectedRow = session_.currentTask();
+  return options;
+}
+
+pert::NetworkView PertWindow::view() const {
+  return pert::ScreenView(chart_->width(), chart_->height(), session_.plan().pertScale, vertical_->value(),
+                          horizontal_->value());
+}
+
+int PertWindow::taskAt(const QPoint& pos) const {
+  const pert::NetworkView now = view();
+  return pert::TaskInCell(session_.plan(), pert::ScreenCellAt({pos.x(), pos.y()}, now.unit), now.rowOffset,
+                          now.columnOffset);
+}
+
+void PertWindow::placeLater() {
+  if (placing_) return;
+  placing_ = true;
+  QTimer::singleShot(0, this, &PertWindow::placeBoxes);
+}
+
+void PertWindow::placeBoxes() {
+  placing_ = false;
+  // Boxes are placed as they are drawn, so the levels are those of the calculation before.
+  if (!isVisible()) return;
+  // Placement fills in cells the plan lacks, as a calculation fills in dates: it belongs
+  // to the edit that left the task unplaced, so it is no step of its own.
+  placement_ = pert::PlaceBoxes(session_.plan());
+  pert::ApplyPlacement(session_.plan(), placement_);
+  updateRanges();
+  countPages();
+  chart_->update();
+}
+
+void PertWindow::updateRanges() {
+  vertical_->setMaximum(placement_.largestRow);
+  horizontal_->setMaximum(placement_.largestColumn);
+  const int unit = pert::UnitOfScale(session_.plan().pertScale);
+  vertical_->setPageStep(std::max(1, pert::VisibleRows(chart_->height(), unit)));
+  horizontal_->setPageStep(std::max(1, pert::VisibleColumns(chart_->width(), unit)));
+}
+
+void PertWindow::changeScale(int step) {
+  const int scale = std::clamp(session_.plan().pertScale, 1, pert::MaxUnit);
+  const int wanted = step < 0 ? (scale > SmallestScale ? scale - 1 : scale) : std::min(scale + 1, pert::MaxUnit);
+  if (wanted == session_.plan().pertScale) return;
+  session_.edit("Pert Scale", [wanted](model::ProjectData& plan) {
+    plan.pertScale = wanted;
+    return true;
+  });
+  updateRanges();
+  countPages();
+  vertical_->setFocus();
+}
+
+void PertWindow::autoAlign() {
+  const auto answer =
+      session_.prompter().ask(AutoAlignQuestion, AutoAlignCaption, app::ui::Prompter::Ok | app::ui::Prompter::Cancel,
+                              app::ui::Prompter::Warning);
+  if (answer != app::ui::Prompter::Ok) return;
+  // The levels come from a fresh calculation.
+  session_.recalculate();
+  session_.edit("Auto Align Pert Nodes",
+                [](model::ProjectData& plan) { return pert::ApplyPlacement(plan, pert::AutoAlign(plan)); });
+  placeBoxes();
+}
+
+void PertWindow::followSelectedTask(int row) {
+  const model::ProjectData& plan = session_.plan();
+  if (!box("AutoPosition")->isChecked() || row < 1 || row > plan.taskCount || model::IsHeader(plan.tasks.flags[row])) {
+    chart_->update();
+    return;
+  }
+  const pert::GridCell cell = pert::CellOfPosition(plan.tasks.pertPosition[row]);
+  const int unit = pert::UnitOfScale(plan.pertScale);
+  const int columnsShown = chart_->width() / (15 * unit - 1);
+  const int rowsShown = chart_->height() / (6 * unit);
+  const int hOff = horizontal_->value();
+  const int vOff = vertical_->value();
+  if (cell.column <= hOff || cell.column > hOff + columnsShown)
+    horizontal_->setValue(std::max(0, cell.column - columnsShown / 2 - 1));
+  if (cell.row <= vOff || cell.row > vOff + rowsShown) vertical_->setValue(std::max(0, cell.row - rowsShown / 2 - 1));
+  chart_->update();
+}
+
+void PertWindow::paintChart(QPainter& painter) {
+  gfx::QtCanvas canvas(painter);
+  pert::NetworkOptions chosen = options();
+  chosen.pickedUp = editing_->pickedUp();
+  const auto layout = pert::LayoutNetwork(session_.plan(), view(), chosen, session_.state().colours,
+                                          session_.state().dateFormat, canvas);
+  pert::DrawNetwork(layout, canvas);
+  editing_->drawOverlay(canvas);
+}
+
+void PertWindow::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  emit closedByUser();
+}
+
+void PertWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F9) {
+    session_.recalculate();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void PertWindow::countPages() {
+  app::ui::MeasurePaper(session_, [this](gfx::Canvas& metrics, int width, int height) {
+    pageCount_ = pert::CountPertPages(placement_, session_.plan().pertScale, {width, height}, metrics).PageCount();
+  });
+  pageLabel_->setText(QString::number(pageCount_));
+}
+
+void PertWindow::print() {
+  session_.recalculate();
+  placeBoxes();
+  const model::ProjectData& plan = session_.plan();
+  const QString title = "Quorvel Pert Chart: " + QString::fromStdString(plan.projectName);
+  const pert::NetworkOptions chosen = options();
+  app::ui::PrintPages(session_, this, title, [&](gfx::Canvas& canvas, int width, int height) {
+    pert::DrawPertPrintout(plan, placement_, {width, height}, chosen,
+                           gantt::DefaultHeaderLines(plan, session_.state().dateFormat), session_.state().colours,
+                           session_.state().dateFormat, canvas);
+  });
+}
+
+QByteArray PertWindow::wholeDiagramSvg() const {
+  const model::ProjectData& plan = session_.plan();
+  const pert::NetworkView view = pert::WholeNetworkView(placement_);
+  const pert::NetworkOptions chosen = options();
+  const auto bytes =
+      gfx::DrawSvg(view.width, view.height, "Quorvel Pert Chart: " + plan.projectName, [&](gfx::Canvas& canvas) {
+        pert::DrawNetwork(
+            pert::LayoutNetwork(plan, view, chosen, session_.state().colours, session_.state().dateFormat, canvas),
+            canvas);
+      });
+  return bytes ? QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size())) : QByteArray();
+}
+
+QImage PertWindow::shownPart() const {
+  QImage image = gfx::NewImage(std::max(1, chart_->width()), std::max(1, chart_->height()));
+  pert::NetworkView view = this->view();
+  view.forCopy = true;
+  gfx::QtCanvas canvas(image);
+  pert::DrawNetwork(pert::LayoutNetwork(session_.plan(), view, options(), session_.state().colours,
+                                        session_.state().dateFormat, canvas),
+                    canvas);
+  canvas.Finish();
+  return image;
+}
+
+void PertWindow::copyWholeDiagram() {
+  // The picture shows the boxes as last drawn: no calculation runs first.
+  auto* data = new QMimeData;
+  data->setData("image/svg+xml", wholeDiagramSvg());
+  QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void PertWindow::copyShownPart() {
+  session_.recalculate();
+  placeBoxes();
+  QGuiApplication::clipboard()->setImage(shownPart());
 }

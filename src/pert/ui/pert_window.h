@@ -1,9 +1,94 @@
 #pragma once
 #include <QWidget>
 
-// The PERT chart window: shown and hidden, never destroyed until exit.
+#include "pert/box_positions.h"
+#include "pert/network_layout.h"
+
+class QByteArray;
+class QCheckBox;
+class QHBoxLayout;
+class QLineEdit;
+class PertChartEditing;
+class QImage;
+class QLabel;
+class QScrollBar;
+class QVBoxLayout;
+
+namespace app::ui {
+class PlanSession;
+}
+
+// The PERT chart window: the plan as a network of boxes on a grid of cells, with its
+// check boxes, scale buttons, automatic layout and scroll bars. While the window shows,
+// unplaced tasks get their cells when the plan changes, before the chart is drawn; a click on a box selects that
+// task in the task grid, and the chart edits the plan (see PertChartEditing). Shown and
+// hidden, never destroyed until exit.
 class PertWindow : public QWidget {
   Q_OBJECT
  public:
-  explicit PertWindow(QWidget* parent = nullptr);
+  explicit PertWindow(app::ui::PlanSession& session, QWidget* parent = nullptr);
+
+  QWidget* chart() const { return chart_; }
+  QScrollBar* verticalBar() const { return vertical_; }
+  QScrollBar* horizontalBar() const { return horizontal_; }
+  QCheckBox* box(const char* name) const;
+  PertChartEditing& editing() const { return *editing_; }
+  // What the chart shows now.
+  pert::NetworkView view() const;
+  pert::NetworkOptions options() const;
+  // The task whose box is under a point of the chart, 0 for an empty cell.
+  int taskAt(const QPoint& pos) const;
+  // The sheets a printout takes now, as the window shows them.
+  int pageCount() const { return pageCount_; }
+  // The pictures the window copies to the clipboard: the whole diagram as SVG, and the
+  // part shown without its cell grid and selection.
+  QByteArray wholeDiagramSvg() const;
+  QImage shownPart() const;
+
+ signals:
+  // The user closed the window: the main window's PERT button is released.
+  void closedByUser();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  friend class PertChart;
+  void build();
+  void buildMenus(QVBoxLayout& layout);
+  void buildTaskEdits(QHBoxLayout& row);
+  // The name and duration of the task grid's current row, in the two edits; `anotherTask`
+  // when the current row itself changed.
+  void showCurrentTask(bool anotherTask);
+  // Places the boxes of unplaced tasks, after the change that asked for it has returned.
+  void placeLater();
+  void placeBoxes();
+  void updateRanges();
+  void changeScale(int step);
+  // "Auto Align Pert Nodes": every box by network level, once the user confirms.
+  void autoAlign();
+  // Keeps the selected task in view while "Auto Position Chart" is ticked.
+  void followSelectedTask(int row);
+  void paintChart(QPainter& painter);
+  void countPages();
+  void print();
+  void copyWholeDiagram();
+  void copyShownPart();
+  // "Critical this colr" and "Marginal this colr" are written in the colours they name.
+  void updateLabelColours();
+
+  app::ui::PlanSession& session_;
+  QWidget* chart_ = nullptr;
+  QScrollBar* vertical_ = nullptr;
+  QScrollBar* horizontal_ = nullptr;
+  QLabel* marginLabel_ = nullptr;
+  QLabel* pageLabel_ = nullptr;
+  QLineEdit* taskName_ = nullptr;
+  QLineEdit* duration_ = nullptr;
+  PertChartEditing* editing_ = nullptr;
+  int pageCount_ = 0;
+  pert::Placement placement_;
+  bool placing_ = false;
 };

@@ -1,0 +1,98 @@
+#include "cli/chart_pictures.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+
+#include "cli/argument_readers.h"
+#include "cli/cli_command.h"
+#include "files/atomic_file.h"
+#include "files/project_file.h"
+
+namespace cli {
+
+namespace {
+
+// A PNG is never larger than this many pixels; a longer chart is cut at its right.
+constexpr int64_t MaxPngPixels = 100'000'000;
+
+void UsageFailure(const char* usage, std::ostream& err) { err << "usage: quorvel-cli " << usage << "\n"; }
+
+}  // namespace
+
+int ChartFailure(const std::string& command, std::ostream& err, const std::string& message) {
+  err << command << ": " << message << "\n";
+  return ExitError;
+}
+
+std::optional<Picture> PictureOf(const std::string& path) {
+  const size_t dot = path.find_last_of('.');
+  if (dot == std::string::npos || path.find('/', dot) != std::string::npos) return std::nullopt;
+  std::string ext = path.substr(dot + 1);
+  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (ext == "pdf") return Picture::Pdf;
+  if (ext == "svg") return Picture::Svg;
+  if (ext == "png") return Picture::Png;
+  return std::nullopt;
+}
+
+std::optional<ChartArguments> ReadChartArguments(const std::string& command, const char* usage,
+                                                 const std::vector<std::string>& args, int maxScale,
+                                                 const std::string& scaleProblem, std::ostream& err) {
+  auto fail = [&](const std::string& message) -> std::optional<ChartArguments> {
+    ChartFailure(command, err, message);
+    return std::nullopt;
+  };
+  auto wrongUsage = [&]() -> std::optional<ChartArguments> {
+    UsageFailure(usage, err);
+    return std::nullopt;
+  };
+  ChartArguments read;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    const bool hasValue = i + 1 < args.size();
+    if ((a == "-o" || a == "--output") && hasValue) {
+      read.outPath = args[++i];
+    } else if (a == "--scale" && hasValue) {
+      read.scale = ReadNumber(args[++i], 1, maxScale);
+      if (!read.scale) return fail(scaleProblem);
+    } else if (a == "--date-type" && hasValue) {
+      const auto dateType = ReadDateType(args[++i]);
+      if (!dateType) return fail(DateTypeProblem);
+      read.format.dateType = *dateType;
+    } else if (!a.empty() && a[0] != '-' && read.planPath.empty()) {
+      read.planPath = a;
+    } else {
+      return wrongUsage();
+    }
+  }
+  if (read.planPath.empty() || read.outPath.empty()) return wrongUsage();
+  const auto picture = PictureOf(read.outPath);
+  if (!picture) {
+    return fail("the output file must end in .pdf, .svg or .png: " + read.outPath);
+  }
+  read.picture = *picture;
+  const std::string problem = OutputOverInputProblem(
+      read.outPath, false,
+      {{read.planPath, "the plan itself"}, {files::UndoSideFileName(read.planPath), "the plan's undo list"}});
+  if (!problem.empty()) return fail(problem);
+  return read;
+}
+
+std::optional<std::string> DrawChartPicture(Picture picture, int width, int height, const std::string& title,
+                                            const DrawPicture& draw) {
+  if (picture == Picture::Svg) {
+    return gfx::DrawSvg(width, height, title, [&](gfx::Canvas& canvas) { draw(canvas, width, height); });
+  }
+  const int cut = static_cast<int>(std::min<int64_t>(width, MaxPngPixels / std::max(1, height)));
+  return gfx::DrawPng(cut, height, [&](gfx::Canvas& canvas) { draw(canvas, cut, height); });
+}
+
+int WriteChartFile(const std::string& command, const std::string& path, const std::optional<std::string>& bytes,
+                   std::ostream& err) {
+  if (!bytes) return ChartFailure(command, err, "cannot draw the chart");
+  if (!files::WriteFileAtomically(path, *bytes)) return ChartFailure(command, err, "cannot write " + path);
+  return ExitOk;
+}
+
+}  // namespace cli

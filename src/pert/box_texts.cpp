@@ -1,0 +1,122 @@
+#include "pert/box_texts.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <vector>
+
+#include "model/task_flags.h"
+
+namespace pert {
+
+namespace {
+
+constexpr size_t MiddleTextCharacters = 65;
+constexpr size_t LineCharacters = 24;
+
+// The text split into its UTF-8 characters.
+std::vector<std::string_view> Characters(std::string_view text) {
+  std::vector<std::string_view> characters;
+  size_t i = 0;
+  while (i < text.size()) {
+    size_t end = i + 1;
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+    characters.push_back(text.substr(i, end - i));
+    i = end;
+  }
+  return characters;
+}
+
+bool BreaksLine(std::string_view character) {
+  const unsigned char c = static_cast<unsigned char>(character[0]);
+  return c < 0x80 && !std::isalnum(c);
+}
+
+std::string Joined(const std::vector<std::string_view>& characters, size_t from, size_t to) {
+  std::string text;
+  for (size_t i = from; i < to; ++i) text += characters[i];
+  return text;
+}
+
+std::string Numbered(const char* pattern, int value, const char* suffix) {
+  char text[32];
+  std::snprintf(text, sizeof text, pattern, value, suffix);
+  return text;
+}
+
+}  // namespace
+
+std::array<std::string, 3> NameLines(std::string_view text) {
+  std::vector<std::string_view> characters = Characters(text);
+  if (characters.size() > MiddleTextCharacters) characters.resize(MiddleTextCharacters);
+  std::array<std::string, 3> lines;
+  size_t start = 0;
+  for (std::string& line : lines) {
+    const size_t left = characters.size() - start;
+    if (left <= LineCharacters) {
+      line = Joined(characters, start, characters.size());
+      start = characters.size();
+      continue;
+    }
+    // A break at the first character would leave the line empty and the rest unchanged.
+    size_t at = LineCharacters;
+    while (at > 0 && !BreaksLine(characters[start + at])) --at;
+    if (at == 0) {
+      line = Joined(characters, start, start + LineCharacters);
+      start += LineCharacters;
+    } else {
+      line = Joined(characters, start, start + at);
+      start += at + (characters[start + at] == " " ? 1 : 0);
+    }
+  }
+  return lines;
+}
+
+BoxTexts TextsOfTask(const model::ProjectData& plan, int task, const TextChoices& choices,
+                     const dates::DateFormat& format) {
+  const auto& t = plan.tasks;
+  BoxTexts texts;
+  const std::string middle =
+      choices.showRowNumbers ? "[" + std::to_string(task) + "] " + t.name[task] + " " : t.name[task] + " ";
+  texts.name = NameLines(middle);
+  texts.earlyStart = format.Format(t.earlyStart[task]);
+  texts.earlyFinish = t.duration[task] == 0 ? "EVENT" : format.Format(t.earlyFinish[task]);
+  texts.lateStart = (t.flags[task] & model::FlagFixedFinish) != 0 ? "FIXED" : format.Format(t.lateStart[task]);
+  texts.lateFinish = format.Format(t.lateFinish[task]);
+  const bool allDays = (t.flags[task] & model::FlagAllDays) != 0;
+  texts.duration = Numbered("%3d%s", t.duration[task], allDays ? "+" : (choices.blankAfterDuration ? " " : ""));
+  texts.totalFloat = Numbered("%3d%s", t.totalFloat[task], choices.calendarFloat ? "+" : " ");
+  return texts;
+}
+
+BoxTexts LegendTexts() {
+  BoxTexts texts;
+  texts.earlyStart = "Early Start";
+  texts.duration = "Duration";
+  texts.earlyFinish = "EarlyFinish";
+  texts.name = {"Task Name or Description", "", ""};
+  texts.lateStart = "Late Start";
+  texts.totalFloat = "Float";
+  texts.lateFinish = "Late Finish";
+  return texts;
+}
+
+gfx::Font BoxFont(int unit, const gfx::Canvas& metrics) {
+  gfx::Font font{"Arial", 1, false, false, gfx::Black};
+  // Point sizes never exceed pixel sizes on screens and printers, so the unit bounds the search.
+  int low = 1;
+  int high = std::clamp(unit, 1, 1000);
+  while (low < high) {
+    const int mid = (low + high + 1) / 2;
+    font.size = mid;
+    if (metrics.TextHeight(font, "Wj") <= unit) {
+      low = mid;
+    } else {
+      high = mid - 1;
+    }
+  }
+  font.size = low;
+  return font;
+}
+
+}  // namespace pert

@@ -1,0 +1,44 @@
+#pragma once
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "dates/date_format.h"
+#include "gfx/canvas.h"
+#include "model/project_data.h"
+
+// The seven texts of a network box and the font they are written in.
+namespace pert {
+
+struct BoxTexts {
+  std::string earlyStart;   // top left
+  std::string duration;     // top centre
+  std::string earlyFinish;  // top right
+  std::array<std::string, 3> name;
+  std::string lateStart;   // bottom left
+  std::string totalFloat;  // bottom centre
+  std::string lateFinish;  // bottom right
+};
+
+// The middle text cut to 65 characters and broken into at most three lines of at most 24,
+// after the last character within the first 25 that is neither letter nor digit; a blank
+// there is dropped, anything else begins the next line. A word too long for a line is
+// broken after 24 characters. Characters beyond ASCII count as letters.
+std::array<std::string, 3> NameLines(std::string_view text);
+
+struct TextChoices {
+  bool showRowNumbers = false;     // "[row] name"
+  bool calendarFloat = false;      // "Float is Calendar Days": "+" after the float
+  bool blankAfterDuration = true;  // the whole-diagram picture writes nothing after a working-days duration
+};
+
+BoxTexts TextsOfTask(const model::ProjectData& plan, int task, const TextChoices& choices,
+                     const dates::DateFormat& format);
+
+// The legend box: what each place of a box holds.
+BoxTexts LegendTexts();
+
+// The chart font for a box unit of `unit` pixels: the largest Arial whose line is no higher than the unit.
+gfx::Font BoxFont(int unit, const gfx::Canvas& metrics);
+
+}  // namespace pert

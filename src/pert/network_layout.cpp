@@ -1,0 +1,202 @@
+#include "pert/network_layout.h"
+
+#include <algorithm>
+
+#include "model/link_rules.h"
+#include "model/task_flags.h"
+
+namespace pert {
+
+int UnitOfScale(int scale) { return std::clamp(scale, 1, MaxUnit); }
+
+int VisibleColumns(int width, int unit) { return std::max(0, width) / (15 * UnitOfScale(unit)); }
+int VisibleRows(int height, int unit) { return std::max(0, height) / (6 * UnitOfScale(unit)); }
+
+NetworkView ScreenView(int width, int height, int scale, int rowOffset, int columnOffset) {
+  NetworkView view;
+  view.width = std::max(0, width);
+  view.height = std::max(0, height);
+  view.unit = UnitOfScale(scale);
+  view.rowOffset = std::max(0, rowOffset);
+  view.columnOffset = std::max(0, columnOffset);
+  view.output = Output::Screen;
+  view.legendAt = BoxGeometry(view.unit).BoxAt({VisibleRows(view.height, view.unit), 1});
+  return view;
+}
+
+namespace {
+
+bool Overlaps(const gfx::Rect& a, const gfx::Rect& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// The cell of a task's box in the view, or none when it has no box there.
+class ViewCells {
+ public:
+  ViewCells(const model::ProjectData& plan, const NetworkView& view)
+      : plan_(plan), view_(view), n_(ChartTaskCount(plan)), geometry_(view.unit, view.origin) {}
+
+  bool HasBox(int task) const {
+    if (task < 1 || task > n_ || model::IsHeader(plan_.tasks.flags[task])) return false;
+    const GridCell cell = CellOfPosition(plan_.tasks.pertPosition[task]);
+    return cell.row > 0 && cell.column > 0;
+  }
+  GridCell CellOf(int task) const {
+    const GridCell placed = CellOfPosition(plan_.tasks.pertPosition[task]);
+    return {placed.row - view_.rowOffset, placed.column - view_.columnOffset};
+  }
+  bool Shown(GridCell cell) const {
+    if (view_.output == Output::Paper) {
+      return cell.row >= 1 && cell.row <= view_.pageRows && cell.column >= 1 && cell.column <= view_.pageColumns;
+    }
+    return Overlaps(geometry_.BoxRect(cell), {0, 0, view_.width, view_.height});
+  }
+  const BoxGeometry& Geometry() const { return geometry_; }
+  int TaskCount() const { return n_; }
+
+ private:
+  const model::ProjectData& plan_;
+  const NetworkView& view_;
+  int n_;
+  BoxGeometry geometry_;
+};
+
+NetworkBox BoxOfTask(const model::ProjectData& plan, int task, gfx::Point at, const NetworkView& view,
+                     const NetworkOptions& options, const style::ColourTable& colours,
+                     const dates::DateFormat& format) {
+  const auto& t = plan.tasks;
+  NetworkBox box;
+  box.task = task;
+  box.at = at;
+  TextChoices choices;
+  choices.showRowNumbers = options.showRowNumbers;
+  choices.calendarFloat = options.calendarFloat;
+  choices.blankAfterDuration = view.output != Output::Picture;
+  box.texts = TextsOfTask(plan, task, choices, format);
+
+  gfx::Colour floatColour = gfx::Black;
+  if (options.showCritical) {
+    if (t.totalFloat[task] <= plan.criticalThreshold) floatColour = colours.Get(style::ColourMarginal);
+    if (t.totalFloat[task] <= 0) floatColour = colours.Get(style::ColourCritical);
+  }
+  if (view.output == Output::Screen) {
+    box.textColour = floatColour;
+    if (task == options.selectedRow && !view.forCopy) box.fill = SelectedFill;
+    if (task == options.pickedUp) box.pen.colour = box.textColour = PickedUpGrey;
+    if ((t.flags[task] & model::FlagEmphasized) != 0) box.pen.width = 2;
+  } else {
+    // On paper and in the picture the outline carries the float colour, and a zero-duration task stands out.
+    box.pen.colour = floatColour;
+    if (t.duration[task] == 0) box.pen.width = 3;
+  }
+  return box;
+}
+
+gfx::Rect Bounds(const gfx::Arrow& arrow) {
+  return {std::min(arrow.tail.x, arrow.tip.x) - 12, std::min(arrow.tail.y, arrow.tip.y) - 12,
+          std::max(arrow.tail.x, arrow.tip.x) + 12, std::max(arrow.tail.y, arrow.tip.y) + 12};
+}
+
+}  // namespace
+
+LinkPen PenOfLink(const model::ProjectData& plan, int n, const NetworkOptions& options, Output output,
+                  const style::ColourTable& colours) {
+  const auto& t = plan.tasks;
+  const auto& l = plan.links;
+  const int taskCount = std::clamp(plan.taskCount, 0, model::MaxTasks);
+  LinkPen look;
+  const int a = l.dependent[n];
+  const int b = l.precedent[n];
+  if (b < 1 || a < 1 || a > taskCount || b > taskCount) return look;
+  const uint32_t linkClass = l.linkClass[n];
+  if (!model::LinkIsActive(linkClass, plan.linkSelectMask)) return look;
+  const bool bothCritical = t.critical[a] != 0 && t.critical[b] != 0;
+
+  bool zeroFloat = false;
+  bool critical = false;
+  if (output == Output::Screen) {
+    const bool governs = t.governingLink[a] == n || t.governingLink[a] == 0 || model::LagInUse(l.lagFF[n]);
+    zeroFloat = t.totalFloat[a] <= 0 && t.totalFloat[b] <= 0 && governs;
+    critical = bothCritical && governs;
+    const bool classHidden = linkClass != 0 && (linkClass & plan.linkShowMask) == 0;
+    if (classHidden && !zeroFloat && !critical) return look;
+  } else {
+    // Negative float is as critical as none: paper and picture colour it as the boxes do.
+    zeroFloat = t.totalFloat[a] <= 0 && t.totalFloat[b] <= 0;
+    critical = bothCritical;
+  }
+
+  if (options.allLinks) {
+    look.shown = true;
+  } else if (options.criticalLinksOnly) {
+    look.shown = bothCritical;
+  } else if (options.selectedTaskLinks) {
+    look.shown = a == options.selectedRow || b == options.selectedRow;
+  }
+  if (!look.shown) return look;
+
+  look.pen = {
+      output == Output::Screen ? colours.Get(style::ColourRegularLinks + model::LinkClassIndex(linkClass)) : gfx::Black,
+      1, gfx::PenStyle::Solid};
+  if (options.showCritical) {
+    if (critical) look.pen.colour = colours.Get(style::ColourMarginal);
+    if (zeroFloat) {
+      look.pen.colour = colours.Get(style::ColourCritical);
+      if (output == Output::Screen) look.pen.width = 2;
+    }
+  }
+  return look;
+}
+
+NetworkLayout LayoutNetwork(const model::ProjectData& plan, const NetworkView& view, const NetworkOptions& options,
+                            const style::ColourTable& colours, const dates::DateFormat& format,
+                            const gfx::Canvas& metrics) {
+  NetworkLayout layout;
+  layout.width = std::max(0, view.width);
+  layout.height = std::max(0, view.height);
+  layout.unit = UnitOfScale(view.unit);
+  layout.output = view.output;
+  layout.font = BoxFont(layout.unit, metrics);
+  const int s = layout.unit;
+
+  if (view.output == Output::Screen && !view.forCopy) {
+    const int rows = VisibleRows(layout.height, s);
+    const int columns = VisibleColumns(layout.width, s);
+    for (int i = 0; i <= rows + 1; ++i) {
+      for (int j = 0; j <= columns + 1; ++j)
+        layout.cellSlots.push_back({15 * s * j - 12 * s, 6 * s * i - 3 * s, 15 * s * j, 6 * s * i});
+    }
+  }
+  layout.legend.at = view.legendAt;
+  layout.legend.texts = LegendTexts();
+
+  NetworkView unitView = view;
+  unitView.unit = s;
+  const ViewCells cells(plan, unitView);
+  for (int task = 1; task <= cells.TaskCount(); ++task) {
+    if (!cells.HasBox(task)) continue;
+    const GridCell cell = cells.CellOf(task);
+    if (!cells.Shown(cell)) continue;
+    layout.boxes.push_back(BoxOfTask(plan, task, cells.Geometry().BoxAt(cell), unitView, options, colours, format));
+  }
+
+  if (options.allLinks || options.criticalLinksOnly || options.selectedTaskLinks) {
+    const gfx::Rect surface{0, 0, layout.width, layout.height};
+    const int linkCount = std::clamp(plan.linkCount, 0, model::MaxLinks);
+    for (int n = 1; n <= linkCount; ++n) {
+      const int a = plan.links.dependent[n];
+      const int b = plan.links.precedent[n];
+      // A link to a header row or to a task left out has no box to point at.
+      if (!cells.HasBox(a) || !cells.HasBox(b)) continue;
+      const LinkPen look = PenOfLink(plan, n, options, view.output, colours);
+      if (!look.shown) continue;
+      const gfx::Arrow arrow =
+          gfx::ArrowBetween(cells.Geometry().LinkOut(cells.CellOf(b)), cells.Geometry().LinkIn(cells.CellOf(a)));
+      if (view.output == Output::Screen && !Overlaps(Bounds(arrow), surface)) continue;
+      layout.arrows.push_back({n, arrow, look.pen});
+    }
+  }
+  return layout;
+}
+
+}  // namespace pert

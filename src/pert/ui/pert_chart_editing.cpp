@@ -1,0 +1,236 @@
+#include "pert/ui/pert_chart_editing.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTimer>
+#include <QWidget>
+
+#include "app/ui/plan_session.h"
+#include "app/ui/prompter.h"
+#include "app/ui/row_commands.h"
+#include "editing/link_editing.h"
+#include "gfx/link_arrow.h"
+#include "model/link_rules.h"
+#include "pert/chart_cells.h"
+#include "pert/network_layout.h"
+#include "pert/ui/pert_window.h"
+#include "style/colour_items.h"
+
+namespace {
+
+constexpr gfx::Colour RubberMagenta = 0xFF00FF;
+
+struct MenuItem {
+  const char* name;
+  const char* text;
+};
+constexpr MenuItem MenuItems[] = {
+    {"AddNewTask1", "Add New Task"},
+    {"DeleteThisTask1", "Delete This Task"},
+    {"PickUpThisTask1", "Pick Up This Task"},
+    {"PutDownPickedUpTask1", "Put Down Picked Up Task"},
+    {"AddPrecedentLink1", "Add Precedent Link"},
+    {"AddDependentLink1", "Add Dependent Link"},
+    {"CompletePendingLink1", "Complete Pending Link"},
+    {"CancelPendingAction1", "Cancel Pending Action"},
+};
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+PertChartEditing::PertChartEditing(app::ui::PlanSession& session, PertWindow& window)
+    : QObject(&window), session_(session), window_(window) {
+  buildMenu();
+  // A plan replaced or rows moved may leave a remembered task pointing at another row.
+  connect(&session_, &app::ui::PlanSession::fileStateChanged, this, [this] { cancel(); });
+}
+
+void PertChartEditing::buildMenu() {
+  menu_ = new QMenu(&window_);
+  menu_->setObjectName("PertPopup");
+  for (const MenuItem& item : MenuItems) {
+    QAction* action = menu_->addAction(item.text);
+    action->setObjectName(item.name);
+  }
+  // The items act once the menu has closed.
+  auto later = [this](const char* name, auto step) {
+    connect(action(name), &QAction::triggered, this, [this, step] { QTimer::singleShot(0, this, step); });
+  };
+  later("AddNewTask1", [this] { addTask(); });
+  later("DeleteThisTask1", [this] { deleteTask(); });
+  later("PickUpThisTask1", [this] {
+    pickedUp_ = cellTask();
+    redraw();
+  });
+  later("PutDownPickedUpTask1", [this] { putDown(); });
+  later("AddPrecedentLink1", [this] {
+    if (cellTask() != 0 && pendingTarget_ == 0) pendingTarget_ = cellTask();
+    redraw();
+  });
+  later("AddDependentLink1", [this] {
+    if (cellTask() != 0 && pendingSource_ == 0) pendingSource_ = cellTask();
+    redraw();
+  });
+  later("CompletePendingLink1", [this] { completeLink(false); });
+  later("CancelPendingAction1", [this] { cancel(); });
+}
+
+QAction* PertChartEditing::action(const char* name) const { return menu_->findChild<QAction*>(name); }
+
+int PertChartEditing::cellTask() const {
+  if (cell_ == pert::GridCell{}) return 0;
+  const pert::NetworkView view = window_.view();
+  return pert::TaskInCell(session_.plan(), cell_, view.rowOffset, view.columnOffset);
+}
+
+void PertChartEditing::press(QPoint at, Qt::MouseButton button, QPoint globalAt) {
+  if (session_.session().insertPanelShowing) return;
+  cell_ = pert::ScreenCellAt({at.x(), at.y()}, window_.view().unit);
+  const int task = cellTask();
+  if (task != 0) session_.goToTask(task);
+  redraw();
+  if (button != Qt::RightButton) return;
+  enableMenu();
+  menu_->popup(globalAt);
+}
+
+void PertChartEditing::enableMenu() {
+  const bool occupied = cellTask() != 0;
+  const bool pending = anythingPending();
+  action("AddNewTask1")->setEnabled(!occupied && !pending);
+  action("DeleteThisTask1")->setEnabled(occupied && !pending);
+  action("PickUpThisTask1")->setEnabled(occupied && !pending);
+  action("PutDownPickedUpTask1")->setEnabled(!occupied && pickedUp_ != 0);
+  action("AddPrecedentLink1")->setEnabled(occupied && !pending);
+  action("AddDependentLink1")->setEnabled(occupied && !pending);
+  action("CompletePendingLink1")->setEnabled(pendingTarget_ != 0 || pendingSource_ != 0);
+  action("CancelPendingAction1")->setEnabled(pending);
+}
+
+void PertChartEditing::leftClick() {
+  if (session_.session().insertPanelShowing) return;
+  QTimer::singleShot(0, this, [this] { completeLink(true); });
+}
+
+void PertChartEditing::mouseMoved(QPoint at) {
+  mouse_ = at;
+  mouseOver_ = true;
+  if (anythingPending()) redraw();
+}
+
+void PertChartEditing::completeLink(bool byClick) {
+  const int b = cellTask();
+  const int p = pendingTarget_ != 0 ? pendingTarget_ : pendingSource_;
+  if (p != 0) {
+    if (b == p) return;
+    if (b == 0) {
+      pendingTarget_ = pendingSource_ = 0;
+    } else {
+      const bool precedentWanted = pendingTarget_ != 0;
+      const int precedent = precedentWanted ? b : p;
+      const int dependent = precedentWanted ? p : b;
+      pendingTarget_ = pendingSource_ = 0;
+      const model::ProjectData& plan = session_.plan();
+      std::optional<std::string> refusal = pert::LinkRefusal(plan, precedent, dependent);
+      if (!refusal) {
+        if (const auto full = editing::AddPrecedentRefusal(plan)) {
+          session_.prompter().inform(Q(full->text), Q(full->caption), app::ui::Prompter::Warning);
+          redraw();
+          return;
+        }
+      }
+      if (refusal) {
+        session_.prompter().inform(Q(*refusal), pert::LinkRefusedCaption, app::ui::Prompter::Warning);
+        redraw();
+        return;
+      }
+      session_.edit("Add Precedent Link", [precedent, dependent](model::ProjectData& plan) {
+        if (plan.LinkTableFull()) return false;
+        const int n = ++plan.linkCount;
+        plan.links.dependent[n] = dependent;
+        plan.links.precedent[n] = precedent;
+        plan.links.lagFS[n] = 0;
+        plan.links.lagSS[n] = plan.links.lagFF[n] = model::LagUnused;
+        plan.links.linkClass[n] = model::LinkClassRegular;
+        plan.recalcNeeded = 1;
+        return true;
+      });
+      session_.session().refresh.Request(editing::DeferredRefresh::AfterPause);
+    }
+  }
+  if (byClick && pickedUp_ != 0 && b == 0) {
+    putDown();
+    return;
+  }
+  redraw();
+}
+
+void PertChartEditing::putDown() {
+  const int task = pickedUp_;
+  pickedUp_ = 0;
+  if (task != 0 && task <= session_.plan().taskCount && cellTask() == 0) {
+    const pert::NetworkView view = window_.view();
+    const int32_t word = pert::PositionOfScreenCell(cell_, view.rowOffset, view.columnOffset);
+    session_.edit("Move Pert Box", [task, word](model::ProjectData& plan) {
+      plan.tasks.pertPosition[task] = word;
+      return true;
+    });
+  }
+  redraw();
+}
+
+void PertChartEditing::addTask() {
+  if (cellTask() != 0 || cell_ == pert::GridCell{}) return;
+  const pert::NetworkView view = window_.view();
+  const int32_t word = pert::PositionOfScreenCell(cell_, view.rowOffset, view.columnOffset);
+  const int before = session_.plan().taskCount;
+  app::ui::RowCommands(session_, session_.prompter()).addTask();
+  // The new row is still the open step's: its cell goes with it, as a calculation's dates do.
+  model::ProjectData& plan = session_.plan();
+  if (plan.taskCount == before + 1) plan.tasks.pertPosition[plan.taskCount] = word;
+  redraw();
+}
+
+void PertChartEditing::deleteTask() {
+  const int task = cellTask();
+  if (task == 0 || session_.currentTask() != task) return;
+  app::ui::RowCommands(session_, session_.prompter()).deleteTask();
+  cancel();
+}
+
+void PertChartEditing::cancel() {
+  pickedUp_ = pendingTarget_ = pendingSource_ = 0;
+  redraw();
+}
+
+void PertChartEditing::redraw() { window_.chart()->update(); }
+
+void PertChartEditing::drawOverlay(gfx::Canvas& canvas) const {
+  const int s = window_.view().unit;
+  const model::ProjectData& plan = session_.plan();
+  if (cell_ != pert::GridCell{}) {
+    canvas.SetBrushStyle(gfx::BrushStyle::Clear);
+    canvas.SetPen({session_.state().colours.Get(style::ColourCritical), 1, gfx::PenStyle::Solid});
+    canvas.Rectangle(pert::SlotOfScreenCell(cell_, s));
+  }
+  if (!mouseOver_) return;
+  const pert::NetworkView view = window_.view();
+  const pert::BoxGeometry geometry(s);
+  auto screenCell = [&](int task) {
+    const pert::GridCell placed = pert::CellOfPosition(plan.tasks.pertPosition[task]);
+    return pert::GridCell{placed.row - view.rowOffset, placed.column - view.columnOffset};
+  };
+  const gfx::Point mouse{mouse_.x(), mouse_.y()};
+  canvas.SetBrushStyle(gfx::BrushStyle::Clear);
+  if (pickedUp_ != 0) {
+    canvas.SetPen({gfx::Black, 1, gfx::PenStyle::Solid});
+    canvas.Rectangle({mouse.x - 6 * s, mouse.y - 3 * s / 2 - s, mouse.x + 6 * s, mouse.y + 3 * s / 2 + s});
+  }
+  canvas.SetPen({RubberMagenta, 1, gfx::PenStyle::Solid});
+  if (pendingTarget_ != 0 && pendingTarget_ <= plan.taskCount)
+    gfx::DrawArrow(canvas, gfx::ArrowBetween(mouse, geometry.LinkIn(screenCell(pendingTarget_))));
+  if (pendingSource_ != 0 && pendingSource_ <= plan.taskCount)
+    gfx::DrawArrow(canvas, gfx::ArrowBetween(geometry.LinkOut(screenCell(pendingSource_)), mouse));
+  canvas.SetPen({gfx::Black, 1, gfx::PenStyle::Solid});
+}
