@@ -75,6 +75,7 @@ class TableScanner {
     std::string cell;
     bool inCell = false;
     bool pendingSpace = false;
+    bool cellFull = false;  // the cell holds as much as it keeps: the rest of its text is dropped
     int colspan = 1;
   };
 
@@ -193,6 +194,7 @@ class TableScanner {
       t.row.push_back(k == 0 ? std::move(t.cell) : std::string());
     }
     t.cell.clear();
+    t.cellFull = false;
     t.inCell = false;
     t.pendingSpace = false;
     t.colspan = 1;
@@ -222,7 +224,10 @@ class TableScanner {
       return;
     }
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return;
-    if (t.cell.size() >= MaxCellBytes) return;
+    // Full only ahead of a whole character, so no character is cut in two.
+    const bool startsCharacter = (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    if (startsCharacter && t.cell.size() + 5 > MaxCellBytes) t.cellFull = true;
+    if (t.cellFull) return;
     if (t.pendingSpace && !t.cell.empty()) t.cell += ' ';
     t.pendingSpace = false;
     t.cell += c;

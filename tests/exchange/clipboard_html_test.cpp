@@ -2,6 +2,7 @@
 
 #include "exchange/clipboard_tasks.h"
 #include "exchange/html_table_reader.h"
+#include "model/text_encoding.h"
 #include "plan_fixture.h"
 
 using namespace exchange;
@@ -169,6 +170,14 @@ TEST(ClipboardHtmlTest, LargeOrHostilePastesAreBounded) {
   // A cell longer than a line is cut as a line is.
   const std::string longCell = "<table><tr><td>" + std::string(ImportMaxLineChars * 10, 'n') + "</td></tr></table>";
   EXPECT_EQ(ReadHtmlSource(longCell).Cell(0, 0).size(), ImportMaxLineChars);
+
+  // Cut between characters, never inside one.
+  std::string euros = "<table><tr><td>";
+  for (size_t i = 0; i < ImportMaxLineChars * 3; ++i) euros += "\xE2\x82\xAC";  // three bytes each
+  const std::vector<std::string> cut = HtmlTableLines(euros + "</td></tr></table>");
+  ASSERT_EQ(cut.size(), 1u);
+  EXPECT_TRUE(model::IsValidUtf8(cut[0]));
+  EXPECT_EQ(ReadHtmlSource(euros).Cell(0, 0).size(), ImportMaxLineChars * 3);
 
   // Past the limit nothing more is read.
   std::string huge = "<table><tr><td>first</td></tr>" + std::string(HtmlMaxBytes, ' ') + "<tr><td>late</td></tr>";
