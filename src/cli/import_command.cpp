@@ -1,4 +1,7 @@
-// `import SOURCE --into PLAN -o OUT [options]`: tasks from a delimited text file.
+// `import SOURCE --into PLAN -o OUT [options]`: tasks from a delimited text file, or from
+// the table of a web page (.htm, .html).
+#include <algorithm>
+#include <cctype>
 #include <ctime>
 #include <filesystem>
 #include <memory>
@@ -9,6 +12,7 @@
 #include "dates/system_today.h"
 #include "editing/integer_reader.h"
 #include "exchange/exchange_texts.h"
+#include "exchange/html_table_reader.h"
 #include "exchange/import_tasks.h"
 #include "files/atomic_file.h"
 #include "files/project_file.h"
@@ -32,6 +36,12 @@ bool ReadPositive(const std::string& text, int& value) {
   if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos) return false;
   value = editing::ReadInteger(text);
   return value >= 1;
+}
+
+bool IsWebPage(const std::string& path) {
+  std::string ext = std::filesystem::path(path).extension().string();
+  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+  return ext == ".htm" || ext == ".html";
 }
 
 // FIELD=COLUMN pairs, COLUMN counted from 1.
@@ -124,7 +134,9 @@ int RunImport(const std::vector<std::string>& args, std::ostream&, std::ostream&
         err, "--at " + std::to_string(request.currentRow) + " is past the last row " + std::to_string(plan->taskCount));
   }
 
-  const exchange::ImportGrid grid = exchange::ReadImportSource(bytes);
+  // A web page brings the rows of its table, as pasting it would.
+  const exchange::ImportGrid grid =
+      IsWebPage(sourcePath) ? exchange::ReadHtmlSource(bytes) : exchange::ReadImportSource(bytes);
   const project::PlanImportOutcome outcome = project::ImportIntoPlan(*plan, grid, request, calculated.usage.get());
   if (!outcome.import.done) return Fail(err, outcome.import.message);
   if (outcome.result.outcome == schedule::CalculationOutcome::NeverSettles) {

@@ -108,6 +108,21 @@ TEST_F(ExchangeCliTest, CommaExportImportsBackIntoANewPlan) {
   EXPECT_EQ(plan->linkCount, 1);
 }
 
+TEST_F(ExchangeCliTest, WebPageExportImportsBackFromItsTable) {
+  const fs::path page = dir_ / "shed.HTM";
+  ASSERT_EQ(RunCli({"export", plan_, "--format", "html", "-o", page.string()}).exitCode, 0);
+  const fs::path out = dir_ / "from-page.qvl";
+  const CliResult r =
+      RunCli({"import", page.string(), "--into", "new", "-o", out.string(), "--map", "duration=2", "--skip-first-row"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  auto plan = Open(out);
+  ASSERT_EQ(plan->taskCount, 2);  // the page's frame and notes bring no tasks
+  EXPECT_EQ(plan->tasks.name[1], "Design <b> & \"plan\"");
+  EXPECT_EQ(plan->tasks.name[2], "Build, then paint");
+  EXPECT_EQ(plan->tasks.duration[1], 3);
+  EXPECT_EQ(plan->tasks.duration[2], 5);
+}
+
 TEST_F(ExchangeCliTest, ImportAheadOfARowOfAnExistingPlan) {
   const fs::path source = dir_ / "more.txt";
   std::ofstream(source) << "Key\tTask\tDays\nK1\tSurvey\t2\nK2\tLevel\t4\n";

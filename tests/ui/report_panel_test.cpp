@@ -134,6 +134,18 @@ class ReportPanelTest : public QObject {
     QCOMPARE(QGuiApplication::clipboard()->text(), p.panel().text());
   }
 
+  void printWithNothingDisplayedShowsTheReportItPrints() {
+    ReportProgram p;
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("first.pdf");
+    p.chooser.queue(pdf);
+    p.main.action("PrintReport1")->trigger();
+    p.tick();
+    QVERIFY(p.panel().isVisible());
+    QVERIFY(p.panel().text().startsWith("Company:"));
+    QCOMPARE(PdfPages(pdf), 1);
+  }
+
   void printingWithoutAPrinterWritesThePreviewsPagesAsPdf() {
     ReportProgram p(Program::Letters(150));
     p.open();

@@ -156,6 +156,8 @@ QString ReportPanel::text() const { return QString::fromStdString(ReportText(lin
 void ReportPanel::copy() { QGuiApplication::clipboard()->setText(text()); }
 
 void ReportPanel::print() {
+  // Nothing displayed yet: the report is built and shown, so the printout is what the panel shows.
+  if (lines_.empty()) open();
   if (lines_.empty()) return;
   const std::vector<ReportLine> lines = lines_;
   const QString title = QString::fromStdString(ReportPrintTitle(session_.plan().projectName));
