@@ -149,12 +149,12 @@ class ReportPanelTest : public QObject {
   void printingWithoutAPrinterWritesThePreviewsPagesAsPdf() {
     ReportProgram p(Program::Letters(150));
     p.open();
-    const exchange::ui::ReportPreview& preview = p.panel().preview();
+    exchange::ui::ReportPreview& preview = p.panel().preview();
     QVERIFY(preview.pageCount() > 1);
     // The second page shows below the first, with the header block drawn on it too.
     const QRect second = preview.pageRect(1);
     QVERIFY(second.top() > preview.pageRect(0).bottom());
-    const QImage shown = const_cast<exchange::ui::ReportPreview&>(preview).grab(second).toImage();
+    const QImage shown = preview.grab(second).toImage();
     int dark = 0;
     for (int y = 0; y < shown.height() / 8; ++y)
       for (int x = 0; x < shown.width(); ++x) dark += qGray(shown.pixel(x, y)) < 128;

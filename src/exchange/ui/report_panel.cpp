@@ -114,7 +114,7 @@ ReportPanel::ReportPanel(app::ui::PlanSession& session, QWidget* parent) : QFram
 
 QCheckBox* ReportPanel::option(const QString& name) const { return findChild<QCheckBox*>(name); }
 
-ReportOptions ReportPanel::Options() const {
+ReportOptions ReportPanel::reportOptions() const {
   ReportOptions o;
   bool* ticks[] = {&o.lineNumbers, &o.precedents, &o.costs, &o.resources, &o.notes, &o.manager, &o.uniqueKey};
   for (size_t i = 0; i < options_.size(); ++i) *ticks[i] = options_[i]->isChecked();
@@ -144,7 +144,7 @@ void ReportPanel::open() {
 
 void ReportPanel::rebuild() {
   session_.recalculate();
-  lines_ = BuildReport(session_.plan(), Options());
+  lines_ = BuildReport(session_.plan(), reportOptions());
   app::ui::MeasurePaper(session_, [this](gfx::Canvas& metrics, int width, int height) {
     const ReportPaper paper{width, height};
     preview_->setReport(lines_, paper, MeasureReportPage(paper, metrics), PaperDotsPerInch(metrics));

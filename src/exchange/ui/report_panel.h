@@ -46,7 +46,7 @@ class ReportPanel : public QFrame {
  private:
   // Builds the report again from the recalculated plan and lays out its pages.
   void rebuild();
-  ReportOptions Options() const;
+  ReportOptions reportOptions() const;
   // The panel stands at the window's left edge, as tall as the room above the status bar.
   void place();
 

@@ -35,13 +35,13 @@ void ReportPreview::clear() {
   update();
 }
 
-double ReportPreview::Scale() const {
+double ReportPreview::scale() const {
   // The paper at the screen's resolution: a page shows at its printed size.
   return logicalDpiX() / paperDotsPerInch_;
 }
 
 QRect ReportPreview::pageRect(int index) const {
-  const double s = Scale();
+  const double s = scale();
   const int w = std::max(1, static_cast<int>(std::lround(paper_.width * s)));
   const int h = std::max(1, static_cast<int>(std::lround(paper_.height * s)));
   return {Gap, Gap + index * (h + Gap), w, h};
@@ -68,7 +68,7 @@ void ReportPreview::paintEvent(QPaintEvent* event) {
     page.setDotsPerMeterY(dotsPerMeter);
     {
       QPainter onPage(&page);
-      onPage.scale(Scale(), Scale());
+      onPage.scale(scale(), scale());
       gfx::QtCanvas canvas(onPage);
       DrawReportPage(lines_, pages_[static_cast<size_t>(i)], paper_, grid_, canvas);
     }

@@ -31,7 +31,7 @@ class ReportPreview : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  double Scale() const;
+  double scale() const;
 
   std::vector<ReportLine> lines_;
   ReportPaper paper_;
