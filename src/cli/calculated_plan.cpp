@@ -18,6 +18,7 @@ int OpenAndCalculate(const std::string& command, const std::string& path, const 
   request.overrides = {choices.critType, choices.floatCalendarDays, choices.autoUpdate};
   plan.SetStartupDefaults(request.today);
   const project::OpenOutcome opened = project::OpenAndCalculate(path, plan, request, calculated.usage.get());
+  calculated.choices = opened.choices;
   calculated.options = project::CalculationOptionsFor(opened.choices, request.now);
   calculated.result = opened.result;
   if (!opened.file.ok) {

@@ -7,6 +7,7 @@
 #include "cli/argument_readers.h"
 #include "dates/day_number.h"
 #include "model/project_data.h"
+#include "project/open_plan.h"
 #include "resources/resource_usage.h"
 #include "schedule/critical_path.h"
 
@@ -24,6 +25,7 @@ struct CalculationChoices {
 struct CalculatedPlan {
   std::unique_ptr<model::ProjectData> plan = std::make_unique<model::ProjectData>();
   std::unique_ptr<resources::ResourceUsage> usage = std::make_unique<resources::ResourceUsage>();
+  project::CalculationChoices choices;  // what the window's option panels would show
   schedule::CalculationOptions options;
   schedule::CalculationResult result;
 };

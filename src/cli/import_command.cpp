@@ -1,4 +1,8 @@
-// `import SOURCE --into PLAN -o OUT [options]`: tasks from a delimited text file.
+// `import SOURCE --into PLAN -o OUT [options]`: tasks from a delimited text file, or from
+// the table of a web page (.htm, .html).
+#include <algorithm>
+#include <cctype>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -8,9 +12,11 @@
 #include "dates/system_today.h"
 #include "editing/integer_reader.h"
 #include "exchange/exchange_texts.h"
+#include "exchange/html_table_reader.h"
 #include "exchange/import_tasks.h"
 #include "files/atomic_file.h"
 #include "files/project_file.h"
+#include "project/plan_import.h"
 
 namespace cli {
 namespace {
@@ -30,6 +36,12 @@ bool ReadPositive(const std::string& text, int& value) {
   if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos) return false;
   value = editing::ReadInteger(text);
   return value >= 1;
+}
+
+bool IsWebPage(const std::string& path) {
+  std::string ext = std::filesystem::path(path).extension().string();
+  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+  return ext == ".htm" || ext == ".html";
 }
 
 // FIELD=COLUMN pairs, COLUMN counted from 1.
@@ -99,39 +111,36 @@ int RunImport(const std::vector<std::string>& args, std::ostream&, std::ostream&
     return Fail(err, exchange::FileNotFoundMessage(sourcePath));
   }
 
-  // An existing plan opens as the program opens it; a new one starts cleared.
+  // An existing plan opens as the program opens it; a new one starts as New leaves it,
+  // under the window's default choices.
   CalculatedPlan calculated;
   model::ProjectData* plan = calculated.plan.get();
   if (newPlan) {
     const dates::DayNumber today = choices.today.value_or(dates::TodayFromSystemClock());
     plan->SetStartupDefaults(today);
-    files::ClearPlanForOpen(*plan);
-    plan->projectStart = today;
-    plan->projectName = std::filesystem::path(sourcePath).stem().string();
-    calculated.options.floatCalendarDays = true;
+    project::StartPlanForImport(*plan, today, std::filesystem::path(sourcePath).stem().string());
   } else {
     const int code = OpenAndCalculate("import", planPath, choices, calculated, err);
     if (code != ExitOk) return code;
   }
-  const model::SettingsBlock& options = plan->settings;
-  if (options.OptionsApplyOnOpen()) {
-    settings.defaultCalendarDays = options[model::SettingsBlock::NewTasksCalendarDays] != 0;
-  }
   // An opened plan has its first row current, so tasks go ahead of it unless told otherwise.
-  const int current = atRow != 0 ? atRow : 1;
-  if (current > plan->taskCount) {
-    return Fail(err, "--at " + std::to_string(current) + " is past the last row " + std::to_string(plan->taskCount));
+  project::PlanImportRequest request;
+  request.settings = settings;
+  request.currentRow = atRow != 0 ? atRow : 1;
+  request.choices = calculated.choices;
+  request.now = static_cast<int64_t>(std::time(nullptr));
+  if (request.currentRow > plan->taskCount) {
+    return Fail(
+        err, "--at " + std::to_string(request.currentRow) + " is past the last row " + std::to_string(plan->taskCount));
   }
 
-  const exchange::ImportGrid grid = exchange::ReadImportSource(bytes);
-  const exchange::ImportOutcome outcome = exchange::ImportTasks(*plan, grid, settings, current);
-  if (!outcome.done) return Fail(err, outcome.message);
-  plan->settings[model::SettingsBlock::SelectedRow] = outcome.currentRow;
-
-  plan->recalcNeeded = 1;
-  const auto result = schedule::CalculateSchedule(*plan, calculated.options, calculated.usage.get());
-  if (result.outcome == schedule::CalculationOutcome::NeverSettles) {
-    Fail(err, result.message);
+  // A web page brings the rows of its table, as pasting it would.
+  const exchange::ImportGrid grid =
+      IsWebPage(sourcePath) ? exchange::ReadHtmlSource(bytes) : exchange::ReadImportSource(bytes);
+  const project::PlanImportOutcome outcome = project::ImportIntoPlan(*plan, grid, request, calculated.usage.get());
+  if (!outcome.import.done) return Fail(err, outcome.import.message);
+  if (outcome.result.outcome == schedule::CalculationOutcome::NeverSettles) {
+    Fail(err, outcome.result.message);
     return ExitCircle;
   }
   const files::FileOutcome saved = files::SaveProject(outPath, *plan);

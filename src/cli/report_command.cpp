@@ -1,4 +1,7 @@
-// `report PLAN [options]`: the text report, or its Rich Text file with --rtf.
+// `report PLAN [options]`: the text report, its Rich Text file with --rtf, or its
+// printed pages as a PDF with -o.
+#include <algorithm>
+#include <cctype>
 #include <memory>
 
 #include "cli/calculated_plan.h"
@@ -7,22 +10,32 @@
 #include "exchange/rtf_writer.h"
 #include "files/atomic_file.h"
 #include "files/project_file.h"
+#ifdef QUORVEL_CLI_DRAWS
+#include "cli/report_pdf.h"
+#endif
 
 namespace cli {
 namespace {
 
 constexpr const char* kUsage =
     "report PLAN [--line-numbers] [--precedents] [--costs] [--resources] [--notes] [--manager] [--key] "
-    "[--today YYYY-MM-DD] [--currency SYMBOL] [--date-type N] [--rtf OUT]";
+    "[--today YYYY-MM-DD] [--currency SYMBOL] [--date-type N] [--rtf OUT] [-o FILE.pdf]";
 
 int Fail(std::ostream& err, const std::string& message) {
   err << "report: " << message << "\n";
   return ExitError;
 }
 
+bool EndsWithPdf(const std::string& path) {
+  if (path.size() < 4) return false;
+  std::string ext = path.substr(path.size() - 4);
+  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+  return ext == ".pdf";
+}
+
 int RunReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   exchange::ReportOptions options;
-  std::string planPath, rtfPath;
+  std::string planPath, rtfPath, pdfPath;
   CalculationChoices choices;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -36,6 +49,7 @@ int RunReport(const std::vector<std::string>& args, std::ostream& out, std::ostr
     else if (a == "--key") options.uniqueKey = true;
     else if (a == "--currency" && hasValue) options.currency = args[++i];
     else if (a == "--rtf" && hasValue) rtfPath = args[++i];
+    else if ((a == "-o" || a == "--output") && hasValue) pdfPath = args[++i];
     else if (a == "--today" && hasValue) {
       choices.today = ReadIsoDate(args[++i]);
       if (!choices.today) return Fail(err, TodayProblem(args[i]));
@@ -54,9 +68,15 @@ int RunReport(const std::vector<std::string>& args, std::ostream& out, std::ostr
     err << "usage: quorvel-cli " << kUsage << "\n";
     return ExitError;
   }
-  if (!rtfPath.empty()) {
+  if (!rtfPath.empty() && !pdfPath.empty()) return Fail(err, "--rtf and -o cannot be given together");
+  if (!pdfPath.empty() && !EndsWithPdf(pdfPath)) return Fail(err, "the output file must end in .pdf: " + pdfPath);
+#ifndef QUORVEL_CLI_DRAWS
+  if (!pdfPath.empty()) return Fail(err, "this build of quorvel-cli cannot draw PDF files");
+#endif
+  for (const std::string& outPath : {rtfPath, pdfPath}) {
+    if (outPath.empty()) continue;
     const std::string problem = OutputOverInputProblem(
-        rtfPath, false, {{planPath, "the plan itself"}, {files::UndoSideFileName(planPath), "the plan's undo list"}});
+        outPath, false, {{planPath, "the plan itself"}, {files::UndoSideFileName(planPath), "the plan's undo list"}});
     if (!problem.empty()) return Fail(err, problem);
   }
 
@@ -67,6 +87,16 @@ int RunReport(const std::vector<std::string>& args, std::ostream& out, std::ostr
   options.calendarFloat = calculated.options.floatCalendarDays;
 
   const auto lines = exchange::BuildReport(*plan, options);
+#ifdef QUORVEL_CLI_DRAWS
+  if (!pdfPath.empty()) {
+    int pageCount = 0;
+    const auto bytes = DrawReportPdf(lines, plan->projectName, pageCount);
+    if (!bytes) return Fail(err, "cannot draw the report");
+    if (!files::WriteFileAtomically(pdfPath, *bytes)) return Fail(err, "cannot write " + pdfPath);
+    out << pageCount << " printed pages\n";
+    return ExitOk;
+  }
+#endif
   if (rtfPath.empty()) {
     out << exchange::ReportText(lines);
     return ExitOk;

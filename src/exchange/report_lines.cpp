@@ -45,7 +45,8 @@ class ReportBuilder {
 
  private:
   void Add(std::string text, uint8_t kind, int task, bool bold, bool italic = false, int boldPrefix = 0) {
-    lines_.push_back(ReportLine{std::move(text), kind, task, bold, italic, boldPrefix});
+    const int percent = task > 0 && task < model::TaskTable::Rows ? plan_.tasks.percentComplete[task] : 0;
+    lines_.push_back(ReportLine{std::move(text), kind, task, bold, italic, boldPrefix, percent});
   }
 
   void AddHeaderBlock() {

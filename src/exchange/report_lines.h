@@ -21,6 +21,7 @@ struct ReportLine {
   bool bold = false;
   bool italic = false;
   int boldPrefix = 0;  // characters at the start shown bold when the line is not bold
+  int percent = 0;     // the task's percent complete, for the printed progress circle
 };
 
 // The report has eight header lines before the first task line.

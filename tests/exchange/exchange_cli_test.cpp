@@ -7,6 +7,7 @@
 
 #include "files/project_file.h"
 #include "plan_fixture.h"
+#include "project/plan_import.h"
 #include "support/cli_runner.h"
 
 namespace fs = std::filesystem;
@@ -107,6 +108,21 @@ TEST_F(ExchangeCliTest, CommaExportImportsBackIntoANewPlan) {
   EXPECT_EQ(plan->linkCount, 1);
 }
 
+TEST_F(ExchangeCliTest, WebPageExportImportsBackFromItsTable) {
+  const fs::path page = dir_ / "shed.HTM";
+  ASSERT_EQ(RunCli({"export", plan_, "--format", "html", "-o", page.string()}).exitCode, 0);
+  const fs::path out = dir_ / "from-page.qvl";
+  const CliResult r =
+      RunCli({"import", page.string(), "--into", "new", "-o", out.string(), "--map", "duration=2", "--skip-first-row"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  auto plan = Open(out);
+  ASSERT_EQ(plan->taskCount, 2);  // the page's frame and notes bring no tasks
+  EXPECT_EQ(plan->tasks.name[1], "Design <b> & \"plan\"");
+  EXPECT_EQ(plan->tasks.name[2], "Build, then paint");
+  EXPECT_EQ(plan->tasks.duration[1], 3);
+  EXPECT_EQ(plan->tasks.duration[2], 5);
+}
+
 TEST_F(ExchangeCliTest, ImportAheadOfARowOfAnExistingPlan) {
   const fs::path source = dir_ / "more.txt";
   std::ofstream(source) << "Key\tTask\tDays\nK1\tSurvey\t2\nK2\tLevel\t4\n";
@@ -122,6 +138,37 @@ TEST_F(ExchangeCliTest, ImportAheadOfARowOfAnExistingPlan) {
   EXPECT_EQ(plan->tasks.uniqueKey[3], "K2");
   EXPECT_EQ(plan->tasks.name[4], "Build, then paint");
   EXPECT_EQ(plan->links.dependent[1], 4);
+}
+
+// A plan the tool imports must reopen with the floats it was calculated with, and be
+// the plan the shared import path makes from the same source.
+TEST_F(ExchangeCliTest, ImportIntoNewPlanReopensWithItsFloatsAndMatchesTheSharedPath) {
+  const fs::path source = dir_ / "two.txt";
+  std::ofstream(source) << "A\t10\nB\t5\n";
+  const fs::path out = dir_ / "two.qvl";
+  const CliResult r = RunCli(
+      {"import", source.string(), "--into", "new", "-o", out.string(), "--map", "duration=2", "--today", "2005-01-03"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+
+  project::OpenRequest reopen;
+  reopen.current = project::CalculationChoices{0, false, false, false};  // panels showing other choices
+  reopen.today = fixture::Day0;
+  auto reopened = std::make_unique<model::ProjectData>();
+  reopened->SetStartupDefaults(fixture::Day0);
+  const project::OpenOutcome opened = project::OpenAndCalculate(out.string(), *reopened, reopen);
+  ASSERT_TRUE(opened.calculated()) << opened.file.message;
+  EXPECT_EQ(opened.choices, project::CalculationChoices{});
+  EXPECT_EQ(reopened->tasks.totalFloat[2], 7);  // calendar days; 5 were working days
+
+  auto shared = std::make_unique<model::ProjectData>();
+  shared->SetStartupDefaults(fixture::Day0);
+  project::StartPlanForImport(*shared, fixture::Day0, "two");
+  project::PlanImportRequest request;
+  request.settings.columns[exchange::FieldDuration] = 1;
+  ASSERT_TRUE(project::ImportIntoPlan(*shared, exchange::ReadImportSource("A\t10\nB\t5\n"), request).calculated());
+  const fs::path sharedPath = dir_ / "shared.qvl";
+  ASSERT_TRUE(files::SaveProject(sharedPath.string(), *shared).ok);
+  EXPECT_EQ(Slurp(out), Slurp(sharedPath));
 }
 
 TEST_F(ExchangeCliTest, ImportErrors) {

@@ -42,6 +42,7 @@
 #include "app/ui/window_settings.h"
 #include "app/version.h"
 #include "app/window_placement.h"
+#include "exchange/ui/report_panel.h"
 #include "gantt/ui/gantt_window.h"
 
 using app::ui::PlanSession;
@@ -81,6 +82,7 @@ MainWindow::MainWindow(PlanSession& session, const QStringList& arguments, bool 
   connectDisplayPanels();
   connectTaskDetails();
   connectCalendarPanels();
+  connectReports();
   if (startTick) statusTick_->start();
 }
 
@@ -283,6 +285,19 @@ void MainWindow::connectTaskDetails() {
   app::ui::BindPanelButton(builtAction("ShowAdmin", action("ShowAdmin")->isEnabled()), adminPanel_, openOrHide);
   app::ui::BindPanelButton(builtAction("UpdateCompletion", action("UpdateCompletion")->isEnabled()), percentPanel_,
                            openOrHide);
+}
+
+void MainWindow::connectReports() {
+  reportPanel_ = new exchange::ui::ReportPanel(session_, this);
+  using exchange::ui::ReportPanel;
+  const auto later = [this](void (ReportPanel::*command)()) {
+    return [this, command] { QMetaObject::invokeMethod(reportPanel_, command, Qt::QueuedConnection); };
+  };
+  connect(builtAction("ReportButton", action("ReportButton")->isEnabled()), &QAction::triggered, this,
+          later(&ReportPanel::open));
+  connect(builtAction("PreviewReport1"), &QAction::triggered, this, later(&ReportPanel::open));
+  connect(builtAction("PrintReport1"), &QAction::triggered, this, later(&ReportPanel::print));
+  connect(builtAction("CopyReport1"), &QAction::triggered, reportPanel_, &ReportPanel::copy);
 }
 
 void MainWindow::updateRowCaptions() {

@@ -40,6 +40,9 @@ class EmphasisPanel;
 class WorkCalendarPanel;
 class CalendarFiles;
 }  // namespace app::ui
+namespace exchange::ui {
+class ReportPanel;
+}
 
 class QAction;
 class QMenu;
@@ -91,6 +94,7 @@ class MainWindow : public QMainWindow {
   app::ui::EmphasisPanel& emphasisPanel() { return *emphasisPanel_; }
   app::ui::WorkCalendarPanel& workCalendar() { return *workCalendar_; }
   app::ui::CalendarFiles& calendarFiles() { return *calendarFiles_; }
+  exchange::ui::ReportPanel& reportPanel() { return *reportPanel_; }
   // "Calculating Pass %d" while a long calculation runs.
   QLabel* calcPanel() const { return calcPanel_; }
   QLabel* statusPanel(int i) const { return statusPanels_[i]; }
@@ -137,6 +141,8 @@ class MainWindow : public QMainWindow {
   void connectTaskDetails();
   // The work calendar, the calendar files, the float and emphasis panels.
   void connectCalendarPanels();
+  // The report panel and the commands that preview, print and copy the report.
+  void connectReports();
   // The tool-bar captions that name the current row and the last row.
   void updateRowCaptions();
   // Marks an action as doing real work (enableAction may enable it) and sets its state.
@@ -179,5 +185,6 @@ class MainWindow : public QMainWindow {
   app::ui::EmphasisPanel* emphasisPanel_ = nullptr;
   app::ui::WorkCalendarPanel* workCalendar_ = nullptr;
   app::ui::CalendarFiles* calendarFiles_ = nullptr;
+  exchange::ui::ReportPanel* reportPanel_ = nullptr;
   QLabel* calcPanel_ = nullptr;
 };

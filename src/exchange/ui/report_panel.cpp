@@ -1,0 +1,174 @@
+#include "exchange/ui/report_panel.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/ui/floating_panel.h"
+#include "app/ui/page_printing.h"
+#include "app/ui/plan_session.h"
+#include "exchange/report_pages.h"
+#include "exchange/ui/report_preview.h"
+#include "gfx/qt/picture_files.h"
+
+namespace exchange::ui {
+namespace {
+
+struct OptionBox {
+  const char* name;
+  const char* text;
+};
+
+// In the order ReportOptions lists them.
+constexpr OptionBox kOptions[] = {
+    {"IncludeLineNumbers", "Include Line Numbers"},
+    {"ReportPrecedents", "Show precedent relationships"},
+    {"ReportCosts", "Costs"},
+    {"ReportResources", "Resources"},
+    {"ReportNotes", "Task Notes"},
+    {"ReportManager", "Manager"},
+    {"ReportKey", "Unique Key"},
+};
+
+constexpr const char* kBottomNote =
+    "+ against a duration indicates that the activity occurs on all days not only \"working days\".  * against a "
+    "precedent indicates that it is the governing precedent.";
+
+// The resolution the paper's pixels are counted in, from one long line measured on the
+// paper and on the screen: printers use whole numbers of dots per inch.
+double PaperDotsPerInch(const gfx::Canvas& paper) {
+  const std::string probe(100, 'M');
+  const auto screen = gfx::ScreenMetrics();
+  const int onScreen = std::max(1, screen->TextWidth(ReportFont(), probe));
+  return std::max(1.0, std::round(96.0 * paper.TextWidth(ReportFont(), probe) / onScreen));
+}
+
+}  // namespace
+
+ReportPanel::ReportPanel(app::ui::PlanSession& session, QWidget* parent) : QFrame(parent), session_(session) {
+  setObjectName("ReportPanel");
+  const auto [layout, close] = app::ui::SetUpFloatingPanel(*this, "Report", "Button11");
+  close_ = close;
+  close_->setToolTip("Close report preview");
+
+  auto* commands = new QHBoxLayout;
+  print_ = new QPushButton("Print", this);
+  print_->setObjectName("PrintReportButton");
+  print_->setToolTip("Print to selected printer");
+  copy_ = new QPushButton("Copy", this);
+  copy_->setObjectName("CopyReportToClipBoard");
+  copy_->setToolTip("Copy report to Clipboard");
+  commands->addWidget(print_);
+  commands->addWidget(copy_);
+  commands->addStretch(1);
+  layout->addLayout(commands);
+
+  auto* boxes = new QGridLayout;
+  for (size_t i = 0; i < std::size(kOptions); ++i) {
+    auto* box = new QCheckBox(kOptions[i].text, this);
+    box->setObjectName(kOptions[i].name);
+    boxes->addWidget(box, static_cast<int>(i / 4), static_cast<int>(i % 4));
+    options_.push_back(box);
+    // Rebuilding recalculates, which waits until the click has been handled.
+    connect(box, &QCheckBox::clicked, this,
+            [this] { QMetaObject::invokeMethod(this, &ReportPanel::rebuild, Qt::QueuedConnection); });
+  }
+  layout->addLayout(boxes);
+
+  preview_ = new ReportPreview;
+  scroll_ = new QScrollArea(this);
+  scroll_->setObjectName("ReportScroll");
+  scroll_->setWidget(preview_);
+  scroll_->setBackgroundRole(QPalette::Dark);
+  layout->addWidget(scroll_, 1);
+  auto* note = new QLabel(kBottomNote, this);
+  note->setObjectName("ReportBottomLabel");
+  note->setWordWrap(true);
+  layout->addWidget(note);
+
+  connect(print_, &QPushButton::clicked, this,
+          [this] { QMetaObject::invokeMethod(this, &ReportPanel::print, Qt::QueuedConnection); });
+  connect(copy_, &QPushButton::clicked, this, &ReportPanel::copy);
+  connect(close_, &QPushButton::clicked, this, [this] {
+    hide();
+    emit closed();
+  });
+  // A new or opened plan starts with the preview cleared.
+  connect(&session_, &app::ui::PlanSession::fileStateChanged, this, [this] {
+    if (isVisible()) return;
+    lines_.clear();
+    preview_->clear();
+  });
+  hide();
+}
+
+QCheckBox* ReportPanel::option(const QString& name) const { return findChild<QCheckBox*>(name); }
+
+ReportOptions ReportPanel::reportOptions() const {
+  ReportOptions o;
+  bool* ticks[] = {&o.lineNumbers, &o.precedents, &o.costs, &o.resources, &o.notes, &o.manager, &o.uniqueKey};
+  for (size_t i = 0; i < options_.size(); ++i) *ticks[i] = options_[i]->isChecked();
+  o.calendarFloat = session_.choices().floatCalendarDays;
+  o.currency = QLocale::system().currencySymbol().toStdString();
+  o.format = session_.state().dateFormat;
+  return o;
+}
+
+void ReportPanel::place() {
+  QWidget* window = parentWidget();
+  if (!window) return;
+  int bottom = window->height();
+  if (auto* main = qobject_cast<QMainWindow*>(window); main && main->statusBar()->isVisibleTo(main))
+    bottom -= main->statusBar()->height();
+  setGeometry(0, 0, std::min(window->width(), std::max(sizeHint().width(), preview_->sizeHint().width() + 40)),
+              std::max(bottom, minimumSizeHint().height()));
+}
+
+void ReportPanel::open() {
+  rebuild();
+  // Wide enough for a page when the window has the room.
+  place();
+  show();
+  raise();
+}
+
+void ReportPanel::rebuild() {
+  session_.recalculate();
+  lines_ = BuildReport(session_.plan(), reportOptions());
+  app::ui::MeasurePaper(session_, [this](gfx::Canvas& metrics, int width, int height) {
+    const ReportPaper paper{width, height};
+    preview_->setReport(lines_, paper, MeasureReportPage(paper, metrics), PaperDotsPerInch(metrics));
+  });
+}
+
+QString ReportPanel::text() const { return QString::fromStdString(ReportText(lines_)); }
+
+void ReportPanel::copy() { QGuiApplication::clipboard()->setText(text()); }
+
+void ReportPanel::print() {
+  // Nothing displayed yet: the report is built and shown, so the printout is what the panel shows.
+  if (lines_.empty()) open();
+  if (lines_.empty()) return;
+  const std::vector<ReportLine> lines = lines_;
+  const QString title = QString::fromStdString(ReportPrintTitle(session_.plan().projectName));
+  app::ui::PrintPages(session_, this, title, [&lines](gfx::Canvas& canvas, int width, int height) {
+    const ReportPaper paper{width, height};
+    const ReportPageGrid grid = MeasureReportPage(paper, canvas);
+    for (const ReportPage& page : PaginateReport(static_cast<int>(lines.size()), grid)) {
+      if (page.number > 1) canvas.NewPage();
+      DrawReportPage(lines, page, paper, grid, canvas);
+    }
+  });
+}
+
+}  // namespace exchange::ui
