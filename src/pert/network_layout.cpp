@@ -20,7 +20,9 @@ NetworkView ScreenView(int width, int height, int scale, int rowOffset, int colu
   view.rowOffset = std::max(0, rowOffset);
   view.columnOffset = std::max(0, columnOffset);
   view.output = Output::Screen;
-  view.legendAt = BoxGeometry(view.unit).BoxAt({VisibleRows(view.height, view.unit), 1});
+  // The legend stands on the last row whose box fits whole above the window's bottom edge.
+  const int legendRow = std::max(1, (view.height - view.unit - 2) / (6 * view.unit));
+  view.legendAt = BoxGeometry(view.unit).BoxAt({legendRow, 1});
   return view;
 }
 

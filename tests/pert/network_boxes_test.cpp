@@ -163,6 +163,13 @@ TEST(NetworkBoxesTest, ScreenDrawsTheSlotGridAndLegendPictureNeither) {
   EXPECT_EQ(chart.canvas.TextsEqualTo("Task Name or Description").at(0).points[0], (gfx::Point{24 + 2, 352 + 10}));
   EXPECT_EQ(chart.canvas.TextsEqualTo("EarlyFinish").size(), 1u);
 
+  // A window a few pixels short of a whole row keeps the legend's bottom in view.
+  for (int height : {400, 390, 393, 60}) {
+    const pert::NetworkView view = pert::ScreenView(600, height, 8, 0, 0);
+    EXPECT_LE(view.legendAt.y + 5 * 8 + 2, std::max(height, 6 * 8 + 8 + 2)) << height;
+    EXPECT_GT(view.legendAt.y + 6 * 8 + 5 * 8 + 2, height) << "the last row that fits, at " << height;
+  }
+
   chart.view.output = Output::Picture;
   chart.Draw();
   for (const gfx::Call& call : chart.canvas.CallsOf(CallKind::Rectangle)) EXPECT_NE(call.pen.colour, pert::SlotOutline);

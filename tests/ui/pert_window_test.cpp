@@ -370,6 +370,18 @@ class PertWindowTest : public QObject {
     QVERIFY(p.prompter.asked.isEmpty());
   }
 
+  void rowsAddedOrDeletedLetAPendingTaskGo() {
+    Networked p;
+    QVERIFY(p.chooseFromMenu(p.boxCentre(10), "PickUpThisTask1"));
+    QVERIFY(p.chooseFromMenu(p.cellCentre(6, 6), "AddNewTask1") == false);  // nothing new while a box is in hand
+    p.main.session().edit("Delete", [](model::ProjectData& plan) {
+      plan.tasks.ClearRow(plan.taskCount--);
+      return true;
+    });
+    p.tick();
+    QCOMPARE(p.pert->editing().pickedUp(), 0);
+  }
+
   void nameAndDurationEditsChangeTheCurrentTask() {
     Networked p;
     p.leftClick(p.boxCentre(6));

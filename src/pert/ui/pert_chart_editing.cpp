@@ -44,6 +44,14 @@ PertChartEditing::PertChartEditing(app::ui::PlanSession& session, PertWindow& wi
   buildMenu();
   // A plan replaced or rows moved may leave a remembered task pointing at another row.
   connect(&session_, &app::ui::PlanSession::fileStateChanged, this, [this] { cancel(); });
+  connect(&session_, &app::ui::PlanSession::planChanged, this, [this] {
+    if (anythingPending() && session_.plan().taskCount != rowsWhenPending_) cancel();
+  });
+}
+
+void PertChartEditing::remember(int& pending, int task) {
+  pending = task;
+  rowsWhenPending_ = session_.plan().taskCount;
 }
 
 void PertChartEditing::buildMenu() {
@@ -60,16 +68,16 @@ void PertChartEditing::buildMenu() {
   later("AddNewTask1", [this] { addTask(); });
   later("DeleteThisTask1", [this] { deleteTask(); });
   later("PickUpThisTask1", [this] {
-    pickedUp_ = cellTask();
+    remember(pickedUp_, cellTask());
     redraw();
   });
   later("PutDownPickedUpTask1", [this] { putDown(); });
   later("AddPrecedentLink1", [this] {
-    if (cellTask() != 0 && pendingTarget_ == 0) pendingTarget_ = cellTask();
+    if (cellTask() != 0 && pendingTarget_ == 0) remember(pendingTarget_, cellTask());
     redraw();
   });
   later("AddDependentLink1", [this] {
-    if (cellTask() != 0 && pendingSource_ == 0) pendingSource_ = cellTask();
+    if (cellTask() != 0 && pendingSource_ == 0) remember(pendingSource_, cellTask());
     redraw();
   });
   later("CompletePendingLink1", [this] { completeLink(false); });

@@ -50,6 +50,8 @@ class PertChartEditing : public QObject {
   // Completes a pending link on the cell's task; `byClick` also puts a picked-up box down.
   void completeLink(bool byClick);
   void cancel();
+  // Rows added or deleted renumber the tasks, so a task waiting for its move or link is let go.
+  void remember(int& pending, int task);
   void redraw();
 
   app::ui::PlanSession& session_;
@@ -61,4 +63,5 @@ class PertChartEditing : public QObject {
   int pickedUp_ = 0;
   int pendingTarget_ = 0;  // waits for a precedent
   int pendingSource_ = 0;  // waits for a dependent
+  int rowsWhenPending_ = 0;
 };
