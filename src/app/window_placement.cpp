@@ -54,7 +54,8 @@ WindowBounds DefaultBounds(PlacedWindow window, int mainStartWidth, int mainStar
     case PlacedWindow::Main: return {31, 40, mainStartWidth, mainStartHeight};
     // Room for the chart's two rows of controls in full and a dozen bars.
     case PlacedWindow::Gantt: return {301, 410, 920, 330};
-    case PlacedWindow::Pert: return {159, 247, 579, 263};
+    // Room for the network's three rows of controls in full and two rows of boxes.
+    case PlacedWindow::Pert: return {159, 247, 880, 420};
   }
   return {};
 }

@@ -8,13 +8,13 @@
 
 #include "app/ui/application_shell.h"
 #include "app/ui/main_window.h"
-#include "gantt/ui/gantt_window.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/status_tick.h"
 #include "app/ui/string_grid.h"
 #include "app/ui/window_lifecycle.h"
 #include "app/version.h"
 #include "files/profile_store.h"
+#include "gantt/ui/gantt_window.h"
 #include "support/fake_system.h"
 #include "support/program_fixture.h"
 #include "support/scripted_file_chooser.h"
@@ -169,7 +169,9 @@ class WindowSettingsTest : public QObject {
     const QRect gantt = p.main.ganttWindow()->geometry();
     QCOMPARE(gantt.size(), QSize(std::min(920, screen.width()), std::min(330, screen.height())));
     QVERIFY(screen.contains(gantt));
-    QCOMPARE(p.main.pertWindow()->geometry(), QRect(159, 247, 579, 263));
+    const QRect pert = p.main.pertWindow()->geometry();
+    QCOMPARE(pert.size(), QSize(std::min(880, screen.width()), std::min(420, screen.height())));
+    QVERIFY(screen.contains(pert));
 
     p.settings.write("Windows", "MainWidth", "640");
     p.main.showMaximized();

@@ -91,7 +91,7 @@ PertWindow::PertWindow(app::ui::PlanSession& session, QWidget* parent)
   setWindowTitle("Quorvel Pro - Pert Chart: ");
   build();
   editing_ = new PertChartEditing(session_, *this);
-  resize(579, 263);
+  resize(880, 420);
   connect(&session_, &app::ui::PlanSession::planChanged, this, &PertWindow::placeLater);
   connect(&session_, &app::ui::PlanSession::datesRecalculated, this, &PertWindow::placeLater);
   connect(&session_, &app::ui::PlanSession::fileStateChanged, this, &PertWindow::placeLater);
