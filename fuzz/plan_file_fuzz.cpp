@@ -156,6 +156,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
               "a saved plan saves differently after reopening");
   // Only the first open can be of a damaged file.
   second.readOnlyFileName = first.readOnlyFileName;
+  // When and how long each calculation ran is the clock's, not the file's.
+  second.lastCalcTime = first.lastCalcTime;
+  second.lastCalcSeconds = first.lastCalcSeconds;
   if (!(second == first)) {
     ReportDifferences(first, second);
     fuzz::Fail("a saved plan reopens as another plan");

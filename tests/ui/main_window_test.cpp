@@ -11,7 +11,6 @@
 
 #include "app/ui/application_shell.h"
 #include "app/ui/main_window.h"
-#include "gantt/ui/gantt_window.h"
 #include "app/ui/precedence_panel.h"
 #include "app/ui/row_commands.h"
 #include "app/ui/status_tick.h"
@@ -20,6 +19,7 @@
 #include "app/ui/task_options_panel.h"
 #include "app/ui/tool_tip_panel.h"
 #include "files/project_file.h"
+#include "gantt/ui/gantt_window.h"
 #include "model/project_data.h"
 #include "support/fake_system.h"
 #include "support/program_fixture.h"

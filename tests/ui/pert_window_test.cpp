@@ -233,6 +233,31 @@ class PertWindowTest : public QObject {
     window->findChild<QAction*>("PrintPertChart1")->trigger();
     p.tick();
     QCOMPARE(PdfPages(printed), window->pageCount());
+
+    // The main window's File › Print PERT Chart prints the same pages.
+    QFile::remove(printed);
+    p.chooser.queue(printed);
+    p.main.action("PrintPert1")->trigger();
+    p.tick();
+    QCOMPARE(PdfPages(printed), window->pageCount());
+  }
+
+  void savePlanSavesAsTheMainWindowDoes() {
+    QTemporaryDir dir;
+    const QString plan = dir.filePath("house.QVL");
+    QVERIFY(QFile::copy(QUORVEL_SAMPLE_PLAN, plan));
+    Program p;
+    QVERIFY(p.main.session().openPlan(plan));
+    p.tick();
+    p.main.action("PertButton")->trigger();
+    p.tick();
+    p.plan.tasks.name[2] = "Renamed in the network";
+    p.main.session().notifyPlanChanged();
+    p.main.pertWindow()->findChild<QAction*>("SavePlan1")->trigger();
+    p.tick();
+    Program reopened;
+    QVERIFY(reopened.main.session().openPlan(plan));
+    QCOMPARE(QString::fromStdString(reopened.plan.tasks.name[2]), QString("Renamed in the network"));
   }
 
   void copiesTheWholeDiagramAndTheShownPartWithoutGridOrSelection() {

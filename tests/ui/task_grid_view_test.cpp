@@ -9,7 +9,6 @@
 
 #include "app/ui/application_shell.h"
 #include "app/ui/main_window.h"
-#include "gantt/ui/gantt_window.h"
 #include "app/ui/precedence_panel.h"
 #include "app/ui/splash_panel.h"
 #include "app/ui/status_tick.h"
@@ -17,6 +16,7 @@
 #include "app/ui/task_grid_panel.h"
 #include "app/ui/task_options_panel.h"
 #include "app/ui/tool_tip_panel.h"
+#include "gantt/ui/gantt_window.h"
 #include "model/project_data.h"
 #include "support/fake_system.h"
 #include "support/program_fixture.h"

@@ -15,6 +15,7 @@
 #include "app/version.h"
 #include "files/profile_store.h"
 #include "gantt/ui/gantt_window.h"
+#include "pert/ui/pert_window.h"
 #include "support/fake_system.h"
 #include "support/program_fixture.h"
 #include "support/scripted_file_chooser.h"
@@ -135,7 +136,7 @@ class WindowSettingsTest : public QObject {
     QVERIFY(tools);
     QTest::mouseClick(tools->widgetForAction(p.main.action("RestoreWindows")), Qt::LeftButton);
     QWidget* window = prefix == "Main"  ? static_cast<QWidget*>(&p.main)
-                      : prefix == "Bar" ? p.main.ganttWindow()
+                      : prefix == "Bar" ? static_cast<QWidget*>(p.main.ganttWindow())
                                         : p.main.pertWindow();
     QVERIFY2(OnSomeScreen(window->geometry()), qPrintable(QString("%1,%2 %3x%4")
                                                               .arg(window->geometry().left())

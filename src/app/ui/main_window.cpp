@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
 #include <QUndoStack>
 #include <QVBoxLayout>
 #include <functional>
@@ -21,6 +22,7 @@
 #include "app/ui/help_window.h"
 #include "app/ui/insert_panel.h"
 #include "app/ui/link_select_panel.h"
+#include "app/ui/page_printing.h"
 #include "app/ui/panel_button.h"
 #include "app/ui/percent_panel.h"
 #include "app/ui/plan_files.h"
@@ -44,6 +46,7 @@
 #include "app/window_placement.h"
 #include "exchange/ui/report_panel.h"
 #include "gantt/ui/gantt_window.h"
+#include "pert/ui/pert_window.h"
 
 using app::ui::PlanSession;
 
@@ -322,12 +325,12 @@ void MainWindow::enableAction(const QString& name, bool on) {
   item->setEnabled(on && item->property("built").toBool());
 }
 
-void MainWindow::setChartWindows(GanttWindow* gantt, QWidget* pert) {
+void MainWindow::setChartWindows(GanttWindow* gantt, PertWindow* pert) {
   gantt_ = gantt;
   pert_ = pert;
   // Until the saved places are restored, the chart windows stand where "Default" puts them.
   for (auto [window, which] : {std::pair<QWidget*, app::PlacedWindow>{gantt_, app::PlacedWindow::Gantt},
-                               std::pair{pert_, app::PlacedWindow::Pert}}) {
+                               std::pair<QWidget*, app::PlacedWindow>{pert_, app::PlacedWindow::Pert}}) {
     const app::WindowBounds place = app::DefaultBounds(which, width(), height());
     window->setGeometry(place.left, place.top, place.width, place.height);
   }
@@ -338,6 +341,11 @@ void MainWindow::setChartWindows(GanttWindow* gantt, QWidget* pert) {
   });
   connect(builtAction("PrintGantt1"), &QAction::triggered, gantt_, &GanttWindow::print, Qt::QueuedConnection);
   connect(gantt_, &GanttWindow::defaultWindowsRequested, action("DefaultWindows"), &QAction::trigger);
+  connect(builtAction("PrintPert1"), &QAction::triggered, pert_, &PertWindow::print, Qt::QueuedConnection);
+  connect(pert_, &PertWindow::saveRequested, action("SaveButton"), &QAction::trigger);
+  // Both charts recount their pages, whatever the dialog's answer.
+  connect(builtAction("PrintSetup1"), &QAction::triggered, this,
+          [this] { QTimer::singleShot(0, this, [this] { app::ui::SetUpPrinter(session_, this); }); });
   connect(builtAction("PertButton", action("PertButton")->isEnabled()), &QAction::toggled, pert_, [this](bool on) {
     pert_->setVisible(on);
     if (on) pert_->raise();

@@ -8,6 +8,7 @@
 #include "app/ui/window_state.h"
 
 class GanttWindow;
+class PertWindow;
 
 namespace app::ui {
 class PlanFiles;
@@ -106,9 +107,9 @@ class MainWindow : public QMainWindow {
   void enableAction(const QString& name, bool on);
   bool closing() const { return window_.closing; }
   // The Gantt and PERT windows, for captions and docking.
-  void setChartWindows(GanttWindow* gantt, QWidget* pert);
+  void setChartWindows(GanttWindow* gantt, PertWindow* pert);
   GanttWindow* ganttWindow() const { return gantt_; }
-  QWidget* pertWindow() const { return pert_; }
+  PertWindow* pertWindow() const { return pert_; }
 
   // The current task row (the task grid's current row).
   int currentRow() const;
@@ -156,7 +157,7 @@ class MainWindow : public QMainWindow {
   QLabel* pickedUpLabel_ = nullptr;
   QWidget* lowerArea_ = nullptr;
   GanttWindow* gantt_ = nullptr;
-  QWidget* pert_ = nullptr;
+  PertWindow* pert_ = nullptr;
   app::ui::SplashPanel* splash_ = nullptr;
 
   std::unique_ptr<app::ui::ToolTipPanel> toolTip_;

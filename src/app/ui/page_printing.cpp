@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QMarginsF>
 #include <QPageLayout>
+#include <QPageSetupDialog>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -29,21 +30,40 @@ struct PaperSetup {
   int dotsPerInch = PdfDotsPerInch;
 };
 
-// The printer's paper as last chosen in the print dialog, for the page counts.
-std::optional<PaperSetup>& ChosenPrinterPaper() {
-  static std::optional<PaperSetup> chosen;
-  return chosen;
+// The paper as last chosen in the print or printer set-up dialog, for the page counts:
+// the printer's, and the PDF's when there is no printer.
+std::optional<PaperSetup>& ChosenPaper(bool printer) {
+  static std::optional<PaperSetup> chosen[2];
+  return chosen[printer ? 1 : 0];
 }
 
 PaperSetup PaperFor(PlanSession& session) {
-  if (!session.system().printerInstalled())
-    return {QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()), PdfDotsPerInch};
-  std::optional<PaperSetup>& chosen = ChosenPrinterPaper();
-  if (!chosen) {
-    const QPrinter printer(QPrinter::HighResolution);
-    chosen = PaperSetup{printer.pageLayout(), printer.resolution()};
+  const bool printer = session.system().printerInstalled();
+  std::optional<PaperSetup>& chosen = ChosenPaper(printer);
+  if (!chosen && printer) {
+    const QPrinter device(QPrinter::HighResolution);
+    chosen = PaperSetup{device.pageLayout(), device.resolution()};
   }
+  if (!chosen) return {QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()), PdfDotsPerInch};
   return *chosen;
+}
+
+std::optional<std::string> DrawPdf(const PaperSetup& paper, const QString& title, const gfx::DrawPages& draw) {
+  QByteArray bytes;
+  {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(paper.dotsPerInch);
+    writer.setPageLayout(paper.layout);
+    writer.setTitle(title);
+    writer.setCreator("Quorvel");
+    gfx::QtCanvas canvas(writer);
+    if (!canvas.IsActive()) return std::nullopt;
+    draw(canvas, writer.width(), writer.height());
+    canvas.Finish();
+  }
+  return bytes.toStdString();
 }
 
 bool PrintToPdf(PlanSession& session, const QString& title, const gfx::DrawPages& draw) {
@@ -62,7 +82,7 @@ bool PrintToPdf(PlanSession& session, const QString& title, const gfx::DrawPages
     return false;
   }
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  const std::optional<std::string> bytes = gfx::DrawA4PortraitPdf(PdfDotsPerInch, title.toStdString(), draw);
+  const std::optional<std::string> bytes = DrawPdf(PaperFor(session), title, draw);
   const bool written = bytes && files::WriteFileAtomically(answer.path.toStdString(), *bytes);
   QGuiApplication::restoreOverrideCursor();
   if (!written)
@@ -88,7 +108,7 @@ void MeasurePaper(PlanSession& session,
 bool PrintPages(PlanSession& session, QWidget* parent, const QString& title, const gfx::DrawPages& draw) {
   if (!session.system().printerInstalled()) return PrintToPdf(session, title, draw);
   QPrinter printer(QPrinter::HighResolution);
-  if (const auto& chosen = ChosenPrinterPaper()) printer.setPageLayout(chosen->layout);
+  if (const auto& chosen = ChosenPaper(true)) printer.setPageLayout(chosen->layout);
   printer.setDocName(title);
   printer.setCollateCopies(true);
   QPrintPreviewDialog preview(&printer, parent);
@@ -100,8 +120,25 @@ bool PrintPages(PlanSession& session, QWidget* parent, const QString& title, con
   session.setInputBlocked(true);
   const bool printed = preview.exec() == QDialog::Accepted;
   session.setInputBlocked(false);
-  ChosenPrinterPaper() = PaperSetup{printer.pageLayout(), printer.resolution()};
+  ChosenPaper(true) = PaperSetup{printer.pageLayout(), printer.resolution()};
   return printed;
+}
+
+void SetUpPrinter(PlanSession& session, QWidget* parent) {
+  const bool installed = session.system().printerInstalled();
+  const PaperSetup paper = PaperFor(session);
+  QPrinter printer(QPrinter::HighResolution);
+  if (!installed) printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setPageLayout(paper.layout);
+  QPageSetupDialog dialog(&printer, parent);
+  dialog.setWindowTitle(installed ? "Printer Setup"
+                                  : "Printer Setup: no printer is installed, printouts are PDF files");
+  session.setInputBlocked(true);
+  const bool chosen = dialog.exec() == QDialog::Accepted;
+  session.setInputBlocked(false);
+  if (chosen)
+    ChosenPaper(installed) = PaperSetup{printer.pageLayout(), installed ? printer.resolution() : PdfDotsPerInch};
+  session.notifyPaperChanged();
 }
 
 }  // namespace app::ui

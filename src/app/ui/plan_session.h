@@ -99,6 +99,8 @@ class PlanSession : public QObject {
   void refreshViews();
   // Tells the views the plan changed without an undoable step (a refresh).
   void notifyPlanChanged() { emit planChanged(); }
+  // The printer set-up ran: page counts are measured again.
+  void notifyPaperChanged() { emit paperChanged(); }
 
   // Opens `path` as Open does (saved options, two calculations); a refusal is shown.
   bool openPlan(const QString& path);
@@ -129,6 +131,7 @@ class PlanSession : public QObject {
   // The date format or names, or the colour table, changed: views redraw.
   void dateFormatChanged();
   void coloursChanged();
+  void paperChanged();
   // Open the precedent panel on `link`, a precedent link of the current task `task`.
   void precedentEditRequested(int task, int link);
 

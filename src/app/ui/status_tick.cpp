@@ -25,6 +25,7 @@
 #include "editing/row_operations.h"
 #include "gantt/ui/gantt_window.h"
 #include "model/task_flags.h"
+#include "pert/ui/pert_window.h"
 
 namespace app::ui {
 namespace {

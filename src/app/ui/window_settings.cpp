@@ -10,6 +10,7 @@
 #include "app/ui/setting_values_adapter.h"
 #include "app/ui/system_services.h"
 #include "gantt/ui/gantt_window.h"
+#include "pert/ui/pert_window.h"
 
 namespace app::ui {
 namespace {

@@ -61,6 +61,7 @@ GanttWindow::GanttWindow(app::ui::PlanSession& session, QWidget* parent)
   connect(&session_, &app::ui::PlanSession::coloursChanged, this, redraw);
   connect(&session_, &app::ui::PlanSession::dateFormatChanged, this, redraw);
   connect(&session_, &app::ui::PlanSession::currentTaskChanged, this, &GanttWindow::followSelectedTask);
+  connect(&session_, &app::ui::PlanSession::paperChanged, this, &GanttWindow::schedulePageCount);
 }
 
 void GanttWindow::build() {

@@ -100,6 +100,9 @@ PertWindow::PertWindow(app::ui::PlanSession& session, QWidget* parent)
     chart_->update();
   });
   connect(&session_, &app::ui::PlanSession::dateFormatChanged, chart_, qOverload<>(&QWidget::update));
+  connect(&session_, &app::ui::PlanSession::paperChanged, this, [this] {
+    if (isVisible()) countPages();
+  });
   connect(&session_, &app::ui::PlanSession::currentTaskChanged, this, &PertWindow::followSelectedTask);
   connect(&session_, &app::ui::PlanSession::currentTaskChanged, this, [this] { showCurrentTask(true); });
   connect(&session_, &app::ui::PlanSession::planChanged, this, [this] { showCurrentTask(false); });
@@ -263,9 +266,13 @@ void PertWindow::showCurrentTask(bool anotherTask) {
 void PertWindow::buildMenus(QVBoxLayout& layout) {
   auto* bar = new QMenuBar(this);
   QMenu* file = bar->addMenu("&File");
+  QAction* setUp = file->addAction("Printer Setup");
+  setUp->setObjectName("PrinterSetup1");
   QAction* print = file->addAction("Print Pert Chart");
   print->setObjectName("PrintPertChart1");
   print->setToolTip("Print Chart to selected printer");
+  QAction* save = file->addAction("Save Plan");
+  save->setObjectName("SavePlan1");
   QMenu* edit = bar->addMenu("&Edit");
   QAction* whole = edit->addAction("Copy Whole Pert Diagram to Clipboard as Vector Graphic");
   whole->setObjectName("CopyPertDiagramtoClipboardasVectorGraphic1");
@@ -273,6 +280,9 @@ void PertWindow::buildMenus(QVBoxLayout& layout) {
   shown->setObjectName("CopyPertDiagramtoClipboardasBitmapGraphic1");
   // Dialogs and the clipboard wait until the menu has closed.
   connect(print, &QAction::triggered, this, [this] { QTimer::singleShot(0, this, &PertWindow::print); });
+  connect(setUp, &QAction::triggered, this,
+          [this] { QTimer::singleShot(0, this, [this] { app::ui::SetUpPrinter(session_, this); }); });
+  connect(save, &QAction::triggered, this, &PertWindow::saveRequested, Qt::QueuedConnection);
   connect(whole, &QAction::triggered, this, [this] { QTimer::singleShot(0, this, &PertWindow::copyWholeDiagram); });
   connect(shown, &QAction::triggered, this, [this] { QTimer::singleShot(0, this, &PertWindow::copyShownPart); });
   layout.setMenuBar(bar);

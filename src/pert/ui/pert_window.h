@@ -45,9 +45,15 @@ class PertWindow : public QWidget {
   QByteArray wholeDiagramSvg() const;
   QImage shownPart() const;
 
+ public slots:
+  // Recalculates, then prints every page of the network (or writes them to a PDF file).
+  void print();
+
  signals:
   // The user closed the window: the main window's PERT button is released.
   void closedByUser();
+  // File › Save Plan: the plan is saved as the main window's Save saves it.
+  void saveRequested();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -73,7 +79,6 @@ class PertWindow : public QWidget {
   void followSelectedTask(int row);
   void paintChart(QPainter& painter);
   void countPages();
-  void print();
   void copyWholeDiagram();
   void copyShownPart();
   // "Critical this colr" and "Marginal this colr" are written in the colours they name.
