@@ -1,10 +1,12 @@
-// `export PLAN --format text|tsv|csv|html [options]`: the task data export.
+// `export PLAN --format text|tsv|csv|html|mspdi [options]`: the task data export, or the
+// whole plan as a Microsoft Project XML document.
 #include <memory>
 #include <sstream>
 
 #include "cli/calculated_plan.h"
 #include "cli/cli_command.h"
 #include "exchange/export_writer.h"
+#include "exchange/mspdi_export.h"
 #include "files/atomic_file.h"
 #include "files/project_file.h"
 
@@ -12,7 +14,8 @@ namespace cli {
 namespace {
 
 constexpr const char* kUsage =
-    "export PLAN --format text|tsv|csv|html [--columns LIST] [--no-headings] [--rows all|headers|headers-emph|emph] "
+    "export PLAN --format text|tsv|csv|html|mspdi [--columns LIST] [--no-headings] [--rows "
+    "all|headers|headers-emph|emph] "
     "[--no-group-details] [--no-colour] [--today YYYY-MM-DD] [--date-type N] [-o OUT]";
 
 int Fail(std::ostream& err, const std::string& message) {
@@ -67,6 +70,7 @@ int RunExport(const std::vector<std::string>& args, std::ostream& out, std::ostr
   exchange::ExportOptions options;
   std::string planPath, outPath;
   bool formatGiven = false;
+  bool mspdi = false;
   CalculationChoices choices;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -76,7 +80,10 @@ int RunExport(const std::vector<std::string>& args, std::ostream& out, std::ostr
     else if (a == "--no-colour") options.webColour = false;
     else if (a == "-o" && hasValue) outPath = args[++i];
     else if (a == "--format" && hasValue) {
-      if (!ReadFormat(args[++i], options.destination)) return Fail(err, "--format takes text, tsv, csv or html");
+      mspdi = args[++i] == "mspdi";
+      if (!mspdi && !ReadFormat(args[i], options.destination)) {
+        return Fail(err, "--format takes text, tsv, csv, html or mspdi");
+      }
       formatGiven = true;
     } else if (a == "--rows" && hasValue) {
       if (!ReadRows(args[++i], options.rows)) return Fail(err, "--rows takes all, headers, headers-emph or emph");
@@ -116,7 +123,7 @@ int RunExport(const std::vector<std::string>& args, std::ostream& out, std::ostr
   options.calendarFloat = calculated.options.floatCalendarDays;
   options.web = exchange::WebPageTextsOf(*plan);
 
-  const std::string text = exchange::WriteExport(*plan, options);
+  const std::string text = mspdi ? exchange::WriteMspdi(*plan) : exchange::WriteExport(*plan, options);
   if (outPath.empty()) {
     out << text;
     return ExitOk;
