@@ -96,8 +96,7 @@ void AddDate(pugi::xml_node task, const char* name, DateTime moment) {
   if (RealDay(moment.day)) Add(task, name, FormatDateTime(moment));
 }
 
-void AddTask(pugi::xml_node tasks, const ProjectData& plan, int row, int level, const std::string& outlineNumber,
-             bool hasChildren) {
+void AddTask(pugi::xml_node tasks, const ProjectData& plan, int row, int level, const std::string& outlineNumber) {
   const auto& t = plan.tasks;
   const bool group = model::IsHeader(t.flags[row]);
   pugi::xml_node task = tasks.append_child("Task");
@@ -122,7 +121,8 @@ void AddTask(pugi::xml_node tasks, const ProjectData& plan, int row, int level, 
     Add(task, "DurationFormat", allDays ? FormatElapsedDays : FormatDays);
   }
   Add(task, "Milestone", !group && t.duration[row] == 0 ? 1 : 0);
-  Add(task, "Summary", group && hasChildren ? 1 : 0);
+  // An empty group row stays a summary task, so it comes back as a group row.
+  Add(task, "Summary", group ? 1 : 0);
   Add(task, "Critical", t.critical[row] ? 1 : 0);
   AddDate(task, "EarlyStart", StartOf(t.earlyStart[row]));
   AddDate(task, "EarlyFinish", FinishOf(plan, row, t.earlyStart[row], t.earlyFinish[row]));
@@ -159,15 +159,26 @@ void AddTask(pugi::xml_node tasks, const ProjectData& plan, int row, int level, 
   }
 }
 
-DayNumber LatestDay(const ProjectData& plan) {
-  DayNumber latest = plan.projectStart;
-  if (RealDay(plan.latestFinish)) latest = std::max(latest, plan.latestFinish);
+struct DayRange {
+  DayNumber first, last;
+};
+
+// Every day the calculation consulted lies between the earliest and the latest
+// date of the plan, so the calendar's exceptions are written for those days.
+DayRange DaysInUse(const ProjectData& plan) {
+  DayRange range{plan.projectStart, plan.projectStart};
+  const auto take = [&](DayNumber d) {
+    if (!RealDay(d) || !dates::WorkingDayStore::InStore(d)) return;
+    range.first = std::min(range.first, d);
+    range.last = std::max(range.last, d);
+  };
+  take(plan.latestFinish);
+  const auto& t = plan.tasks;
   for (int row = 1; row <= plan.taskCount; ++row) {
-    for (DayNumber d : {plan.tasks.earlyFinish[row], plan.tasks.lateFinish[row], plan.tasks.fixedDate[row]}) {
-      if (RealDay(d) && dates::WorkingDayStore::InStore(d)) latest = std::max(latest, d);
-    }
+    for (DayNumber d : {t.earlyStart[row], t.lateStart[row], t.earlyFinish[row], t.lateFinish[row]}) take(d);
+    if (t.flags[row] & model::FlagConstraintMask) take(t.fixedDate[row]);
   }
-  return latest;
+  return range;
 }
 
 // Cost per day as a rate per working hour, exactly: 100 -> "12.5".
@@ -198,8 +209,9 @@ std::string WriteMspdi(const ProjectData& plan) {
   pugi::xml_node project = document.append_child("Project");
   project.append_attribute("xmlns") = Namespace;
   const DayNumber start = plan.projectStart;
-  const DayNumber latest = LatestDay(plan);
-  const Week week = StandardWeekOf(plan.workingDays, start, latest);
+  const DayRange inUse = DaysInUse(plan);
+  const DayNumber latest = inUse.last;
+  const Week week = StandardWeekOf(plan.workingDays, inUse.first, inUse.last);
   const int workingDaysPerWeek = static_cast<int>(std::count(week.begin(), week.end(), true));
 
   Add(project, "SaveVersion", 14);
@@ -221,14 +233,13 @@ std::string WriteMspdi(const ProjectData& plan) {
   Add(project, "DefaultTaskType", 1);
   if (RealDay(plan.today)) Add(project, "CurrentDate", FormatDateTime(StartOf(plan.today)));
 
-  WriteCalendar(project.append_child("Calendars"), plan.workingDays, start, latest);
+  WriteCalendar(project.append_child("Calendars"), plan.workingDays, inUse.first, inUse.last);
 
   pugi::xml_node tasks = project.append_child("Tasks");
   const std::vector<int> levels = OutlineLevels(plan);
   const std::vector<std::string> numbers = OutlineNumbers(levels);
   for (int row = 1; row <= plan.taskCount; ++row) {
-    const bool hasChildren = row < plan.taskCount && levels[row + 1] > levels[row];
-    AddTask(tasks, plan, row, levels[row], numbers[row], hasChildren);
+    AddTask(tasks, plan, row, levels[row], numbers[row]);
   }
 
   pugi::xml_node resources = project.append_child("Resources");

@@ -14,8 +14,8 @@ namespace exchange {
 // as days of the calendar's working hours, calendar-day ones as elapsed days.
 // Only the links the calculation follows are written, one PredecessorLink per
 // relation in use. One base calendar carries the plan's working days: the week
-// that holds on most days, and every day between the project start and the
-// latest finish that differs from it.
+// that holds on most days, and every day from the plan's earliest date to its
+// latest that differs from it.
 std::string WriteMspdi(const model::ProjectData& plan);
 
 }  // namespace exchange

@@ -413,21 +413,26 @@ class Reader {
     }
   }
 
-  // Relations of one pair share a link; a relation already taken starts another.
+  // Relations of one pair share a link while they come in the order finish-to-start,
+  // start-to-start, finish-to-finish, as the export writes a link's relations; any
+  // other relation starts another link. The calculation's forward pass reads the
+  // first link of a pair only, so links are kept as they were written.
   void AddRelation(int precedent, int dependent, const ImportedLink& link) {
-    for (PlannedLink& planned : links_) {
-      if (planned.precedent != precedent || planned.dependent != dependent) continue;
-      int32_t& slot = link.type == LinkFinishStart  ? planned.lagFS
-                      : link.type == LinkStartStart ? planned.lagSS
-                                                    : planned.lagFF;
-      if (model::LagInUse(slot)) continue;
-      slot = link.lag;
-      return;
+    const int rank = link.type == LinkFinishStart ? 0 : link.type == LinkStartStart ? 1 : 2;
+    const auto slot = [&](PlannedLink& planned) -> int32_t& {
+      return rank == 0 ? planned.lagFS : rank == 1 ? planned.lagSS : planned.lagFF;
+    };
+    for (auto planned = links_.rbegin(); planned != links_.rend(); ++planned) {
+      if (planned->precedent != precedent || planned->dependent != dependent) continue;
+      const int lastRank = model::LagInUse(planned->lagFF) ? 2 : model::LagInUse(planned->lagSS) ? 1 : 0;
+      if (rank > lastRank) {
+        slot(*planned) = link.lag;
+        return;
+      }
+      break;
     }
     PlannedLink planned{precedent, dependent};
-    (link.type == LinkFinishStart  ? planned.lagFS
-     : link.type == LinkStartStart ? planned.lagSS
-                                   : planned.lagFF) = link.lag;
+    slot(planned) = link.lag;
     links_.push_back(planned);
   }
 
