@@ -163,8 +163,8 @@ struct DayRange {
   DayNumber first, last;
 };
 
-// Every day the calculation consulted lies between the earliest and the latest
-// date of the plan, so the calendar's exceptions are written for those days.
+// The days the calculation consulted lie around the plan's dates, so the
+// calendar's exceptions are written for those days.
 DayRange DaysInUse(const ProjectData& plan) {
   DayRange range{plan.projectStart, plan.projectStart};
   const auto take = [&](DayNumber d) {
@@ -178,6 +178,13 @@ DayRange DaysInUse(const ProjectData& plan) {
     for (DayNumber d : {t.earlyStart[row], t.lateStart[row], t.earlyFinish[row], t.lateFinish[row]}) take(d);
     if (t.flags[row] & model::FlagConstraintMask) take(t.fixedDate[row]);
   }
+  // The calculation moves starts forward and finishes back over non-working days,
+  // so it also looked at the days just beyond: a week, and any non-working run there.
+  const auto& days = plan.workingDays;
+  range.first -= 7;
+  while (dates::WorkingDayStore::InStore(range.first - 1) && !days.IsWorkingDay(range.first)) --range.first;
+  range.last += 7;
+  while (dates::WorkingDayStore::InStore(range.last + 1) && !days.IsWorkingDay(range.last)) ++range.last;
   return range;
 }
 

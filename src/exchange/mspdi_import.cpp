@@ -55,6 +55,8 @@ struct ImportedTask {
   uint32_t constraint = 0;  // FlagStartNotBefore or FlagFixedFinish
   DayNumber fixedDate = 0;
   std::optional<DateTime> start;
+  std::optional<DateTime> finish;
+  pugi::xml_node node;  // read for the duration once it is known not to be a group row
   std::vector<ImportedLink> links;
 };
 
@@ -212,12 +214,10 @@ class Reader {
     return days_.CountWorkingDays(start->day, FinishDay(end, false));
   }
 
-  void ReadDuration(pugi::xml_node node, ImportedTask& task, std::optional<DateTime> finish, const std::string& owner) {
-    const auto format = OptionalInteger(node, "DurationFormat", owner);
-    task.allDays = format && IsElapsedFormat(static_cast<int>(*format));
-    const pugi::xml_node duration = node.child("Duration");
+  void ReadDuration(ImportedTask& task, const std::string& owner) {
+    const pugi::xml_node duration = task.node.child("Duration");
     if (!duration || duration.child_value()[0] == '\0') {
-      task.duration = DurationFromDates(task, task.start, finish, owner);
+      task.duration = DurationFromDates(task, task.start, task.finish, owner);
       return;
     }
     const auto minutes =
@@ -317,13 +317,14 @@ class Reader {
         Fail(named + ": OutlineLevel " + std::to_string(*level) + " is out of range.");
       task.outlineLevel = level ? std::max(1, static_cast<int>(*level)) : 1;
       task.summary = OptionalFlag(node, "Summary", named).value_or(false);
+      task.node = node;
       task.start = OptionalDate(node, "Start", named);
-      const auto finish = OptionalDate(node, "Finish", named);
+      task.finish = OptionalDate(node, "Finish", named);
       manualSeen = manualSeen || OptionalFlag(node, "Manual", named).value_or(false);
       if (!OptionalFlag(node, "Active", named).value_or(true)) {
         report_.push_back(named + " is inactive in the document; in the plan it counts.");
       }
-      ReadDuration(node, task, finish, named);
+      task.allDays = IsElapsedFormat(static_cast<int>(OptionalInteger(node, "DurationFormat", named).value_or(0)));
       const auto percent = OptionalInteger(node, "PercentComplete", named);
       if (percent && (*percent < 0 || *percent > 100))
         Fail(named + ": PercentComplete " + std::to_string(*percent) + " is not 0 to 100.");
@@ -341,8 +342,13 @@ class Reader {
     }
     if (tasks_.empty()) Fail("The document holds no tasks.");
     if (manualSeen) report_.push_back("Manually scheduled tasks are scheduled from their links like every other task.");
-    if (blankRows > 0) report_.push_back(std::to_string(blankRows) + " blank task rows were left out.");
+    if (blankRows == 1) report_.push_back("A blank task row was left out.");
+    if (blankRows > 1) report_.push_back(std::to_string(blankRows) + " blank task rows were left out.");
     PlaceGroups();
+    // Group rows have no duration of their own.
+    for (ImportedTask& task : tasks_) {
+      if (task.headerLevel == 0) ReadDuration(task, "Task " + Quoted(task.name));
+    }
     PlanLinks();
   }
 
