@@ -88,8 +88,11 @@ TEST(ImportSourceTest, OlderFilesReadAsWindows1252) {
 
 TEST(ImportSourceTest, LineEndsOfEverySystemGiveTheSameRows) {
   const std::pair<const char*, std::string> sources[] = {
-      {"LF", "Aa,1\nBb,2\nCc,3\n"},          {"CR LF", "Aa,1\r\nBb,2\r\nCc,3\r\n"},   {"CR", "Aa,1\rBb,2\rCc,3\r"},
-      {"LF CR", "Aa,1\n\rBb,2\n\rCc,3\n\r"}, {"mixed, no end", "Aa,1\rBb,2\r\nCc,3"},
+      {"LF", "Aa,1\nBb,2\nCc,3\n"},
+      {"CR LF", "Aa,1\r\nBb,2\r\nCc,3\r\n"},
+      {"CR", "Aa,1\rBb,2\rCc,3\r"},
+      {"LF CR", "Aa,1\n\rBb,2\n\rCc,3\n\r"},
+      {"mixed, no end", "Aa,1\rBb,2\r\nCc,3"},
   };
   for (const auto& [what, source] : sources) {
     EXPECT_EQ(ReadImportSource(source).rows, (Rows{{"Aa", "1"}, {"Bb", "2"}, {"Cc", "3"}})) << what;
