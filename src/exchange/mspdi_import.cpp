@@ -28,6 +28,8 @@ constexpr long long UnassignedResource = -65535;
 constexpr int MaxHeaderLevel = 3;
 constexpr int32_t MaxLagDays = 65534;
 constexpr int32_t MaxDurationDays = 65534;
+// A longer report would only bury its first lines.
+constexpr size_t MaxReportLines = 200;
 
 // A document fault that refuses the whole document.
 struct Refused {
@@ -413,10 +415,6 @@ class Reader {
         AddRelation(precedent, dependent, link);
       }
     }
-    if (links_.size() > static_cast<size_t>(model::MaxLinks)) {
-      FailLimit("The document's links need " + std::to_string(links_.size()) + " links in the plan, more than the " +
-                std::to_string(model::MaxLinks) + " a plan can hold.");
-    }
   }
 
   // Relations of one pair share a link while they come in the order finish-to-start,
@@ -436,6 +434,10 @@ class Reader {
         return;
       }
       break;
+    }
+    if (links_.size() >= static_cast<size_t>(model::MaxLinks)) {
+      FailLimit("The document's links need more than the " + std::to_string(model::MaxLinks) +
+                " links a plan can hold.");
     }
     PlannedLink planned{precedent, dependent};
     slot(planned) = link.lag;
@@ -686,6 +688,11 @@ MspdiImportOutcome ImportMspdi(std::string_view bytes, model::ProjectData& plan)
   if (project.child("Author"))
     plan.projectAuthor = model::FitToField(project.child_value("Author"), model::ProjectDetailWidth);
   FillPlan(reader, plan, outcome.report);
+  if (outcome.report.size() > MaxReportLines) {
+    const size_t more = outcome.report.size() - MaxReportLines;
+    outcome.report.resize(MaxReportLines);
+    outcome.report.push_back("... and " + std::to_string(more) + " more of the same kinds.");
+  }
   outcome.caption.clear();
   outcome.done = true;
   return outcome;

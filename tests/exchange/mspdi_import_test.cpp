@@ -274,7 +274,7 @@ TEST(MspdiImport, RefusedDocumentsChangeNothing) {
                return std::string("<Assignment><TaskUID>1</TaskUID><ResourceUID>1</ResourceUID></Assignment>");
              }) +
       "</Assignments>";
-  // 60 tasks each following every earlier one: 1770 links, then 300 more in three relations.
+  // 66 tasks each following every earlier one: 2145 links.
   std::string dense;
   for (int i = 1; i <= 66; ++i) {
     std::string inside;
@@ -297,7 +297,7 @@ TEST(MspdiImport, RefusedDocumentsChangeNothing) {
       {"tasks", Document(many1001), "more than 1000 tasks", "Sorry"},
       {"resources", Document(Task(1), resources500), "more than 499 resources", "Sorry"},
       {"assignments", Document(Task(1), assignments2000), "more than 1999 assignments", "Sorry"},
-      {"links", Document(dense), "than the 2000 a plan can hold", "Sorry"},
+      {"links", Document(dense), "more than the 2000 links a plan can hold", "Sorry"},
       {"size", std::string(exchange::MspdiMaxBytes + 1, ' '), "larger than 64 MB", "Sorry"},
       {"malformed", "<Project xmlns=\"http://schemas.microsoft.com/project\"><Tasks><Task></Project>",
        "not well-formed XML", "INVALID FILE"},
@@ -353,6 +353,17 @@ TEST(MspdiImport, RefusedDocumentsChangeNothing) {
     EXPECT_TRUE(outcome.report.empty());
     EXPECT_TRUE(*plan == *before);
   }
+}
+
+TEST(MspdiImport, AReportOfThousandsOfLinesIsCut) {
+  const std::string links = Repeat(
+      5000, [](int) { return std::string("<PredecessorLink><PredecessorUID>77</PredecessorUID></PredecessorLink>"); });
+  auto plan = NewPlan();
+  const auto outcome = exchange::ImportMspdi(Document(Task(1, links)), *plan);
+  ASSERT_TRUE(outcome.done);
+  ASSERT_EQ(outcome.report.size(), 201u);
+  // 5000 links, no calendar and no duration: 5002 lines.
+  EXPECT_EQ(outcome.report.back(), "... and 4802 more of the same kinds.");
 }
 
 TEST(MspdiImport, RecognisesTheFormatByItsRootElement) {
