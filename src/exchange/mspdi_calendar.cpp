@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "exchange/mspdi_elements.h"
 #include "exchange/mspdi_format.h"
 
 namespace exchange::mspdi {
@@ -65,8 +66,8 @@ bool ReadWorking(pugi::xml_node node, bool& working) {
   return true;
 }
 
-bool ReadOne(pugi::xml_node calendars, long long uid, WorkingDayStore& days, std::string& refusal,
-             std::vector<std::string>& notes, int depth) {
+bool ReadOne(pugi::xml_node calendars, long long uid, WorkingDayStore& days, std::vector<std::string>& notes,
+             int depth) {
   pugi::xml_node calendar;
   for (pugi::xml_node c : calendars.children("Calendar")) {
     if (ParseInteger(c.child_value("UID")) == uid) {
@@ -80,10 +81,9 @@ bool ReadOne(pugi::xml_node calendars, long long uid, WorkingDayStore& days, std
   const auto isBase = ParseFlag(calendar.child_value("IsBaseCalendar"));
   if (base && *base != uid && *base >= 0 && !(isBase && *isBase)) {
     if (depth >= MaxBaseDepth) {
-      notes.push_back("Calendar \"" + name + "\" builds on too many other calendars; only the nearest were read.");
+      notes.push_back("Calendar " + Quoted(name) + " builds on too many other calendars; only the nearest were read.");
     } else {
-      ReadOne(calendars, *base, days, refusal, notes, depth + 1);
-      if (!refusal.empty()) return true;
+      ReadOne(calendars, *base, days, notes, depth + 1);
     }
   }
 
@@ -95,19 +95,17 @@ bool ReadOne(pugi::xml_node calendars, long long uid, WorkingDayStore& days, std
   };
   std::vector<Range> exceptions;
   size_t entries = 0;
-  const auto tooMany = [&] {
-    if (++entries <= MaxCalendarEntries) return false;
-    refusal = "Calendar \"" + name + "\" has more than " + std::to_string(MaxCalendarEntries) +
-              " week days and exceptions, the most a plan's calendar is read with.";
-    return true;
+  const auto countEntry = [&] {
+    if (++entries <= MaxCalendarEntries) return;
+    Refuse("Calendar " + Quoted(name) + " has more than " + std::to_string(MaxCalendarEntries) +
+           " week days and exceptions, the most a plan's calendar is read with.");
   };
   for (pugi::xml_node day : calendar.child("WeekDays").children("WeekDay")) {
-    if (tooMany()) return true;
+    countEntry();
     const auto type = ParseInteger(day.child_value("DayType"));
     bool working = false;
     if (!type || *type < 0 || *type > 7 || !ReadWorking(day, working)) {
-      refusal = "Calendar \"" + name + "\" has a week day that is not of the form the format defines.";
-      return true;
+      Refuse("Calendar " + Quoted(name) + " has a week day that is not of the form the format defines.");
     }
     if (*type >= 1) {
       week[*type - 1] = working;
@@ -115,25 +113,24 @@ bool ReadOne(pugi::xml_node calendars, long long uid, WorkingDayStore& days, std
     }
     DayNumber first = 0, last = 0;
     if (!PeriodDays(day.child("TimePeriod"), first, last)) {
-      refusal = "Calendar \"" + name + "\" has an exception without a valid period.";
-      return true;
+      Refuse("Calendar " + Quoted(name) + " has an exception without a valid period.");
     }
     exceptions.push_back({first, last, working});
   }
   for (pugi::xml_node exception : calendar.child("Exceptions").children("Exception")) {
-    if (tooMany()) return true;
+    countEntry();
     const std::string what = exception.child_value("Name");
     const auto occurrences = ParseInteger(exception.child_value("Occurrences"));
     const auto type = ParseInteger(exception.child_value("Type"));
     DayNumber first = 0, last = 0;
     bool working = false;
     if (!PeriodDays(exception.child("TimePeriod"), first, last) || !ReadWorking(exception, working)) {
-      refusal = "Calendar \"" + name + "\" has an exception \"" + what + "\" without a valid period.";
-      return true;
+      Refuse("Calendar " + Quoted(name) + " has an exception " + Quoted(what) + " without a valid period.");
     }
     // A repeating exception names a pattern (every second Monday ...) that is not read.
     if (occurrences && *occurrences > 1 && type && *type != 1) {
-      notes.push_back("Calendar \"" + name + "\": the repeating exception \"" + what + "\" was not carried over.");
+      notes.push_back("Calendar " + Quoted(name) + ": the repeating exception " + Quoted(what) +
+                      " was not carried over.");
       continue;
     }
     exceptions.push_back({first, last, working});
@@ -193,9 +190,8 @@ void WriteCalendar(pugi::xml_node calendars, const WorkingDayStore& days, DayNum
   }
 }
 
-bool ReadCalendar(pugi::xml_node calendars, long long uid, WorkingDayStore& days, std::string& refusal,
-                  std::vector<std::string>& notes) {
-  return ReadOne(calendars, uid, days, refusal, notes, 0);
+bool ReadCalendar(pugi::xml_node calendars, long long uid, WorkingDayStore& days, std::vector<std::string>& notes) {
+  return ReadOne(calendars, uid, days, notes, 0);
 }
 
 }  // namespace exchange::mspdi

@@ -24,10 +24,10 @@ void WriteCalendar(pugi::xml_node calendars, const dates::WorkingDayStore& days,
                    dates::DayNumber to);
 
 // Reads calendar `uid` of `calendars` (after its base calendar, when it has one)
-// into `days`: its week over the whole store, then its exceptions. Problems that
-// refuse the document go to `refusal`; what is passed over goes to `notes`.
-// Returns false when the calendar does not exist.
-bool ReadCalendar(pugi::xml_node calendars, long long uid, dates::WorkingDayStore& days, std::string& refusal,
+// into `days`: its week over the whole store, then its exceptions. A calendar not
+// of the format's form refuses the document (see mspdi_elements.h); what is passed
+// over goes to `notes`. Returns false when the calendar does not exist.
+bool ReadCalendar(pugi::xml_node calendars, long long uid, dates::WorkingDayStore& days,
                   std::vector<std::string>& notes);
 
 }  // namespace exchange::mspdi

@@ -19,8 +19,17 @@ using namespace mspdi;
 constexpr int TenthsPerWorkingDay = MinutesPerDay * 10;
 constexpr int TenthsPerElapsedDay = ElapsedMinutesPerDay * 10;
 
+// XML 1.0 has no place for control characters other than tabs and line breaks,
+// not even as references, so any other becomes a blank.
+std::string XmlText(std::string text) {
+  for (char& c : text) {
+    if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r') c = ' ';
+  }
+  return text;
+}
+
 void Add(pugi::xml_node parent, const char* name, const std::string& text) {
-  parent.append_child(name).text().set(text.c_str());
+  parent.append_child(name).text().set(XmlText(text).c_str());
 }
 void Add(pugi::xml_node parent, const char* name, long long value) { Add(parent, name, std::to_string(value)); }
 

@@ -48,12 +48,10 @@ void ReadProjectCalendar(pugi::xml_node project, dates::WorkingDayStore& days, s
       }
     }
   }
-  std::string refusal;
-  if (!uid || !ReadCalendar(calendars, *uid, days, refusal, report)) {
+  if (!uid || !ReadCalendar(calendars, *uid, days, report)) {
     report.push_back("The document names no project calendar: Saturdays and Sundays are non-working days.");
     return;
   }
-  if (!refusal.empty()) Refuse(refusal);
   if (std::distance(calendars.children("Calendar").begin(), calendars.children("Calendar").end()) > 1) {
     report.push_back("Only the project calendar was carried over; resource and task calendars were left out.");
   }

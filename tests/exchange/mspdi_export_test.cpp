@@ -216,6 +216,10 @@ TEST_F(MspdiExport, ComesBackAsThePlanItWas) {
 
 TEST_F(MspdiExport, WellFormedForAnotherReader) {
   if (std::system("command -v xmllint > /dev/null 2>&1") != 0) GTEST_SKIP() << "xmllint is not installed";
+  // A bell in a name (a pasted text can bring one) has no place in XML 1.0.
+  plan_->tasks.name[2] = "Dig\x07 deep";
+  text_ = exchange::WriteMspdi(*plan_);
+  EXPECT_NE(text_.find("<Name>Dig  deep</Name>"), std::string::npos);
   char dir[] = "/tmp/quorvel-mspdi-XXXXXX";
   ASSERT_NE(mkdtemp(dir), nullptr);
   const std::filesystem::path file = std::filesystem::path(dir) / "plan.xml";

@@ -46,6 +46,12 @@ std::string Document(const std::string& tasks, const std::string& rest = "") {
          tasks + "</Tasks>" + rest + "</Project>";
 }
 
+// The project calendar, UID 1, with these week days.
+std::string CalendarWith(const std::string& weekDays) {
+  return "<Calendars><Calendar><UID>1</UID><Name>Standard</Name><IsBaseCalendar>1</IsBaseCalendar><WeekDays>" +
+         weekDays + "</WeekDays></Calendar></Calendars>";
+}
+
 std::string Task(int uid, const std::string& inside = "") {
   return "<Task><UID>" + std::to_string(uid) + "</UID><Name>T" + std::to_string(uid) + "</Name>" + inside + "</Task>";
 }
@@ -336,6 +342,18 @@ TEST(MspdiImport, RefusedDocumentsChangeNothing) {
                                "</PredecessorLink>")),
        "link Type 7 is unknown", "INVALID FILE"},
       {"flag", Document(Task(1, "<Summary>maybe</Summary>")), "Summary \"maybe\" is not 0 or 1", "INVALID FILE"},
+      {"calendar week day", Document(Task(1), CalendarWith("<WeekDay><DayType>x</DayType></WeekDay>")),
+       "has a week day that is not of the form", "INVALID FILE"},
+      {"calendar period",
+       Document(Task(1), CalendarWith("<WeekDay><DayType>0</DayType><DayWorking>0</DayWorking></WeekDay>")),
+       "has an exception without a valid period", "INVALID FILE"},
+      {"calendar entries",
+       Document(Task(1), CalendarWith(Repeat(5001,
+                                             [](int) {
+                                               return std::string(
+                                                   "<WeekDay><DayType>2</DayType><DayWorking>1</DayWorking></WeekDay>");
+                                             }))),
+       "more than 5000 week days and exceptions", "INVALID FILE"},
       {"minutes per day",
        "<Project xmlns=\"http://schemas.microsoft.com/project\"><MinutesPerDay>0</MinutesPerDay>"
        "<Tasks>" +
