@@ -71,10 +71,15 @@ int RunExport(const std::vector<std::string>& args, std::ostream& out, std::ostr
   std::string planPath, outPath;
   bool formatGiven = false;
   bool mspdi = false;
+  bool textOptionGiven = false;
   CalculationChoices choices;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     const bool hasValue = i + 1 < args.size();
+    if (a == "--no-headings" || a == "--no-group-details" || a == "--no-colour" || a == "--rows" || a == "--columns" ||
+        a == "--date-type") {
+      textOptionGiven = true;
+    }
     if (a == "--no-headings") options.headings = false;
     else if (a == "--no-group-details") options.groupDetails = false;
     else if (a == "--no-colour") options.webColour = false;
@@ -109,6 +114,11 @@ int RunExport(const std::vector<std::string>& args, std::ostream& out, std::ostr
   if (planPath.empty() || !formatGiven) {
     err << "usage: quorvel-cli " << kUsage << "\n";
     return ExitError;
+  }
+  if (mspdi && textOptionGiven) {
+    return Fail(err,
+                "--columns, --rows, --no-headings, --no-group-details, --no-colour and --date-type belong to the "
+                "text exports, not to a Microsoft Project XML document");
   }
   if (!outPath.empty()) {
     const std::string problem = OutputOverInputProblem(

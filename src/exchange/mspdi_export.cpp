@@ -271,7 +271,6 @@ std::string WriteMspdi(const ProjectData& plan) {
     // The rate is per hour of the working day; the format shows it per day.
     Add(resource, "StandardRate", RateText(plan.resources.costPerDay[r]));
     Add(resource, "StandardRateFormat", 3);
-    Add(resource, "CalendarUID", CalendarUid);
   }
 
   pugi::xml_node assignments = project.append_child("Assignments");

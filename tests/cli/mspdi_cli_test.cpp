@@ -97,6 +97,8 @@ TEST_F(MspdiCliTest, RefusalsLeaveNoPlanBehind) {
       {{"import", OtherPlanner, "--into", "new", "--chain", "-o", File("x.QVL")}, "belong to the text import"},
       {{"import", OtherPlanner, "--format", "csv", "--into", "new", "-o", File("x.QVL")},
        "--format takes text or mspdi"},
+      {{"export", SamplePlan, "--format", "mspdi", "--columns", "duration", "-o", File("x.QVL")},
+       "belong to the text exports"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
