@@ -44,7 +44,7 @@ std::optional<DateTime> DateElement(pugi::xml_node node, const char* element, co
   const pugi::xml_node child = node.child(element);
   if (!child || child.child_value()[0] == '\0') return std::nullopt;
   const auto value = ParseDateTime(child.child_value());
-  if (!value) Refuse(Problem(owner, element, child, "a date from 1800 to 2200"));
+  if (!value) Refuse(Problem(owner, element, child, "a date"));
   return value;
 }
 

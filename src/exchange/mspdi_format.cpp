@@ -8,8 +8,8 @@ namespace exchange::mspdi {
 namespace {
 
 constexpr int EstimatedOffset = 32;
-constexpr int MinYear = 1800;
-constexpr int MaxYear = 2200;
+constexpr int MinYear = 1;
+constexpr int MaxYear = 9999;
 // Far beyond any plan: a hundred years of elapsed time.
 constexpr double MaxDurationMinutes = 100.0 * 366 * ElapsedMinutesPerDay;
 

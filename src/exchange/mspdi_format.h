@@ -63,7 +63,7 @@ struct DateTime {
 // "2026-01-05T08:00:00".
 std::string FormatDateTime(DateTime moment);
 // "YYYY-MM-DDTHH:MM:SS" with optional fractions of a second and zone (ignored);
-// a date alone is midnight. Years 1800 to 2200 only. Nothing for anything else.
+// a date alone is midnight. Nothing for anything else.
 std::optional<DateTime> ParseDateTime(std::string_view text);
 
 // "PT40H0M0S" for a number of minutes.

@@ -86,7 +86,7 @@ Content ReadContent(pugi::xml_node project, const dates::WorkingDayStore& planDa
   return content;
 }
 
-int Depth(const pugi::xml_document& document) {
+int Depth(pugi::xml_document& document) {
   struct Walker : pugi::xml_tree_walker {
     int deepest = 0;
     bool for_each(pugi::xml_node&) override {
@@ -94,7 +94,7 @@ int Depth(const pugi::xml_document& document) {
       return deepest <= MspdiMaxDepth;
     }
   } walker;
-  const_cast<pugi::xml_document&>(document).traverse(walker);
+  document.traverse(walker);
   return walker.deepest;
 }
 
