@@ -154,6 +154,18 @@ void TaskReader::ReadLinks(pugi::xml_node node, ImportedTask& task, const std::s
 void TaskReader::Read(pugi::xml_node tasks) {
   bool manualSeen = false;
   int blankRows = 0;
+  // Task data the plan has no place for, each kind reported once.
+  struct LeftOut {
+    const char* element;
+    const char* text;
+    bool seen = false;
+  };
+  LeftOut leftOut[] = {
+      {"Baseline", "Baselines were left out: the plan keeps none."},
+      {"ActualStart", "Actual starts and finishes were left out; percent complete was kept."},
+      {"Deadline", "Deadlines were left out: the plan has none."},
+      {"ExtendedAttribute", "Custom fields (extended attributes) were left out."},
+  };
   for (pugi::xml_node node : tasks.children("Task")) {
     ImportedTask task;
     const auto uid = IntegerElement(node, "UID", "A task");
@@ -199,7 +211,11 @@ void TaskReader::Read(pugi::xml_node tasks) {
     }
     ReadConstraint(node, task, named);
     ReadLinks(node, task, named);
+    for (LeftOut& kind : leftOut) kind.seen = kind.seen || node.child(kind.element);
     tasks_.push_back(std::move(task));
+  }
+  for (const LeftOut& kind : leftOut) {
+    if (kind.seen) report_.push_back(kind.text);
   }
   if (tasks_.empty()) Refuse("The document holds no tasks.");
   if (manualSeen) report_.push_back("Manually scheduled tasks are scheduled from their links like every other task.");

@@ -215,6 +215,17 @@ TEST(MspdiImport, TasksWithoutDurationOrDatesLastNothingAndSaySo) {
   EXPECT_TRUE(Reported(outcome, "has neither a duration nor a start and finish"));
 }
 
+TEST(MspdiImport, DataWithoutAPlaceInThePlanIsReportedOnce) {
+  const std::string extras = "<Baseline><Number>0</Number></Baseline><ActualStart>2026-01-05T08:00:00</ActualStart>";
+  auto plan = NewPlan();
+  const auto outcome = exchange::ImportMspdi(Document(Task(1, extras) + Task(2, extras)), *plan);
+  ASSERT_TRUE(outcome.done);
+  EXPECT_EQ(std::count(outcome.report.begin(), outcome.report.end(), "Baselines were left out: the plan keeps none."),
+            1);
+  EXPECT_TRUE(Reported(outcome, "Actual starts and finishes were left out"));
+  EXPECT_FALSE(Reported(outcome, "Deadlines"));
+}
+
 TEST(MspdiImport, SummariesDeeperThanThreeLevelsBecomeLevelThreeGroups) {
   std::string tasks;
   for (int level = 1; level <= 5; ++level) {
