@@ -1,10 +1,12 @@
-// `export PLAN --format text|tsv|csv|html [options]`: the task data export.
+// `export PLAN --format text|tsv|csv|html|mspdi [options]`: the task data export, or the
+// whole plan as a Microsoft Project XML document.
 #include <memory>
 #include <sstream>
 
 #include "cli/calculated_plan.h"
 #include "cli/cli_command.h"
 #include "exchange/export_writer.h"
+#include "exchange/mspdi_export.h"
 #include "files/atomic_file.h"
 #include "files/project_file.h"
 
@@ -12,7 +14,8 @@ namespace cli {
 namespace {
 
 constexpr const char* kUsage =
-    "export PLAN --format text|tsv|csv|html [--columns LIST] [--no-headings] [--rows all|headers|headers-emph|emph] "
+    "export PLAN --format text|tsv|csv|html|mspdi [--columns LIST] [--no-headings] [--rows "
+    "all|headers|headers-emph|emph] "
     "[--no-group-details] [--no-colour] [--today YYYY-MM-DD] [--date-type N] [-o OUT]";
 
 int Fail(std::ostream& err, const std::string& message) {
@@ -67,16 +70,25 @@ int RunExport(const std::vector<std::string>& args, std::ostream& out, std::ostr
   exchange::ExportOptions options;
   std::string planPath, outPath;
   bool formatGiven = false;
+  bool mspdi = false;
+  bool textOptionGiven = false;
   CalculationChoices choices;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     const bool hasValue = i + 1 < args.size();
+    if (a == "--no-headings" || a == "--no-group-details" || a == "--no-colour" || a == "--rows" || a == "--columns" ||
+        a == "--date-type") {
+      textOptionGiven = true;
+    }
     if (a == "--no-headings") options.headings = false;
     else if (a == "--no-group-details") options.groupDetails = false;
     else if (a == "--no-colour") options.webColour = false;
     else if (a == "-o" && hasValue) outPath = args[++i];
     else if (a == "--format" && hasValue) {
-      if (!ReadFormat(args[++i], options.destination)) return Fail(err, "--format takes text, tsv, csv or html");
+      mspdi = args[++i] == "mspdi";
+      if (!mspdi && !ReadFormat(args[i], options.destination)) {
+        return Fail(err, "--format takes text, tsv, csv, html or mspdi");
+      }
       formatGiven = true;
     } else if (a == "--rows" && hasValue) {
       if (!ReadRows(args[++i], options.rows)) return Fail(err, "--rows takes all, headers, headers-emph or emph");
@@ -103,6 +115,11 @@ int RunExport(const std::vector<std::string>& args, std::ostream& out, std::ostr
     err << "usage: quorvel-cli " << kUsage << "\n";
     return ExitError;
   }
+  if (mspdi && textOptionGiven) {
+    return Fail(err,
+                "--columns, --rows, --no-headings, --no-group-details, --no-colour and --date-type belong to the "
+                "text exports, not to a Microsoft Project XML document");
+  }
   if (!outPath.empty()) {
     const std::string problem = OutputOverInputProblem(
         outPath, false, {{planPath, "the plan itself"}, {files::UndoSideFileName(planPath), "the plan's undo list"}});
@@ -116,7 +133,7 @@ int RunExport(const std::vector<std::string>& args, std::ostream& out, std::ostr
   options.calendarFloat = calculated.options.floatCalendarDays;
   options.web = exchange::WebPageTextsOf(*plan);
 
-  const std::string text = exchange::WriteExport(*plan, options);
+  const std::string text = mspdi ? exchange::WriteMspdi(*plan) : exchange::WriteExport(*plan, options);
   if (outPath.empty()) {
     out << text;
     return ExitOk;

@@ -1,5 +1,5 @@
-// `import SOURCE --into PLAN -o OUT [options]`: tasks from a delimited text file, or from
-// the table of a web page (.htm, .html).
+// `import SOURCE --into PLAN -o OUT [options]`: tasks from a delimited text file or the
+// table of a web page (.htm, .html), or a Microsoft Project XML document as a new plan.
 #include <algorithm>
 #include <cctype>
 #include <ctime>
@@ -14,6 +14,7 @@
 #include "exchange/exchange_texts.h"
 #include "exchange/html_table_reader.h"
 #include "exchange/import_tasks.h"
+#include "exchange/mspdi_import.h"
 #include "files/atomic_file.h"
 #include "files/project_file.h"
 #include "project/plan_import.h"
@@ -22,9 +23,18 @@ namespace cli {
 namespace {
 
 constexpr const char* kUsage =
-    "import SOURCE --into PLAN|new -o OUT [--map FIELD=COLUMN,...] [--skip-first-row] [--chain] [--at ROW] "
-    "[--today YYYY-MM-DD]";
+    "import SOURCE [--format text|mspdi] --into PLAN|new -o OUT [--map FIELD=COLUMN,...] [--skip-first-row] "
+    "[--chain] [--at ROW] [--today YYYY-MM-DD]";
 constexpr size_t kMaxSourceBytes = size_t{64} * 1024 * 1024;
+
+// The text import's own options, which a Microsoft Project XML document does not take.
+constexpr const char* kTextOnlyOptions = "--map, --skip-first-row, --chain and --at";
+
+bool EndsWithXml(const std::string& path) {
+  std::string extension = std::filesystem::path(path).extension().string();
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return extension == ".xml";
+}
 
 int Fail(std::ostream& err, const std::string& message) {
   err << "import: " << message << "\n";
@@ -61,17 +71,42 @@ bool ReadMap(const std::string& list, exchange::ImportColumns& columns, std::str
   return true;
 }
 
+// The document becomes the new plan; what it could not carry over is listed on stderr.
+int ImportDocument(const std::string& bytes, CalculatedPlan& calculated, const std::string& outPath,
+                   std::ostream& err) {
+  model::ProjectData& plan = *calculated.plan;
+  const exchange::MspdiImportOutcome outcome = exchange::ImportMspdi(bytes, plan);
+  if (!outcome.done) return Fail(err, outcome.caption + ": " + outcome.message);
+  for (const std::string& line : outcome.report) err << "import: " << line << "\n";
+  const auto result = schedule::CalculateSchedule(plan, calculated.options, calculated.usage.get());
+  if (result.outcome == schedule::CalculationOutcome::NeverSettles) {
+    Fail(err, result.message);
+    return ExitCircle;
+  }
+  // The options block Save writes, so the plan reopens with the floats calculated here.
+  project::StoreOptionsForSave(plan, calculated.choices, 1);
+  const files::FileOutcome saved = files::SaveProject(outPath, plan);
+  if (!saved.ok) return Fail(err, saved.caption + ": " + outPath + ": " + saved.message);
+  return ExitOk;
+}
+
 int RunImport(const std::vector<std::string>& args, std::ostream&, std::ostream& err) {
   exchange::ImportSettings settings;
   std::string sourcePath, planPath, outPath;
   int atRow = 0;
+  std::string format;
+  bool textOptionGiven = false;
   CalculationChoices choices;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     const bool hasValue = i + 1 < args.size();
+    if (a == "--skip-first-row" || a == "--chain" || a == "--at" || a == "--map") textOptionGiven = true;
     if (a == "--skip-first-row") settings.omitFirstRow = true;
     else if (a == "--chain") settings.chain = true;
-    else if (a == "--into" && hasValue) planPath = args[++i];
+    else if (a == "--format" && hasValue) {
+      format = args[++i];
+      if (format != "text" && format != "mspdi") return Fail(err, "--format takes text or mspdi");
+    } else if (a == "--into" && hasValue) planPath = args[++i];
     else if (a == "-o" && hasValue) outPath = args[++i];
     else if (a == "--at" && hasValue) {
       if (!ReadPositive(args[++i], atRow)) return Fail(err, "--at takes a row number from 1");
@@ -107,8 +142,18 @@ int RunImport(const std::vector<std::string>& args, std::ostream&, std::ostream&
 
   std::string bytes;
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(sourcePath, ec) || !files::ReadFilePrefix(sourcePath, kMaxSourceBytes, bytes)) {
+  // One byte past the limit lets the document import refuse a larger file whole.
+  const size_t readLimit = format == "text" ? kMaxSourceBytes : std::max(kMaxSourceBytes, exchange::MspdiMaxBytes + 1);
+  if (!std::filesystem::is_regular_file(sourcePath, ec) || !files::ReadFilePrefix(sourcePath, readLimit, bytes)) {
     return Fail(err, exchange::FileNotFoundMessage(sourcePath));
+  }
+  const bool mspdi =
+      format == "mspdi" || (format.empty() && (EndsWithXml(sourcePath) || exchange::LooksLikeMspdi(bytes)));
+  if (!mspdi && bytes.size() > kMaxSourceBytes) bytes.resize(kMaxSourceBytes);
+  if (mspdi && !newPlan) return Fail(err, "a Microsoft Project XML document imports only as a new plan (--into new)");
+  if (mspdi && textOptionGiven) {
+    return Fail(err,
+                std::string(kTextOnlyOptions) + " belong to the text import, not to a Microsoft Project XML document");
   }
 
   // An existing plan opens as the program opens it; a new one starts as New leaves it,
@@ -123,6 +168,8 @@ int RunImport(const std::vector<std::string>& args, std::ostream&, std::ostream&
     const int code = OpenAndCalculate("import", planPath, choices, calculated, err);
     if (code != ExitOk) return code;
   }
+  if (mspdi) return ImportDocument(bytes, calculated, outPath, err);
+
   // An opened plan has its first row current, so tasks go ahead of it unless told otherwise.
   project::PlanImportRequest request;
   request.settings = settings;

@@ -1,0 +1,241 @@
+#include "exchange/mspdi_import.h"
+
+#include <algorithm>
+#include <iterator>
+#include <optional>
+#include <pugixml.hpp>
+
+#include "editing/row_operations.h"
+#include "exchange/mspdi_calendar.h"
+#include "exchange/mspdi_elements.h"
+#include "exchange/mspdi_format.h"
+#include "exchange/mspdi_resource_reader.h"
+#include "exchange/mspdi_task_reader.h"
+#include "model/link_queries.h"
+#include "model/task_flags.h"
+#include "model/text_encoding.h"
+
+namespace exchange {
+namespace {
+
+using dates::DayNumber;
+using namespace mspdi;
+
+constexpr const char* InvalidFileCaption = "INVALID FILE";
+constexpr const char* TooLargeCaption = "Sorry";
+// A longer report would only bury its first lines.
+constexpr size_t MaxReportLines = 200;
+
+// Everything the document brings, read before the plan changes.
+struct Content {
+  dates::WorkingDayStore days;
+  std::vector<ImportedTask> tasks;
+  std::vector<PlannedLink> links;
+  ResourceContent resources;
+  std::optional<DayNumber> startDay;
+};
+
+// The project calendar into `days`; without one the plan keeps its own week.
+void ReadProjectCalendar(pugi::xml_node project, dates::WorkingDayStore& days, std::vector<std::string>& report) {
+  const pugi::xml_node calendars = project.child("Calendars");
+  auto uid = IntegerElement(project, "CalendarUID", "The project");
+  if (!uid) {
+    // No project calendar named: the first base calendar, as other programs do.
+    for (pugi::xml_node c : calendars.children("Calendar")) {
+      if (ParseFlag(c.child_value("IsBaseCalendar")).value_or(false)) {
+        uid = ParseInteger(c.child_value("UID"));
+        break;
+      }
+    }
+  }
+  if (!uid || !ReadCalendar(calendars, *uid, days, report)) {
+    report.push_back("The document names no project calendar: Saturdays and Sundays are non-working days.");
+    return;
+  }
+  if (std::distance(calendars.children("Calendar").begin(), calendars.children("Calendar").end()) > 1) {
+    report.push_back("Only the project calendar was carried over; resource and task calendars were left out.");
+  }
+}
+
+// The project's start, else its earliest task start.
+std::optional<DayNumber> StartDay(pugi::xml_node project, const std::vector<ImportedTask>& tasks) {
+  const auto start = DateElement(project, "StartDate", "The project");
+  if (start) return start->day;
+  std::optional<DayNumber> earliest;
+  for (const ImportedTask& task : tasks) {
+    if (task.start && (!earliest || task.start->day < *earliest)) earliest = task.start->day;
+  }
+  return earliest;
+}
+
+Content ReadContent(pugi::xml_node project, const dates::WorkingDayStore& planDays, std::vector<std::string>& report) {
+  Content content;
+  int minutesPerDay = MinutesPerDay;
+  if (const auto minutes = IntegerElement(project, "MinutesPerDay", "The project")) {
+    if (*minutes < 1 || *minutes > ElapsedMinutesPerDay) Refuse("The project's MinutesPerDay is not 1 to 1440.");
+    minutesPerDay = static_cast<int>(*minutes);
+  }
+  content.days = planDays;
+  ReadProjectCalendar(project, content.days, report);
+  TaskReader tasks(content.days, minutesPerDay, report);
+  tasks.Read(project.child("Tasks"));
+  content.tasks = tasks.Tasks();
+  content.links = tasks.Links();
+  content.resources = ReadResources(project, content.tasks, minutesPerDay, report);
+  content.startDay = StartDay(project, content.tasks);
+  return content;
+}
+
+int Depth(pugi::xml_document& document) {
+  struct Walker : pugi::xml_tree_walker {
+    int deepest = 0;
+    bool for_each(pugi::xml_node&) override {
+      deepest = std::max(deepest, depth() + 1);
+      return deepest <= MspdiMaxDepth;
+    }
+  } walker;
+  document.traverse(walker);
+  return walker.deepest;
+}
+
+// The document's Project element, or the reason it is not one.
+pugi::xml_node ProjectElement(const pugi::xml_document& document, std::string& problem) {
+  for (pugi::xml_node node : document.children()) {
+    if (node.type() == pugi::node_doctype) {
+      problem = "The document has a document type declaration, which Microsoft Project XML never has; it is not read.";
+      return {};
+    }
+  }
+  const pugi::xml_node root = document.document_element();
+  const std::string notFormat = "This is not a Microsoft Project XML document: ";
+  if (std::string(root.name()) != "Project") {
+    problem = notFormat + "its root element is " + Quoted(root.name()) + ", not \"Project\".";
+    return {};
+  }
+  const std::string space = root.attribute("xmlns").value();
+  if (space != Namespace) {
+    problem = notFormat + "its Project element is not in the namespace " + Namespace + ".";
+    return {};
+  }
+  return root;
+}
+
+void FillPlan(const Content& content, model::ProjectData& plan, std::vector<std::string>& report) {
+  plan.bulkUpdate = true;
+  plan.workingDays = content.days;
+  if (content.startDay) plan.projectStart = *content.startDay;
+  auto& t = plan.tasks;
+  for (int row = plan.taskCount; row >= 1; --row) t.ClearRow(row);
+  plan.taskCount = 0;
+  for (const ImportedTask& task : content.tasks) {
+    const editing::RowOutcome added = editing::AddTask(plan);
+    const int row = added.currentRow;
+    t.name[row] = task.name;
+    t.duration[row] = task.headerLevel ? 0 : task.duration;
+    uint32_t flags = task.headerLevel ? (1u << (task.headerLevel - 1)) : task.constraint;
+    if (!task.headerLevel && task.allDays) flags |= model::FlagAllDays;
+    t.flags[row] = flags;
+    t.fixedDate[row] = task.headerLevel ? 0 : task.fixedDate;
+    t.percentComplete[row] = task.headerLevel ? 0 : task.percent;
+    t.notes[row] = task.notes;
+    t.eventCost[row] = task.eventCost;
+  }
+  for (const PlannedLink& link : content.links) {
+    // The calculation never settles on a circle of links.
+    if (model::WouldCloseCircle(plan, link.precedent, link.dependent)) {
+      report.push_back("The link from " + Quoted(plan.tasks.name[link.precedent]) + " to " +
+                       Quoted(plan.tasks.name[link.dependent]) + " would close a circle of links; it was left out.");
+      continue;
+    }
+    editing::AppendPlainLink(plan, link.dependent, link.precedent);
+    plan.links.lagFS[plan.linkCount] = link.lagFS;
+    plan.links.lagSS[plan.linkCount] = link.lagSS;
+    plan.links.lagFF[plan.linkCount] = link.lagFF;
+  }
+  plan.resourceCount = 0;
+  for (const ImportedResource& resource : content.resources.resources) {
+    const int r = ++plan.resourceCount;
+    plan.resources.name[r] = resource.name;
+    plan.resources.costPerDay[r] = resource.costPerDay;
+    plan.resources.limit[r] = resource.limit;
+  }
+  plan.assignmentCount = 0;
+  for (const ImportedAssignment& assignment : content.resources.assignments) {
+    const int a = ++plan.assignmentCount;
+    plan.assignments.task[a] = assignment.task;
+    plan.assignments.resource[a] = assignment.resource;
+    plan.assignments.amount[a] = assignment.amount;
+  }
+  plan.settings[model::SettingsBlock::HundredthsMarker] = 1;
+  plan.bulkUpdate = false;
+  plan.recalcNeeded = 1;
+}
+
+}  // namespace
+
+bool LooksLikeMspdi(std::string_view bytes) {
+  const std::string_view head = bytes.substr(0, 4096);
+  const size_t root = head.find("<Project");
+  return root != std::string_view::npos && head.find(Namespace, root) != std::string_view::npos;
+}
+
+MspdiImportOutcome ImportMspdi(std::string_view bytes, model::ProjectData& plan) {
+  MspdiImportOutcome outcome;
+  outcome.caption = InvalidFileCaption;
+  if (bytes.size() > MspdiMaxBytes) {
+    outcome.caption = TooLargeCaption;
+    outcome.message =
+        "The document is larger than " + std::to_string(MspdiMaxBytes / (1024 * 1024)) + " MB, the most that is read.";
+    return outcome;
+  }
+  pugi::xml_document document;
+  // Entities other than the five of XML are never expanded, and nothing outside the
+  // document is fetched; a document type declaration is kept as a node to refuse it.
+  const pugi::xml_parse_result parsed =
+      document.load_buffer(bytes.data(), bytes.size(), pugi::parse_default | pugi::parse_doctype, pugi::encoding_auto);
+  if (!parsed) {
+    outcome.message = std::string("The document is not well-formed XML: ") + parsed.description() + " at byte " +
+                      std::to_string(parsed.offset) + ".";
+    return outcome;
+  }
+  if (Depth(document) > MspdiMaxDepth) {
+    outcome.message = "The document nests elements deeper than " + std::to_string(MspdiMaxDepth) +
+                      " levels, which Microsoft Project XML never does.";
+    return outcome;
+  }
+  std::string problem;
+  const pugi::xml_node project = ProjectElement(document, problem);
+  if (!project) {
+    outcome.message = problem;
+    return outcome;
+  }
+  Content content;
+  try {
+    content = ReadContent(project, plan.workingDays, outcome.report);
+  } catch (const Refusal& refusal) {
+    outcome.caption = refusal.overLimit ? TooLargeCaption : InvalidFileCaption;
+    outcome.message = refusal.message + " Nothing was imported.";
+    outcome.report.clear();
+    return outcome;
+  }
+
+  const std::string title = PlanText(project.child_value("Title"));
+  const std::string name = title.empty() ? PlanText(project.child_value("Name")) : title;
+  if (!name.empty()) plan.projectName = model::FitToField(name, model::ProjectDetailWidth);
+  for (const auto& [element, text] :
+       {std::pair{"Company", &plan.companyName}, std::pair{"Author", &plan.projectAuthor}}) {
+    if (project.child(element))
+      *text = model::FitToField(PlanText(project.child_value(element)), model::ProjectDetailWidth);
+  }
+  FillPlan(content, plan, outcome.report);
+  if (outcome.report.size() > MaxReportLines) {
+    const size_t more = outcome.report.size() - MaxReportLines;
+    outcome.report.resize(MaxReportLines);
+    outcome.report.push_back("... and " + std::to_string(more) + " more of the same kinds.");
+  }
+  outcome.caption.clear();
+  outcome.done = true;
+  return outcome;
+}
+
+}  // namespace exchange
