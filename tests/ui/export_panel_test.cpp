@@ -83,6 +83,8 @@ class ExportPanelTest : public QObject {
     ExportProgram p;
     p.openByToolButton();
     QVERIFY(p.panel().isVisible());
+    // "Data Export Panel", 0xC2E0E0 in blue-green-red order.
+    QCOMPARE(p.panel().palette().color(QPalette::Window), QColor(0xE0, 0xE0, 0xC2));
     QGuiApplication::clipboard()->setText("before");
     p.click(p.panel().exportButton());
     QVERIFY(!p.panel().isVisible());

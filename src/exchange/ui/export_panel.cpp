@@ -15,6 +15,7 @@
 #include "app/ui/floating_panel.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/prompter.h"
+#include "app/ui/qt_colour.h"
 #include "app/ui/radio_group.h"
 #include "app/ui/system_services.h"
 #include "exchange/clipboard_tasks.h"
@@ -155,6 +156,8 @@ ExportPanel::ExportPanel(app::ui::PlanSession& session, QWidget* parent) : QFram
   connect(cancel_, &QPushButton::clicked, this, &QWidget::hide);
   connect(close_, &QPushButton::clicked, this, &QWidget::hide);
   connect(&session_, &app::ui::PlanSession::fileStateChanged, this, &ExportPanel::readPlan);
+  connect(&session_, &app::ui::PlanSession::coloursChanged, this, &ExportPanel::showColour);
+  showColour();
   destinationChosen(0);
   readPlan();
   hide();
@@ -170,6 +173,13 @@ void ExportPanel::open() {
   app::ui::KeepPanelInWindow(*this);
   show();
   raise();
+}
+
+void ExportPanel::showColour() {
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, app::ui::ToQColor(session_.state().colours.Get(style::ColourDataExportPanel)));
+  setPalette(palette);
+  setAutoFillBackground(true);
 }
 
 void ExportPanel::destinationChosen(int id) {

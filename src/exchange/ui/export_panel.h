@@ -45,6 +45,8 @@ class ExportPanel : public QFrame {
   void rowFilterChosen(QCheckBox* chosen);
   // The ticks into the plan's options block, so that Save keeps them.
   void storeTicks();
+  // The panel's background is the colour item "Data Export Panel".
+  void showColour();
   // A replaced plan brings its own ticks (when its options apply) and web texts.
   void readPlan();
   // Writes `bytes` to a file the user chooses; returns the path, empty when nothing was written.
