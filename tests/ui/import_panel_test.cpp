@@ -82,6 +82,8 @@ class ImportPanelTest : public QObject {
     QCOMPARE(p.prompter.asked[0].caption, QString("Import Tasks?"));
     QVERIFY(p.prompter.asked[0].text.endsWith("\"Old two\""));
     QVERIFY(p.panel().isVisible());
+    QVERIFY(p.panel().height() >= p.panel().minimumSizeHint().height());
+    QVERIFY(p.main.rect().contains(p.panel().geometry()));
     QCOMPARE(p.panel().grid()->rowCount(), 2);
     QCOMPARE(p.panel().grid()->columnCount(), 3);
     QCOMPARE(AssignedColumns(p.panel()), (QStringList{"", "1", "", "", "", "", "", ""}));

@@ -170,9 +170,17 @@ void ExportPanel::open() {
   const WebPageTexts web = WebPageTextsOf(session_.plan());
   const std::string* texts[] = {&web.title1, &web.title2, &web.link1, &web.link2, &web.url1, &web.url2};
   for (size_t i = 0; i < webTexts_.size(); ++i) webTexts_[i]->setText(Q(*texts[i]));
+  // Where the window first shows it, as wide as its destination needs and tall enough for every box.
+  place();
+  move(100, 32);
   app::ui::KeepPanelInWindow(*this);
   show();
   raise();
+}
+
+void ExportPanel::place() {
+  const bool web = destinations_->checkedId() == static_cast<int>(ExportDestination::WebPage);
+  resize(std::max(web ? 600 : 400, minimumSizeHint().width()), sizeHint().height());
 }
 
 void ExportPanel::showColour() {
@@ -188,7 +196,7 @@ void ExportPanel::destinationChosen(int id) {
   const bool web = destination == ExportDestination::WebPage;
   for (QLineEdit* edit : webTexts_) edit->setEnabled(web);
   webColour_->setEnabled(web);
-  resize(web ? 600 : 400, height());
+  place();
 }
 
 void ExportPanel::rowFilterChosen(QCheckBox* chosen) {

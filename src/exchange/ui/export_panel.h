@@ -42,6 +42,8 @@ class ExportPanel : public QFrame {
 
  private:
   void destinationChosen(int id);
+  // 600 pixels wide for the web page, 400 otherwise.
+  void place();
   void rowFilterChosen(QCheckBox* chosen);
   // The ticks into the plan's options block, so that Save keeps them.
   void storeTicks();

@@ -174,6 +174,12 @@ void ImportPanel::showSource(const ImportGrid& grid) {
     for (int c = 0; c < static_cast<int>(grid.rows[r].size()); ++c)
       grid_->setItem(r, c, new QTableWidgetItem(Q(grid.rows[r][c])));
   resetColumns();
+  // Wide enough for several source columns, inside the window.
+  if (const QWidget* window = parentWidget()) {
+    resize(std::clamp(window->width() - 16, minimumSizeHint().width(), 800),
+           std::clamp(window->height() - 48, minimumSizeHint().height(), 560));
+    move(8, 40);
+  }
   app::ui::KeepPanelInWindow(*this);
   show();
   raise();
