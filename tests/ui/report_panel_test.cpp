@@ -172,6 +172,44 @@ class ReportPanelTest : public QObject {
     p.tick();
     QVERIFY(!QFile::exists(pdf));
   }
+
+  void richTextHoldsTheReportAsLastBuilt() {
+    ReportProgram p;
+    QTemporaryDir dir;
+    p.open();
+    p.plan.tasks.name[1] = "Renamed after the report";
+    // A plan never saved offers no file name.
+    const QString out = dir.filePath("report.RTF");
+    p.chooser.queue(out);
+    p.prompter.queue(app::ui::Prompter::Yes);
+    p.click(p.panel().rtfButton());
+    QCOMPARE(p.chooser.shown.last().request.suggestedName, QString());
+    QCOMPARE(p.chooser.shown.last().request.defaultExtension, QString("RTF"));
+    QFile file(out);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray rtf = file.readAll();
+    QVERIFY(rtf.startsWith("{\\rtf1"));
+    QVERIFY(rtf.contains("Survey the site"));
+    QVERIFY(!rtf.contains("Renamed after the report"));
+    QCOMPARE(p.prompter.asked.last().caption, out);
+    QVERIFY(p.prompter.asked.last().text.startsWith("Rich Text File has been created."));
+    QCOMPARE(p.system.opened, QStringList{out});
+
+    // A refused overwrite leaves the file; a cancelled dialog asks nothing.
+    file.close();
+    p.chooser.queue(out);
+    p.prompter.queue(app::ui::Prompter::No);
+    p.plan.tasks.name[1] = "Other";
+    p.main.action("PreviewReport1")->trigger();
+    p.tick();
+    p.click(p.panel().rtfButton());
+    QCOMPARE(p.prompter.asked.last().caption, QString("File exists"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), rtf);
+    const int asked = p.prompter.asked.size();
+    p.click(p.panel().rtfButton());
+    QCOMPARE(p.prompter.asked.size(), asked);
+  }
 };
 
 QTEST_MAIN(ReportPanelTest)

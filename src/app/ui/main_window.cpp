@@ -44,6 +44,8 @@
 #include "app/ui/window_settings.h"
 #include "app/version.h"
 #include "app/window_placement.h"
+#include "exchange/ui/export_panel.h"
+#include "exchange/ui/import_panel.h"
 #include "exchange/ui/report_panel.h"
 #include "gantt/ui/gantt_window.h"
 #include "pert/ui/pert_window.h"
@@ -86,6 +88,7 @@ MainWindow::MainWindow(PlanSession& session, const QStringList& arguments, bool 
   connectTaskDetails();
   connectCalendarPanels();
   connectReports();
+  connectExchange();
   if (startTick) statusTick_->start();
 }
 
@@ -301,6 +304,24 @@ void MainWindow::connectReports() {
   connect(builtAction("PreviewReport1"), &QAction::triggered, this, later(&ReportPanel::open));
   connect(builtAction("PrintReport1"), &QAction::triggered, this, later(&ReportPanel::print));
   connect(builtAction("CopyReport1"), &QAction::triggered, reportPanel_, &ReportPanel::copy);
+}
+
+void MainWindow::connectExchange() {
+  exportPanel_ = new exchange::ui::ExportPanel(session_, this);
+  importPanel_ = new exchange::ui::ImportPanel(session_, this);
+  for (const char* name : {"ExportPlan1", "SelectExport1", "ClipboardOptions1"})
+    connect(builtAction(name), &QAction::triggered, exportPanel_, &exchange::ui::ExportPanel::open);
+  connect(builtAction("CopyTasks", action("CopyTasks")->isEnabled()), &QAction::triggered, exportPanel_,
+          &exchange::ui::ExportPanel::open);
+  // The question waits until the click has been handled.
+  connect(
+      builtAction("PasteTasks", action("PasteTasks")->isEnabled()), &QAction::triggered, importPanel_,
+      [panel = importPanel_] { panel->pasteTasks(); }, Qt::QueuedConnection);
+  connect(reportPanel_, &exchange::ui::ReportPanel::webPageRequested, exportPanel_,
+          [panel = exportPanel_](const exchange::ReportOptions& report) {
+            QMetaObject::invokeMethod(
+                panel, [panel, report] { panel->saveReportAsWebPage(report); }, Qt::QueuedConnection);
+          });
 }
 
 void MainWindow::updateRowCaptions() {

@@ -42,8 +42,10 @@ class WorkCalendarPanel;
 class CalendarFiles;
 }  // namespace app::ui
 namespace exchange::ui {
+class ExportPanel;
+class ImportPanel;
 class ReportPanel;
-}
+}  // namespace exchange::ui
 
 class QAction;
 class QMenu;
@@ -96,6 +98,8 @@ class MainWindow : public QMainWindow {
   app::ui::WorkCalendarPanel& workCalendar() { return *workCalendar_; }
   app::ui::CalendarFiles& calendarFiles() { return *calendarFiles_; }
   exchange::ui::ReportPanel& reportPanel() { return *reportPanel_; }
+  exchange::ui::ExportPanel& exportPanel() { return *exportPanel_; }
+  exchange::ui::ImportPanel& importPanel() { return *importPanel_; }
   // "Calculating Pass %d" while a long calculation runs.
   QLabel* calcPanel() const { return calcPanel_; }
   QLabel* statusPanel(int i) const { return statusPanels_[i]; }
@@ -144,6 +148,8 @@ class MainWindow : public QMainWindow {
   void connectCalendarPanels();
   // The report panel and the commands that preview, print and copy the report.
   void connectReports();
+  // The export panel and Copy, the import panel and Paste.
+  void connectExchange();
   // The tool-bar captions that name the current row and the last row.
   void updateRowCaptions();
   // Marks an action as doing real work (enableAction may enable it) and sets its state.
@@ -187,5 +193,7 @@ class MainWindow : public QMainWindow {
   app::ui::WorkCalendarPanel* workCalendar_ = nullptr;
   app::ui::CalendarFiles* calendarFiles_ = nullptr;
   exchange::ui::ReportPanel* reportPanel_ = nullptr;
+  exchange::ui::ExportPanel* exportPanel_ = nullptr;
+  exchange::ui::ImportPanel* importPanel_ = nullptr;
   QLabel* calcPanel_ = nullptr;
 };

@@ -132,6 +132,9 @@ class PlanSession : public QObject {
   void dateFormatChanged();
   void coloursChanged();
   void paperChanged();
+  // Bring tasks in through the import panel: from the file at `path`, or from the
+  // clipboard when `path` is empty (a new plan's "Source of task data").
+  void tasksImportRequested(const QString& path);
   // Open the precedent panel on `link`, a precedent link of the current task `task`.
   void precedentEditRequested(int task, int link);
 

@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -12,9 +13,13 @@
 #include <QVBoxLayout>
 
 #include "app/ui/calendar_page_widget.h"
+#include "app/ui/file_chooser.h"
 #include "app/ui/floating_panel.h"
 #include "app/ui/plan_session.h"
+#include "app/ui/settings_access.h"
 #include "editing/insert_assist.h"
+#include "exchange/exchange_texts.h"
+#include "files/new_plan.h"
 #include "model/project_data.h"
 #include "schedule/progress.h"
 
@@ -91,10 +96,12 @@ ProjectDetailsPanel::ProjectDetailsPanel(PlanSession& session, QWidget* parent) 
     auto* item = new QRadioButton(items[i], sourceBox_);
     sources_->addButton(item, i);
     sourceLayout->addWidget(item);
-    // The import is not part of the window yet: only typing is offered.
-    item->setEnabled(i == Manual);
   }
   sources_->button(Manual)->setChecked(true);
+  // The file dialog waits until the click has been handled.
+  connect(sources_, &QButtonGroup::idClicked, this, [this](int id) {
+    if (id == FromFile) QMetaObject::invokeMethod(this, &ProjectDetailsPanel::chooseImportFile, Qt::QueuedConnection);
+  });
   layout->addWidget(sourceBox_);
   useAssistance_ = new QCheckBox("Use the Task Definition Assistance panel when entering tasks manually", this);
   useAssistance_->setObjectName("UseDefinitionAssistance");
@@ -184,10 +191,44 @@ void ProjectDetailsPanel::showForChange() {
   calendar_->showDay(session_.plan().projectStart);
 }
 
+void ProjectDetailsPanel::chooseImportFile() {
+  if (!sourceBox_->isVisible() || source() != FromFile) return;
+  FileDialogRequest request;
+  request.title = exchange::ImportFileDialogTitle;
+  request.suggestedName = session_.settings().read("Setup", "TaskFile").left(255);
+  request.folder = QString::fromStdString(session_.session().lastFolder);
+  const FileDialogAnswer answer = session_.fileChooser().chooseOpen(request);
+  if (!answer.accepted()) {
+    importFileName_.clear();
+    sources_->button(Manual)->setChecked(true);
+    return;
+  }
+  importFileName_ = answer.path;
+  if (project_->text() == files::NewProjectName) {
+    const QString name = QFileInfo(answer.path).completeBaseName().left(model::ProjectDetailWidth - 1);
+    project_->setText(name);
+    session_.edit("Project details", [value = name.toStdString()](model::ProjectData& plan) {
+      plan.projectName = value;
+      return true;
+    });
+    project_->setFocus();
+  }
+  session_.settings().write("Setup", "TaskFile", answer.path);
+}
+
 void ProjectDetailsPanel::finish() {
   sourceBox_->hide();
   hide();
   session_.refreshViews();
+  const Source chosen = forNewPlan_ ? source() : Manual;
+  sources_->button(Manual)->setChecked(true);
+  if (chosen != Manual) {
+    // A cancelled file dialog left nothing to import.
+    if (chosen == FromClipboard || !importFileName_.isEmpty())
+      emit session_.tasksImportRequested(chosen == FromFile ? importFileName_ : QString());
+    forNewPlan_ = false;
+    return;
+  }
   const bool firstRow = forNewPlan_ && session_.plan().taskCount < 2 && session_.assistance() && source() == Manual;
   forNewPlan_ = false;
   if (!firstRow) return;

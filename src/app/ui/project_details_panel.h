@@ -42,12 +42,16 @@ class ProjectDetailsPanel : public QFrame {
   // "Clear % completions" is offered while the panel shows and some task has progress.
   void enableClearProgress();
   Source source() const;
+  // The file "Import tasks from file" chose; empty after a cancelled dialog.
+  QString importFileName() const { return importFileName_; }
 
  private:
   void showAt(int left);
   void setProjectStart(dates::DayNumber day);
   // The boxes show the plan's texts; a box being typed in keeps its cursor.
   void readPlan();
+  // "Import tasks from file": the file is chosen at once and remembered as "TaskFile".
+  void chooseImportFile();
 
   PlanSession& session_;
   QLineEdit* company_;
@@ -62,6 +66,7 @@ class ProjectDetailsPanel : public QFrame {
   // Opened by New: OK may start the assistance for the first row.
   bool forNewPlan_ = false;
   QPushButton* clearProgress_ = nullptr;
+  QString importFileName_;
 };
 
 }  // namespace app::ui

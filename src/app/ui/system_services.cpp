@@ -4,9 +4,11 @@
 #include <unistd.h>
 #include <QCoreApplication>
 #include <QDate>
+#include <QDesktopServices>
 #include <QLocale>
 #include <QPrinterInfo>
 #include <QStandardPaths>
+#include <QUrl>
 
 namespace app::ui {
 
@@ -67,5 +69,14 @@ QStringList RealSystemServices::localDayNames() const {
 }
 
 bool RealSystemServices::printerInstalled() const { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
+
+}  // namespace app::ui
+
+namespace app::ui {
+
+// The desktop starts the program on its own; openUrl only reports whether a handler took it.
+bool RealSystemServices::openWithDesktop(const QString& path) {
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
 
 }  // namespace app::ui

@@ -29,6 +29,8 @@ class SystemServices {
   virtual QStringList localDayNames() const = 0;
   // A printer is installed; without one, printing writes a PDF file instead.
   virtual bool printerInstalled() const = 0;
+  // Opens `path` with the desktop's program for its type; false when none could be started.
+  virtual bool openWithDesktop(const QString& path) = 0;
 };
 
 // The locale's month and day names from `system`, as the date names take them.
@@ -47,6 +49,7 @@ class RealSystemServices : public SystemServices {
   QStringList localMonthNames() const override;
   QStringList localDayNames() const override;
   bool printerInstalled() const override;
+  bool openWithDesktop(const QString& path) override;
 };
 
 }  // namespace app::ui

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -14,11 +15,17 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/ui/file_chooser.h"
 #include "app/ui/floating_panel.h"
 #include "app/ui/page_printing.h"
 #include "app/ui/plan_session.h"
+#include "app/ui/prompter.h"
+#include "app/ui/system_services.h"
+#include "exchange/exchange_texts.h"
 #include "exchange/report_pages.h"
+#include "exchange/rtf_writer.h"
 #include "exchange/ui/report_preview.h"
+#include "files/atomic_file.h"
 #include "gfx/qt/picture_files.h"
 
 namespace exchange::ui {
@@ -68,8 +75,16 @@ ReportPanel::ReportPanel(app::ui::PlanSession& session, QWidget* parent) : QFram
   copy_ = new QPushButton("Copy", this);
   copy_->setObjectName("CopyReportToClipBoard");
   copy_->setToolTip("Copy report to Clipboard");
+  rtf_ = new QPushButton("Rich Text", this);
+  rtf_->setObjectName("SaveAsRTF");
+  rtf_->setToolTip("Save to a Rich Text File");
+  webPage_ = new QPushButton("Web Page", this);
+  webPage_->setObjectName("SaveAsWebPage");
+  webPage_->setToolTip("Save the report as a web page");
   commands->addWidget(print_);
   commands->addWidget(copy_);
+  commands->addWidget(rtf_);
+  commands->addWidget(webPage_);
   commands->addStretch(1);
   layout->addLayout(commands);
 
@@ -99,6 +114,9 @@ ReportPanel::ReportPanel(app::ui::PlanSession& session, QWidget* parent) : QFram
   connect(print_, &QPushButton::clicked, this,
           [this] { QMetaObject::invokeMethod(this, &ReportPanel::print, Qt::QueuedConnection); });
   connect(copy_, &QPushButton::clicked, this, &ReportPanel::copy);
+  connect(rtf_, &QPushButton::clicked, this,
+          [this] { QMetaObject::invokeMethod(this, &ReportPanel::saveAsRtf, Qt::QueuedConnection); });
+  connect(webPage_, &QPushButton::clicked, this, [this] { emit webPageRequested(reportOptions()); });
   connect(close_, &QPushButton::clicked, this, [this] {
     hide();
     emit closed();
@@ -154,6 +172,31 @@ void ReportPanel::rebuild() {
 QString ReportPanel::text() const { return QString::fromStdString(ReportText(lines_)); }
 
 void ReportPanel::copy() { QGuiApplication::clipboard()->setText(text()); }
+
+void ReportPanel::saveAsRtf() {
+  using app::ui::Prompter;
+  app::ui::FileDialogRequest request;
+  // The dialog takes the description and its pattern, without the bar between them.
+  request.filter = QString::fromStdString(RtfFileFilter()).section('|', 0, 0);
+  request.defaultExtension = RtfDefaultExtension;
+  request.folder = QString::fromStdString(session_.session().lastFolder);
+  request.suggestedName = QString::fromStdString(RtfDefaultFileName(session_.plan().projectFileName));
+  const app::ui::FileDialogAnswer answer = session_.fileChooser().chooseSave(request);
+  if (!answer.accepted()) return;
+  const std::string path = answer.path.toStdString();
+  Prompter& prompter = session_.prompter();
+  if (QFileInfo::exists(answer.path) && prompter.ask(QString::fromStdString(OverwriteQuestion(path)), FileExistsCaption,
+                                                     Prompter::Yes | Prompter::No, Prompter::Question) != Prompter::Yes)
+    return;
+  if (!files::WriteFileAtomically(path, WriteRtf(lines_))) {
+    prompter.inform(QString::fromStdString(CannotOpenMessage(path)), CannotOpenCaption, Prompter::Error);
+    return;
+  }
+  if (prompter.ask(RtfCreatedQuestion, answer.path, Prompter::Yes | Prompter::No, Prompter::NoIcon) != Prompter::Yes)
+    return;
+  if (!session_.system().openWithDesktop(answer.path))
+    prompter.inform("No program on this desktop is set up to open " + answer.path + ".", "Sorry", Prompter::Warning);
+}
 
 void ReportPanel::print() {
   // Nothing displayed yet: the report is built and shown, so the printout is what the panel shows.

@@ -30,6 +30,8 @@ class ReportPanel : public QFrame {
   void print();
   // Copy Report: the displayed report's text to the clipboard.
   void copy();
+  // Save to a Rich Text File: the report as last built, not rebuilt.
+  void saveAsRtf();
 
   const std::vector<ReportLine>& lines() const { return lines_; }
   // The displayed report as the clipboard receives it.
@@ -39,9 +41,13 @@ class ReportPanel : public QFrame {
   QPushButton* printButton() const { return print_; }
   QPushButton* copyButton() const { return copy_; }
   QPushButton* closeButton() const { return close_; }
+  QPushButton* rtfButton() const { return rtf_; }
+  QPushButton* webPageButton() const { return webPage_; }
 
  signals:
   void closed();
+  // Save as a web page: the export panel writes it with columns from these options.
+  void webPageRequested(const exchange::ReportOptions& report);
 
  private:
   // Builds the report again from the recalculated plan and lays out its pages.
@@ -58,6 +64,8 @@ class ReportPanel : public QFrame {
   QPushButton* print_ = nullptr;
   QPushButton* copy_ = nullptr;
   QPushButton* close_ = nullptr;
+  QPushButton* rtf_ = nullptr;
+  QPushButton* webPage_ = nullptr;
 };
 
 }  // namespace exchange::ui

@@ -26,4 +26,11 @@ class FakeSystem : public app::ui::SystemServices {
   QStringList localDayNames() const override { return {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"}; }
   // Printing writes a PDF, so no test waits on a print dialog.
   bool printerInstalled() const override { return false; }
+  // Records the files opened; `desktopHandler` false plays a desktop with no program for them.
+  bool openWithDesktop(const QString& path) override {
+    opened.append(path);
+    return desktopHandler;
+  }
+  QStringList opened;
+  bool desktopHandler = true;
 };
