@@ -44,6 +44,8 @@
 #include "app/window_placement.h"
 #include "exchange/ui/report_panel.h"
 #include "gantt/ui/gantt_window.h"
+#include "resources/ui/resource_clipboard.h"
+#include "resources/ui/resources_panel.h"
 
 using app::ui::PlanSession;
 
@@ -83,6 +85,7 @@ MainWindow::MainWindow(PlanSession& session, const QStringList& arguments, bool 
   connectTaskDetails();
   connectCalendarPanels();
   connectReports();
+  connectResources();
   if (startTick) statusTick_->start();
 }
 
@@ -298,6 +301,24 @@ void MainWindow::connectReports() {
   connect(builtAction("PreviewReport1"), &QAction::triggered, this, later(&ReportPanel::open));
   connect(builtAction("PrintReport1"), &QAction::triggered, this, later(&ReportPanel::print));
   connect(builtAction("CopyReport1"), &QAction::triggered, reportPanel_, &ReportPanel::copy);
+}
+
+void MainWindow::connectResources() {
+  resourcesPanel_ = new resources::ui::ResourcesPanel(session_, this);
+  const auto openOrHide = [](auto& panel, bool on) { on ? panel.open() : panel.hide(); };
+  app::ui::BindPanelButton(builtAction("ShowResourcesAssigned", action("ShowResourcesAssigned")->isEnabled()),
+                           resourcesPanel_, openOrHide);
+  connect(builtAction("LoadResourceList1"), &QAction::triggered, resourcesPanel_,
+          &resources::ui::ResourcesPanel::loadList, Qt::QueuedConnection);
+  connect(builtAction("SaveResourceList1"), &QAction::triggered, resourcesPanel_,
+          &resources::ui::ResourcesPanel::saveList, Qt::QueuedConnection);
+  connect(builtAction("CopyResourceMatrix1"), &QAction::triggered, this,
+          [this] { resources::ui::CopyResourceUse(session_); });
+  connect(builtAction("CopyCostCalendar1"), &QAction::triggered, this,
+          [this] { resources::ui::CopyCostCalendar(session_); });
+  // A list loaded over assignments would leave them naming other resources.
+  connect(&session_, &app::ui::PlanSession::planChanged, this,
+          [this] { enableAction("LoadResourceList1", session_.plan().assignmentCount == 0); });
 }
 
 void MainWindow::updateRowCaptions() {

@@ -43,6 +43,9 @@ class CalendarFiles;
 namespace exchange::ui {
 class ReportPanel;
 }
+namespace resources::ui {
+class ResourcesPanel;
+}
 
 class QAction;
 class QMenu;
@@ -95,6 +98,7 @@ class MainWindow : public QMainWindow {
   app::ui::WorkCalendarPanel& workCalendar() { return *workCalendar_; }
   app::ui::CalendarFiles& calendarFiles() { return *calendarFiles_; }
   exchange::ui::ReportPanel& reportPanel() { return *reportPanel_; }
+  resources::ui::ResourcesPanel& resourcesPanel() { return *resourcesPanel_; }
   // "Calculating Pass %d" while a long calculation runs.
   QLabel* calcPanel() const { return calcPanel_; }
   QLabel* statusPanel(int i) const { return statusPanels_[i]; }
@@ -143,6 +147,8 @@ class MainWindow : public QMainWindow {
   void connectCalendarPanels();
   // The report panel and the commands that preview, print and copy the report.
   void connectReports();
+  // The resource panel, the resource list files and the resource clipboard commands.
+  void connectResources();
   // The tool-bar captions that name the current row and the last row.
   void updateRowCaptions();
   // Marks an action as doing real work (enableAction may enable it) and sets its state.
@@ -186,5 +192,6 @@ class MainWindow : public QMainWindow {
   app::ui::WorkCalendarPanel* workCalendar_ = nullptr;
   app::ui::CalendarFiles* calendarFiles_ = nullptr;
   exchange::ui::ReportPanel* reportPanel_ = nullptr;
+  resources::ui::ResourcesPanel* resourcesPanel_ = nullptr;
   QLabel* calcPanel_ = nullptr;
 };
