@@ -46,6 +46,7 @@
 #include "gantt/ui/gantt_window.h"
 #include "resources/ui/resource_clipboard.h"
 #include "resources/ui/resources_panel.h"
+#include "schedule/ui/task_spread_panel.h"
 
 using app::ui::PlanSession;
 
@@ -316,6 +317,11 @@ void MainWindow::connectResources() {
           [this] { resources::ui::CopyResourceUse(session_); });
   connect(builtAction("CopyCostCalendar1"), &QAction::triggered, this,
           [this] { resources::ui::CopyCostCalendar(session_); });
+  taskSpreadPanel_ = new schedule::ui::TaskSpreadPanel(session_, this);
+  if (QAction* spread = findChild<QAction*>("ChangeDuration1")) {
+    spread->setEnabled(true);
+    connect(spread, &QAction::triggered, taskSpreadPanel_, &schedule::ui::TaskSpreadPanel::open, Qt::QueuedConnection);
+  }
   // A list loaded over assignments would leave them naming other resources.
   connect(&session_, &app::ui::PlanSession::planChanged, this,
           [this] { enableAction("LoadResourceList1", session_.plan().assignmentCount == 0); });

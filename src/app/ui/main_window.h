@@ -46,6 +46,9 @@ class ReportPanel;
 namespace resources::ui {
 class ResourcesPanel;
 }
+namespace schedule::ui {
+class TaskSpreadPanel;
+}
 
 class QAction;
 class QMenu;
@@ -99,6 +102,7 @@ class MainWindow : public QMainWindow {
   app::ui::CalendarFiles& calendarFiles() { return *calendarFiles_; }
   exchange::ui::ReportPanel& reportPanel() { return *reportPanel_; }
   resources::ui::ResourcesPanel& resourcesPanel() { return *resourcesPanel_; }
+  schedule::ui::TaskSpreadPanel& taskSpreadPanel() { return *taskSpreadPanel_; }
   // "Calculating Pass %d" while a long calculation runs.
   QLabel* calcPanel() const { return calcPanel_; }
   QLabel* statusPanel(int i) const { return statusPanels_[i]; }
@@ -147,7 +151,8 @@ class MainWindow : public QMainWindow {
   void connectCalendarPanels();
   // The report panel and the commands that preview, print and copy the report.
   void connectReports();
-  // The resource panel, the resource list files and the resource clipboard commands.
+  // The resource and task spread panels, the resource list files and the resource
+  // clipboard commands.
   void connectResources();
   // The tool-bar captions that name the current row and the last row.
   void updateRowCaptions();
@@ -193,5 +198,6 @@ class MainWindow : public QMainWindow {
   app::ui::CalendarFiles* calendarFiles_ = nullptr;
   exchange::ui::ReportPanel* reportPanel_ = nullptr;
   resources::ui::ResourcesPanel* resourcesPanel_ = nullptr;
+  schedule::ui::TaskSpreadPanel* taskSpreadPanel_ = nullptr;
   QLabel* calcPanel_ = nullptr;
 };
