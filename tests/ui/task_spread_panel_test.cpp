@@ -14,6 +14,7 @@
 #include "resources/ui/resources_panel.h"
 #include "schedule/task_spread.h"
 #include "schedule/ui/task_spread_panel.h"
+#include "schedule/ui/undo_chain_panel.h"
 #include "support/program_fixture.h"
 
 namespace {
@@ -93,6 +94,16 @@ class TaskSpreadPanelTest : public QObject {
     QCOMPARE(p.plan.undoList.columns[schedule::UndoTask][0], task);
     QCOMPARE(p.plan.undoList.columns[schedule::UndoAmount][0], 100);
     QVERIFY(p.panel().takeBackButton()->isEnabled());
+    // The undo chain lists the change.
+    p.main.action("ShowUndoChain1")->trigger();
+    p.tick();
+    QTableWidget* chain = p.main.undoChainPanel().grid();
+    QVERIFY(chain->isVisible());
+    QCOMPARE(chain->rowCount(), 1);
+    QCOMPARE(chain->item(0, 1)->text(),
+             QString("[%1] %2").arg(task).arg(QString::fromStdString(p.plan.tasks.name[task])));
+    QCOMPARE(chain->item(0, 2)->text(), QString::number(oldDuration));
+    QCOMPARE(chain->item(0, 4)->text(), QString("1.00"));
     // Spreading within its free float leaves the other tasks where they were.
     QVERIFY(p.tickUntil([&] { return p.plan.recalcNeeded == 0; }));
     QCOMPARE(p.plan.tasks.earlyFinish[task], p.plan.tasks.freeFinishLimit[task]);
@@ -113,6 +124,8 @@ class TaskSpreadPanelTest : public QObject {
     QCOMPARE(p.plan.assignments.amount[assignment], 100);
     QCOMPARE(schedule::NewestUndoEntry(p.plan.undoList, task), -1);
     QVERIFY(!p.panel().takeBackButton()->isEnabled());
+    p.tick();
+    QCOMPARE(p.main.undoChainPanel().grid()->rowCount(), 0);
   }
 
   void aZeroDurationIsRefusedAndTheSameOneChangesNothing() {

@@ -47,6 +47,7 @@
 #include "resources/ui/resource_clipboard.h"
 #include "resources/ui/resources_panel.h"
 #include "schedule/ui/task_spread_panel.h"
+#include "schedule/ui/undo_chain_panel.h"
 
 using app::ui::PlanSession;
 
@@ -322,6 +323,8 @@ void MainWindow::connectResources() {
     spread->setEnabled(true);
     connect(spread, &QAction::triggered, taskSpreadPanel_, &schedule::ui::TaskSpreadPanel::open, Qt::QueuedConnection);
   }
+  undoChainPanel_ = new schedule::ui::UndoChainPanel(session_, this);
+  app::ui::BindPanelButton(builtAction("ShowUndoChain1"), undoChainPanel_, openOrHide);
   // A list loaded over assignments would leave them naming other resources.
   connect(&session_, &app::ui::PlanSession::planChanged, this,
           [this] { enableAction("LoadResourceList1", session_.plan().assignmentCount == 0); });

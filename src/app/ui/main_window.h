@@ -48,7 +48,8 @@ class ResourcesPanel;
 }
 namespace schedule::ui {
 class TaskSpreadPanel;
-}
+class UndoChainPanel;
+}  // namespace schedule::ui
 
 class QAction;
 class QMenu;
@@ -103,6 +104,7 @@ class MainWindow : public QMainWindow {
   exchange::ui::ReportPanel& reportPanel() { return *reportPanel_; }
   resources::ui::ResourcesPanel& resourcesPanel() { return *resourcesPanel_; }
   schedule::ui::TaskSpreadPanel& taskSpreadPanel() { return *taskSpreadPanel_; }
+  schedule::ui::UndoChainPanel& undoChainPanel() { return *undoChainPanel_; }
   // "Calculating Pass %d" while a long calculation runs.
   QLabel* calcPanel() const { return calcPanel_; }
   QLabel* statusPanel(int i) const { return statusPanels_[i]; }
@@ -199,5 +201,6 @@ class MainWindow : public QMainWindow {
   exchange::ui::ReportPanel* reportPanel_ = nullptr;
   resources::ui::ResourcesPanel* resourcesPanel_ = nullptr;
   schedule::ui::TaskSpreadPanel* taskSpreadPanel_ = nullptr;
+  schedule::ui::UndoChainPanel* undoChainPanel_ = nullptr;
   QLabel* calcPanel_ = nullptr;
 };
