@@ -8,6 +8,7 @@
 #include "files/atomic_file.h"
 #include "files/binary_io.h"
 #include "files/undo_side_file.h"
+#include "model/resource_name.h"
 #include "model/text_encoding.h"
 
 namespace files {
@@ -112,6 +113,7 @@ std::string ReadSections(ByteReader& in, const std::string& path, ProjectData& p
   sectionEnd();
   for (int i = 0; i <= plan.resourceCount; ++i) {
     in.Text(model::ResourceNameWidth, r.name[i]);
+    r.name[i] = model::ResourceNameFromText(r.name[i]);
     in.Int(r.costPerDay[i]);
   }
   sectionEnd();

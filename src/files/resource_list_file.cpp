@@ -4,6 +4,7 @@
 
 #include "files/atomic_file.h"
 #include "files/binary_io.h"
+#include "model/resource_name.h"
 
 namespace files {
 namespace {
@@ -40,7 +41,7 @@ ResourceListOutcome LoadResourceListFile(const std::string& path, model::Project
               "The resource list " + path + " is shorter than the " + std::to_string(count) + " resources it claims."};
   }
   for (int i = 0; i <= count; ++i) {
-    plan.resources.name[i] = names[i];
+    plan.resources.name[i] = model::ResourceNameFromText(names[i]);
     plan.resources.costPerDay[i] = costs[i];
   }
   plan.resourceCount = count;

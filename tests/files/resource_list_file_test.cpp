@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "file_test_support.h"
+#include "files/project_file.h"
 
 namespace {
 
@@ -64,6 +65,27 @@ TEST(ResourceListFileTest, ImpossibleCountsAndShortFilesChangeNothing) {
   }
   auto plan = StartupPlan();
   EXPECT_FALSE(files::LoadResourceListFile(folder.File("missing.QVR"), *plan).ok);
+}
+
+}  // namespace
+
+namespace {
+
+// Tabs and line breaks in a stored name would shift the columns of the use matrix.
+TEST(ResourceNamesFromFiles, TabsAndLineBreaksBecomeBlanks) {
+  TempFolder folder;
+  auto plan = SmallPlan();
+  plan->resourceCount = 2;
+  plan->resources.name[2] = "Crane\tand\r\ncrew";
+  ASSERT_TRUE(files::SaveResourceListFile(folder.File("r.QVR"), *plan));
+  ASSERT_TRUE(files::SaveProject(folder.File("p.QVL"), *plan).ok);
+
+  auto fromList = StartupPlan();
+  ASSERT_TRUE(files::LoadResourceListFile(folder.File("r.QVR"), *fromList).ok);
+  EXPECT_EQ(fromList->resources.name[2], "Crane and  crew");
+  auto fromPlan = StartupPlan();
+  ASSERT_TRUE(files::OpenProject(folder.File("p.QVL"), *fromPlan).ok);
+  EXPECT_EQ(fromPlan->resources.name[2], "Crane and  crew");
 }
 
 }  // namespace

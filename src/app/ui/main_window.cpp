@@ -49,6 +49,10 @@
 #include "exchange/ui/report_panel.h"
 #include "gantt/ui/gantt_window.h"
 #include "pert/ui/pert_window.h"
+#include "resources/ui/resource_clipboard.h"
+#include "resources/ui/resources_panel.h"
+#include "schedule/ui/task_spread_panel.h"
+#include "schedule/ui/undo_chain_panel.h"
 
 using app::ui::PlanSession;
 
@@ -89,6 +93,7 @@ MainWindow::MainWindow(PlanSession& session, const QStringList& arguments, bool 
   connectCalendarPanels();
   connectReports();
   connectExchange();
+  connectResources();
   if (startTick) statusTick_->start();
 }
 
@@ -322,6 +327,31 @@ void MainWindow::connectExchange() {
             QMetaObject::invokeMethod(
                 panel, [panel, report] { panel->saveReportAsWebPage(report); }, Qt::QueuedConnection);
           });
+}
+
+void MainWindow::connectResources() {
+  resourcesPanel_ = new resources::ui::ResourcesPanel(session_, this);
+  const auto openOrHide = [](auto& panel, bool on) { on ? panel.open() : panel.hide(); };
+  app::ui::BindPanelButton(builtAction("ShowResourcesAssigned", action("ShowResourcesAssigned")->isEnabled()),
+                           resourcesPanel_, openOrHide);
+  connect(builtAction("LoadResourceList1"), &QAction::triggered, resourcesPanel_,
+          &resources::ui::ResourcesPanel::loadList, Qt::QueuedConnection);
+  connect(builtAction("SaveResourceList1"), &QAction::triggered, resourcesPanel_,
+          &resources::ui::ResourcesPanel::saveList, Qt::QueuedConnection);
+  connect(builtAction("CopyResourceMatrix1"), &QAction::triggered, this,
+          [this] { resources::ui::CopyResourceUse(session_); });
+  connect(builtAction("CopyCostCalendar1"), &QAction::triggered, this,
+          [this] { resources::ui::CopyCostCalendar(session_); });
+  taskSpreadPanel_ = new schedule::ui::TaskSpreadPanel(session_, this);
+  if (QAction* spread = findChild<QAction*>("ChangeDuration1")) {
+    spread->setEnabled(true);
+    connect(spread, &QAction::triggered, taskSpreadPanel_, &schedule::ui::TaskSpreadPanel::open, Qt::QueuedConnection);
+  }
+  undoChainPanel_ = new schedule::ui::UndoChainPanel(session_, this);
+  app::ui::BindPanelButton(builtAction("ShowUndoChain1"), undoChainPanel_, openOrHide);
+  // A list loaded over assignments would leave them naming other resources.
+  connect(&session_, &app::ui::PlanSession::planChanged, this,
+          [this] { enableAction("LoadResourceList1", session_.plan().assignmentCount == 0); });
 }
 
 void MainWindow::updateRowCaptions() {

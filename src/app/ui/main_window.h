@@ -46,6 +46,13 @@ class ExportPanel;
 class ImportPanel;
 class ReportPanel;
 }  // namespace exchange::ui
+namespace resources::ui {
+class ResourcesPanel;
+}
+namespace schedule::ui {
+class TaskSpreadPanel;
+class UndoChainPanel;
+}  // namespace schedule::ui
 
 class QAction;
 class QMenu;
@@ -100,6 +107,9 @@ class MainWindow : public QMainWindow {
   exchange::ui::ReportPanel& reportPanel() { return *reportPanel_; }
   exchange::ui::ExportPanel& exportPanel() { return *exportPanel_; }
   exchange::ui::ImportPanel& importPanel() { return *importPanel_; }
+  resources::ui::ResourcesPanel& resourcesPanel() { return *resourcesPanel_; }
+  schedule::ui::TaskSpreadPanel& taskSpreadPanel() { return *taskSpreadPanel_; }
+  schedule::ui::UndoChainPanel& undoChainPanel() { return *undoChainPanel_; }
   // "Calculating Pass %d" while a long calculation runs.
   QLabel* calcPanel() const { return calcPanel_; }
   QLabel* statusPanel(int i) const { return statusPanels_[i]; }
@@ -150,6 +160,9 @@ class MainWindow : public QMainWindow {
   void connectReports();
   // The export panel and Copy, the import panel and Paste.
   void connectExchange();
+  // The resource and task spread panels, the resource list files and the resource
+  // clipboard commands.
+  void connectResources();
   // The tool-bar captions that name the current row and the last row.
   void updateRowCaptions();
   // Marks an action as doing real work (enableAction may enable it) and sets its state.
@@ -195,5 +208,8 @@ class MainWindow : public QMainWindow {
   exchange::ui::ReportPanel* reportPanel_ = nullptr;
   exchange::ui::ExportPanel* exportPanel_ = nullptr;
   exchange::ui::ImportPanel* importPanel_ = nullptr;
+  resources::ui::ResourcesPanel* resourcesPanel_ = nullptr;
+  schedule::ui::TaskSpreadPanel* taskSpreadPanel_ = nullptr;
+  schedule::ui::UndoChainPanel* undoChainPanel_ = nullptr;
   QLabel* calcPanel_ = nullptr;
 };

@@ -13,6 +13,7 @@
 #include "editing/link_editing.h"
 #include "model/link_queries.h"
 #include "project/open_plan.h"
+#include "resources/resource_usage.h"
 
 namespace app::ui {
 namespace {
@@ -22,7 +23,11 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 PlanSession::PlanSession(SystemServices& system, Prompter& prompter, QObject* parent)
-    : QObject(parent), system_(system), prompter_(prompter), undoStack_(new QUndoStack(this)) {
+    : QObject(parent),
+      system_(system),
+      prompter_(prompter),
+      usage_(std::make_unique<resources::ResourceUsage>()),
+      undoStack_(new QUndoStack(this)) {
   undoStack_->setUndoLimit(UndoSteps);
 }
 
@@ -106,12 +111,15 @@ void PlanSession::recalculateIfNeeded() {
   schedule::CalculationOptions options =
       project::CalculationOptionsFor(session_.choices, QDateTime::currentSecsSinceEpoch());
   options.taskGridDisabled = inputBlocked_;
+  options.selectedResource = resourceChoice_.selectedResource;
+  options.resourceUsersMode = resourceChoice_.usersMode;
+  options.selectedScheduleRow = resourceChoice_.scheduleRow;
   options.passReport.show = [this](int pass) { emit calculationPass(pass); };
   if (schedule::CalculationSkipped(p, options)) return;
   calculating_ = true;
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   emit statusText("Calculating times and critical path");
-  const schedule::CalculationResult result = schedule::CalculateSchedule(p, options);
+  const schedule::CalculationResult result = schedule::CalculateSchedule(p, options, usage_.get());
   QGuiApplication::restoreOverrideCursor();
   reportCalculation(result);
   emit planChanged();
@@ -182,7 +190,7 @@ bool PlanSession::openPlan(const QString& path) {
   request.now = QDateTime::currentSecsSinceEpoch();
   calculating_ = true;
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  const project::OpenOutcome outcome = project::OpenAndCalculate(path.toStdString(), p, request);
+  const project::OpenOutcome outcome = project::OpenAndCalculate(path.toStdString(), p, request, usage_.get());
   QGuiApplication::restoreOverrideCursor();
   calculating_ = false;
   session_.choices = outcome.choices;

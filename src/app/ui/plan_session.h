@@ -10,6 +10,10 @@
 
 class QUndoStack;
 
+namespace resources {
+class ResourceUsage;
+}
+
 namespace app::ui {
 class FileChooser;
 class PlanEditCommand;
@@ -45,6 +49,17 @@ class PlanSession : public QObject {
   SessionState& session() { return session_; }
   const SessionState& session() const { return session_; }
   project::CalculationChoices& choices() { return session_.choices; }
+
+  // The daily resource use, limits and costs of the last calculation.
+  const resources::ResourceUsage& usage() const { return *usage_; }
+  // What the resource panels have selected; the calculation lists the users of the
+  // selected resource from it.
+  struct ResourceChoice {
+    int selectedResource = 0;  // master list row
+    int usersMode = 0;         // 0 on the selected day, 1 on any day
+    int scheduleRow = 0;       // schedule grid row: day index + 1
+  };
+  ResourceChoice& resourceChoice() { return resourceChoice_; }
 
   // The task row the user works on (the task grid's current row).
   int currentTask() const { return currentTask_; }
@@ -156,6 +171,8 @@ class PlanSession : public QObject {
   SettingsAccess* settings_ = nullptr;
   ProgramState state_;
   SessionState session_;
+  std::unique_ptr<resources::ResourceUsage> usage_;
+  ResourceChoice resourceChoice_;
   QUndoStack* undoStack_;
   int currentTask_ = 1;
   bool autoRecalc_ = true;

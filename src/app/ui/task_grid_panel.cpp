@@ -170,7 +170,7 @@ void TaskGridPanel::buildMenu() {
     }
     QAction* action = menu_->addAction(item.text);
     action->setObjectName(item.name);
-    // The task spread arrives with the resources; until then its item is disabled.
+    // The task spread item is connected, and enabled, by the main window, which owns its panel.
     action->setEnabled(item.run != nullptr);
     if (item.run) connect(action, &QAction::triggered, this, [rows = &rows_, run = item.run] { (rows->*run)(); });
   }

@@ -1,0 +1,502 @@
+#include "resources/ui/resources_panel.h"
+
+#include <QButtonGroup>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/ui/file_chooser.h"
+#include "app/ui/floating_panel.h"
+#include "app/ui/plan_session.h"
+#include "app/ui/prompter.h"
+#include "files/resource_list_file.h"
+#include "model/task_flags.h"
+#include "resources/assignments.h"
+#include "resources/master_list.h"
+#include "resources/money.h"
+#include "resources/ui/resource_clipboard.h"
+#include "resources/ui/resource_schedule_model.h"
+
+namespace resources::ui {
+namespace {
+
+using app::ui::Prompter;
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+QTableWidget* NewGrid(QWidget* parent, const char* name, const QStringList& titles) {
+  auto* grid = new QTableWidget(0, titles.size(), parent);
+  grid->setObjectName(name);
+  grid->setHorizontalHeaderLabels(titles);
+  grid->verticalHeader()->setDefaultSectionSize(18);
+  grid->setSelectionMode(QAbstractItemView::SingleSelection);
+  return grid;
+}
+
+QTableView* NewScheduleView(QWidget* parent, const char* name, QAbstractItemModel* model) {
+  auto* view = new QTableView(parent);
+  view->setObjectName(name);
+  view->setModel(model);
+  view->verticalHeader()->setDefaultSectionSize(15);
+  // Fixed sizes: the view never asks every cell for its size.
+  view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  view->setSelectionMode(QAbstractItemView::SingleSelection);
+  view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  return view;
+}
+
+void SetCell(QTableWidget* grid, int row, int col, const QString& text, bool editable) {
+  auto* item = grid->item(row, col);
+  if (!item) {
+    item = new QTableWidgetItem;
+    grid->setItem(row, col, item);
+  }
+  item->setText(text);
+  Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+  if (editable) flags |= Qt::ItemIsEditable;
+  item->setFlags(flags);
+}
+
+QString CellText(const QTableWidget* grid, int row, int col) {
+  const QTableWidgetItem* item = grid->item(row, col);
+  return item ? item->text() : QString();
+}
+
+}  // namespace
+
+ResourcesPanel::ResourcesPanel(app::ui::PlanSession& session, QWidget* parent) : QFrame(parent), session_(session) {
+  setObjectName("ResourcePanel");
+  const auto [layout, close] = app::ui::SetUpFloatingPanel(*this, "Resources", "CloseResourceButton");
+  close_ = close;
+  auto* columns = new QHBoxLayout;
+  layout->addLayout(columns);
+
+  auto* left = new QVBoxLayout;
+  columns->addLayout(left);
+  masterList_ = NewGrid(this, "ResourceMasterList", {"Resource Master List  Items", "Cost/Day", "Limit #"});
+  masterList_->setToolTip(
+      "Defines resources to use in this project.  You may \"Drag and Drop\" a resource to a different row to change "
+      "sequence.  CTRL-DEL will delete the selected resource.");
+  masterList_->setColumnWidth(0, 180);
+  masterList_->installEventFilter(this);
+  masterList_->viewport()->installEventFilter(this);
+  left->addWidget(masterList_);
+  add_ = new QPushButton("Add a New Resource", this);
+  add_->setObjectName("AddNewResource");
+  left->addWidget(add_);
+  assign_ = new QPushButton(this);
+  assign_->setObjectName("AssignResource");
+  left->addWidget(assign_);
+  assigned_ = NewGrid(this, "ResourcesAssigned", {"Resources", "Cost", "Amount"});
+  assigned_->setToolTip("You may edit the amount of a resource assigned to a task");
+  assigned_->setColumnWidth(0, 180);
+  assigned_->installEventFilter(this);
+  left->addWidget(assigned_);
+  remove_ = new QPushButton("Remove Selected Resource From Task", this);
+  remove_->setObjectName("RemoveResource");
+  left->addWidget(remove_);
+
+  auto* middle = new QVBoxLayout;
+  columns->addLayout(middle, 1);
+  scheduleModel_ = new ResourceScheduleModel(session_.plan(), session_.usage(), session_.state().dateFormat, this);
+  schedule_ = NewScheduleView(this, "ResourceScheduleGrid", scheduleModel_);
+  schedule_->horizontalHeader()->setDefaultSectionSize(144);
+  schedule_->setToolTip("Click in resource column to list tasks using that resource on that date ");
+  middle->addWidget(schedule_, 1);
+  auto* copies = new QHBoxLayout;
+  copyUse_ = new QPushButton("Copy use", this);
+  copyUse_->setObjectName("ResCalToClipButton");
+  copyUse_->setToolTip("Copy Resource Use Calendar matrix to clipboard");
+  copyCosts_ = new QPushButton("Copy costs", this);
+  copyCosts_->setObjectName("CostCalToClipButton");
+  copyCosts_->setToolTip("Copy Cost Incurrence Calendar to clipboard");
+  copies->addWidget(copyUse_);
+  copies->addWidget(copyCosts_);
+  middle->addLayout(copies);
+
+  auto* right = new QVBoxLayout;
+  columns->addLayout(right);
+  costModel_ = new CostCalendarModel(session_.plan(), session_.usage(), session_.state().dateFormat, this);
+  costs_ = NewScheduleView(this, "CostCalendarGrid", costModel_);
+  costs_->horizontalHeader()->setDefaultSectionSize(100);
+  right->addWidget(costs_, 1);
+  usersMode_ = new QButtonGroup(this);
+  auto* onDate = new QRadioButton("On specific date", this);
+  onDate->setObjectName("UsedOnDate");
+  auto* anyDate = new QRadioButton("on any date by:", this);
+  anyDate->setObjectName("UsedOnAnyDate");
+  usersMode_->addButton(onDate, 0);
+  usersMode_->addButton(anyDate, 1);
+  onDate->setChecked(true);
+  right->addWidget(onDate);
+  right->addWidget(anyDate);
+  usedOn_ = new QLabel(this);
+  usedOn_->setObjectName("TaskResTypeDatePanel");
+  right->addWidget(usedOn_);
+  users_ = new QListWidget(this);
+  users_->setObjectName("TaskResDateListBox");
+  users_->setToolTip("Right Click to make this the current task in the Task Details spreadsheet");
+  right->addWidget(users_);
+
+  connect(close_, &QPushButton::clicked, this, [this] {
+    hide();
+    emit closed();
+  });
+  connect(add_, &QPushButton::clicked, this, &ResourcesPanel::addResource);
+  connect(assign_, &QPushButton::clicked, this, &ResourcesPanel::assignSelected);
+  connect(remove_, &QPushButton::clicked, this, &ResourcesPanel::removeSelected);
+  connect(masterList_, &QTableWidget::itemChanged, this, &ResourcesPanel::masterCellEdited);
+  connect(masterList_, &QTableWidget::currentCellChanged, this, [this](int row) {
+    if (!filling_) chooseResource(row + 1);
+  });
+  connect(assigned_, &QTableWidget::itemChanged, this, &ResourcesPanel::amountEdited);
+  connect(assigned_, &QTableWidget::currentCellChanged, this, [this] {
+    if (!filling_) updateCaptions();
+  });
+  connect(schedule_, &QTableView::clicked, this, &ResourcesPanel::scheduleCellChosen);
+  connect(users_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { userChosen(users_->row(item)); });
+  connect(usersMode_, &QButtonGroup::idClicked, this, [this](int mode) {
+    session_.resourceChoice().usersMode = mode;
+    requestRecalculation();
+  });
+  connect(copyUse_, &QPushButton::clicked, this, [this] { CopyResourceUse(session_); });
+  connect(copyCosts_, &QPushButton::clicked, this, [this] { CopyCostCalendar(session_); });
+  connect(&session_, &app::ui::PlanSession::planChanged, this, &ResourcesPanel::queueRefill);
+  connect(&session_, &app::ui::PlanSession::currentTaskChanged, this, &ResourcesPanel::queueRefill);
+  connect(&session_, &app::ui::PlanSession::datesRecalculated, this, &ResourcesPanel::queueRefill);
+  connect(&session_, &app::ui::PlanSession::dateFormatChanged, this, &ResourcesPanel::queueRefill);
+  hide();
+}
+
+void ResourcesPanel::open() {
+  refill();
+  resize(std::min(parentWidget()->width() - 16, 1100), std::min(parentWidget()->height() - 40, 520));
+  move(8, 30);
+  app::ui::KeepPanelInWindow(*this);
+  show();
+  raise();
+}
+
+int ResourcesPanel::selectedResource() const {
+  const int count = session_.plan().resourceCount;
+  if (count < 1) return 0;
+  return std::clamp(masterList_->currentRow() + 1, 1, count);
+}
+
+int ResourcesPanel::selectedAssignment() const {
+  const int row = assigned_->currentRow();
+  const std::vector<int> rows = AssignmentsOf(session_.plan(), session_.currentTask());
+  if (row < 0 || row >= static_cast<int>(rows.size())) return 0;
+  return rows[static_cast<size_t>(row)];
+}
+
+void ResourcesPanel::requestRecalculation() {
+  // The users list and the emphasis follow the selection, so a new selection asks
+  // for a calculation as an edit does.
+  session_.plan().recalcNeeded = 1;
+  session_.session().refresh.Request(editing::DeferredRefresh::NextTick);
+}
+
+void ResourcesPanel::addResource() {
+  int row = 0;
+  session_.edit("Add a resource", [&row](model::ProjectData& plan) {
+    row = AddResource(plan);
+    return row != 0;
+  });
+  if (row == 0) return;
+  refill();
+  masterList_->setCurrentCell(row - 1, 0);
+  masterList_->setFocus();
+  requestRecalculation();
+}
+
+void ResourcesPanel::masterCellEdited(QTableWidgetItem* item) {
+  if (filling_ || !item) return;
+  const int row = item->row() + 1;
+  if (row > session_.plan().resourceCount) return;
+  const std::string savedName = session_.plan().resources.name[row];
+  const std::string name = CellText(masterList_, item->row(), 0).toStdString();
+  const std::string cost = CellText(masterList_, item->row(), 1).toStdString();
+  const std::string limit = CellText(masterList_, item->row(), 2).toStdString();
+  const bool nameCell = item->column() == 0;
+  std::optional<Refusal> refusal;
+  session_.edit("Edit resource", [&](model::ProjectData& plan) {
+    SetResourceRow(plan, row, name, cost, limit);
+    if (nameCell) refusal = CheckResourceName(plan, row, savedName);
+    return true;
+  });
+  // The grid shows what the plan keeps once this edit has returned.
+  queueRefill();
+  requestRecalculation();
+  if (refusal)
+    QTimer::singleShot(0, this, [this, refusal = *refusal] {
+      session_.prompter().inform(Q(refusal.text), Q(refusal.caption), Prompter::Warning);
+    });
+}
+
+void ResourcesPanel::deleteSelectedResource() {
+  const int row = selectedResource();
+  if (row == 0) return;
+  if (const int task = FirstTaskUsing(session_.plan(), row)) {
+    session_.goToTask(task);
+    session_.prompter().inform("You may not delete a resource which is in use.", InvalidActionCaption,
+                               Prompter::Warning);
+    return;
+  }
+  const QString question = "Sure you want to delete resource: " + Q(session_.plan().resources.name[row]) + "?";
+  if (session_.prompter().ask(question, "Please Confirm", Prompter::Ok | Prompter::Cancel, Prompter::Question) !=
+      Prompter::Ok)
+    return;
+  session_.edit("Delete resource", [row](model::ProjectData& plan) { return DeleteResource(plan, row); });
+  refill();
+  requestRecalculation();
+}
+
+void ResourcesPanel::moveResource(int from, int to) {
+  if (!session_.edit("Move resource", [from, to](model::ProjectData& plan) { return MoveResource(plan, from, to); }))
+    return;
+  refill();
+  masterList_->setCurrentCell(to - 1, 0);
+  requestRecalculation();
+}
+
+void ResourcesPanel::assignSelected() {
+  const int resource = selectedResource();
+  const int task = session_.currentTask();
+  if (resource == 0) return;
+  AssignOutcome outcome;
+  session_.edit("Assign resource", [&](model::ProjectData& plan) {
+    outcome = AssignResource(plan, task, resource);
+    return outcome.assignment != 0;
+  });
+  if (outcome.refusal) {
+    session_.prompter().inform(Q(outcome.refusal->text), Q(outcome.refusal->caption), Prompter::Warning);
+    return;
+  }
+  refill();
+  const std::vector<int> rows = AssignmentsOf(session_.plan(), task);
+  const auto at = std::find(rows.begin(), rows.end(), outcome.assignment);
+  if (at != rows.end()) assigned_->setCurrentCell(static_cast<int>(at - rows.begin()), 2);
+  requestRecalculation();
+}
+
+void ResourcesPanel::amountEdited(QTableWidgetItem* item) {
+  if (filling_ || !item || item->column() != 2) return;
+  const std::vector<int> rows = AssignmentsOf(session_.plan(), session_.currentTask());
+  if (item->row() >= static_cast<int>(rows.size())) return;
+  const int assignment = rows[static_cast<size_t>(item->row())];
+  const std::string amount = item->text().toStdString();
+  session_.edit("Resource amount",
+                [&](model::ProjectData& plan) { return SetAssignmentAmount(plan, assignment, amount); });
+  queueRefill();
+  session_.session().refresh.Request(editing::DeferredRefresh::AfterPause);
+}
+
+void ResourcesPanel::removeSelected() {
+  const int assignment = selectedAssignment();
+  if (assignment == 0) return;
+  session_.edit("Remove resource from task",
+                [assignment](model::ProjectData& plan) { return RemoveAssignment(plan, assignment); });
+  refill();
+  requestRecalculation();
+}
+
+void ResourcesPanel::chooseResource(int row) {
+  if (row < 1 || row > session_.plan().resourceCount) return;
+  session_.resourceChoice().selectedResource = row;
+  if (row - 1 < scheduleModel_->columnCount()) {
+    const QModelIndex current = schedule_->currentIndex();
+    schedule_->setCurrentIndex(scheduleModel_->index(std::max(current.row(), 0), row - 1));
+  }
+  updateCaptions();
+  requestRecalculation();
+}
+
+void ResourcesPanel::scheduleCellChosen(const QModelIndex& index) {
+  if (!index.isValid()) return;
+  session_.resourceChoice().scheduleRow = index.row() + 1;
+  if (index.column() != masterList_->currentRow()) masterList_->setCurrentCell(index.column(), 0);
+  session_.resourceChoice().selectedResource = index.column() + 1;
+  usedOn_->setText("is used on " + scheduleModel_->headerData(index.row(), Qt::Vertical, Qt::DisplayRole).toString());
+  // The calculation lists the users of that resource on that day.
+  QTimer::singleShot(0, &session_, [this] { session_.recalculate(); });
+}
+
+void ResourcesPanel::userChosen(int line) {
+  if (session_.session().insertPanelShowing) return;
+  const int task = UsersListTask(session_.plan(), userTasks_, line);
+  if (task != 0) session_.goToTask(task);
+}
+
+void ResourcesPanel::queueRefill() {
+  if (refillQueued_ || !isVisible()) return;
+  refillQueued_ = true;
+  QTimer::singleShot(0, this, [this] {
+    refillQueued_ = false;
+    refill();
+  });
+}
+
+void ResourcesPanel::refill() {
+  if (session_.plan().bulkUpdate) return;
+  filling_ = true;
+  fillMasterList();
+  fillAssigned();
+  scheduleModel_->refresh();
+  costModel_->refresh();
+  const int resource = session_.resourceChoice().selectedResource;
+  if (resource >= 1 && resource <= scheduleModel_->columnCount()) {
+    const int row =
+        std::clamp(session_.resourceChoice().scheduleRow - 1, 0, std::max(0, scheduleModel_->rowCount() - 1));
+    schedule_->setCurrentIndex(scheduleModel_->index(row, resource - 1));
+  }
+  fillUsers();
+  filling_ = false;
+  updateCaptions();
+}
+
+void ResourcesPanel::fillMasterList() {
+  const model::ProjectData& plan = session_.plan();
+  const int current = masterList_->currentRow();
+  const int column = std::max(masterList_->currentColumn(), 0);
+  masterList_->setRowCount(plan.resourceCount);
+  for (int r = 1; r <= plan.resourceCount; ++r) {
+    SetCell(masterList_, r - 1, 0, Q(plan.resources.name[r]), true);
+    SetCell(masterList_, r - 1, 1, QString::number(plan.resources.costPerDay[r]), true);
+    SetCell(masterList_, r - 1, 2, Q(LimitCellText(plan.resources.limit[r])), true);
+  }
+  if (plan.resourceCount > 0) masterList_->setCurrentCell(std::clamp(current, 0, plan.resourceCount - 1), column);
+}
+
+void ResourcesPanel::fillAssigned() {
+  const model::ProjectData& plan = session_.plan();
+  const int task = session_.currentTask();
+  const std::vector<AssignedLine> lines = AssignedLines(plan, task);
+  const int current = assigned_->currentRow();
+  assigned_->setRowCount(static_cast<int>(lines.size()));
+  for (size_t k = 0; k < lines.size(); ++k) {
+    const int row = static_cast<int>(k);
+    const bool real = lines[k].assignment != 0;
+    SetCell(assigned_, row, 0, Q(lines[k].name), false);
+    SetCell(assigned_, row, 1, Q(lines[k].cost), false);
+    SetCell(assigned_, row, 2, Q(lines[k].amount), real);
+  }
+  const QString taskName = task >= 1 && task <= plan.taskCount ? Q(plan.tasks.name[task]) : QString();
+  assigned_->setHorizontalHeaderLabels({QString("Resources for [%1] %2").arg(task).arg(taskName), "Cost", "Amount"});
+  assigned_->setCurrentCell(std::clamp(current, 0, static_cast<int>(lines.size()) - 1), 2);
+}
+
+void ResourcesPanel::fillUsers() {
+  const model::ProjectData& plan = session_.plan();
+  userTasks_ = session_.usage().Users();
+  users_->clear();
+  for (int task : userTasks_) {
+    const QString name = task >= 1 && task <= plan.taskCount ? Q(plan.tasks.name[task]) : QString();
+    users_->addItem(QString("[%1] %2").arg(task).arg(name));
+  }
+  const int resource = session_.resourceChoice().selectedResource;
+  if (QAbstractButton* any = usersMode_->button(1))
+    any->setText(resource >= 1 && resource <= plan.resourceCount ? "on any date by: " + Q(plan.resources.name[resource])
+                                                                 : "on any date by:");
+}
+
+void ResourcesPanel::updateCaptions() {
+  const model::ProjectData& plan = session_.plan();
+  const int task = session_.currentTask();
+  const AssignCaption caption = AssignCaptionFor(plan, selectedResource(), task);
+  assign_->setText(Q(caption.caption));
+  assign_->setToolTip(Q(caption.hint));
+  const bool group = task >= 1 && task <= plan.taskCount && model::IsHeader(plan.tasks.flags[task]);
+  assign_->setEnabled(plan.resourceCount > 0 && !group);
+  const int assignment = selectedAssignment();
+  remove_->setEnabled(assignment != 0);
+  if (assignment != 0) {
+    const int r = plan.assignments.resource[assignment];
+    remove_->setText("Remove " + Q(plan.resources.name[r]) + " from " + Q(plan.tasks.name[task]));
+  } else {
+    remove_->setText("Remove Selected Resource From Task");
+  }
+}
+
+void ResourcesPanel::loadList() {
+  if (session_.plan().assignmentCount > 0) {
+    session_.prompter().inform("A master resource list can be loaded only while no resource is assigned to a task.",
+                               "Sorry", Prompter::Warning);
+    return;
+  }
+  app::ui::FileDialogRequest request;
+  request.title = "Load Master Resource List";
+  request.filter = "Quorvel Resource Files(*.QVR)";
+  request.defaultExtension = "QVR";
+  request.folder = listFolder_;
+  const app::ui::FileDialogAnswer answer = session_.fileChooser().chooseOpen(request);
+  if (!answer.accepted()) return;
+  listFolder_ = QFileInfo(answer.path).absolutePath();
+  files::ResourceListOutcome outcome;
+  session_.edit("Load Master Resource List", [&](model::ProjectData& plan) {
+    outcome = files::LoadResourceListFile(answer.path.toStdString(), plan);
+    if (outcome.ok) plan.recalcNeeded = 1;
+    return outcome.ok;
+  });
+  if (!outcome.ok) {
+    const QString text = outcome.message.empty() ? "Unable to open file: " + answer.path : Q(outcome.message);
+    session_.prompter().inform(text, "INVALID FILE", Prompter::Warning);
+    return;
+  }
+  refill();
+  requestRecalculation();
+}
+
+void ResourcesPanel::saveList() {
+  app::ui::FileDialogRequest request;
+  request.title = "Save Master Resource List";
+  request.filter = "Quorvel Resource Files(*.QVR)";
+  request.defaultExtension = "QVR";
+  request.suggestedName = "Resource";
+  const app::ui::FileDialogAnswer answer = session_.fileChooser().chooseSave(request);
+  if (!answer.accepted()) return;
+  if (!files::SaveResourceListFile(answer.path.toStdString(), session_.plan()))
+    session_.prompter().inform("Unable to save file: " + answer.path, "UNABLE TO SAVE", Prompter::Error);
+}
+
+bool ResourcesPanel::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == masterList_ && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Delete) {
+      if (key->modifiers() & Qt::ControlModifier) QTimer::singleShot(0, this, &ResourcesPanel::deleteSelectedResource);
+      return true;
+    }
+  }
+  if (watched == assigned_ && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete)
+    return true;
+  if (watched == masterList_->viewport()) {
+    if (event->type() == QEvent::MouseButtonPress) {
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      dragFrom_ = mouse->button() == Qt::LeftButton ? masterList_->rowAt(mouse->position().toPoint().y()) + 1 : 0;
+    } else if (event->type() == QEvent::MouseButtonRelease && dragFrom_ > 0) {
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      const int to = masterList_->rowAt(mouse->position().toPoint().y()) + 1;
+      const int from = dragFrom_;
+      dragFrom_ = 0;
+      // Off the rows (rowAt gives -1) or onto itself, nothing moves.
+      if (to >= 1 && to != from) QTimer::singleShot(0, this, [this, from, to] { moveResource(from, to); });
+    }
+  }
+  return QFrame::eventFilter(watched, event);
+}
+
+}  // namespace resources::ui

@@ -1,0 +1,102 @@
+#pragma once
+#include <QFrame>
+#include <vector>
+
+class QButtonGroup;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTableView;
+class QTableWidget;
+class QTableWidgetItem;
+
+namespace app::ui {
+class PlanSession;
+}
+
+namespace resources::ui {
+class CostCalendarModel;
+class ResourceScheduleModel;
+
+// The resource panel: the master list, the resources of the current task, the
+// daily use of every resource, the cost of each day and the users of the selected
+// resource. Every change is an undoable step of the session.
+class ResourcesPanel : public QFrame {
+  Q_OBJECT
+ public:
+  explicit ResourcesPanel(app::ui::PlanSession& session, QWidget* parent);
+
+  void open();
+
+  // File > Load and Save Master Resource List.
+  void loadList();
+  void saveList();
+
+  QTableWidget* masterList() const { return masterList_; }
+  QTableWidget* assigned() const { return assigned_; }
+  QPushButton* addButton() const { return add_; }
+  QPushButton* assignButton() const { return assign_; }
+  QPushButton* removeButton() const { return remove_; }
+  QTableView* scheduleGrid() const { return schedule_; }
+  QTableView* costGrid() const { return costs_; }
+  QListWidget* usersList() const { return users_; }
+  QButtonGroup* usersMode() const { return usersMode_; }
+  QPushButton* closeButton() const { return close_; }
+  ResourceScheduleModel& scheduleModel() const { return *scheduleModel_; }
+
+  // The master list row selected, 0 when there are no resources.
+  int selectedResource() const;
+
+ signals:
+  void closed();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void addResource();
+  void masterCellEdited(QTableWidgetItem* item);
+  void deleteSelectedResource();
+  void moveResource(int from, int to);
+  void assignSelected();
+  void amountEdited(QTableWidgetItem* item);
+  void removeSelected();
+  void chooseResource(int row);
+  void scheduleCellChosen(const QModelIndex& index);
+  void userChosen(int line);
+
+  // Refills the grids from the plan once the event that changed it has returned.
+  void queueRefill();
+  void refill();
+  void fillMasterList();
+  void fillAssigned();
+  void fillUsers();
+  void updateCaptions();
+  int selectedAssignment() const;
+  // The calculation follows a change of the resources at the next tick.
+  void requestRecalculation();
+
+  app::ui::PlanSession& session_;
+  QTableWidget* masterList_ = nullptr;
+  QTableWidget* assigned_ = nullptr;
+  QPushButton* add_ = nullptr;
+  QPushButton* assign_ = nullptr;
+  QPushButton* remove_ = nullptr;
+  QPushButton* copyUse_ = nullptr;
+  QPushButton* copyCosts_ = nullptr;
+  QPushButton* close_ = nullptr;
+  QTableView* schedule_ = nullptr;
+  QTableView* costs_ = nullptr;
+  QListWidget* users_ = nullptr;
+  QLabel* usedOn_ = nullptr;
+  QButtonGroup* usersMode_ = nullptr;
+  ResourceScheduleModel* scheduleModel_ = nullptr;
+  CostCalendarModel* costModel_ = nullptr;
+  std::vector<int> userTasks_;
+  int dragFrom_ = 0;
+  bool filling_ = false;
+  bool refillQueued_ = false;
+  QString listFolder_;
+};
+
+}  // namespace resources::ui

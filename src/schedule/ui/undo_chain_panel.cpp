@@ -1,0 +1,63 @@
+#include "schedule/ui/undo_chain_panel.h"
+
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "app/ui/floating_panel.h"
+#include "app/ui/plan_session.h"
+#include "schedule/undo_chain.h"
+
+namespace schedule::ui {
+
+UndoChainPanel::UndoChainPanel(app::ui::PlanSession& session, QWidget* parent) : QFrame(parent), session_(session) {
+  setObjectName("UndoChainPanel");
+  const auto [layout, close] = app::ui::SetUpFloatingPanel(*this, "Undo Chain", "CloseUndoChain");
+  grid_ = new QTableWidget(0, 5, this);
+  grid_->setObjectName("UndoGrid");
+  grid_->setHorizontalHeaderLabels({"Time change was made",
+                                    "Task changed (other details are what they were changed from)", "Duration",
+                                    "Resource", "Amount"});
+  int column = 0;
+  for (int width : {140, 300, 60, 140, 60}) grid_->setColumnWidth(column++, width);
+  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid_->setToolTip("To close this panel uncheck  Options...  Show Undo Chain");
+  layout->addWidget(grid_);
+  connect(close, &QPushButton::clicked, this, [this] {
+    hide();
+    emit closed();
+  });
+  connect(&session_, &app::ui::PlanSession::planChanged, this, [this] {
+    if (fillQueued_ || !isVisible()) return;
+    fillQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+      fillQueued_ = false;
+      fill();
+    });
+  });
+  hide();
+}
+
+void UndoChainPanel::open() {
+  fill();
+  resize(std::min(parentWidget()->width() - 16, 740), 220);
+  move(8, std::max(0, parentWidget()->height() - height() - 40));
+  app::ui::KeepPanelInWindow(*this);
+  show();
+  raise();
+}
+
+void UndoChainPanel::fill() {
+  const std::vector<UndoChainLine> lines = UndoChainLines(session_.plan(), LocalTime);
+  grid_->setRowCount(static_cast<int>(lines.size()));
+  for (size_t k = 0; k < lines.size(); ++k) {
+    const UndoChainLine& line = lines[k];
+    int column = 0;
+    for (const std::string* text : {&line.time, &line.task, &line.duration, &line.resource, &line.amount})
+      grid_->setItem(static_cast<int>(k), column++, new QTableWidgetItem(QString::fromStdString(*text)));
+  }
+}
+
+}  // namespace schedule::ui

@@ -1,0 +1,291 @@
+// The resource panel driven by real clicks and keys over the sample plan, its
+// figures held to the command-line tool's.
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QFile>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QProcess>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QUndoStack>
+#include <QtTest>
+
+#include "model/task_flags.h"
+#include "resources/ui/resource_clipboard.h"
+#include "resources/ui/resource_schedule_model.h"
+#include "resources/ui/resources_panel.h"
+#include "support/program_fixture.h"
+
+namespace {
+
+using app::ui::Prompter;
+
+QString Cli(const QStringList& args) {
+  QProcess cli;
+  cli.start(QUORVEL_CLI_PATH, args);
+  if (!cli.waitForFinished(60000)) return "cli did not finish";
+  return QString::fromUtf8(cli.readAllStandardOutput());
+}
+
+// The sample plan, copied so that saving it leaves the original alone, with the
+// resource panel open.
+struct ResourceProgram : Program {
+  QTemporaryDir dir;
+  QString path = dir.filePath("house.QVL");
+  int base = 0;             // the sample's own resources
+  int baseAssignments = 0;  // and assignments
+  ResourceProgram() {
+    QFile::copy(QUORVEL_SAMPLE_PLAN, path);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    main.session().openPlan(path);
+    tick();
+    base = plan.resourceCount;
+    baseAssignments = plan.assignmentCount;
+    main.action("ShowResourcesAssigned")->trigger();
+    tick();
+  }
+  resources::ui::ResourcesPanel& panel() { return main.resourcesPanel(); }
+  QTableWidget* list() { return panel().masterList(); }
+  void clickCell(QTableWidget* grid, int row, int col) {
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(row, col)).center());
+    tick();
+  }
+  // Clicks a cell, opens its editor with F2 and types `text` over what it held;
+  // a tab or line break arrives by pasting, as it would from another program.
+  void typeInto(QTableWidget* grid, int row, int col, const QString& text) {
+    clickCell(grid, row, col);
+    QTest::keyClick(grid, Qt::Key_F2);
+    auto* editor = grid->findChild<QLineEdit*>();
+    QVERIFY(editor && editor->isVisible());
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    if (text.contains('\t')) {
+      QGuiApplication::clipboard()->setText(text);
+      QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    } else {
+      QTest::keyClicks(editor, text);
+    }
+    QTest::keyClick(editor, Qt::Key_Return);
+    tick();
+  }
+  // Adds a resource and types its three cells.
+  void define(const QString& name, const QString& cost, const QString& limit) {
+    QTest::mouseClick(panel().addButton(), Qt::LeftButton);
+    tick();
+    const int row = plan.resourceCount - 1;
+    typeInto(list(), row, 0, name);
+    typeInto(list(), row, 1, cost);
+    if (!limit.isEmpty()) typeInto(list(), row, 2, limit);
+  }
+  void selectTask(int row) {
+    grid().setCurrentCell(1, row);
+    tick();
+  }
+  void assign(int task, int resource, int clicks = 1) {
+    selectTask(task);
+    clickCell(list(), resource - 1, 0);
+    for (int i = 0; i < clicks; ++i) {
+      QTest::mouseClick(panel().assignButton(), Qt::LeftButton);
+      tick();
+    }
+  }
+  // Working tasks of the sample without resources of their own yet.
+  std::vector<int> workingTasks(int count) {
+    std::vector<int> rows;
+    for (int r = 1; r <= plan.taskCount && static_cast<int>(rows.size()) < count; ++r) {
+      bool assigned = false;
+      for (int a = 1; a <= plan.assignmentCount; ++a) assigned = assigned || plan.assignments.task[a] == r;
+      if (!model::IsHeader(plan.tasks.flags[r]) && plan.tasks.duration[r] > 0 && !assigned) rows.push_back(r);
+    }
+    return rows;
+  }
+  void settle() {
+    QVERIFY(tickUntil([this] { return plan.recalcNeeded == 0; }, 60));
+  }
+};
+
+}  // namespace
+
+class ResourcesPanelTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void threeResourcesAgreeWithTheCommandLineAndSurviveSaving() {
+    ResourceProgram p;
+    QVERIFY(p.panel().isVisible());
+    p.define("Crane", "250", "1.5");
+    p.define("Crew", "120", "");
+    p.define("Skip\thire", "40", "");
+    const int crane = p.base + 1, crew = p.base + 2, skip = p.base + 3;
+    QCOMPARE(p.plan.resourceCount, skip);
+    QCOMPARE(QString::fromStdString(p.plan.resources.name[crane]), QString("Crane"));
+    QCOMPARE(p.plan.resources.costPerDay[crane], 250);
+    QCOMPARE(p.plan.resources.limit[crane], 150);
+    QCOMPARE(p.plan.resources.costPerDay[crew], 120);
+    QCOMPARE(QString::fromStdString(p.plan.resources.name[skip]), QString("Skip hire"));
+
+    const std::vector<int> tasks = p.workingTasks(3);
+    QCOMPARE(tasks.size(), size_t{3});
+    p.assign(tasks[0], crane, 2);  // two clicks: 2.00 a day, over the limit of 1.50
+    p.assign(tasks[1], crew);
+    p.assign(tasks[2], skip);
+    p.assign(tasks[2], crane);
+    QCOMPARE(p.plan.assignmentCount, p.baseAssignments + 4);
+    QCOMPARE(p.plan.assignments.amount[p.baseAssignments + 1], 200);
+    p.selectTask(tasks[0]);
+    QCOMPARE(p.panel().assigned()->item(0, 0)->text(), QString("Crane"));
+    QCOMPARE(p.panel().assigned()->item(0, 2)->text(), QString("2.00"));
+    p.settle();
+
+    // The schedule shows the first task's days over the limit.
+    const auto& model = p.panel().scheduleModel();
+    QCOMPARE(model.columnCount(), skip);
+    const int firstDay = p.plan.tasks.startFromFinish[tasks[0]] - p.plan.projectStart;
+    QCOMPARE(model.data(model.index(firstDay, crane - 1), Qt::DisplayRole).toString(),
+             QString(" 2.00 Used, Limit is 1.50"));
+    QCOMPARE(model.data(model.index(firstDay, crane - 1), Qt::ForegroundRole).value<QColor>(), QColor(255, 0, 0));
+    QCOMPARE(model.headerData(crane - 1, Qt::Horizontal, Qt::ForegroundRole).value<QColor>(), QColor(255, 0, 0));
+    QCOMPARE(model.data(model.index(firstDay, skip - 1), Qt::DisplayRole).toString(), QString());
+
+    // Saved, the command-line tool reads the same plan and reports the same figures.
+    p.chooser.queue(p.path);
+    p.main.action("SaveAs1")->trigger();
+    p.tick();
+    std::unique_ptr<QMimeData> use(resources::ui::ResourceUseClip(p.main.session()));
+    std::unique_ptr<QMimeData> costs(resources::ui::CostCalendarClip(p.main.session()));
+    const QString cliUse = Cli({"resources", p.path, "--matrix"});
+    QVERIFY2(cliUse.section('\n', 0, 0).endsWith("\tCrane (Limit 1.50)\tCrew\tSkip hire"),
+             qPrintable(cliUse.left(120)));
+    QCOMPARE(use->text(), cliUse);
+    QCOMPARE(costs->text(), Cli({"resources", p.path, "--costs"}));
+    QVERIFY(use->html().contains("<th>Crane (Limit 1.50)</th>"));
+    QVERIFY(costs->html().contains("<td>"));
+
+    // The copy button fills the clipboard with both forms.
+    QTest::mouseClick(p.panel().findChild<QPushButton*>("CostCalToClipButton"), Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->mimeData()->text(), costs->text());
+    QVERIFY(QGuiApplication::clipboard()->mimeData()->hasHtml());
+
+    // Reopened, the resources and assignments are back.
+    p.main.session().openPlan(p.path);
+    p.tick();
+    QCOMPARE(p.plan.resourceCount, skip);
+    QCOMPARE(QString::fromStdString(p.plan.resources.name[skip]), QString("Skip hire"));
+    QCOMPARE(p.plan.assignmentCount, p.baseAssignments + 4);
+    std::unique_ptr<QMimeData> again(resources::ui::ResourceUseClip(p.main.session()));
+    QCOMPARE(again->text(), cliUse);
+  }
+
+  void everyEditIsOneUndoableStep() {
+    ResourceProgram p;
+    p.define("Crane", "250", "");
+    const int task = p.workingTasks(1)[0];
+    const int added = p.baseAssignments + 1;
+    p.assign(task, p.base + 1);
+    QCOMPARE(p.plan.assignmentCount, added);
+    p.main.session().undo();
+    p.tick();
+    QCOMPARE(p.plan.assignmentCount, added - 1);
+    p.main.session().redo();
+    p.tick();
+    QCOMPARE(p.plan.assignmentCount, added);
+    QCOMPARE(p.plan.assignments.amount[added], 100);
+
+    // The amount typed into the assigned grid, rounded to hundredths.
+    p.typeInto(p.panel().assigned(), 0, 2, "2.345");
+    QCOMPARE(p.plan.assignments.amount[added], 235);
+    QCOMPARE(p.panel().assigned()->item(0, 2)->text(), QString("2.35"));
+
+    QTest::mouseClick(p.panel().removeButton(), Qt::LeftButton);
+    p.tick();
+    QCOMPARE(p.plan.assignmentCount, added - 1);
+    QCOMPARE(p.panel().assigned()->item(0, 0)->text(), QString("NO RESOURCES ARE ASSIGNED TO THIS TASK"));
+  }
+
+  void refusalsAndQuestionsGoThroughThePrompter() {
+    ResourceProgram p;
+    p.define("Crane", "1", "");
+    p.define("Crew", "1", "");
+    const int crane = p.base + 1, crew = p.base + 2;
+    // A duplicate name is refused and the old one put back.
+    p.typeInto(p.list(), crew - 1, 0, "Crane");
+    p.tick();
+    QCOMPARE(QString::fromStdString(p.plan.resources.name[crew]), QString("Crew"));
+    QCOMPARE(p.list()->item(crew - 1, 0)->text(), QString("Crew"));
+    QCOMPARE(p.prompter.asked.last().text, QString("You may not have duplicate resource names."));
+    QCOMPARE(p.prompter.asked.last().caption, QString("INVALID ACTION"));
+
+    // A resource in use is not deleted; the task grid goes to its task.
+    const int task = p.workingTasks(2)[1];
+    p.assign(task, crew);
+    p.selectTask(1);
+    p.clickCell(p.list(), crew - 1, 0);
+    QTest::keyClick(p.list(), Qt::Key_Delete, Qt::ControlModifier);
+    p.tick();
+    QCOMPARE(p.plan.resourceCount, crew);
+    QCOMPARE(p.prompter.asked.last().text, QString("You may not delete a resource which is in use."));
+    QCOMPARE(p.main.session().currentTask(), task);
+
+    // An unused one is deleted once confirmed; Del alone does nothing.
+    p.clickCell(p.list(), crane - 1, 0);
+    QTest::keyClick(p.list(), Qt::Key_Delete);
+    p.tick();
+    QCOMPARE(p.plan.resourceCount, crew);
+    p.prompter.queue(Prompter::Ok);
+    QTest::keyClick(p.list(), Qt::Key_Delete, Qt::ControlModifier);
+    p.tick();
+    QCOMPARE(p.prompter.asked.last().text, QString("Sure you want to delete resource: Crane?"));
+    QCOMPARE(p.plan.resourceCount, crane);
+    QCOMPARE(QString::fromStdString(p.plan.resources.name[crane]), QString("Crew"));
+    QCOMPARE(p.plan.assignments.resource[p.plan.assignmentCount], crane);
+  }
+
+  void dragAndDropReordersTheList() {
+    ResourceProgram p;
+    for (const char* name : {"R1", "R2", "R3"}) p.define(name, "1", "");
+    const int r1 = p.base + 1, r3 = p.base + 3;
+    const int task = p.workingTasks(1)[0];
+    p.assign(task, r1);
+    QTableWidget* list = p.list();
+    const QPoint from = list->visualItemRect(list->item(r1 - 1, 0)).center();
+    const QPoint to = list->visualItemRect(list->item(r3 - 1, 0)).center();
+    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(list->viewport(), to);
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, to);
+    p.tick();
+    QCOMPARE(QString::fromStdString(p.plan.resources.name[r1]), QString("R2"));
+    QCOMPARE(QString::fromStdString(p.plan.resources.name[r3]), QString("R1"));
+    QCOMPARE(p.plan.assignments.resource[p.plan.assignmentCount], r3);
+    QCOMPARE(list->item(r3 - 1, 0)->text(), QString("R1"));
+    // The sample's own resources kept their places and their tasks.
+    QCOMPARE(p.plan.assignments.resource[1] <= p.base, true);
+  }
+
+  void theUsersListGoesToTheTaskChosen() {
+    ResourceProgram p;
+    p.define("Crane", "1", "");
+    const int crane = p.base + 1;
+    const std::vector<int> tasks = p.workingTasks(2);
+    p.assign(tasks[0], crane);
+    p.assign(tasks[1], crane);
+    p.clickCell(p.list(), crane - 1, 0);
+    QTest::mouseClick(p.panel().usersMode()->button(1), Qt::LeftButton, {}, QPoint(6, 6));
+    p.settle();
+    QListWidget* users = p.panel().usersList();
+    QCOMPARE(users->count(), 2);
+    QCOMPARE(users->item(1)->text(),
+             QString("[%1] %2").arg(tasks[1]).arg(QString::fromStdString(p.plan.tasks.name[tasks[1]])));
+    p.selectTask(1);
+    QTest::mouseClick(users->viewport(), Qt::LeftButton, {}, users->visualItemRect(users->item(1)).center());
+    p.tick();
+    QCOMPARE(p.main.session().currentTask(), tasks[1]);
+  }
+};
+
+QTEST_MAIN(ResourcesPanelTest)
+#include "resources_panel_test.moc"

@@ -1,0 +1,153 @@
+// The task spread panel over the sample plan: a task spread over its free float,
+// saved with its undo entries, reopened and taken back.
+#include <QAction>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QUndoStack>
+#include <QtTest>
+
+#include "files/project_file.h"
+#include "model/task_flags.h"
+#include "resources/ui/resources_panel.h"
+#include "schedule/task_spread.h"
+#include "schedule/ui/task_spread_panel.h"
+#include "schedule/ui/undo_chain_panel.h"
+#include "support/program_fixture.h"
+
+namespace {
+
+struct SpreadProgram : Program {
+  QTemporaryDir dir;
+  QString path = dir.filePath("house.QVL");
+  SpreadProgram() {
+    QFile::copy(QUORVEL_SAMPLE_PLAN, path);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    main.session().openPlan(path);
+    tick();
+  }
+  schedule::ui::TaskSpreadPanel& panel() { return main.taskSpreadPanel(); }
+  void select(int row) {
+    grid().setCurrentCell(1, row);
+    tick();
+  }
+  void click(QPushButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton);
+    tick();
+  }
+  // A working task with free float and no resources yet.
+  int taskWithFreeFloat() {
+    for (int r = 1; r <= plan.taskCount; ++r) {
+      bool assigned = false;
+      for (int a = 1; a <= plan.assignmentCount; ++a) assigned = assigned || plan.assignments.task[a] == r;
+      if (!model::IsHeader(plan.tasks.flags[r]) && plan.tasks.duration[r] > 0 && !assigned &&
+          plan.tasks.earlyFinish[r] < plan.tasks.freeFinishLimit[r])
+        return r;
+    }
+    return 0;
+  }
+  // Gives `task` one unit a day of a new resource through the resource panel.
+  int assignNewResource(int task) {
+    main.action("ShowResourcesAssigned")->trigger();
+    tick();
+    auto& resources = main.resourcesPanel();
+    click(resources.addButton());
+    const int r = plan.resourceCount;
+    select(task);
+    QTableWidget* list = resources.masterList();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(r - 1, 0)).center());
+    tick();
+    click(resources.assignButton());
+    return r;
+  }
+};
+
+}  // namespace
+
+class TaskSpreadPanelTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void spreadOverFreeFloatSaveReopenAndTakeBack() {
+    SpreadProgram p;
+    const int task = p.taskWithFreeFloat();
+    QVERIFY(task != 0);
+    const int oldDuration = p.plan.tasks.duration[task];
+    const int resource = p.assignNewResource(task);
+    const int assignment = p.plan.assignmentCount;
+    QCOMPARE(p.plan.assignments.resource[assignment], resource);
+    QCOMPARE(p.plan.assignments.amount[assignment], 100);
+    QVERIFY(p.tickUntil([&] { return p.plan.recalcNeeded == 0; }));
+
+    p.main.findChild<QAction*>("ChangeDuration1")->trigger();
+    p.tick();
+    QVERIFY(p.panel().isVisible());
+    QCOMPARE(p.panel().newDuration()->text(), QString::number(oldDuration));
+    QVERIFY(p.panel().freeButton()->isVisible());
+    const int spread = schedule::PrepareSpread(p.plan, task).freeDuration;
+    QVERIFY(spread > oldDuration);
+
+    p.click(p.panel().freeButton());
+    QCOMPARE(p.plan.tasks.duration[task], spread);
+    QCOMPARE(p.plan.assignments.amount[assignment], 100 * oldDuration / spread);
+    QCOMPARE(p.plan.undoList.columns[schedule::UndoTask][0], task);
+    QCOMPARE(p.plan.undoList.columns[schedule::UndoAmount][0], 100);
+    QVERIFY(p.panel().takeBackButton()->isEnabled());
+    // The undo chain lists the change.
+    p.main.action("ShowUndoChain1")->trigger();
+    p.tick();
+    QTableWidget* chain = p.main.undoChainPanel().grid();
+    QVERIFY(chain->isVisible());
+    QCOMPARE(chain->rowCount(), 1);
+    QCOMPARE(chain->item(0, 1)->text(),
+             QString("[%1] %2").arg(task).arg(QString::fromStdString(p.plan.tasks.name[task])));
+    QCOMPARE(chain->item(0, 2)->text(), QString::number(oldDuration));
+    QCOMPARE(chain->item(0, 4)->text(), QString("1.00"));
+    // Spreading within its free float leaves the other tasks where they were.
+    QVERIFY(p.tickUntil([&] { return p.plan.recalcNeeded == 0; }));
+    QCOMPARE(p.plan.tasks.earlyFinish[task], p.plan.tasks.freeFinishLimit[task]);
+
+    // Saved with its undo side file and opened again, the change can still be taken back.
+    p.chooser.queue(p.path);
+    p.main.action("SaveAs1")->trigger();
+    p.tick();
+    QVERIFY(QFile::exists(QString::fromStdString(files::UndoSideFileName(p.path.toStdString()))));
+    p.main.session().openPlan(p.path);
+    p.tick();
+    QCOMPARE(p.plan.undoList.columns[schedule::UndoTask][0], task);
+    p.select(task);
+    p.main.findChild<QAction*>("ChangeDuration1")->trigger();
+    p.tick();
+    p.click(p.panel().takeBackButton());
+    QCOMPARE(p.plan.tasks.duration[task], oldDuration);
+    QCOMPARE(p.plan.assignments.amount[assignment], 100);
+    QCOMPARE(schedule::NewestUndoEntry(p.plan.undoList, task), -1);
+    QVERIFY(!p.panel().takeBackButton()->isEnabled());
+    p.tick();
+    QCOMPARE(p.main.undoChainPanel().grid()->rowCount(), 0);
+  }
+
+  void aZeroDurationIsRefusedAndTheSameOneChangesNothing() {
+    SpreadProgram p;
+    const int task = p.taskWithFreeFloat();
+    const int oldDuration = p.plan.tasks.duration[task];
+    p.assignNewResource(task);
+    p.main.findChild<QAction*>("ChangeDuration1")->trigger();
+    p.tick();
+    const int steps = p.main.session().undoStack().count();
+    p.click(p.panel().changeButton());  // the box holds the current duration
+    QCOMPARE(p.main.session().undoStack().count(), steps);
+
+    p.panel().newDuration()->selectAll();
+    QTest::keyClicks(p.panel().newDuration(), "0");
+    p.click(p.panel().changeButton());
+    QCOMPARE(p.prompter.asked.last().text, QString("If you set a zero duration you cannot assign enough resources"));
+    QCOMPARE(p.prompter.asked.last().caption, QString("Cannot use zero duration"));
+    QCOMPARE(p.plan.tasks.duration[task], oldDuration);
+    QCOMPARE(p.plan.undoList.columns[schedule::UndoTime][0], 0);
+  }
+};
+
+QTEST_MAIN(TaskSpreadPanelTest)
+#include "task_spread_panel_test.moc"
