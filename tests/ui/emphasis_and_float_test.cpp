@@ -80,6 +80,33 @@ struct FloatProgram : PlanningProgram {
 class EmphasisAndFloatTest : public QObject {
   Q_OBJECT
  private slots:
+  // Two resources: B uses Crane, D uses Crane and Van; the buttons mark their users.
+  void resourceButtonsEmphasiseTheUsersOfTheSelectedOrAnyResource() {
+    EmphasisProgram p;
+    p.plan.resourceCount = 2;
+    p.plan.resources.name[1] = "Crane";
+    p.plan.resources.name[2] = "Van";
+    const int uses[][2] = {{2, 1}, {4, 1}, {4, 2}};
+    for (const auto& [task, resource] : uses) {
+      const int i = ++p.plan.assignmentCount;
+      p.plan.assignments.task[i] = task;
+      p.plan.assignments.resource[i] = resource;
+      p.plan.assignments.amount[i] = 100;
+    }
+    p.main.session().resourceChoice().selectedResource = 2;
+    p.chooseDay(Mon + 1);  // the captions follow the selected resource
+    QCOMPARE(p.panel.button("EmphasisResource")->text(), QString("Use a Van"));
+    p.press("EmphasisResource");
+    QCOMPARE(p.emphasised(), QList<int>({4}));
+    p.press("EmphasisClear");
+    p.press("EmphAnyResource");
+    QCOMPARE(p.emphasised(), QList<int>({2, 4}));
+    // One step each, taken back whole.
+    p.main.session().undo();
+    p.tick();
+    QVERIFY(p.emphasised().isEmpty());
+  }
+
   void theExclamationButtonShowsThePanelWithDatedCaptions() {
     EmphasisProgram p;
     QVERIFY(p.panel.isVisible());
@@ -93,10 +120,6 @@ class EmphasisAndFloatTest : public QObject {
     QVERIFY(p.panel.button("EmphDueStart")->text().startsWith("Start between "));
     QVERIFY(p.panel.button("EmphDueStart")->text().contains(" && "));
     QVERIFY(p.panel.todayLabel()->text().startsWith("Reporting as if \"Today\" is "));
-    for (const char* name : {"EmphasisResource", "EmphAnyResource"}) {
-      QVERIFY(!p.panel.button(name)->isEnabled());
-      QVERIFY(!p.panel.button(name)->toolTip().isEmpty());
-    }
 
     QTest::mouseClick(p.panel.findChild<QPushButton*>("EmphasisPanelCloseButton"), Qt::LeftButton);
     p.tick();

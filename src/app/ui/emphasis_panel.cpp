@@ -13,24 +13,13 @@
 #include "model/project_data.h"
 
 namespace app::ui {
-namespace {
-
-constexpr const char* ResourcesLater = "Resources are set up in the resource window, which is not part of Quorvel yet.";
-
-}  // namespace
-
 EmphasisPanel::EmphasisPanel(PlanSession& session, QWidget* window) : QFrame(window), session_(session) {
   setObjectName("EmphasisPanel");
   const auto [layout, close] = SetUpFloatingPanel(*this, "Automatic Emphasis", "EmphasisPanelCloseButton");
   layout->addWidget(new QLabel("Add emphasis to tasks that:", this));
-  for (const auto& [name, text] : {std::pair{"EmphasisResource", "Add emphasis to tasks using Resource:"},
-                                   std::pair{"EmphAnyResource", "Use ANY resource"}}) {
-    auto* resource = new QPushButton(text, this);
-    resource->setObjectName(name);
-    resource->setEnabled(false);
-    resource->setToolTip(ResourcesLater);
-    layout->addWidget(resource);
-  }
+  layout->addWidget(
+      addButton("EmphasisResource", "Add emphasis to tasks using Resource:", &EmphasisPanel::selectedResourceUsers));
+  layout->addWidget(addButton("EmphAnyResource", "Use ANY resource", &EmphasisPanel::anyResourceUsers));
   layout->addWidget(addButton("EmphSchedActive", {}, &EmphasisPanel::scheduledActive));
   layout->addWidget(addButton("EmphDueStart", {}, &EmphasisPanel::dueToStart));
   layout->addWidget(addButton("EmphLate", {}, &EmphasisPanel::late));
@@ -108,6 +97,10 @@ void EmphasisPanel::updateCaptions() {
     auto* label = qobject_cast<QAbstractButton*>(widget);
     if (label && label->text() != text) label->setText(text);
   };
+  const int resource = session_.resourceChoice().selectedResource;
+  const model::ProjectData& plan = session_.plan();
+  if (resource >= 1 && resource <= plan.resourceCount)
+    setText(button("EmphasisResource"), "Use a " + QString::fromStdString(plan.resources.name[resource]));
   setText(button("EmphSchedActive"), "Are scheduled active on " + chosen);
   // A button shows the doubled ampersand as one.
   setText(button("EmphDueStart"), QString("Start between %1 && %2").arg(today, chosen));
@@ -121,6 +114,20 @@ void EmphasisPanel::emphasise(const QString& step, const std::function<int(model
   session_.edit(step, [&criterion](model::ProjectData& plan) { return criterion(plan) > 0; });
   calendar_->grid()->setFocus();
 }
+
+void EmphasisPanel::resourceUsers(int mode) {
+  // The calculation marks the users of the resource, so it is part of the step.
+  session_.edit("Emphasis: resource users", [mode](model::ProjectData& plan) {
+    editing::RequestResourceEmphasis(plan, mode);
+    plan.recalcNeeded = 1;
+    return true;
+  });
+  session_.recalculate();
+  calendar_->grid()->setFocus();
+}
+
+void EmphasisPanel::selectedResourceUsers() { resourceUsers(1); }
+void EmphasisPanel::anyResourceUsers() { resourceUsers(2); }
 
 void EmphasisPanel::scheduledActive() {
   const dates::DayNumber day = emphasisDate_;

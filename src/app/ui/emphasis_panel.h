@@ -41,6 +41,10 @@ class EmphasisPanel : public QFrame {
   QString dateText(dates::DayNumber day) const;
   // Each criterion is one undoable step; the grid repaints through the session.
   void emphasise(const QString& step, const std::function<int(model::ProjectData&)>& criterion);
+  // The next calculation emphasises the tasks using the selected (1) or any (2) resource.
+  void resourceUsers(int mode);
+  void selectedResourceUsers();
+  void anyResourceUsers();
   void scheduledActive();
   void dueToStart();
   void late();

@@ -249,8 +249,10 @@ void PertWindow::buildTaskEdits(QHBoxLayout& row) {
         EditKey(current, 1));
     session_.session().refresh.Request(editing::DeferredRefresh::AfterPause);
   });
+  // An edit that has the focus finishes while the window is being destroyed: the step
+  // is closed through the session alone.
   for (QLineEdit* edit : {taskName_, duration_})
-    connect(edit, &QLineEdit::editingFinished, this, [this] { session_.endMerge(); });
+    connect(edit, &QLineEdit::editingFinished, this, [&session = session_] { session.endMerge(); });
 }
 
 void PertWindow::showCurrentTask(bool anotherTask) {
