@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "picture_checks.h"
 #include "support/cli_runner.h"
 
 namespace fs = std::filesystem;
@@ -15,26 +16,8 @@ namespace {
 
 const std::string SamplePlan = std::string(QUORVEL_SOURCE_DIR) + "/samples/house.QVL";
 
-// The whole number after the first `label` in `text` (at its start for an empty label), or -1.
-int NumberAfter(const std::string& text, const std::string& label) {
-  const size_t at = text.find(label);
-  if (at == std::string::npos) return -1;
-  size_t i = at + label.size();
-  while (i < text.size() && text[i] == ' ') ++i;
-  size_t end = i;
-  while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
-  return end > i ? std::stoi(text.substr(i, end - i)) : -1;
-}
-
-std::pair<int, std::string> Shell(const std::string& command) {
-  std::string output;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return {-1, output};
-  char chunk[4096];
-  size_t n;
-  while ((n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0) output.append(chunk, n);
-  return {::pclose(pipe), output};
-}
+using picture_checks::NumberAfter;
+using picture_checks::Shell;
 
 class ReportPdfCliTest : public ::testing::Test {
  protected:
