@@ -26,6 +26,7 @@
 #include "app/ui/panel_button.h"
 #include "app/ui/percent_panel.h"
 #include "app/ui/plan_files.h"
+#include "app/ui/plan_interchange.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/precedence_panel.h"
 #include "app/ui/project_details_panel.h"
@@ -233,6 +234,7 @@ void MainWindow::connectFileCommands() {
       {"Save1", [](PlanFiles& files) { files.save(); }},
       {"SaveButton", [](PlanFiles& files) { files.save(); }},
       {"SaveAs1", [](PlanFiles& files) { files.saveAs(); }},
+      {"OpenMspdi1", &PlanFiles::openMspdi},
   };
   for (const auto& [name, run] : commands) {
     // The tick enables the Save button once the plan has more than one task.
@@ -241,6 +243,9 @@ void MainWindow::connectFileCommands() {
     connect(
         item, &QAction::triggered, planFiles_, [files = planFiles_, run = run] { run(*files); }, Qt::QueuedConnection);
   }
+  connect(
+      builtAction("SaveMspdi1"), &QAction::triggered, this, [this] { app::ui::ExportMspdiPlan(session_); },
+      Qt::QueuedConnection);
   connect(planFiles_, &PlanFiles::fileNameChanged, statusPanels_[1], &QLabel::setText);
   connect(planFiles_, &PlanFiles::projectDetailsRequested, this, [this] {
     splash_->hide();

@@ -87,6 +87,8 @@ void MainWindow::buildMenus() {
       {"Save1", "&Save"},
       {"SaveAs1", "Save &As..."},
       {"ExportPlan1", "Export Plan Data to the clipboard, a file or a web page"},
+      {"OpenMspdi1", "Open Microsoft Project XML ..."},
+      {"SaveMspdi1", "Save as Microsoft Project XML ..."},
       {"", ""},
       {"LoadCalendar1", "Load Calendar ..."},
       {"SaveCalendar1", "Save Calendar ..."},

@@ -6,6 +6,7 @@
 #include <QSysInfo>
 
 #include "app/ui/file_chooser.h"
+#include "app/ui/plan_interchange.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/prompter.h"
 #include "app/ui/settings_access.h"
@@ -36,6 +37,11 @@ PlanFiles::PlanFiles(PlanSession& session, FileChooser& chooser, QObject* parent
 QString PlanFiles::filterText() {
   // Files keep their extension's case on this system, so both spellings are offered.
   return QString("Quorvel Project Files(*.%1 *.%2)").arg(Extension, QString(Extension).toLower());
+}
+
+QString PlanFiles::openFilterText() {
+  // A plan from another planner opens as a new, unnamed plan.
+  return filterText() + ";;Microsoft Project XML (*.xml *.XML)";
 }
 
 int64_t PlanFiles::now() const { return QDateTime::currentSecsSinceEpoch(); }
@@ -150,13 +156,17 @@ bool PlanFiles::saveFirst() {
 
 void PlanFiles::releaseLock() { files::ClearLock(session_.plan(), lock_); }
 
-void PlanFiles::open() {
+void PlanFiles::open() { chooseAndOpen(openFilterText(), Extension); }
+
+void PlanFiles::openMspdi() { chooseAndOpen("Microsoft Project XML (*.xml *.XML);;" + filterText(), "xml"); }
+
+void PlanFiles::chooseAndOpen(const QString& filter, const QString& extension) {
   if (!saveFirst()) return;
   releaseLock();
   FileDialogRequest request;
   request.title = OpenTitle;
-  request.filter = filterText();
-  request.defaultExtension = Extension;
+  request.filter = filter;
+  request.defaultExtension = extension;
   const std::string& lastFolder = session_.session().lastFolder;
   request.folder = lastFolder.empty() ? session_.system().programFolder() : Q(lastFolder);
   request.readOnlyBox = true;
@@ -175,6 +185,14 @@ void PlanFiles::openPath(const QString& path) {
 }
 
 void PlanFiles::openChosen(const QString& path, bool readOnlyBox) {
+  if (QFileInfo(path).suffix().compare("xml", Qt::CaseInsensitive) == 0) {
+    if (!ImportMspdiPlan(session_, path)) return;
+    stampPath_.clear();
+    stamp_ = {};
+    emit fileNameChanged(NotSavedText);
+    emit session_.fileStateChanged();
+    return;
+  }
   model::ProjectData& plan = session_.plan();
   const std::string name = path.toStdString();
   plan.projectFileName = name;

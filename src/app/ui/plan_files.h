@@ -24,6 +24,8 @@ class PlanFiles : public QObject {
   bool saveAs();
   // Open through the dialog; cancelling it starts a new plan.
   void open();
+  // Open with Microsoft Project XML documents offered first.
+  void openMspdi();
   // Open `path` without a dialog (the command line, the recent files).
   void openPath(const QString& path);
   // New: empties the plan and asks for the project details.
@@ -33,6 +35,8 @@ class PlanFiles : public QObject {
 
   // The dialogs' filter text.
   static QString filterText();
+  // Open also offers Microsoft Project XML documents.
+  static QString openFilterText();
 
  signals:
   // New has emptied the plan: the Project Details panel opens.
@@ -46,6 +50,7 @@ class PlanFiles : public QObject {
   // Open and New with more than one task: "Save File ... ?" Yes saves; false on Cancel.
   bool saveFirst();
   // Clears, locks and reads `path` as Open does after its dialog.
+  void chooseAndOpen(const QString& filter, const QString& extension);
   void openChosen(const QString& path, bool readOnlyBox);
   // Saving under another name would write over the plan file it was opened from or
   // saved to last, or that file's undo list: says so and keeps the old name.

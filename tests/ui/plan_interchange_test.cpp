@@ -1,0 +1,72 @@
+// Plans to and from Microsoft Project XML in the window: saved through the File menu,
+// opened again as a new, unnamed plan, and a refused document changes nothing.
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "support/program_fixture.h"
+
+namespace {
+
+struct SampleOpen : Program {
+  QTemporaryDir dir;
+  QString planPath = dir.filePath("house.QVL");
+  SampleOpen() {
+    QFile::copy(QUORVEL_SAMPLE_PLAN, planPath);
+    main.session().openPlan(planPath);
+    tick();
+  }
+  void trigger(const char* name) {
+    main.action(name)->trigger();
+    tick();
+  }
+};
+
+}  // namespace
+
+class PlanInterchangeTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void aPlanSavedAsADocumentOpensAgainAsANewUnnamedPlan() {
+    SampleOpen p;
+    const model::ProjectData before = p.plan;
+    const QString document = p.dir.filePath("house.xml");
+    p.chooser.queue(document);
+    p.trigger("SaveMspdi1");
+    QFile file(document);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("http://schemas.microsoft.com/project"));
+    QCOMPARE(QFile(p.planPath).size(), QFile(QUORVEL_SAMPLE_PLAN).size());  // the plan itself untouched
+
+    p.chooser.queue(document);
+    p.trigger("OpenMspdi1");
+    QVERIFY(p.plan.projectFileName.empty());
+    QCOMPARE(p.plan.taskCount, before.taskCount);
+    for (int r = 1; r <= before.taskCount; ++r) {
+      QCOMPARE(p.plan.tasks.name[r], before.tasks.name[r]);
+      QCOMPARE(p.plan.tasks.earlyStart[r], before.tasks.earlyStart[r]);
+      QCOMPARE(p.plan.tasks.lateFinish[r], before.tasks.lateFinish[r]);
+    }
+    QVERIFY(p.main.statusPanel(1)->text().contains("NOT SAVED"));
+  }
+
+  void aRefusedDocumentLeavesTheOpenPlanAsItWas() {
+    SampleOpen p;
+    const std::string name = p.plan.tasks.name[2];
+    const int tasks = p.plan.taskCount;
+    const QString document = p.dir.filePath("broken.xml");
+    QFile file(document);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<Project xmlns=\"http://schemas.microsoft.com/project\"><Tasks><Task>");
+    file.close();
+    p.chooser.queue(document);
+    p.prompter.queue(app::ui::Prompter::Ok);
+    p.trigger("Open1");
+    QVERIFY(!p.prompter.asked.isEmpty());
+    QCOMPARE(p.plan.taskCount, tasks);
+    QCOMPARE(p.plan.tasks.name[2], name);
+  }
+};
+
+QTEST_MAIN(PlanInterchangeTest)
+#include "plan_interchange_test.moc"
