@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "app/ui/link_boxes.h"
 #include "app/ui/plan_session.h"
 #include "gantt/chart_drawing.h"
 #include "gantt/chart_window.h"
@@ -98,13 +99,7 @@ void GanttWindow::build() {
       controls->addWidget(marginLabel_);
     }
     connect(check, &QCheckBox::clicked, this, [this, name = std::string(b.name)](bool on) {
-      // "Hide all" and the two kinds of shown links exclude one another.
-      if (on && name == "ShowDeps") {
-        box("CritDepOnly")->setChecked(false);
-        box("SelTaskDeps")->setChecked(false);
-      } else if (on && (name == "CritDepOnly" || name == "SelTaskDeps")) {
-        box("ShowDeps")->setChecked(false);
-      }
+      app::ui::ExcludeLinkBoxes(*this, "ShowDeps", name, on);
       if (name == "AutoPosition" && on) followSelectedTask(session_.currentTask());
     });
     // Ticked by the user or by the insert panel's arrangement, the chart follows.

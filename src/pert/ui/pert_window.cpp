@@ -22,6 +22,7 @@
 #include <string_view>
 #include <tuple>
 
+#include "app/ui/link_boxes.h"
 #include "app/ui/page_printing.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/prompter.h"
@@ -147,13 +148,7 @@ void PertWindow::build() {
       controls->addWidget(marginLabel_);
     }
     connect(check, &QCheckBox::clicked, this, [this, name = std::string(b.name)](bool on) {
-      // "All Dependencies" and the two narrower kinds exclude one another.
-      if (on && name == "Showdeps") {
-        box("CritDepOnly")->setChecked(false);
-        box("SelTaskDeps")->setChecked(false);
-      } else if (on && (name == "CritDepOnly" || name == "SelTaskDeps")) {
-        box("Showdeps")->setChecked(false);
-      }
+      app::ui::ExcludeLinkBoxes(*this, "Showdeps", name, on);
       if (name == "AutoPosition" && on) followSelectedTask(session_.currentTask());
       chart_->update();
     });
