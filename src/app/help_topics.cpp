@@ -1,9 +1,9 @@
 #include "app/help_topics.h"
 
 #include <filesystem>
-#include <fstream>
 #include <vector>
 
+#include "files/atomic_file.h"
 #include "files/profile_store.h"
 
 namespace app {
@@ -31,11 +31,18 @@ std::string HelpPageFor(int context) {
 Tip NextTip(const std::string& tipFile, SettingValues& settings) {
   constexpr size_t kLineLimit = 511;
   int n = files::ParseProfileInt(settings.read("Setup", "LastTip", "0"));
+  // The tips are a few kilobytes; a damaged or replaced file is read no further than this.
+  constexpr size_t kFileLimit = 1u << 20;
+  std::string bytes;
+  if (!files::ReadFilePrefix(tipFile, kFileLimit, bytes)) bytes.clear();
   std::vector<std::string> lines;
-  std::ifstream in(tipFile, std::ios::binary);
-  for (std::string line; lines.size() <= static_cast<size_t>(std::max(n, 0)) && std::getline(in, line);) {
+  for (size_t start = 0; start < bytes.size() && lines.size() <= static_cast<size_t>(std::max(n, 0));) {
+    size_t end = bytes.find('\n', start);
+    if (end == std::string::npos) end = bytes.size();
+    std::string line = bytes.substr(start, end - start);
     if (!line.empty() && line.back() == '\r') line.pop_back();
     lines.push_back(line.substr(0, kLineLimit));
+    start = end + 1;
   }
   // A final line end does not make one more, empty tip.
   std::string line;

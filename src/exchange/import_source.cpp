@@ -74,7 +74,8 @@ std::vector<std::string> SplitCommaLine(std::string_view line) {
   if (!line.empty() && line.back() == '"') line.remove_suffix(1);
   std::vector<std::string> fields;
   size_t pos = 0;
-  while (pos < line.size()) {
+  // As many fields as tab mode takes: a line of commas must not make a grid a thousand wide.
+  while (pos < line.size() && static_cast<int>(fields.size()) < ImportMaxFields) {
     std::string field;
     if (line[pos] == '"') {
       // Up to the next quote-comma, or the rest of the line when there is none.

@@ -34,7 +34,7 @@ ImportGrid ReadTabLines(const std::vector<std::string>& lines);
 // Comma mode: short lines are skipped; quoted fields may hold commas, and a
 // doubled quote inside a quoted field reads as one quote.
 ImportGrid ReadCommaLines(const std::vector<std::string>& lines);
-// The fields of one comma-separated line.
+// The fields of one comma-separated line, at most ImportMaxFields of them.
 std::vector<std::string> SplitCommaLine(std::string_view line);
 
 // Both readings of a source: the separator decision, then the grid.

@@ -34,12 +34,16 @@ struct Lines {
 
 enum class ReadOutcome { Read, Missing, NotAFile };
 
+// Settings and lock files hold a few hundred bytes; a lock file sits beside the plan in
+// what may be a shared folder, so a huge one must not be read whole.
+constexpr size_t MaxStoreBytes = 4u << 20;
+
 // Only a regular file is read: a pipe would block for ever and a folder holds no settings.
 ReadOutcome ReadLines(const std::string& path, Lines* out) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return errno == ENOENT ? ReadOutcome::Missing : ReadOutcome::NotAFile;
   struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || static_cast<size_t>(info.st_size) > MaxStoreBytes) {
     ::close(fd);
     return ReadOutcome::NotAFile;
   }
@@ -55,6 +59,11 @@ ReadOutcome ReadLines(const std::string& path, Lines* out) {
     }
     if (n == 0) break;
     text.append(buf, static_cast<size_t>(n));
+    // A file that grows while it is read is no more a settings file than a huge one.
+    if (text.size() > MaxStoreBytes) {
+      ::close(fd);
+      return ReadOutcome::NotAFile;
+    }
   }
   ::close(fd);
   size_t start = 0;

@@ -61,11 +61,13 @@ TEST(ImportSourceTest, LimitsOfLinesFieldsAndLineLength) {
   for (int i = 0; i < 1005; ++i) many += "task " + std::to_string(i) + "\n";
   EXPECT_EQ(ReadImportSource(many).RowCount(), ImportMaxLines);
 
-  std::string wide;
-  for (int i = 0; i < 120; ++i) wide += "f" + std::to_string(i) + "\t";
-  const ImportGrid grid = ReadImportSource(wide);
-  EXPECT_EQ(grid.columnCount, ImportMaxFields);
-  EXPECT_EQ(grid.Cell(99, 0), "f99");
+  for (const char separator : {'\t', ','}) {
+    std::string wide;
+    for (int i = 0; i < 120; ++i) wide += "f" + std::to_string(i) + separator;
+    const ImportGrid grid = ReadImportSource(wide);
+    EXPECT_EQ(grid.columnCount, ImportMaxFields) << separator;
+    EXPECT_EQ(grid.Cell(99, 0), "f99") << separator;
+  }
 
   const auto lines = SplitSourceLines(std::string(2500, 'z') + "\nnext");
   ASSERT_EQ(lines.size(), 2u);
@@ -88,11 +90,8 @@ TEST(ImportSourceTest, OlderFilesReadAsWindows1252) {
 
 TEST(ImportSourceTest, LineEndsOfEverySystemGiveTheSameRows) {
   const std::pair<const char*, std::string> sources[] = {
-      {"LF", "Aa,1\nBb,2\nCc,3\n"},
-      {"CR LF", "Aa,1\r\nBb,2\r\nCc,3\r\n"},
-      {"CR", "Aa,1\rBb,2\rCc,3\r"},
-      {"LF CR", "Aa,1\n\rBb,2\n\rCc,3\n\r"},
-      {"mixed, no end", "Aa,1\rBb,2\r\nCc,3"},
+      {"LF", "Aa,1\nBb,2\nCc,3\n"},          {"CR LF", "Aa,1\r\nBb,2\r\nCc,3\r\n"},   {"CR", "Aa,1\rBb,2\rCc,3\r"},
+      {"LF CR", "Aa,1\n\rBb,2\n\rCc,3\n\r"}, {"mixed, no end", "Aa,1\rBb,2\r\nCc,3"},
   };
   for (const auto& [what, source] : sources) {
     EXPECT_EQ(ReadImportSource(source).rows, (Rows{{"Aa", "1"}, {"Bb", "2"}, {"Cc", "3"}})) << what;

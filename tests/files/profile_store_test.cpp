@@ -148,3 +148,14 @@ TEST_F(ProfileStoreTest, SomethingOtherThanAFileReadsAsDefaultsAndRefusesWrites)
   EXPECT_EQ(fs::status(pipe).type(), fs::file_type::fifo);
   EXPECT_TRUE(fs::is_directory(folder));
 }
+
+TEST_F(ProfileStoreTest, AHugeFileIsNotReadAndNotRewritten) {
+  // Sparse, so the test costs no disk: a lock file beside a plan in a shared folder may be
+  // anything, and reading it whole would take the memory of its size.
+  Write("[Setup]\nA=1\n");
+  fs::resize_file(path_, std::uintmax_t{2} << 30);
+  ProfileStore store(path_);
+  EXPECT_EQ(store.ReadString("Setup", "A", "none"), "none");
+  EXPECT_FALSE(store.WriteString("Setup", "A", "2"));
+  EXPECT_EQ(fs::file_size(path_), std::uintmax_t{2} << 30);
+}
