@@ -195,6 +195,13 @@ class MainWindowTest : public QObject {
     QCOMPARE(p.plan.taskCount, 3);
     QCOMPARE(p.main.currentRow(), 3);
     QCOMPARE(p.plan.linkCount, 0);
+    // The new row's placeholder name is replaced by what is typed, once the refresh has run.
+    p.tick(3);
+    QVERIFY(p.editor());
+    QTest::keyClicks(p.editor(), "Pour");
+    p.key(Qt::Key_Return);
+    p.tick();
+    QCOMPARE(QString::fromStdString(p.plan.tasks.name[3]), QString("Pour"));
 
     // Shift adds the row and a link from the row above without asking.
     const int asked = p.prompter.asked.size();

@@ -35,8 +35,17 @@ class StringGridDelegate : public QStyledItemDelegate {
 
   // While a keystroke is being handled the editor's text is the user's, whatever
   // the model repaints around it; any other change of the cell shows in the editor.
+  // A text the user has not touched arrives selected, so typing replaces it, as it
+  // does on entering a cell; an unchanged text keeps the caret where it is.
   void setEditorData(QWidget* editor, const QModelIndex& index) const override {
-    if (!grid_->typing()) QStyledItemDelegate::setEditorData(editor, index);
+    if (grid_->typing()) return;
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    if (!line) return QStyledItemDelegate::setEditorData(editor, index);
+    const QString text = index.data(Qt::EditRole).toString();
+    if (line->text() == text) return;
+    const bool untouched = !line->isModified();
+    line->setText(text);
+    if (untouched) line->selectAll();
   }
 
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
