@@ -1,0 +1,77 @@
+// What the PERT window sends out: the printout, its page count and the clipboard pictures.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QMimeData>
+#include <algorithm>
+
+#include "app/ui/page_printing.h"
+#include "app/ui/plan_session.h"
+#include "gantt/gantt_pages.h"
+#include "gfx/qt/picture_files.h"
+#include "gfx/qt/picture_targets.h"
+#include "gfx/qt/qt_canvas.h"
+#include "model/project_data.h"
+#include "pert/network_drawing.h"
+#include "pert/pert_pages.h"
+#include "pert/ui/pert_window.h"
+#include "pert/whole_network.h"
+
+void PertWindow::countPages() {
+  app::ui::MeasurePaper(session_, [this](gfx::Canvas& metrics, int width, int height) {
+    pageCount_ = pert::CountPertPages(placement_, session_.plan().pertScale, {width, height}, metrics).PageCount();
+  });
+  pageLabel_->setText(QString::number(pageCount_));
+}
+
+void PertWindow::print() {
+  session_.recalculate();
+  placeBoxes();
+  const model::ProjectData& plan = session_.plan();
+  const QString title = "Quorvel Pert Chart: " + QString::fromStdString(plan.projectName);
+  const pert::NetworkOptions chosen = options();
+  app::ui::PrintPages(session_, this, title, [&](gfx::Canvas& canvas, int width, int height) {
+    pert::DrawPertPrintout(plan, placement_, {width, height}, chosen,
+                           gantt::DefaultHeaderLines(plan, session_.state().dateFormat), session_.state().colours,
+                           session_.state().dateFormat, canvas);
+  });
+}
+
+QByteArray PertWindow::wholeDiagramSvg() const {
+  const model::ProjectData& plan = session_.plan();
+  const pert::NetworkView view = pert::WholeNetworkView(placement_);
+  const pert::NetworkOptions chosen = options();
+  const auto bytes =
+      gfx::DrawSvg(view.width, view.height, "Quorvel Pert Chart: " + plan.projectName, [&](gfx::Canvas& canvas) {
+        pert::DrawNetwork(
+            pert::LayoutNetwork(plan, view, chosen, session_.state().colours, session_.state().dateFormat, canvas),
+            canvas);
+      });
+  return bytes ? QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size())) : QByteArray();
+}
+
+QImage PertWindow::shownPart() const {
+  QImage image = gfx::NewImage(std::max(1, chart_->width()), std::max(1, chart_->height()));
+  pert::NetworkView view = this->view();
+  view.forCopy = true;
+  gfx::QtCanvas canvas(image);
+  pert::DrawNetwork(pert::LayoutNetwork(session_.plan(), view, options(), session_.state().colours,
+                                        session_.state().dateFormat, canvas),
+                    canvas);
+  canvas.Finish();
+  return image;
+}
+
+void PertWindow::copyWholeDiagram() {
+  // The picture shows the boxes as last drawn: no calculation runs first.
+  auto* data = new QMimeData;
+  data->setData("image/svg+xml", wholeDiagramSvg());
+  QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void PertWindow::copyShownPart() {
+  session_.recalculate();
+  placeBoxes();
+  QGuiApplication::clipboard()->setImage(shownPart());
+}
