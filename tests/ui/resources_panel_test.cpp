@@ -362,6 +362,11 @@ class ResourcesPanelTest : public QObject {
     p.tick();
     QCOMPARE(p.list()->currentRow(), r3 - 1);
     QCOMPARE(p.main.session().resourceChoice().selectedResource, r3);
+    // And back: a name picked up in the master list selects its line of the task.
+    QTest::mousePress(p.list()->viewport(), Qt::LeftButton, {}, p.cellCentre(p.list(), r1 - 1, 0));
+    QCOMPARE(assigned->currentRow(), 1);
+    QTest::mouseRelease(p.list()->viewport(), Qt::LeftButton, {}, p.cellCentre(p.list(), r1 - 1, 0));
+    p.tick();
 
     // Ins brings the master list back into use and gives it the keys.
     p.list()->setEnabled(false);
