@@ -2,6 +2,7 @@
 
 #include "files/plan_options.h"
 #include "model/settings_block.h"
+#include "schedule/task_spread.h"
 
 namespace project {
 
@@ -48,6 +49,8 @@ OpenOutcome OpenAndCalculate(const std::string& path, model::ProjectData& plan, 
                              resources::ResourceUsage* usage) {
   OpenOutcome outcome;
   outcome.file = files::OpenProject(path, plan);
+  // An entry repeated in the side file is one change: shown and taken back once.
+  if (outcome.file.ok) schedule::RemoveDuplicateUndoEntries(plan.undoList);
   // The reporting date belongs to the session, not to the file: the same before and after.
   plan.today = request.today;
   // A refused file leaves the options cleared, so only the resets of an open apply.

@@ -90,8 +90,7 @@ std::vector<AssignedLine> AssignedLines(const model::ProjectData& plan, int task
   }
   if (lines.empty()) {
     const bool group = ValidTask(plan, task) && model::IsHeader(plan.tasks.flags[task]);
-    lines.push_back(
-        {0, group ? "GROUP/HEADER MAY NOT HAVE RESOURCES" : "NO RESOURCES ARE ASSIGNED TO THIS TASK", "0", "0"});
+    lines.push_back({0, group ? GroupLine : NoResourcesLine, "0", "0"});
   }
   return lines;
 }

@@ -35,6 +35,10 @@ bool RemoveAssignment(model::ProjectData& plan, int assignment);
 // hundredths of a currency unit.
 int64_t AssignmentCostHundredths(const model::ProjectData& plan, int assignment);
 
+// The line of the assigned grid for a task without assignments, and for a group row.
+inline constexpr const char* NoResourcesLine = "NO RESOURCES ARE ASSIGNED TO THIS TASK";
+inline constexpr const char* GroupLine = "GROUP/HEADER MAY NOT HAVE RESOURCES";
+
 // One line of the assigned grid.
 struct AssignedLine {
   int assignment = 0;  // 0 on the placeholder line of a task without assignments

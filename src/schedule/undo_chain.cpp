@@ -46,4 +46,11 @@ std::vector<UndoChainLine> UndoChainLines(const model::ProjectData& plan,
   return lines;
 }
 
+int FirstShownEntryOf(const model::UndoList& list, int task) {
+  const auto& c = list.columns;
+  for (int e = 0; e < model::UndoList::Entries && c[UndoTime][e] >= UndoUsedFrom; ++e)
+    if (c[UndoTask][e] == task) return e;
+  return -1;
+}
+
 }  // namespace schedule

@@ -22,6 +22,10 @@ struct UndoChainLine {
 std::vector<UndoChainLine> UndoChainLines(const model::ProjectData& plan,
                                           const std::function<std::tm(std::time_t)>& toLocal);
 
+// The first entry of `task` among those the view shows (the used ones up to the
+// first unused), or -1.
+int FirstShownEntryOf(const model::UndoList& list, int task);
+
 // The system's local time.
 std::tm LocalTime(std::time_t time);
 

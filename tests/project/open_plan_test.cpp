@@ -203,6 +203,29 @@ TEST(OpenAndCalculate, LinksOfAClassSwitchedOffWhenSavedDoNotScheduleTheOpenedPl
 namespace project {
 namespace {
 
+// The undo side file as a plan written before repeats were removed on opening
+// would carry it: entries 0 and 1 alike, entries 2 and 4 alike with another between.
+TEST(OpenAndCalculate, RepeatedUndoEntriesAreKeptOnce) {
+  TempFolder folder;
+  auto plan = ThreeTaskPlan();
+  auto& c = plan->undoList.columns;
+  const int32_t entries[][model::UndoList::Columns] = {
+      {1, 1, 100, 1700000005, 5, 5}, {1, 1, 100, 1700000005, 5, 5}, {2, 1, 50, 1700000003, 2, 2},
+      {3, 1, 70, 1700000002, 3, 3},  {2, 1, 50, 1700000003, 2, 2},
+  };
+  for (int e = 0; e < 5; ++e)
+    for (int col = 0; col < model::UndoList::Columns; ++col) c[col][e] = entries[e][col];
+  const std::string path = Saved(folder, *plan, "u.QVL");
+
+  auto opened = StartupPlan();
+  ASSERT_TRUE(OpenAndCalculate(path, *opened, RequestWith({})).file.ok);
+  const int expected[] = {0, 2, 3, 4};
+  for (int e = 0; e < 4; ++e)
+    for (int col = 0; col < model::UndoList::Columns; ++col)
+      EXPECT_EQ(opened->undoList.columns[col][e], entries[expected[e]][col]) << "entry " << e << " column " << col;
+  EXPECT_EQ(opened->undoList.columns[3][4], 0);
+}
+
 // What Save stores is what Open gives back: the choices, the masks and the scales.
 TEST(StoreOptionsForSaveTest, OpenGivesBackWhatSaveStored) {
   TempFolder folder;

@@ -39,4 +39,19 @@ TEST(UndoChainLines, UsedEntriesNewestFirstWithTodaysNames) {
   EXPECT_EQ(lines[1].amount, "1.00");
 }
 
+TEST(FirstShownEntryOf, TheNewestShownEntryOfTheTask) {
+  model::UndoList list{};
+  auto& c = list.columns;
+  const int tasks[] = {3, 5, 5, 3, 9};
+  for (int e = 0; e < 5; ++e) {
+    c[schedule::UndoTask][e] = tasks[e];
+    c[schedule::UndoTime][e] = 1700000000 - e;
+  }
+  c[schedule::UndoTime][3] = 0;  // ends what the view shows
+  struct Case {
+    int task, entry;
+  } cases[] = {{3, 0}, {5, 1}, {9, -1}, {7, -1}};
+  for (const Case& k : cases) EXPECT_EQ(schedule::FirstShownEntryOf(list, k.task), k.entry) << "task " << k.task;
+}
+
 }  // namespace

@@ -18,9 +18,11 @@
 #include <QtTest>
 
 #include "model/task_flags.h"
+#include "resources/ui/master_list_drag.h"
 #include "resources/ui/resource_clipboard.h"
 #include "resources/ui/resource_schedule_model.h"
 #include "resources/ui/resources_panel.h"
+#include "schedule/ui/task_spread_panel.h"
 #include "support/program_fixture.h"
 
 namespace {
@@ -107,6 +109,20 @@ struct ResourceProgram : Program {
   }
   void settle() {
     QVERIFY(tickUntil([this] { return plan.recalcNeeded == 0; }, 60));
+  }
+  // `count` resources named "R1", "R2", ... after the sample's own, put straight
+  // into the plan; the panel shows them once the change is announced.
+  void addPlainResources(int count) {
+    for (int i = 1; i <= count; ++i) {
+      const int r = ++plan.resourceCount;
+      plan.resources.name[r] = "R" + std::to_string(i);
+      plan.resources.costPerDay[r] = 1;
+    }
+    main.session().notifyPlanChanged();
+    tick();
+  }
+  QPoint cellCentre(QTableWidget* grid, int row, int col) {
+    return grid->visualRect(grid->model()->index(row, col)).center();
   }
 };
 
@@ -264,6 +280,143 @@ class ResourcesPanelTest : public QObject {
     QCOMPARE(list->item(r3 - 1, 0)->text(), QString("R1"));
     // The sample's own resources kept their places and their tasks.
     QCOMPARE(p.plan.assignments.resource[1] <= p.base, true);
+  }
+
+  // A press on a name picks the row up with the drag cursor; the release decides.
+  void aDropOffTheRowsOrAPressOffTheNamesMovesNothing() {
+    ResourceProgram p;
+    p.addPlainResources(3);
+    QTableWidget* list = p.list();
+    const int r1 = p.base + 1, r3 = p.base + 3;
+    const QPoint lastRowCentre = p.cellCentre(list, r3 - 1, 0);
+    const QPoint belowRows(lastRowCentre.x(), lastRowCentre.y() + 3 * list->rowHeight(r3 - 1));
+    QVERIFY(list->rowAt(belowRows.y()) < 0 && list->viewport()->rect().contains(belowRows));
+    struct Case {
+      const char* what;
+      int pressColumn;
+      QPoint release;
+      bool pickedUp;
+    } cases[] = {
+        {"below the last row", 0, belowRows, true},
+        {"outside the list, beside a row", 0, QPoint(-20, lastRowCentre.y()), true},
+        {"above the list", 0, QPoint(lastRowCentre.x(), -10), true},
+        {"press on the cost", 1, lastRowCentre, false},
+    };
+    for (const Case& c : cases) {
+      const QPoint from = p.cellCentre(list, r1 - 1, c.pressColumn);
+      QTest::mousePress(list->viewport(), Qt::LeftButton, {}, from);
+      QCOMPARE(p.panel().masterListDrag().from(), c.pickedUp ? r1 : 0);
+      if (c.pickedUp) QCOMPARE(list->viewport()->cursor().shape(), Qt::DragMoveCursor);
+      QTest::mouseMove(list->viewport(), c.release);
+      QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, c.release);
+      p.tick();
+      QVERIFY2(list->viewport()->cursor().shape() != Qt::DragMoveCursor, c.what);
+      QVERIFY2(p.plan.resources.name[r1] == "R1" && p.plan.resources.name[r3] == "R3", c.what);
+      QCOMPARE(p.panel().masterListDrag().from(), 0);
+    }
+  }
+
+  // Held past the bottom edge the list scrolls down to rows out of sight, and the
+  // row reached takes the one carried; past the top edge it scrolls back.
+  void draggingPastAnEdgeScrollsTheList() {
+    ResourceProgram p;
+    p.addPlainResources(40);
+    QTableWidget* list = p.list();
+    QVERIFY(list->rowAt(list->viewport()->height() - 1) < list->rowCount() - 1);
+    const int r1 = p.base + 1;
+    const int task = p.workingTasks(1)[0];
+    p.assign(task, r1);
+    list->scrollToTop();
+    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, p.cellCentre(list, r1 - 1, 0));
+    const QPoint below(p.cellCentre(list, r1 - 1, 0).x(), list->viewport()->height() + 12);
+    QTest::mouseMove(list->viewport(), below);
+    const int lastInSight = list->rowAt(list->viewport()->height() - 1);
+    QTRY_VERIFY_WITH_TIMEOUT(list->rowAt(list->viewport()->height() - 1) >= lastInSight + 3, 3000);
+    QTest::mouseMove(list->viewport(), QPoint(below.x(), -12));
+    const int topInSight = list->rowAt(0);
+    QTRY_VERIFY_WITH_TIMEOUT(list->rowAt(0) < topInSight, 3000);
+    // Released over the row now at the bottom of the list.
+    const int bottomRow = list->rowAt(list->viewport()->height() - 1) - 1;
+    QVERIFY(bottomRow > r1);
+    const QPoint drop = p.cellCentre(list, bottomRow, 0);
+    QTest::mouseMove(list->viewport(), drop);
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, drop);
+    p.tick();
+    QCOMPARE(p.plan.resources.name[bottomRow + 1], std::string("R1"));
+    QCOMPARE(p.plan.assignments.resource[p.plan.assignmentCount], bottomRow + 1);
+    QCOMPARE(list->item(bottomRow, 0)->text(), QString("R1"));
+  }
+
+  void aPressInTheAssignedGridMovesTheMasterListAndInsGoesToIt() {
+    ResourceProgram p;
+    p.addPlainResources(3);
+    const int r1 = p.base + 1, r3 = p.base + 3;
+    const int task = p.workingTasks(1)[0];
+    p.assign(task, r3);
+    p.assign(task, r1);
+    QTableWidget* assigned = p.panel().assigned();
+    QCOMPARE(assigned->rowCount(), 2);
+    QCOMPARE(p.list()->currentRow(), r1 - 1);
+    QTest::mousePress(assigned->viewport(), Qt::LeftButton, {}, p.cellCentre(assigned, 0, 0));
+    QTest::mouseRelease(assigned->viewport(), Qt::LeftButton, {}, p.cellCentre(assigned, 0, 0));
+    p.tick();
+    QCOMPARE(p.list()->currentRow(), r3 - 1);
+    QCOMPARE(p.main.session().resourceChoice().selectedResource, r3);
+    // And back: a name picked up in the master list selects its line of the task.
+    QTest::mousePress(p.list()->viewport(), Qt::LeftButton, {}, p.cellCentre(p.list(), r1 - 1, 0));
+    QCOMPARE(assigned->currentRow(), 1);
+    QTest::mouseRelease(p.list()->viewport(), Qt::LeftButton, {}, p.cellCentre(p.list(), r1 - 1, 0));
+    p.tick();
+
+    // Ins brings the master list back into use and gives it the keys.
+    p.list()->setEnabled(false);
+    assigned->setFocus();
+    QTest::keyClick(assigned, Qt::Key_Insert);
+    QVERIFY(p.list()->isEnabled());
+    QCOMPARE(p.main.focusWidget(), static_cast<QWidget*>(p.list()));
+    QCOMPARE(p.plan.assignmentCount, p.baseAssignments + 2);
+  }
+
+  // The line of a task without resources is shown whole, and nothing can be spread.
+  void aTaskWithoutResourcesSaysSoAndCannotBeSpread() {
+    ResourceProgram p;
+    p.main.session().setAutoRecalc(false);
+    const int task = p.workingTasks(1)[0];
+    int group = 0;
+    for (int r = 1; r <= p.plan.taskCount && group == 0; ++r)
+      if (model::IsHeader(p.plan.tasks.flags[r])) group = r;
+    QVERIFY(group != 0);
+    p.define("Crane", "1", "");
+    p.assign(task, p.base + 1);
+    p.main.findChild<QAction*>("ChangeDuration1")->trigger();
+    p.tick();
+    auto& spread = p.main.taskSpreadPanel();
+    QVERIFY(spread.isVisible());
+    QVERIFY(spread.changeButton()->isEnabled());
+
+    QTableWidget* assigned = p.panel().assigned();
+    struct Case {
+      const char* what;
+      int task;
+      const char* line;
+    } cases[] = {{"its last resource removed", task, "NO RESOURCES ARE ASSIGNED TO THIS TASK"},
+                 {"a group row", group, "GROUP/HEADER MAY NOT HAVE RESOURCES"}};
+    for (const Case& c : cases) {
+      if (c.task == task) {
+        QTest::mouseClick(p.panel().removeButton(), Qt::LeftButton);
+      } else {
+        p.selectTask(c.task);
+      }
+      p.tick();
+      QCOMPARE(assigned->rowCount(), 1);
+      QCOMPARE(assigned->item(0, 0)->text(), QString(c.line));
+      const QRect cell = assigned->visualRect(assigned->model()->index(0, 0));
+      QVERIFY2(cell.left() >= 0 && cell.width() >= assigned->fontMetrics().horizontalAdvance(c.line) + 6, c.what);
+      for (QPushButton* button :
+           {spread.changeButton(), spread.frontButton(), spread.freeButton(), spread.totalButton()})
+        QVERIFY2(!button->isEnabled(), c.what);
+      QVERIFY(!p.panel().removeButton()->isEnabled());
+    }
   }
 
   void theUsersListGoesToTheTaskChosen() {

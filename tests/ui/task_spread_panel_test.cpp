@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -63,6 +64,17 @@ struct SpreadProgram : Program {
     return r;
   }
 };
+
+// A copy of the sample whose undo side file holds `entries` (task, resource,
+// amount, time, duration, duration), newest first.
+QString SampleWithUndoEntries(const QTemporaryDir& dir, const std::vector<std::array<int32_t, 6>>& entries) {
+  auto plan = std::make_unique<model::ProjectData>();
+  if (!files::OpenProject(QUORVEL_SAMPLE_PLAN, *plan).ok) return {};
+  for (size_t e = 0; e < entries.size(); ++e)
+    for (int col = 0; col < 6; ++col) plan->undoList.columns[col][e] = entries[e][static_cast<size_t>(col)];
+  const QString path = dir.filePath("undo.QVL");
+  return files::SaveProject(path.toStdString(), *plan).ok ? path : QString();
+}
 
 }  // namespace
 
@@ -126,6 +138,107 @@ class TaskSpreadPanelTest : public QObject {
     QVERIFY(!p.panel().takeBackButton()->isEnabled());
     p.tick();
     QCOMPARE(p.main.undoChainPanel().grid()->rowCount(), 0);
+  }
+
+  // Pressed exactly while the panel shows, however it was opened or closed.
+  void theSpreadButtonFollowsThePanel() {
+    SpreadProgram p;
+    QAction* spreadOn = p.main.action("TaskSpreadOn");
+    auto* button = p.main.findChild<QToolButton*>("TaskSpreadOnButton");
+    QVERIFY(button && button->isVisible());
+    QCOMPARE(spreadOn->toolTip(), QString("Adjust durations and resources for constant resource-day use"));
+    const auto clickButton = [&] {
+      QTest::mouseClick(button, Qt::LeftButton);
+      p.tick();
+    };
+    struct Step {
+      const char* what;
+      std::function<void()> act;
+      bool shows;
+    } steps[] = {
+        {"button pressed", clickButton, true},
+        {"button released", clickButton, false},
+        {"menu item", [&] { p.main.findChild<QAction*>("ChangeDuration1")->trigger(); }, true},
+        {"menu item again", [&] { p.main.findChild<QAction*>("ChangeDuration1")->trigger(); }, true},
+        {"the panel's X", [&] { QTest::mouseClick(p.panel().closeButton(), Qt::LeftButton); }, false},
+        {"button pressed again", clickButton, true},
+    };
+    for (const Step& step : steps) {
+      step.act();
+      p.tick();
+      QVERIFY2(p.panel().isVisible() == step.shows, step.what);
+      QVERIFY2(spreadOn->isChecked() == step.shows, step.what);
+      QVERIFY2(button->isChecked() == step.shows, step.what);
+    }
+    // The panel shows the task made current while it is open.
+    p.select(3);
+    QCOMPARE(p.panel().findChild<QLabel*>("TaskSpreadName")->text(),
+             QString("[3] %1").arg(QString::fromStdString(p.plan.tasks.name[3])).prepend("for "));
+  }
+
+  // Repeated entries of the side file are one change: listed once, taken back once.
+  void anOpenedPlanListsRepeatedUndoEntriesOnceAndSelectsTheTasksEntry() {
+    QTemporaryDir dir;
+    const std::vector<std::array<int32_t, 6>> entries = {
+        {2, 1, 100, 1700000300, 4, 4}, {2, 1, 100, 1700000300, 4, 4}, {6, 1, 50, 1700000200, 3, 3},
+        {6, 1, 50, 1700000200, 3, 3},  {2, 1, 80, 1700000100, 5, 5},
+    };
+    const QString path = SampleWithUndoEntries(dir, entries);
+    QVERIFY(!path.isEmpty());
+    SpreadProgram p;
+    p.main.action("ShowUndoChain1")->trigger();
+    p.tick();
+    p.main.session().openPlan(path);
+    p.tick();
+    QTableWidget* chain = p.main.undoChainPanel().grid();
+    QVERIFY(chain->isVisible());
+    QCOMPARE(chain->rowCount(), 3);
+    QCOMPARE(p.plan.undoList.columns[schedule::UndoTask][1], 6);
+    QCOMPARE(chain->item(2, 4)->text(), QString("0.80"));
+
+    // The task grid's current row takes the chain to that task's newest entry.
+    struct Case {
+      int task, line;
+    } cases[] = {{6, 1}, {2, 0}, {6, 1}};
+    for (const Case& c : cases) {
+      QTest::mouseClick(p.grid().viewport(), Qt::LeftButton, {}, p.cellCentre(1, c.task));
+      p.tick();
+      QCOMPARE(p.main.session().currentTask(), c.task);
+      QCOMPARE(chain->currentRow(), c.line);
+    }
+    // A task without an entry leaves the chain where it was.
+    QTest::mouseClick(p.grid().viewport(), Qt::LeftButton, {}, p.cellCentre(1, 3));
+    p.tick();
+    QCOMPARE(chain->currentRow(), 1);
+  }
+
+  // The take-back button is there exactly when the current task has a change to take back.
+  void takeBackFollowsTheUndoEntriesOfTheCurrentTask() {
+    QTemporaryDir dir;
+    const QString path = SampleWithUndoEntries(dir, {{6, 1, 50, 1700000200, 3, 3}});
+    QVERIFY(!path.isEmpty());
+    SpreadProgram p;
+    p.main.session().openPlan(path);
+    p.tick();
+    p.main.action("TaskSpreadOn")->trigger();
+    p.tick();
+    struct Case {
+      int task;
+      bool enabled;
+    } cases[] = {{6, true}, {2, false}, {6, true}};
+    for (const Case& c : cases) {
+      p.select(c.task);
+      QCOMPARE(p.panel().takeBackButton()->isEnabled(), c.enabled);
+    }
+    // Row 6 deleted from the plan takes its entry with it.
+    p.select(6);
+    const int tasks = p.plan.taskCount;
+    p.prompter.queue(app::ui::Prompter::Yes);  // it breaks a chain of links
+    p.main.action("DeleteTask")->trigger();
+    p.tick(3);
+    QCOMPARE(p.plan.taskCount, tasks - 1);
+    QCOMPARE(schedule::NewestUndoEntry(p.plan.undoList, p.main.session().currentTask()), -1);
+    QVERIFY(!p.panel().takeBackButton()->isEnabled());
   }
 
   void aZeroDurationIsRefusedAndTheSameOneChangesNothing() {

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolButton>
 #include <QUndoStack>
 #include <QVBoxLayout>
 #include <functional>
@@ -348,9 +349,26 @@ void MainWindow::connectResources() {
   connect(builtAction("CopyCostCalendar1"), &QAction::triggered, this,
           [this] { resources::ui::CopyCostCalendar(session_); });
   taskSpreadPanel_ = new schedule::ui::TaskSpreadPanel(session_, this);
+  // Its button sits beside the "!" button of the row options.
+  QAction* spreadOn = addNamedAction("TaskSpreadOn", "Spread", true);
+  spreadOn->setToolTip("Adjust durations and resources for constant resource-day use");
+  spreadOn->setStatusTip(spreadOn->toolTip());
+  builtAction("TaskSpreadOn");
+  auto* spreadButton = new QToolButton(taskOptions_->widget());
+  spreadButton->setObjectName("TaskSpreadOnButton");
+  spreadButton->setDefaultAction(spreadOn);
+  spreadButton->setFocusPolicy(Qt::NoFocus);
+  if (auto* row = qobject_cast<QBoxLayout*>(taskOptions_->widget()->layout()))
+    row->insertWidget(1, spreadButton, 0, Qt::AlignTop);
+  app::ui::BindPanelButton(spreadOn, taskSpreadPanel_, openOrHide);
   if (QAction* spread = findChild<QAction*>("ChangeDuration1")) {
     spread->setEnabled(true);
-    connect(spread, &QAction::triggered, taskSpreadPanel_, &schedule::ui::TaskSpreadPanel::open, Qt::QueuedConnection);
+    // Opening from the menu presses the button too; when it is already down the
+    // panel is prepared again for the current task.
+    connect(
+        spread, &QAction::triggered, this,
+        [this, spreadOn] { spreadOn->isChecked() ? taskSpreadPanel_->open() : spreadOn->setChecked(true); },
+        Qt::QueuedConnection);
   }
   undoChainPanel_ = new schedule::ui::UndoChainPanel(session_, this);
   app::ui::BindPanelButton(builtAction("ShowUndoChain1"), undoChainPanel_, openOrHide);

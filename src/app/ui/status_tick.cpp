@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QTimer>
+#include <utility>
 
 #include "app/ui/add_precedent_panel.h"
 #include "app/ui/admin_panel.h"
@@ -26,6 +27,7 @@
 #include "gantt/ui/gantt_window.h"
 #include "model/task_flags.h"
 #include "pert/ui/pert_window.h"
+#include "schedule/ui/task_spread_panel.h"
 
 namespace app::ui {
 namespace {
@@ -110,10 +112,11 @@ void StatusTick::enableControls() {
   main_.addPrecedentPanel().updateOkButton();
   main_.percentPanel().enableForTask(task);
   main_.adminPanel().enableForTask(task);
-  {
-    QAction* admin = main_.action("ShowAdmin");
-    const QSignalBlocker block(admin);
-    admin->setChecked(main_.adminPanel().isVisible());
+  for (const auto& [name, panel] : {std::pair<const char*, const QWidget*>{"ShowAdmin", &main_.adminPanel()},
+                                    {"TaskSpreadOn", &main_.taskSpreadPanel()}}) {
+    QAction* button = main_.action(name);
+    const QSignalBlocker block(button);
+    button->setChecked(panel->isVisible());
   }
   main_.projectDetails().enableClearProgress();
 

@@ -26,6 +26,7 @@
 #include "resources/assignments.h"
 #include "resources/master_list.h"
 #include "resources/money.h"
+#include "resources/ui/master_list_drag.h"
 #include "resources/ui/resource_clipboard.h"
 #include "resources/ui/resource_schedule_model.h"
 
@@ -56,6 +57,13 @@ QTableView* NewScheduleView(QWidget* parent, const char* name, QAbstractItemMode
   view->setSelectionMode(QAbstractItemView::SingleSelection);
   view->setEditTriggers(QAbstractItemView::NoEditTriggers);
   return view;
+}
+
+// The name column takes the width the figures leave, so the grid never scrolls
+// sideways and hides the names.
+void FitNameColumn(QTableWidget* grid, int figureWidth) {
+  grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+  for (int col = 1; col < grid->columnCount(); ++col) grid->setColumnWidth(col, figureWidth);
 }
 
 void SetCell(QTableWidget* grid, int row, int col, const QString& text, bool editable) {
@@ -90,9 +98,9 @@ ResourcesPanel::ResourcesPanel(app::ui::PlanSession& session, QWidget* parent) :
   masterList_->setToolTip(
       "Defines resources to use in this project.  You may \"Drag and Drop\" a resource to a different row to change "
       "sequence.  CTRL-DEL will delete the selected resource.");
-  masterList_->setColumnWidth(0, 180);
+  FitNameColumn(masterList_, 70);
   masterList_->installEventFilter(this);
-  masterList_->viewport()->installEventFilter(this);
+  drag_ = new MasterListDrag(*masterList_);
   left->addWidget(masterList_);
   add_ = new QPushButton("Add a New Resource", this);
   add_->setObjectName("AddNewResource");
@@ -102,7 +110,11 @@ ResourcesPanel::ResourcesPanel(app::ui::PlanSession& session, QWidget* parent) :
   left->addWidget(assign_);
   assigned_ = NewGrid(this, "ResourcesAssigned", {"Resources", "Cost", "Amount"});
   assigned_->setToolTip("You may edit the amount of a resource assigned to a task");
-  assigned_->setColumnWidth(0, 180);
+  FitNameColumn(assigned_, 60);
+  // The line of a task without resources says why in full.
+  const QFontMetrics metrics = assigned_->fontMetrics();
+  const int why = std::max(metrics.horizontalAdvance(NoResourcesLine), metrics.horizontalAdvance(GroupLine));
+  assigned_->setMinimumWidth(why + 2 * 60 + 48);
   assigned_->installEventFilter(this);
   left->addWidget(assigned_);
   remove_ = new QPushButton("Remove Selected Resource From Task", this);
@@ -162,7 +174,14 @@ ResourcesPanel::ResourcesPanel(app::ui::PlanSession& session, QWidget* parent) :
   connect(masterList_, &QTableWidget::currentCellChanged, this, [this](int row) {
     if (!filling_) chooseResource(row + 1);
   });
+  connect(drag_, &MasterListDrag::pickedUp, this, &ResourcesPanel::showAssignedLineOf);
+  // The move waits until the release has been handled.
+  connect(
+      drag_, &MasterListDrag::dropped, this, [this](int from, int to) { moveResource(from, to); },
+      Qt::QueuedConnection);
   connect(assigned_, &QTableWidget::itemChanged, this, &ResourcesPanel::amountEdited);
+  connect(assigned_, &QTableWidget::cellPressed, this,
+          [this](int line) { QTimer::singleShot(0, this, [this, line] { assignedLinePressed(line); }); });
   connect(assigned_, &QTableWidget::currentCellChanged, this, [this] {
     if (!filling_) updateCaptions();
   });
@@ -325,6 +344,22 @@ void ResourcesPanel::chooseResource(int row) {
   requestRecalculation();
 }
 
+void ResourcesPanel::assignedLinePressed(int line) {
+  const std::vector<int> rows = AssignmentsOf(session_.plan(), session_.currentTask());
+  if (line < 0 || line >= static_cast<int>(rows.size())) return;
+  const int resource = session_.plan().assignments.resource[rows[static_cast<size_t>(line)]];
+  if (resource < 1 || resource > masterList_->rowCount()) return;
+  if (masterList_->currentRow() != resource - 1)
+    masterList_->setCurrentCell(resource - 1, std::max(masterList_->currentColumn(), 0));
+}
+
+void ResourcesPanel::showAssignedLineOf(int resource) {
+  const std::vector<int> rows = AssignmentsOf(session_.plan(), session_.currentTask());
+  for (size_t k = 0; k < rows.size(); ++k)
+    if (session_.plan().assignments.resource[rows[k]] == resource)
+      assigned_->setCurrentCell(static_cast<int>(k), std::max(assigned_->currentColumn(), 0));
+}
+
 void ResourcesPanel::scheduleCellChosen(const QModelIndex& index) {
   if (!index.isValid()) return;
   session_.resourceChoice().scheduleRow = index.row() + 1;
@@ -396,7 +431,8 @@ void ResourcesPanel::fillAssigned() {
   }
   const QString taskName = task >= 1 && task <= plan.taskCount ? Q(plan.tasks.name[task]) : QString();
   assigned_->setHorizontalHeaderLabels({QString("Resources for [%1] %2").arg(task).arg(taskName), "Cost", "Amount"});
-  assigned_->setCurrentCell(std::clamp(current, 0, static_cast<int>(lines.size()) - 1), 2);
+  const bool placeholder = lines.size() == 1 && lines[0].assignment == 0;
+  assigned_->setCurrentCell(std::clamp(current, 0, static_cast<int>(lines.size()) - 1), placeholder ? 0 : 2);
 }
 
 void ResourcesPanel::fillUsers() {
@@ -480,21 +516,15 @@ bool ResourcesPanel::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
   }
-  if (watched == assigned_ && event->type() == QEvent::KeyPress &&
-      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete)
-    return true;
-  if (watched == masterList_->viewport()) {
-    if (event->type() == QEvent::MouseButtonPress) {
-      const auto* mouse = static_cast<QMouseEvent*>(event);
-      dragFrom_ = mouse->button() == Qt::LeftButton ? masterList_->rowAt(mouse->position().toPoint().y()) + 1 : 0;
-    } else if (event->type() == QEvent::MouseButtonRelease && dragFrom_ > 0) {
-      const auto* mouse = static_cast<QMouseEvent*>(event);
-      const int to = masterList_->rowAt(mouse->position().toPoint().y()) + 1;
-      const int from = dragFrom_;
-      dragFrom_ = 0;
-      // Off the rows (rowAt gives -1) or onto itself, nothing moves.
-      if (to >= 1 && to != from) QTimer::singleShot(0, this, [this, from, to] { moveResource(from, to); });
+  if (watched == assigned_ && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    // Ins sends the user to the master list to pick a resource to assign.
+    if (key == Qt::Key_Insert) {
+      masterList_->setEnabled(true);
+      masterList_->setFocus(Qt::OtherFocusReason);
+      return true;
     }
+    if (key == Qt::Key_Delete) return true;
   }
   return QFrame::eventFilter(watched, event);
 }

@@ -16,6 +16,7 @@ class PlanSession;
 
 namespace resources::ui {
 class CostCalendarModel;
+class MasterListDrag;
 class ResourceScheduleModel;
 
 // The resource panel: the master list, the resources of the current task, the
@@ -33,6 +34,7 @@ class ResourcesPanel : public QFrame {
   void saveList();
 
   QTableWidget* masterList() const { return masterList_; }
+  MasterListDrag& masterListDrag() const { return *drag_; }
   QTableWidget* assigned() const { return assigned_; }
   QPushButton* addButton() const { return add_; }
   QPushButton* assignButton() const { return assign_; }
@@ -62,6 +64,10 @@ class ResourcesPanel : public QFrame {
   void amountEdited(QTableWidgetItem* item);
   void removeSelected();
   void chooseResource(int row);
+  // The master list follows the resource of the assigned-grid line pressed.
+  void assignedLinePressed(int line);
+  // The assigned-grid line of `resource` becomes current, when the task has one.
+  void showAssignedLineOf(int resource);
   void scheduleCellChosen(const QModelIndex& index);
   void userChosen(int line);
 
@@ -93,7 +99,7 @@ class ResourcesPanel : public QFrame {
   ResourceScheduleModel* scheduleModel_ = nullptr;
   CostCalendarModel* costModel_ = nullptr;
   std::vector<int> userTasks_;
-  int dragFrom_ = 0;
+  MasterListDrag* drag_ = nullptr;
   bool filling_ = false;
   bool refillQueued_ = false;
   QString listFolder_;

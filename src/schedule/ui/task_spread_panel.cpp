@@ -13,6 +13,7 @@
 #include "app/ui/prompter.h"
 #include "dates/date_format.h"
 #include "editing/integer_reader.h"
+#include "model/task_flags.h"
 #include "schedule/task_spread.h"
 
 namespace schedule::ui {
@@ -87,6 +88,10 @@ TaskSpreadPanel::TaskSpreadPanel(app::ui::PlanSession& session, QWidget* parent)
   };
   connect(&session_, &app::ui::PlanSession::currentTaskChanged, this, follow);
   connect(&session_, &app::ui::PlanSession::datesRecalculated, this, follow);
+  // An assignment removed or an amount set to 0 takes the spread away at once.
+  connect(&session_, &app::ui::PlanSession::planChanged, this, [this] {
+    if (isVisible()) QTimer::singleShot(0, this, [this] { updateButtons(); });
+  });
   hide();
 }
 
@@ -126,14 +131,23 @@ void TaskSpreadPanel::prepare() {
   freeDuration_ = c.freeDuration;
   totalDuration_ = c.totalDuration;
   newDuration_->setText(QString::number(plan.tasks.duration[t]));
+  updateButtons();
+}
+
+void TaskSpreadPanel::updateButtons() {
+  const model::ProjectData& plan = session_.plan();
+  const int t = session_.currentTask();
+  if (t < 1 || t > plan.taskCount) return;
+  const bool group = model::IsHeader(plan.tasks.flags[t]);
   // Spreading needs resources to spread: an assignment with an amount, on a task
   // that lasts.
   bool resources = false;
   for (int a = 1; a <= plan.assignmentCount; ++a)
     resources = resources || (plan.assignments.task[a] == t && plan.assignments.amount[a] != 0);
-  const bool spreadable = c.canChange && resources && plan.tasks.duration[t] != 0;
+  const bool spreadable = !group && resources && plan.tasks.duration[t] != 0;
   for (QPushButton* button : {change_, front_, free_, total_}) button->setEnabled(spreadable);
-  takeBack_->setEnabled(c.canChange && NewestUndoEntry(plan.undoList, t) >= 0);
+  // Exactly when there is a change of this task to take back.
+  takeBack_->setEnabled(NewestUndoEntry(plan.undoList, t) >= 0);
 }
 
 void TaskSpreadPanel::propose(int duration) {

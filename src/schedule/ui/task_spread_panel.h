@@ -22,6 +22,8 @@ class TaskSpreadPanel : public QFrame {
   void open();
   // Fills the panel for the current task from the last calculation.
   void prepare();
+  // Enables the proposals, the change and the take-back for the plan as it is now.
+  void updateButtons();
 
   QLineEdit* newDuration() const { return newDuration_; }
   QPushButton* changeButton() const { return change_; }

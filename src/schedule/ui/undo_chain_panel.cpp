@@ -37,16 +37,26 @@ UndoChainPanel::UndoChainPanel(app::ui::PlanSession& session, QWidget* parent) :
       fill();
     });
   });
+  // Queued: the task grid finishes its own selection first.
+  connect(&session_, &app::ui::PlanSession::currentTaskChanged, this, [this] {
+    if (isVisible()) QTimer::singleShot(0, this, [this] { selectEntryOfCurrentTask(); });
+  });
   hide();
 }
 
 void UndoChainPanel::open() {
   fill();
+  selectEntryOfCurrentTask();
   resize(std::min(parentWidget()->width() - 16, 740), 220);
   move(8, std::max(0, parentWidget()->height() - height() - 40));
   app::ui::KeepPanelInWindow(*this);
   show();
   raise();
+}
+
+void UndoChainPanel::selectEntryOfCurrentTask() {
+  const int entry = FirstShownEntryOf(session_.plan().undoList, session_.currentTask());
+  if (entry >= 0 && entry < grid_->rowCount()) grid_->setCurrentCell(entry, 1);
 }
 
 void UndoChainPanel::fill() {

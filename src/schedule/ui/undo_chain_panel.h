@@ -23,6 +23,8 @@ class UndoChainPanel : public QFrame {
 
  private:
   void fill();
+  // The newest entry of the current task becomes the grid's current line.
+  void selectEntryOfCurrentTask();
 
   app::ui::PlanSession& session_;
   QTableWidget* grid_ = nullptr;
