@@ -79,6 +79,9 @@ ResourceSchedulePanel::ResourceSchedulePanel(app::ui::PlanSession& session, QWid
   columns->addLayout(right);
   costModel_ = new CostCalendarModel(session_.plan(), session_.usage(), state.dateFormat, this);
   costs_ = NewCostView(this, costModel_);
+  // Both columns and their titles in view beside the dates.
+  const int dates = costs_->verticalHeader()->fontMetrics().horizontalAdvance("00-Mmm-0000") + 16;
+  costs_->setMinimumWidth(dates + 2 * 100 + 2 * costs_->frameWidth() + costs_->verticalScrollBar()->sizeHint().width());
   right->addWidget(costs_, 1);
   usersMode_ = new QButtonGroup(this);
   auto* onDate = new QRadioButton("On specific date", this);

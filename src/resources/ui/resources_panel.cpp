@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
@@ -82,6 +83,11 @@ ResourcesPanel::ResourcesPanel(app::ui::PlanSession& session, QWidget* parent) :
       "Defines resources to use in this project.  You may \"Drag and Drop\" a resource to a different row to change "
       "sequence.  CTRL-DEL will delete the selected resource.");
   masterList_->setColumnWidth(0, 180);
+  // The whole list across, "Cost/Day" and "Limit #" included.
+  int across = masterList_->verticalHeader()->sizeHint().width() + 2 * masterList_->frameWidth() +
+               masterList_->verticalScrollBar()->sizeHint().width();
+  for (int c = 0; c < masterList_->columnCount(); ++c) across += masterList_->columnWidth(c);
+  masterList_->setMinimumWidth(across);
   masterList_->installEventFilter(this);
   masterList_->viewport()->installEventFilter(this);
   left->addWidget(masterList_);

@@ -59,6 +59,13 @@ class ScheduleHeader : public QHeaderView {
   }
 
  protected:
+  // Room for the indent and the strip beside the text.
+  QSize sectionSizeFromContents(int section) const override {
+    QSize size = QHeaderView::sectionSizeFromContents(section);
+    if (orientation() == Qt::Vertical) size.rwidth() += 2 * TextIndent + StripWidth + 2;
+    return size;
+  }
+
   void paintSection(QPainter* painter, const QRect& rect, int section) const override {
     if (!rect.isValid() || !model()) return;
     const Qt::Orientation o = orientation();
