@@ -468,6 +468,10 @@ class ResourcesPanelTest : public QObject {
     QCOMPARE(grid2->currentIndex(), grid2->model()->index(row, r3 - 1));
     QVERIFY(grid2->viewport()->rect().intersects(grid2->visualRect(grid2->currentIndex())));
     QVERIFY(big->findChild<QPushButton*>("CloseResourceCalendarPanelBig"));
+    // A window made smaller keeps the panel inside it.
+    p.main.resize(p.main.width() - 120, p.main.height() - 80);
+    p.tick();
+    QVERIFY(p.main.rect().contains(big->geometry()));
 
     // A press on another resource's cell makes it the master list's choice.
     const int later = row + 2;
