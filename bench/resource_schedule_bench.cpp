@@ -4,11 +4,11 @@
 
 #include <QApplication>
 #include <QHeaderView>
-#include <QTableView>
 #include <memory>
 
 #include "resources/resource_usage.h"
 #include "resources/ui/resource_schedule_model.h"
+#include "resources/ui/schedule_grid_view.h"
 #include "schedule/critical_path.h"
 #include "support/plan_builder.h"
 
@@ -22,6 +22,7 @@ struct FullSchedule {
   std::unique_ptr<model::ProjectData> plan;
   std::unique_ptr<resources::ResourceUsage> usage = std::make_unique<resources::ResourceUsage>();
   dates::DateFormat format;
+  style::ColourTable colours;
 
   FullSchedule() {
     PlanBuilder b{Mon};
@@ -46,13 +47,9 @@ struct FullSchedule {
 
 void RefreshAfterRecalculation(benchmark::State& state) {
   FullSchedule full;
-  resources::ui::ResourceScheduleModel model(*full.plan, *full.usage, full.format);
-  QTableView view;
-  view.setModel(&model);
-  view.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  view.horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  view.verticalHeader()->setDefaultSectionSize(15);
-  view.horizontalHeader()->setDefaultSectionSize(144);
+  resources::ui::ResourceScheduleModel model(*full.plan, *full.usage, full.format, full.colours);
+  // The window's own view, with its cell and header drawing.
+  resources::ui::ScheduleGridView view(model, 144, 0, nullptr);
   view.resize(1280, 900);
   view.show();
   // Scrolled into the middle, where every visible cell has something to show.

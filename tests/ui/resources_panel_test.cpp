@@ -1,5 +1,6 @@
 // The resource panel driven by real clicks and keys over the sample plan, its
 // figures held to the command-line tool's.
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
@@ -16,13 +17,19 @@
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <QtTest>
+#include <algorithm>
 
+#include "app/ui/plan_session.h"
 #include "model/task_flags.h"
 #include "resources/ui/master_list_drag.h"
 #include "resources/ui/resource_clipboard.h"
+#include "resources/ui/resource_schedule_big_panel.h"
 #include "resources/ui/resource_schedule_model.h"
+#include "resources/ui/resource_schedule_panel.h"
 #include "resources/ui/resources_panel.h"
+#include "resources/ui/schedule_grid_view.h"
 #include "schedule/ui/task_spread_panel.h"
+#include "style/colour_items.h"
 #include "support/program_fixture.h"
 
 namespace {
@@ -124,7 +131,26 @@ struct ResourceProgram : Program {
   QPoint cellCentre(QTableWidget* grid, int row, int col) {
     return grid->visualRect(grid->model()->index(row, col)).center();
   }
+  resources::ui::ScheduleGridView* schedule() { return panel().schedulePanel().scheduleGrid(); }
+  // The day index (schedule row) a task starts on.
+  int firstDayOf(int task) const { return plan.tasks.startFromFinish[task] - plan.projectStart; }
+  QPoint cellCentre(QTableView* grid, int row, int col) {
+    grid->scrollTo(grid->model()->index(row, col));
+    return grid->visualRect(grid->model()->index(row, col)).center();
+  }
+  void pressCell(QTableView* grid, Qt::MouseButton button, int row, int col) {
+    QTest::mouseClick(grid->viewport(), button, {}, cellCentre(grid, row, col));
+    tick();
+  }
 };
+
+QColor Colour(style::ColourItemId item) {
+  const style::Colour c = style::ColourTable().Get(item);
+  return QColor(style::RedOf(c), style::GreenOf(c), style::BlueOf(c));
+}
+
+const QColor Red(255, 0, 0);
+const QColor Black(0, 0, 0);
 
 }  // namespace
 
@@ -419,11 +445,263 @@ class ResourcesPanelTest : public QObject {
     }
   }
 
+  void overLimitUseIsMarkedInRed() {
+    ResourceProgram p;
+    p.define("Crane", "1", "1.5");
+    p.define("Crew", "1", "1");
+    p.define("Skip", "1", "");
+    const int crane = p.base + 1, crew = p.base + 2, skip = p.base + 3;
+    const std::vector<int> tasks = p.workingTasks(3);
+    p.assign(tasks[0], crane, 2);  // 2.00 over a limit of 1.50
+    p.assign(tasks[1], crew);      // 1.00 at its limit of 1.00: not over
+    p.assign(tasks[2], skip, 3);   // no limit
+    p.settle();
+    const auto& model = p.panel().scheduleModel();
+    QVERIFY(model.anyOverLimit());
+
+    struct Case {
+      const char* what;
+      int task, resource;
+      QString text;
+      QColor font;
+    };
+    const Case cases[] = {
+        {"over its limit", tasks[0], crane, " 2.00 Used, Limit is 1.50", Red},
+        {"at its limit", tasks[1], crew, " 1.00 Used, Limit is 1.00", Black},
+        {"without a limit", tasks[2], skip, " 3.00 Used ", Black},
+    };
+    for (const Case& c : cases) {
+      const QModelIndex cell = model.index(p.firstDayOf(c.task), c.resource - 1);
+      QVERIFY2(model.data(cell, Qt::DisplayRole).toString() == c.text, c.what);
+      QVERIFY2(model.data(cell, Qt::ForegroundRole).value<QColor>() == c.font, c.what);
+      QVERIFY2(model.data(cell, Qt::BackgroundRole).value<QColor>() == QColor(Qt::white), c.what);
+      QVERIFY2(model.headerData(c.resource - 1, Qt::Horizontal, Qt::ForegroundRole).value<QColor>() ==
+                   (c.font == Red ? Red : Black),
+               c.what);
+      QVERIFY2(model.headerData(c.resource - 1, Qt::Horizontal, Qt::BackgroundRole).value<QColor>() ==
+                   Colour(style::ColourResourcePanels),
+               c.what);
+    }
+    // The date of a day over the limit is red; a day with no use at all is black.
+    QCOMPARE(model.headerData(p.firstDayOf(tasks[0]), Qt::Vertical, Qt::ForegroundRole).value<QColor>(), Red);
+    int quiet = 0;
+    while (quiet < model.rowCount() && p.main.session().usage().DayOverLimit(quiet)) ++quiet;
+    QCOMPARE(model.headerData(quiet, Qt::Vertical, Qt::ForegroundRole).value<QColor>(), Black);
+
+    // Drawn: the current cell's outline is black, the cell itself white, and "Date"
+    // in the corner is red.
+    auto* grid = p.schedule();
+    p.pressCell(grid, Qt::LeftButton, p.firstDayOf(tasks[0]), crane - 1);
+    QCOMPARE(grid->currentIndex(), model.index(p.firstDayOf(tasks[0]), crane - 1));
+    const QRect rect = grid->visualRect(grid->currentIndex());
+    const QImage cells = grid->viewport()->grab().toImage();
+    QCOMPARE(cells.pixelColor(rect.left() + rect.width() / 2, rect.top()), Black);
+    QCOMPARE(cells.pixelColor(rect.left() + 1, rect.top() + 2), QColor(Qt::white));
+    auto* corner = grid->findChild<QAbstractButton*>();
+    QVERIFY(corner);
+    const QImage cornerImage = corner->grab().toImage();
+    bool redText = false;
+    for (int x = 0; x < cornerImage.width() && !redText; ++x)
+      for (int y = 0; y < cornerImage.height() && !redText; ++y) {
+        const QColor pixel = cornerImage.pixelColor(x, y);
+        redText = pixel.red() > 180 && pixel.green() < 90 && pixel.blue() < 90;  // smoothed edges
+      }
+    QVERIFY(redText);
+  }
+
+  void theDateStripShowsTheKindOfDay() {
+    ResourceProgram p;
+    p.define("Crane", "1", "");
+    p.assign(p.workingTasks(1)[0], p.base + 1);
+    p.settle();
+    const auto& model = p.panel().scheduleModel();
+    QVERIFY(model.rowCount() >= 7);
+    auto* header = p.schedule()->verticalHeader();
+    const QImage image = header->viewport()->grab().toImage();
+    // A week from the start holds both kinds of day.
+    for (int row = 0; row < 7; ++row) {
+      const bool working = p.plan.workingDays.IsWorkingDay(model.dayOfRow(row));
+      const QColor expected = Colour(working ? style::ColourWorkingDays : style::ColourNonWorkingDays);
+      QCOMPARE(model.headerData(row, Qt::Vertical, resources::ui::ResourceScheduleModel::DayKindRole).value<QColor>(),
+               expected);
+      const int y = header->sectionViewportPosition(row) + header->sectionSize(row) / 2;
+      QCOMPARE(image.pixelColor(header->viewport()->width() - 2, y), expected);
+    }
+  }
+
+  void aRightClickOnADayOffersToFlipIt() {
+    struct Case {
+      const char* what;
+      Prompter::Button answer;
+      bool onTheDate;  // on the date itself rather than a use cell of its row
+      bool flipped;
+    };
+    const Case cases[] = {
+        {"confirmed on a use cell", Prompter::Ok, false, true},
+        {"confirmed on the date", Prompter::Ok, true, true},
+        {"cancelled", Prompter::Cancel, false, false},
+    };
+    for (const Case& c : cases) {
+      ResourceProgram p;
+      p.define("Crane", "1", "");
+      const int crane = p.base + 1;
+      // A task that works on working days only.
+      int task = 0;
+      for (int t : p.workingTasks(p.plan.taskCount))
+        if (!task && !(p.plan.tasks.flags[t] & model::FlagAllDays)) task = t;
+      QVERIFY2(task != 0, c.what);
+      p.assign(task, crane);
+      p.settle();
+      const auto& model = p.panel().scheduleModel();
+      const int row = p.firstDayOf(task);
+      const dates::DayNumber day = model.dayOfRow(row);
+      QVERIFY2(p.plan.workingDays.IsWorkingDay(day), c.what);
+      QVERIFY2(p.main.session().usage().Use(crane, row) == 100, c.what);
+      const dates::DayNumber finish = p.plan.tasks.earlyFinish[task];
+      const QString date = model.headerData(row, Qt::Vertical, Qt::DisplayRole).toString();
+      const int asked = p.prompter.asked.size();
+
+      p.prompter.queue(c.answer);
+      auto* grid = p.schedule();
+      if (c.onTheDate) {
+        grid->scrollTo(model.index(row, 0));
+        auto* header = grid->verticalHeader();
+        QTest::mouseClick(header->viewport(), Qt::RightButton, {}, QPoint(6, header->sectionViewportPosition(row) + 5));
+        p.tick();
+      } else {
+        p.pressCell(grid, Qt::RightButton, row, crane - 1);
+      }
+      QVERIFY2(p.prompter.asked.size() == asked + 1, c.what);
+      QCOMPARE(p.prompter.asked.last().text, "Change " + date + " to non-working day?");
+      QCOMPARE(p.prompter.asked.last().caption, QString("Please Confirm"));
+      QVERIFY2(p.plan.workingDays.IsWorkingDay(day) == !c.flipped, c.what);
+      p.settle();
+      if (c.flipped) {
+        // The use left the day and the task finishes a working day later.
+        QVERIFY2(p.main.session().usage().Use(crane, row) == 0, c.what);
+        QVERIFY2(p.plan.tasks.earlyFinish[task] > finish, c.what);
+        // One step of Undo gives the day back.
+        p.main.session().undo();
+        p.tick();
+        QVERIFY2(p.plan.workingDays.IsWorkingDay(day), c.what);
+      } else {
+        QVERIFY2(p.main.session().usage().Use(crane, row) == 100, c.what);
+        QVERIFY2(p.plan.tasks.earlyFinish[task] == finish, c.what);
+      }
+    }
+  }
+
+  void theEnlargedScheduleOpensAtTheCurrentCellAndHandsItBack() {
+    ResourceProgram p;
+    for (const char* name : {"R1", "R2", "R3"}) p.define(name, "1", "");
+    const int r1 = p.base + 1, r3 = p.base + 3;
+    const std::vector<int> tasks = p.workingTasks(2);
+    p.assign(tasks[0], r1);
+    p.assign(tasks[1], r3);
+    p.settle();
+    const int row = p.firstDayOf(tasks[1]);
+    p.pressCell(p.schedule(), Qt::LeftButton, row, r3 - 1);
+    QCOMPARE(p.list()->currentRow(), r3 - 1);
+
+    auto& schedule = p.panel().schedulePanel();
+    QCOMPARE(schedule.enlargeButton()->objectName(), QString("SpeedButton4"));
+    QVERIFY(!schedule.enlargeButton()->toolTip().isEmpty());
+    QTest::mouseClick(schedule.enlargeButton(), Qt::LeftButton);
+    p.tick();
+    auto* big = p.main.findChild<resources::ui::ResourceScheduleBigPanel*>("ResourceCalendarPanelBig");
+    QVERIFY(big && big->isVisible());
+    // Over the client area: the tool bar stays in sight and nothing is off the window.
+    const QRect client = p.main.centralWidget()->geometry();
+    QVERIFY(big->geometry().top() >= client.top());
+    QVERIFY(p.main.rect().contains(big->geometry()));
+    auto* grid2 = p.main.findChild<resources::ui::ScheduleGridView*>("ResourceScheduleGrid2");
+    QVERIFY(grid2 && grid2->isVisible());
+    QCOMPARE(grid2->columnWidth(0), 120);
+    QCOMPARE(grid2->rowHeight(0), 15);
+    QCOMPARE(grid2->currentIndex(), grid2->model()->index(row, r3 - 1));
+    QVERIFY(grid2->viewport()->rect().intersects(grid2->visualRect(grid2->currentIndex())));
+    QVERIFY(big->findChild<QPushButton*>("CloseResourceCalendarPanelBig"));
+    // A window made smaller keeps the panel inside it.
+    p.main.resize(p.main.width() - 120, p.main.height() - 80);
+    p.tick();
+    QVERIFY(p.main.rect().contains(big->geometry()));
+
+    // A press on another resource's cell makes it the master list's choice.
+    const int later = row + 2;
+    p.pressCell(grid2, Qt::LeftButton, later, r1 - 1);
+    QCOMPARE(p.list()->currentRow(), r1 - 1);
+    QTest::mouseClick(big->findChild<QPushButton*>("CloseResourceCalendarPanelBig"), Qt::LeftButton);
+    p.tick();
+    QVERIFY(!big->isVisible());
+    QCOMPARE(p.schedule()->currentIndex(), p.schedule()->model()->index(later, r1 - 1));
+    QCOMPARE(p.main.session().resourceChoice().scheduleRow, later + 1);
+  }
+
+  void thePanelOpensBelowTheToolBarAtTheChosenDay() {
+    ResourceProgram p;
+    const QRect client = p.main.centralWidget()->geometry();
+    QVERIFY(p.panel().geometry().top() >= client.top());
+    QVERIFY(p.main.rect().contains(p.panel().geometry()));
+    p.define("Crane", "1", "");
+    const int crane = p.base + 1;
+    p.assign(p.workingTasks(1)[0], crane);
+    p.settle();
+    // The plan's last day, well below the rows the grid shows at once.
+    const int row = p.panel().scheduleModel().rowCount() - 1;
+    QVERIFY(row * 15 > p.schedule()->viewport()->height());
+    p.pressCell(p.schedule(), Qt::LeftButton, row, crane - 1);
+    p.main.action("ShowResourcesAssigned")->trigger();  // closed
+    p.tick();
+    p.schedule()->scrollToTop();
+    QVERIFY(!p.schedule()->viewport()->rect().intersects(p.schedule()->visualRect(p.schedule()->currentIndex())));
+    p.main.action("ShowResourcesAssigned")->trigger();  // and opened again
+    p.tick();
+    QVERIFY(p.panel().isVisible());
+    auto* grid = p.schedule();
+    QCOMPARE(grid->currentIndex().row(), row);
+    QVERIFY(grid->viewport()->rect().intersects(grid->visualRect(grid->currentIndex())));
+  }
+
+  void aRightClickOnAUserGoesToItsTaskAndGivesTheGridTheKeys() {
+    ResourceProgram p;
+    p.define("Crane", "1", "");
+    const int crane = p.base + 1;
+    const std::vector<int> tasks = p.workingTasks(2);
+    p.assign(tasks[0], crane);
+    p.assign(tasks[1], crane);
+    p.clickCell(p.list(), crane - 1, 0);
+    QTest::mouseClick(p.panel().usersMode()->button(1), Qt::LeftButton, {}, QPoint(6, 6));
+    p.settle();
+    QListWidget* users = p.panel().usersList();
+    QCOMPARE(users->count(), 2);
+
+    // Nothing happens while the insert panel shows.
+    p.selectTask(1);
+    p.main.session().session().insertPanelShowing = true;
+    QTest::mouseClick(users->viewport(), Qt::RightButton, {}, users->visualItemRect(users->item(1)).center());
+    p.tick();
+    QCOMPARE(p.main.session().currentTask(), 1);
+    p.main.session().session().insertPanelShowing = false;
+
+    users->setFocus();
+    QCOMPARE(p.main.focusWidget(), users);
+    QTest::mouseClick(users->viewport(), Qt::RightButton, {}, users->visualItemRect(users->item(1)).center());
+    p.tick();
+    QCOMPARE(users->currentRow(), 1);
+    QCOMPARE(p.main.session().currentTask(), tasks[1]);
+    // The grid, or the cell editor it keeps open.
+    QWidget* focus = p.main.focusWidget();
+    QVERIFY(focus == &p.grid() || p.grid().isAncestorOf(focus));
+  }
+
   void theUsersListGoesToTheTaskChosen() {
     ResourceProgram p;
     p.define("Crane", "1", "");
     const int crane = p.base + 1;
     const std::vector<int> tasks = p.workingTasks(2);
+    // Another resource first, so the chosen one is not the task's first line.
+    p.define("Hoist", "1", "");
+    p.assign(tasks[1], crane + 1);
     p.assign(tasks[0], crane);
     p.assign(tasks[1], crane);
     p.clickCell(p.list(), crane - 1, 0);
@@ -437,6 +715,10 @@ class ResourcesPanelTest : public QObject {
     QTest::mouseClick(users->viewport(), Qt::LeftButton, {}, users->visualItemRect(users->item(1)).center());
     p.tick();
     QCOMPARE(p.main.session().currentTask(), tasks[1]);
+    // Among the task's resources, the one chosen is the line selected.
+    QTableWidget* assigned = p.panel().assigned();
+    QVERIFY(assigned->rowCount() >= 1);
+    QCOMPARE(assigned->item(assigned->currentRow(), 0)->text(), QString("Crane"));
   }
 };
 

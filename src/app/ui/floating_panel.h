@@ -1,7 +1,9 @@
 #pragma once
+#include <QRect>
 #include <QString>
 
 class QFrame;
+class QWidget;
 class QPushButton;
 class QVBoxLayout;
 
@@ -20,5 +22,8 @@ FloatingPanelParts SetUpFloatingPanel(QFrame& panel, const QString& title, const
 void MakePanelDraggable(QFrame& panel);
 // Moves `panel` whole into its window (before showing it).
 void KeepPanelInWindow(QFrame& panel);
+// The part of `window` below its menu and tool bars and above its status bar, where
+// a panel opens without covering them.
+QRect PanelClientArea(const QWidget& window);
 
 }  // namespace app::ui

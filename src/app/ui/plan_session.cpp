@@ -39,6 +39,24 @@ void PlanSession::setCurrentTask(int row) {
   emit currentTaskChanged(row);
 }
 
+void PlanSession::chooseResource(int resource, int scheduleRow) {
+  resourceChoice_.selectedResource = resource;
+  resourceChoice_.scheduleRow = scheduleRow;
+  emit resourceChoiceChanged();
+}
+
+bool PlanSession::flipWorkingDay(int day) {
+  // Days outside the calendar count as working whatever their mark says.
+  if (!dates::WorkingDayStore::InStore(day)) return false;
+  const bool edited = edit("Working day", [day](model::ProjectData& plan) {
+    plan.workingDays.Toggle(day);
+    plan.recalcNeeded = 1;
+    return true;
+  });
+  if (edited) session_.refresh.Request(editing::DeferredRefresh::NextTick);
+  return edited;
+}
+
 void PlanSession::goBack() {
   if (session_.insertPanelShowing) return;
   const int target = session_.goBack.GoBack(plan().taskCount);

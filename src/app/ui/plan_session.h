@@ -60,6 +60,9 @@ class PlanSession : public QObject {
     int scheduleRow = 0;       // schedule grid row: day index + 1
   };
   ResourceChoice& resourceChoice() { return resourceChoice_; }
+  // Makes `resource` (a master list row) and `scheduleRow` the resource panels' choice;
+  // the panels follow through resourceChoiceChanged.
+  void chooseResource(int resource, int scheduleRow);
 
   // The task row the user works on (the task grid's current row).
   int currentTask() const { return currentTask_; }
@@ -69,6 +72,11 @@ class PlanSession : public QObject {
   // Asks the task grid to show `row` with `column` current (0: keep its column); the
   // selection that follows makes the row the current task.
   void goToTask(int row, int column = 0) { emit goToTaskRequested(row, column); }
+  // Gives the task grid the keyboard, after a panel has sent it to a task.
+  void focusTaskGrid() { emit taskGridFocusRequested(); }
+  // Turns `day` of the working-day calendar from working to non-working or back, as one
+  // undoable step; the next tick recalculates. False for a day outside the calendar.
+  bool flipWorkingDay(int day);
   // Go Back: the row visited before the current one becomes current again.
   void goBack();
 
@@ -135,6 +143,8 @@ class PlanSession : public QObject {
   // File name, read-only state or a plan replaced whole.
   void fileStateChanged();
   void goToTaskRequested(int row, int column);
+  void taskGridFocusRequested();
+  void resourceChoiceChanged();
   void pickedUpChanged(bool pickedUp, const QString& name);
   // A help topic by its context number, for the help window.
   void helpRequested(int context);

@@ -76,6 +76,7 @@ TaskGridPanel::TaskGridPanel(PlanSession& session, RowCommands& rows, ToolTipPan
   });
   connect(&session_, &PlanSession::goToTaskRequested, this,
           [this](int row, int column) { makeCurrent(row, column >= 1 ? column : std::max(1, grid_->col())); });
+  connect(&session_, &PlanSession::taskGridFocusRequested, this, [this] { grid_->setFocus(); });
 }
 
 void TaskGridPanel::buildHeader(QWidget* parent) {

@@ -48,7 +48,7 @@ WorkCalendarPanel::WorkCalendarPanel(PlanSession& session, QWidget* window) : QF
   connect(currentMonth_, &QPushButton::clicked, this, [this] { page_->showDay(session_.plan().today); });
   // Queued: the plan changes after the click on the day has returned.
   connect(
-      page_, &CalendarPageWidget::dayClicked, this, [this](dates::DayNumber day) { flipDay(day); },
+      page_, &CalendarPageWidget::dayClicked, this, [this](dates::DayNumber day) { session_.flipWorkingDay(day); },
       Qt::QueuedConnection);
   connect(&session_, &PlanSession::planChanged, this, [this] { page_->setMarkedDay(session_.plan().today); });
   connect(&session_, &PlanSession::coloursChanged, this, &WorkCalendarPanel::showLegendColours);
@@ -75,16 +75,6 @@ void WorkCalendarPanel::setShowing(bool on) {
   KeepPanelInWindow(*this);
   show();
   raise();
-}
-
-void WorkCalendarPanel::flipDay(int day) {
-  if (!dates::WorkingDayStore::InStore(day)) return;
-  const bool edited = session_.edit("Working day", [day](model::ProjectData& plan) {
-    plan.workingDays.Toggle(day);
-    plan.recalcNeeded = 1;
-    return true;
-  });
-  if (edited) session_.session().refresh.Request(editing::DeferredRefresh::NextTick);
 }
 
 }  // namespace app::ui

@@ -26,7 +26,6 @@ class WorkCalendarPanel : public QFrame {
   void closed();
 
  private:
-  void flipDay(int day);
   void showLegendColours();
 
   PlanSession& session_;

@@ -3,10 +3,14 @@
 #include <QColor>
 #include <algorithm>
 
+#include "app/ui/qt_colour.h"
+
 namespace resources::ui {
 namespace {
 
 const QColor OverLimit(255, 0, 0);
+const QColor Plain(0, 0, 0);
+const QColor Paper(255, 255, 255);
 
 QString DateText(const model::ProjectData& plan, const dates::DateFormat& format, int day) {
   return QString::fromStdString(dates::FormatDayNumber(plan.projectStart + day, format.dateType, format.names));
@@ -26,8 +30,9 @@ QString UseCellText(int32_t use, int32_t limit) {
 }
 
 ResourceScheduleModel::ResourceScheduleModel(const model::ProjectData& plan, const ResourceUsage& usage,
-                                             const dates::DateFormat& format, QObject* parent)
-    : QAbstractTableModel(parent), plan_(plan), usage_(usage), format_(format) {
+                                             const dates::DateFormat& format, const style::ColourTable& colours,
+                                             QObject* parent)
+    : QAbstractTableModel(parent), plan_(plan), usage_(usage), format_(format), colours_(colours) {
   refresh();
 }
 
@@ -45,7 +50,8 @@ QVariant ResourceScheduleModel::data(const QModelIndex& index, int role) const {
   const int32_t limit = plan_.resources.limit[resource];
   switch (role) {
     case Qt::DisplayRole: return UseCellText(use, limit);
-    case Qt::ForegroundRole: return limit != 0 && use > limit ? QVariant(OverLimit) : QVariant();
+    case Qt::ForegroundRole: return limit != 0 && use > limit ? OverLimit : Plain;
+    case Qt::BackgroundRole: return Paper;
     case Qt::TextAlignmentRole: return QVariant(Qt::AlignLeft | Qt::AlignVCenter);
     default: return {};
   }
@@ -54,14 +60,24 @@ QVariant ResourceScheduleModel::data(const QModelIndex& index, int role) const {
 QVariant ResourceScheduleModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation == Qt::Horizontal) {
     if (section < 0 || section >= resources_) return {};
-    if (role == Qt::DisplayRole) return QString::fromStdString(plan_.resources.name[section + 1]);
-    if (role == Qt::ForegroundRole && usage_.ResourceOverLimit(section + 1)) return OverLimit;
-    return {};
+    switch (role) {
+      case Qt::DisplayRole: return QString::fromStdString(plan_.resources.name[section + 1]);
+      case Qt::ForegroundRole: return usage_.ResourceOverLimit(section + 1) ? OverLimit : Plain;
+      case Qt::BackgroundRole: return app::ui::ToQColor(colours_.Get(style::ColourResourcePanels));
+      default: return {};
+    }
   }
   if (section < 0 || section >= days_) return {};
-  if (role == Qt::DisplayRole) return DateText(plan_, format_, section);
-  if (role == Qt::ForegroundRole && usage_.DayOverLimit(section)) return OverLimit;
-  return {};
+  switch (role) {
+    case Qt::DisplayRole: return DateText(plan_, format_, section);
+    case Qt::ForegroundRole: return usage_.DayOverLimit(section) ? OverLimit : Plain;
+    case Qt::BackgroundRole: return Paper;
+    case DayKindRole: {
+      const bool working = plan_.workingDays.IsWorkingDay(dayOfRow(section));
+      return app::ui::ToQColor(colours_.Get(working ? style::ColourWorkingDays : style::ColourNonWorkingDays));
+    }
+    default: return {};
+  }
 }
 
 CostCalendarModel::CostCalendarModel(const model::ProjectData& plan, const ResourceUsage& usage,

@@ -4,6 +4,7 @@
 #include "dates/date_format.h"
 #include "model/project_data.h"
 #include "resources/resource_usage.h"
+#include "style/colour_items.h"
 
 namespace resources::ui {
 
@@ -21,22 +22,31 @@ QString UseCellText(int32_t use, int32_t limit);
 class ResourceScheduleModel : public QAbstractTableModel {
   Q_OBJECT
  public:
+  // The date headers' strip colour: the working-day or non-working-day colour.
+  static constexpr int DayKindRole = Qt::UserRole + 1;
+
   ResourceScheduleModel(const model::ProjectData& plan, const ResourceUsage& usage, const dates::DateFormat& format,
-                        QObject* parent = nullptr);
+                        const style::ColourTable& colours, QObject* parent = nullptr);
 
   // The figures were rebuilt: re-reads the counts and names.
   void refresh();
+  // The corner's "Date" turns red when any resource is over its limit on any day.
+  bool anyOverLimit() const { return usage_.AnyOverLimit(); }
+  // The day a row shows.
+  dates::DayNumber dayOfRow(int row) const { return plan_.projectStart + row; }
 
   int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : days_; }
   int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : resources_; }
   QVariant data(const QModelIndex& index, int role) const override;
-  // Resource names across, dates down; over-limit ones in red.
+  // Resource names across on the "Resource Panels" colour, dates down on white;
+  // over-limit ones in red.
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
  private:
   const model::ProjectData& plan_;
   const ResourceUsage& usage_;
   const dates::DateFormat& format_;
+  const style::ColourTable& colours_;
   int days_ = 0;
   int resources_ = 0;
 };

@@ -1,16 +1,13 @@
 #include "resources/ui/resources_panel.h"
 
-#include <QButtonGroup>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QRadioButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
@@ -27,8 +24,9 @@
 #include "resources/master_list.h"
 #include "resources/money.h"
 #include "resources/ui/master_list_drag.h"
-#include "resources/ui/resource_clipboard.h"
 #include "resources/ui/resource_schedule_model.h"
+#include "resources/ui/resource_schedule_panel.h"
+#include "resources/ui/schedule_grid_view.h"
 
 namespace resources::ui {
 namespace {
@@ -37,26 +35,20 @@ using app::ui::Prompter;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+// A column is never narrower than its title, so no heading is cut short.
+void FitColumnsToTitles(QTableWidget* grid) {
+  for (int c = 0; c < grid->columnCount(); ++c)
+    grid->setColumnWidth(c, std::max(grid->columnWidth(c), grid->horizontalHeader()->sectionSizeHint(c)));
+}
+
 QTableWidget* NewGrid(QWidget* parent, const char* name, const QStringList& titles) {
   auto* grid = new QTableWidget(0, titles.size(), parent);
   grid->setObjectName(name);
   grid->setHorizontalHeaderLabels(titles);
   grid->verticalHeader()->setDefaultSectionSize(18);
   grid->setSelectionMode(QAbstractItemView::SingleSelection);
+  FitColumnsToTitles(grid);
   return grid;
-}
-
-QTableView* NewScheduleView(QWidget* parent, const char* name, QAbstractItemModel* model) {
-  auto* view = new QTableView(parent);
-  view->setObjectName(name);
-  view->setModel(model);
-  view->verticalHeader()->setDefaultSectionSize(15);
-  // Fixed sizes: the view never asks every cell for its size.
-  view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  view->setSelectionMode(QAbstractItemView::SingleSelection);
-  view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  return view;
 }
 
 // The name column takes the width the figures leave, so the grid never scrolls
@@ -121,47 +113,8 @@ ResourcesPanel::ResourcesPanel(app::ui::PlanSession& session, QWidget* parent) :
   remove_->setObjectName("RemoveResource");
   left->addWidget(remove_);
 
-  auto* middle = new QVBoxLayout;
-  columns->addLayout(middle, 1);
-  scheduleModel_ = new ResourceScheduleModel(session_.plan(), session_.usage(), session_.state().dateFormat, this);
-  schedule_ = NewScheduleView(this, "ResourceScheduleGrid", scheduleModel_);
-  schedule_->horizontalHeader()->setDefaultSectionSize(144);
-  schedule_->setToolTip("Click in resource column to list tasks using that resource on that date ");
-  middle->addWidget(schedule_, 1);
-  auto* copies = new QHBoxLayout;
-  copyUse_ = new QPushButton("Copy use", this);
-  copyUse_->setObjectName("ResCalToClipButton");
-  copyUse_->setToolTip("Copy Resource Use Calendar matrix to clipboard");
-  copyCosts_ = new QPushButton("Copy costs", this);
-  copyCosts_->setObjectName("CostCalToClipButton");
-  copyCosts_->setToolTip("Copy Cost Incurrence Calendar to clipboard");
-  copies->addWidget(copyUse_);
-  copies->addWidget(copyCosts_);
-  middle->addLayout(copies);
-
-  auto* right = new QVBoxLayout;
-  columns->addLayout(right);
-  costModel_ = new CostCalendarModel(session_.plan(), session_.usage(), session_.state().dateFormat, this);
-  costs_ = NewScheduleView(this, "CostCalendarGrid", costModel_);
-  costs_->horizontalHeader()->setDefaultSectionSize(100);
-  right->addWidget(costs_, 1);
-  usersMode_ = new QButtonGroup(this);
-  auto* onDate = new QRadioButton("On specific date", this);
-  onDate->setObjectName("UsedOnDate");
-  auto* anyDate = new QRadioButton("on any date by:", this);
-  anyDate->setObjectName("UsedOnAnyDate");
-  usersMode_->addButton(onDate, 0);
-  usersMode_->addButton(anyDate, 1);
-  onDate->setChecked(true);
-  right->addWidget(onDate);
-  right->addWidget(anyDate);
-  usedOn_ = new QLabel(this);
-  usedOn_->setObjectName("TaskResTypeDatePanel");
-  right->addWidget(usedOn_);
-  users_ = new QListWidget(this);
-  users_->setObjectName("TaskResDateListBox");
-  users_->setToolTip("Right Click to make this the current task in the Task Details spreadsheet");
-  right->addWidget(users_);
+  schedulePanel_ = new ResourceSchedulePanel(session_, this);
+  columns->addWidget(schedulePanel_, 1);
 
   connect(close_, &QPushButton::clicked, this, [this] {
     hide();
@@ -185,14 +138,7 @@ ResourcesPanel::ResourcesPanel(app::ui::PlanSession& session, QWidget* parent) :
   connect(assigned_, &QTableWidget::currentCellChanged, this, [this] {
     if (!filling_) updateCaptions();
   });
-  connect(schedule_, &QTableView::clicked, this, &ResourcesPanel::scheduleCellChosen);
-  connect(users_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { userChosen(users_->row(item)); });
-  connect(usersMode_, &QButtonGroup::idClicked, this, [this](int mode) {
-    session_.resourceChoice().usersMode = mode;
-    requestRecalculation();
-  });
-  connect(copyUse_, &QPushButton::clicked, this, [this] { CopyResourceUse(session_); });
-  connect(copyCosts_, &QPushButton::clicked, this, [this] { CopyCostCalendar(session_); });
+  connect(&session_, &app::ui::PlanSession::resourceChoiceChanged, this, &ResourcesPanel::followChoice);
   connect(&session_, &app::ui::PlanSession::planChanged, this, &ResourcesPanel::queueRefill);
   connect(&session_, &app::ui::PlanSession::currentTaskChanged, this, &ResourcesPanel::queueRefill);
   connect(&session_, &app::ui::PlanSession::datesRecalculated, this, &ResourcesPanel::queueRefill);
@@ -202,12 +148,22 @@ ResourcesPanel::ResourcesPanel(app::ui::PlanSession& session, QWidget* parent) :
 
 void ResourcesPanel::open() {
   refill();
-  resize(std::min(parentWidget()->width() - 16, 1100), std::min(parentWidget()->height() - 40, 520));
-  move(8, 30);
+  // Below the tool bar, so the buttons that open and close the panels stay in reach.
+  const QRect area = app::ui::PanelClientArea(*parentWidget());
+  resize(std::min(area.width() - 16, 1100), std::min(area.height() - 8, 520));
+  move(area.left() + 8, area.top() + 4);
   app::ui::KeepPanelInWindow(*this);
   show();
   raise();
+  schedulePanel_->refill();
+  schedulePanel_->showCurrentCell();
 }
+
+QTableView* ResourcesPanel::scheduleGrid() const { return schedulePanel_->scheduleGrid(); }
+QTableView* ResourcesPanel::costGrid() const { return schedulePanel_->costGrid(); }
+QListWidget* ResourcesPanel::usersList() const { return schedulePanel_->usersList(); }
+QButtonGroup* ResourcesPanel::usersMode() const { return schedulePanel_->usersMode(); }
+ResourceScheduleModel& ResourcesPanel::scheduleModel() const { return schedulePanel_->scheduleModel(); }
 
 int ResourcesPanel::selectedResource() const {
   const int count = session_.plan().resourceCount;
@@ -335,11 +291,7 @@ void ResourcesPanel::removeSelected() {
 
 void ResourcesPanel::chooseResource(int row) {
   if (row < 1 || row > session_.plan().resourceCount) return;
-  session_.resourceChoice().selectedResource = row;
-  if (row - 1 < scheduleModel_->columnCount()) {
-    const QModelIndex current = schedule_->currentIndex();
-    schedule_->setCurrentIndex(scheduleModel_->index(std::max(current.row(), 0), row - 1));
-  }
+  session_.chooseResource(row, session_.resourceChoice().scheduleRow);
   updateCaptions();
   requestRecalculation();
 }
@@ -360,20 +312,13 @@ void ResourcesPanel::showAssignedLineOf(int resource) {
       assigned_->setCurrentCell(static_cast<int>(k), std::max(assigned_->currentColumn(), 0));
 }
 
-void ResourcesPanel::scheduleCellChosen(const QModelIndex& index) {
-  if (!index.isValid()) return;
-  session_.resourceChoice().scheduleRow = index.row() + 1;
-  if (index.column() != masterList_->currentRow()) masterList_->setCurrentCell(index.column(), 0);
-  session_.resourceChoice().selectedResource = index.column() + 1;
-  usedOn_->setText("is used on " + scheduleModel_->headerData(index.row(), Qt::Vertical, Qt::DisplayRole).toString());
-  // The calculation lists the users of that resource on that day.
-  QTimer::singleShot(0, &session_, [this] { session_.recalculate(); });
-}
-
-void ResourcesPanel::userChosen(int line) {
-  if (session_.session().insertPanelShowing) return;
-  const int task = UsersListTask(session_.plan(), userTasks_, line);
-  if (task != 0) session_.goToTask(task);
+void ResourcesPanel::followChoice() {
+  const int row = session_.resourceChoice().selectedResource;
+  if (row < 1 || row > masterList_->rowCount() || row - 1 == masterList_->currentRow()) return;
+  filling_ = true;
+  masterList_->setCurrentCell(row - 1, std::max(masterList_->currentColumn(), 0));
+  filling_ = false;
+  updateCaptions();
 }
 
 void ResourcesPanel::queueRefill() {
@@ -390,15 +335,6 @@ void ResourcesPanel::refill() {
   filling_ = true;
   fillMasterList();
   fillAssigned();
-  scheduleModel_->refresh();
-  costModel_->refresh();
-  const int resource = session_.resourceChoice().selectedResource;
-  if (resource >= 1 && resource <= scheduleModel_->columnCount()) {
-    const int row =
-        std::clamp(session_.resourceChoice().scheduleRow - 1, 0, std::max(0, scheduleModel_->rowCount() - 1));
-    schedule_->setCurrentIndex(scheduleModel_->index(row, resource - 1));
-  }
-  fillUsers();
   filling_ = false;
   updateCaptions();
 }
@@ -433,20 +369,11 @@ void ResourcesPanel::fillAssigned() {
   assigned_->setHorizontalHeaderLabels({QString("Resources for [%1] %2").arg(task).arg(taskName), "Cost", "Amount"});
   const bool placeholder = lines.size() == 1 && lines[0].assignment == 0;
   assigned_->setCurrentCell(std::clamp(current, 0, static_cast<int>(lines.size()) - 1), placeholder ? 0 : 2);
-}
-
-void ResourcesPanel::fillUsers() {
-  const model::ProjectData& plan = session_.plan();
-  userTasks_ = session_.usage().Users();
-  users_->clear();
-  for (int task : userTasks_) {
-    const QString name = task >= 1 && task <= plan.taskCount ? Q(plan.tasks.name[task]) : QString();
-    users_->addItem(QString("[%1] %2").arg(task).arg(name));
+  // On another task, the chosen resource's line is the one selected, as after a users-list choice.
+  if (task != assignedTask_) {
+    assignedTask_ = task;
+    showAssignedLineOf(session_.resourceChoice().selectedResource);
   }
-  const int resource = session_.resourceChoice().selectedResource;
-  if (QAbstractButton* any = usersMode_->button(1))
-    any->setText(resource >= 1 && resource <= plan.resourceCount ? "on any date by: " + Q(plan.resources.name[resource])
-                                                                 : "on any date by:");
 }
 
 void ResourcesPanel::updateCaptions() {

@@ -3,7 +3,6 @@
 #include <vector>
 
 class QButtonGroup;
-class QLabel;
 class QListWidget;
 class QPushButton;
 class QTableView;
@@ -15,13 +14,12 @@ class PlanSession;
 }
 
 namespace resources::ui {
-class CostCalendarModel;
 class MasterListDrag;
 class ResourceScheduleModel;
+class ResourceSchedulePanel;
 
-// The resource panel: the master list, the resources of the current task, the
-// daily use of every resource, the cost of each day and the users of the selected
-// resource. Every change is an undoable step of the session.
+// The resource panel: the master list and the resources of the current task beside
+// the resource schedule. Every change is an undoable step of the session.
 class ResourcesPanel : public QFrame {
   Q_OBJECT
  public:
@@ -39,12 +37,13 @@ class ResourcesPanel : public QFrame {
   QPushButton* addButton() const { return add_; }
   QPushButton* assignButton() const { return assign_; }
   QPushButton* removeButton() const { return remove_; }
-  QTableView* scheduleGrid() const { return schedule_; }
-  QTableView* costGrid() const { return costs_; }
-  QListWidget* usersList() const { return users_; }
-  QButtonGroup* usersMode() const { return usersMode_; }
+  ResourceSchedulePanel& schedulePanel() const { return *schedulePanel_; }
+  QTableView* scheduleGrid() const;
+  QTableView* costGrid() const;
+  QListWidget* usersList() const;
+  QButtonGroup* usersMode() const;
   QPushButton* closeButton() const { return close_; }
-  ResourceScheduleModel& scheduleModel() const { return *scheduleModel_; }
+  ResourceScheduleModel& scheduleModel() const;
 
   // The master list row selected, 0 when there are no resources.
   int selectedResource() const;
@@ -68,15 +67,14 @@ class ResourcesPanel : public QFrame {
   void assignedLinePressed(int line);
   // The assigned-grid line of `resource` becomes current, when the task has one.
   void showAssignedLineOf(int resource);
-  void scheduleCellChosen(const QModelIndex& index);
-  void userChosen(int line);
+  // The schedule or another panel chose a resource: the master list follows.
+  void followChoice();
 
   // Refills the grids from the plan once the event that changed it has returned.
   void queueRefill();
   void refill();
   void fillMasterList();
   void fillAssigned();
-  void fillUsers();
   void updateCaptions();
   int selectedAssignment() const;
   // The calculation follows a change of the resources at the next tick.
@@ -88,18 +86,10 @@ class ResourcesPanel : public QFrame {
   QPushButton* add_ = nullptr;
   QPushButton* assign_ = nullptr;
   QPushButton* remove_ = nullptr;
-  QPushButton* copyUse_ = nullptr;
-  QPushButton* copyCosts_ = nullptr;
   QPushButton* close_ = nullptr;
-  QTableView* schedule_ = nullptr;
-  QTableView* costs_ = nullptr;
-  QListWidget* users_ = nullptr;
-  QLabel* usedOn_ = nullptr;
-  QButtonGroup* usersMode_ = nullptr;
-  ResourceScheduleModel* scheduleModel_ = nullptr;
-  CostCalendarModel* costModel_ = nullptr;
-  std::vector<int> userTasks_;
+  ResourceSchedulePanel* schedulePanel_ = nullptr;
   MasterListDrag* drag_ = nullptr;
+  int assignedTask_ = -1;  // the task the assigned grid last showed
   bool filling_ = false;
   bool refillQueued_ = false;
   QString listFolder_;
