@@ -616,7 +616,9 @@ class ResourcesPanelTest : public QObject {
     QVERIFY(p.main.rect().contains(big->geometry()));
     auto* grid2 = p.main.findChild<resources::ui::ScheduleGridView*>("ResourceScheduleGrid2");
     QVERIFY(grid2 && grid2->isVisible());
-    QCOMPARE(grid2->columnWidth(0), 120);
+    // At least 120 across, and wide enough for a use text in full whatever the font.
+    QVERIFY(grid2->columnWidth(0) >= 120);
+    QVERIFY(grid2->columnWidth(0) > grid2->fontMetrics().horizontalAdvance("3.50 Used, Limit is 2.00") + 2);
     QCOMPARE(grid2->rowHeight(0), 15);
     QCOMPARE(grid2->currentIndex(), grid2->model()->index(row, r3 - 1));
     QVERIFY(grid2->viewport()->rect().intersects(grid2->visualRect(grid2->currentIndex())));

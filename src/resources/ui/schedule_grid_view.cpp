@@ -99,7 +99,9 @@ ScheduleGridView::ScheduleGridView(ResourceScheduleModel& model, int columnWidth
   // Rows as low as the grid's 15 pixels, whatever the font would ask for.
   verticalHeader()->setMinimumSectionSize(15);
   verticalHeader()->setDefaultSectionSize(15);
-  horizontalHeader()->setDefaultSectionSize(columnWidth);
+  // Never narrower than the longest use text, which the font may make wider than the grid's own width.
+  const int textWidth = fontMetrics().horizontalAdvance("99.99 Used, Limit is 99.99") + 8;
+  horizontalHeader()->setDefaultSectionSize(std::max(columnWidth, textWidth));
   setSelectionMode(QAbstractItemView::SingleSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   verticalHeader()->viewport()->installEventFilter(this);
