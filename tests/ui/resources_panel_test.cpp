@@ -114,6 +114,21 @@ struct ResourceProgram : Program {
     }
     return rows;
   }
+  // "Crane" on two working tasks, the second of which has "Hoist" first, listed as the
+  // users of Crane on any date. Gives the two tasks.
+  std::vector<int> listTwoUsersOfCrane() {
+    define("Crane", "1", "");
+    const int crane = base + 1;
+    const std::vector<int> tasks = workingTasks(2);
+    define("Hoist", "1", "");
+    assign(tasks[1], crane + 1);
+    assign(tasks[0], crane);
+    assign(tasks[1], crane);
+    clickCell(list(), crane - 1, 0);
+    QTest::mouseClick(panel().usersMode()->button(1), Qt::LeftButton, {}, QPoint(6, 6));
+    settle();
+    return tasks;
+  }
   void settle() {
     QVERIFY(tickUntil([this] { return plan.recalcNeeded == 0; }, 60));
   }
@@ -666,14 +681,7 @@ class ResourcesPanelTest : public QObject {
 
   void aRightClickOnAUserGoesToItsTaskAndGivesTheGridTheKeys() {
     ResourceProgram p;
-    p.define("Crane", "1", "");
-    const int crane = p.base + 1;
-    const std::vector<int> tasks = p.workingTasks(2);
-    p.assign(tasks[0], crane);
-    p.assign(tasks[1], crane);
-    p.clickCell(p.list(), crane - 1, 0);
-    QTest::mouseClick(p.panel().usersMode()->button(1), Qt::LeftButton, {}, QPoint(6, 6));
-    p.settle();
+    const std::vector<int> tasks = p.listTwoUsersOfCrane();
     QListWidget* users = p.panel().usersList();
     QCOMPARE(users->count(), 2);
 
@@ -698,17 +706,7 @@ class ResourcesPanelTest : public QObject {
 
   void theUsersListGoesToTheTaskChosen() {
     ResourceProgram p;
-    p.define("Crane", "1", "");
-    const int crane = p.base + 1;
-    const std::vector<int> tasks = p.workingTasks(2);
-    // Another resource first, so the chosen one is not the task's first line.
-    p.define("Hoist", "1", "");
-    p.assign(tasks[1], crane + 1);
-    p.assign(tasks[0], crane);
-    p.assign(tasks[1], crane);
-    p.clickCell(p.list(), crane - 1, 0);
-    QTest::mouseClick(p.panel().usersMode()->button(1), Qt::LeftButton, {}, QPoint(6, 6));
-    p.settle();
+    const std::vector<int> tasks = p.listTwoUsersOfCrane();
     QListWidget* users = p.panel().usersList();
     QCOMPARE(users->count(), 2);
     QCOMPARE(users->item(1)->text(),
