@@ -176,6 +176,17 @@ class TaskSpreadPanelTest : public QObject {
              QString("[3] %1").arg(QString::fromStdString(p.plan.tasks.name[3])).prepend("for "));
   }
 
+  // Like the resources it adjusts, the button waits for a plan of two rows or more; the
+  // start-up row alone is no task to spread.
+  void theSpreadButtonWaitsForAPlan() {
+    for (const auto& [names, enabled] : {std::pair<QStringList, bool>{{"A"}, false}, {{"A", "B"}, true}}) {
+      Program p(names);
+      p.tick();
+      QCOMPARE(p.main.action("TaskSpreadOn")->isEnabled(), enabled);
+      QCOMPARE(p.main.action("ShowResourcesAssigned")->isEnabled(), enabled);
+    }
+  }
+
   // Repeated entries of the side file are one change: listed once, taken back once.
   void anOpenedPlanListsRepeatedUndoEntriesOnceAndSelectsTheTasksEntry() {
     QTemporaryDir dir;

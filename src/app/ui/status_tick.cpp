@@ -103,7 +103,8 @@ void StatusTick::enableControls() {
     main_.enableAction("GanttButton", false);
     if (main_.ganttWindow() && !main_.session().session().insertPanelShowing) main_.ganttWindow()->hide();
   }
-  for (const char* name : {"SaveButton", "ShowAdmin", "ReportButton"}) main_.enableAction(name, several);
+  for (const char* name : {"SaveButton", "ShowAdmin", "TaskSpreadOn", "ReportButton"})
+    main_.enableAction(name, several);
   main_.enableAction("ReCalc", !main_.action("AutoRecalc")->isChecked());
 
   const bool task = row >= 1 && row <= plan.taskCount && !model::IsHeader(plan.tasks.flags[row]);
