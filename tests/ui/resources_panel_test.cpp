@@ -652,6 +652,23 @@ class ResourcesPanelTest : public QObject {
     QVERIFY(!big->isVisible());
     QCOMPARE(p.schedule()->currentIndex(), p.schedule()->model()->index(later, r1 - 1));
     QCOMPARE(p.main.session().resourceChoice().scheduleRow, later + 1);
+    // The day the users are listed for is the day handed back.
+    QCOMPARE(p.main.findChild<QLabel*>("TaskResTypeDatePanel")->text(),
+             "is used on " + p.schedule()->model()->headerData(later, Qt::Vertical).toString());
+  }
+
+  // An empty master list has nothing to choose or edit until a resource is added.
+  void theMasterListWaitsForAResource() {
+    Program p({"A", "B"});
+    p.main.action("ShowResourcesAssigned")->trigger();
+    p.tick();
+    resources::ui::ResourcesPanel& panel = p.main.resourcesPanel();
+    QVERIFY(panel.isVisible());
+    QVERIFY(!panel.masterList()->isEnabled());
+    QTest::mouseClick(panel.addButton(), Qt::LeftButton);
+    p.tick();
+    QCOMPARE(p.plan.resourceCount, 1);
+    QVERIFY(panel.masterList()->isEnabled());
   }
 
   void thePanelOpensBelowTheToolBarAtTheChosenDay() {

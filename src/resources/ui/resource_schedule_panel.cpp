@@ -154,6 +154,7 @@ void ResourceSchedulePanel::refill() {
   schedule_->verticalScrollBar()->setValue(down);
   schedule_->horizontalScrollBar()->setValue(across);
   big_->showChosenCell();
+  showUsedOn();
   fillUsers();
 }
 
@@ -170,12 +171,21 @@ void ResourceSchedulePanel::followChoice() {
     if (current.row() != row || current.column() != choice.selectedResource - 1)
       schedule_->showCell(row, choice.selectedResource - 1);
   }
+  showUsedOn();
   captionUsersMode();
 }
 
 void ResourceSchedulePanel::cellPressed(const QModelIndex& index) {
   session_.chooseResource(index.column() + 1, index.row() + 1);
-  usedOn_->setText("is used on " + scheduleModel_->headerData(index.row(), Qt::Vertical, Qt::DisplayRole).toString());
+  showUsedOn();
+}
+
+void ResourceSchedulePanel::showUsedOn() {
+  const QModelIndex current = schedule_->currentIndex();
+  usedOn_->setText(current.isValid()
+                       ? "is used on " +
+                             scheduleModel_->headerData(current.row(), Qt::Vertical, Qt::DisplayRole).toString()
+                       : QString());
 }
 
 void ResourceSchedulePanel::offerDayFlip(int row) {

@@ -45,6 +45,8 @@ class ResourceSchedulePanel : public QWidget {
 
  private:
   void cellPressed(const QModelIndex& index);
+  // "is used on" names the day of the schedule's current row.
+  void showUsedOn();
   void offerDayFlip(int row);
   void userChosen(int line, bool focusTaskGrid);
   void followChoice();

@@ -343,6 +343,8 @@ void ResourcesPanel::fillMasterList() {
   const model::ProjectData& plan = session_.plan();
   const int current = masterList_->currentRow();
   const int column = std::max(masterList_->currentColumn(), 0);
+  // An empty list has nothing to choose or edit until a resource is added.
+  masterList_->setEnabled(plan.resourceCount > 0);
   masterList_->setRowCount(plan.resourceCount);
   for (int r = 1; r <= plan.resourceCount; ++r) {
     SetCell(masterList_, r - 1, 0, Q(plan.resources.name[r]), true);
