@@ -240,16 +240,33 @@ class ImportPanelTest : public QObject {
     QCOMPARE(p.plan.taskCount, 1);
   }
 
+  // A file chosen for a new plan and gone by its OK: reported, then back to the choice.
   void aMissingFileIsReported() {
     ImportProgram p;
     QTemporaryDir dir;
     const QString gone = dir.filePath("gone.txt");
-    emit p.main.session().tasksImportRequested(gone);
-    p.tick();
+    {
+      QFile file(gone);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write("Beds,3\n");
+    }
+    p.main.planFiles().newPlan();
+    p.tick(2);
+    app::ui::ProjectDetailsPanel& details = p.main.projectDetails();
+    p.chooser.queue(gone);
+    p.click(details.sourceChoice()->findChildren<QRadioButton*>().at(app::ui::ProjectDetailsPanel::FromFile));
+    QVERIFY(QFile::remove(gone));
+    const int asked = p.prompter.asked.size();
+    p.click(details.findChild<QPushButton*>("ProjectDetailOKButton"));
+    p.tick(2);
     QVERIFY(!p.panel().isVisible());
-    QCOMPARE(p.prompter.asked.size(), 1);
-    QCOMPARE(p.prompter.asked[0].caption, QString("File not found"));
-    QCOMPARE(p.prompter.asked[0].text, gone + " you did not select a file which exists on this system");
+    QCOMPARE(p.prompter.asked.size(), asked + 1);
+    QCOMPARE(p.prompter.asked.last().caption, QString("File not found"));
+    QCOMPARE(p.prompter.asked.last().text, gone + " you did not select a file which exists on this system");
+    QVERIFY(details.isVisible());
+    QVERIFY(details.sourceChoice()->isVisible());
+    QCOMPARE(details.source(), app::ui::ProjectDetailsPanel::Manual);
+    QCOMPARE(p.plan.taskCount, 1);
   }
 };
 

@@ -160,6 +160,8 @@ class PlanSession : public QObject {
   // Bring tasks in through the import panel: from the file at `path`, or from the
   // clipboard when `path` is empty (a new plan's "Source of task data").
   void tasksImportRequested(const QString& path);
+  // The file chosen as a new plan's task source was gone: the source is to be chosen again.
+  void taskSourceMissing();
   // Open the precedent panel on `link`, a precedent link of the current task `task`.
   void precedentEditRequested(int task, int link);
 

@@ -109,6 +109,8 @@ ProjectDetailsPanel::ProjectDetailsPanel(PlanSession& session, QWidget* parent) 
   layout->addWidget(useAssistance_);
   connect(useAssistance_, &QCheckBox::clicked, &session_, &PlanSession::setAssistance);
   connect(&session_, &PlanSession::assistanceChanged, useAssistance_, &QCheckBox::setChecked);
+  // Back to the choice of where the new plan's tasks come from.
+  connect(&session_, &PlanSession::taskSourceMissing, this, &ProjectDetailsPanel::showForNewPlan, Qt::QueuedConnection);
 
   clearProgress_ = new QPushButton("Clear % completions", this);
   clearProgress_->setObjectName("ClearProgress");

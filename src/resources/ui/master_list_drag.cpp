@@ -6,16 +6,16 @@
 
 namespace resources::ui {
 
-MasterListDrag::MasterListDrag(QTableWidget& list) : QObject(&list), list_(list) {
+MasterListDrag::MasterListDrag(QTableWidget& list) : QObject(&list), list_(list), viewport_(list.viewport()) {
   scroll_ = new QTimer(this);
   scroll_->setInterval(100);
   connect(scroll_, &QTimer::timeout, this, &MasterListDrag::scrollStep);
-  list_.viewport()->installEventFilter(this);
+  viewport_->installEventFilter(this);
 }
 
 void MasterListDrag::scrollStep() {
   if (from_ == 0) return;
-  const int height = list_.viewport()->height();
+  const int height = viewport_->height();
   if (pointerY_ < 0) {
     const int top = list_.rowAt(0);
     if (top > 0) list_.scrollToItem(list_.item(top - 1, 0), QAbstractItemView::PositionAtTop);
@@ -29,11 +29,13 @@ void MasterListDrag::scrollStep() {
 void MasterListDrag::end() {
   from_ = 0;
   scroll_->stop();
-  list_.viewport()->unsetCursor();
+  viewport_->unsetCursor();
 }
 
 bool MasterListDrag::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != list_.viewport()) return false;
+  // The list may be part-way through its destruction when its viewport is hidden, so
+  // nothing here asks the list anything unless a drag is on.
+  if (watched != viewport_) return false;
   switch (event->type()) {
     case QEvent::MouseButtonPress: {
       const auto* mouse = static_cast<QMouseEvent*>(event);
@@ -43,7 +45,7 @@ bool MasterListDrag::eventFilter(QObject* watched, QEvent* event) {
       if (mouse->button() != Qt::LeftButton || row < 0 || list_.columnAt(at.x()) != 0) return false;
       from_ = row + 1;
       pointerY_ = at.y();
-      list_.viewport()->setCursor(Qt::DragMoveCursor);
+      viewport_->setCursor(Qt::DragMoveCursor);
       scroll_->start();
       emit pickedUp(from_);
       return false;
@@ -58,11 +60,13 @@ bool MasterListDrag::eventFilter(QObject* watched, QEvent* event) {
       const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
       const int from = from_;
       end();
-      const int to = list_.viewport()->rect().contains(at) ? list_.rowAt(at.y()) + 1 : 0;
+      const int to = viewport_->rect().contains(at) ? list_.rowAt(at.y()) + 1 : 0;
       if (to >= 1 && to != from) emit dropped(from, to);
       return false;
     }
-    case QEvent::Hide: end(); return false;
+    case QEvent::Hide:
+      if (from_ != 0) end();
+      return false;
     default: return false;
   }
 }

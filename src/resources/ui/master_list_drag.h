@@ -2,6 +2,7 @@
 #include <QObject>
 
 class QTableWidget;
+class QWidget;
 class QTimer;
 
 namespace resources::ui {
@@ -30,6 +31,7 @@ class MasterListDrag : public QObject {
   void end();
 
   QTableWidget& list_;
+  QWidget* viewport_;
   QTimer* scroll_ = nullptr;
   int from_ = 0;
   int pointerY_ = 0;
