@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -11,6 +10,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "app/ui/chart_window_parts.h"
 #include "app/ui/link_boxes.h"
 #include "app/ui/plan_session.h"
 #include "gantt/chart_drawing.h"
@@ -111,32 +111,17 @@ void GanttWindow::build() {
   pageCountLabel_->setObjectName("PageCountLabel");
   controls->addWidget(pageCountLabel_);
   controls->addWidget(new QLabel("Time Scale:", this));
-  for (auto [name, text, hint, step] : {std::tuple{"ScaleDown", "<<", "Make Chart Days Narrower", -1},
-                                        std::tuple{"ScaleUp", ">>", "Spread Chart Days Wider", 1}}) {
-    auto* button = new QPushButton(text, this);
-    button->setObjectName(name);
-    button->setToolTip(hint);
-    button->setFixedWidth(button->fontMetrics().horizontalAdvance(">>") + 16);
-    connect(button, &QPushButton::clicked, this, [this, step = step] { changeScale(step); });
-    controls->addWidget(button);
-  }
+  app::ui::AddScaleButtons(*this, *controls, "Make Chart Days Narrower", "Spread Chart Days Wider",
+                           [this](int step) { changeScale(step); });
   addOutputButtons(*controls);
   layout->addLayout(links);
   layout->addLayout(controls);
 
-  auto* grid = new QGridLayout;
-  grid->setSpacing(0);
   chart_ = new GanttChart(*this);
-  vertical_ = new QScrollBar(Qt::Vertical, this);
-  vertical_->setObjectName("BarChartVert");
-  horizontal_ = new QScrollBar(Qt::Horizontal, this);
-  horizontal_->setObjectName("BarChartHoriz");
-  grid->addWidget(chart_, 0, 0);
-  grid->addWidget(vertical_, 0, 1);
-  grid->addWidget(horizontal_, 1, 0);
-  layout->addLayout(grid, 1);
-  for (QScrollBar* bar : {vertical_, horizontal_})
-    connect(bar, &QScrollBar::valueChanged, chart_, qOverload<>(&QWidget::update));
+  const app::ui::ChartScrollBars bars =
+      app::ui::AddScrolledChart(*this, *layout, *chart_, "BarChartVert", "BarChartHoriz");
+  vertical_ = bars.vertical;
+  horizontal_ = bars.horizontal;
 }
 
 QCheckBox* GanttWindow::box(const char* name) const { return findChild<QCheckBox*>(name); }

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,12 +16,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <string_view>
-#include <tuple>
 
+#include "app/ui/chart_window_parts.h"
 #include "app/ui/link_boxes.h"
 #include "app/ui/page_printing.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/prompter.h"
+#include "app/ui/qt_colour.h"
 #include "editing/go_back_history.h"
 #include "editing/integer_reader.h"
 #include "gfx/qt/qt_canvas.h"
@@ -42,8 +42,6 @@ constexpr int SmallestScale = 2;
 // the keys the grid and panels use.
 constexpr int EditKeyBase = 3 << 27;
 int EditKey(int row, int edit) { return EditKeyBase + row * 2 + edit; }
-
-QString ColourName(style::Colour c) { return QColor(style::RedOf(c), style::GreenOf(c), style::BlueOf(c)).name(); }
 
 }  // namespace
 
@@ -158,40 +156,24 @@ void PertWindow::build() {
   auto* scaleLabel = new QLabel("printed pages   Scale:", this);
   scaleLabel->setObjectName("Scale");
   controls->addWidget(scaleLabel);
-  for (auto [name, text, hint, step] : {std::tuple{"ScaleDown", "<<", "Make Chart Boxes Smaller", -1},
-                                        std::tuple{"ScaleUp", ">>", "Make Chart Boxes Bigger", 1}}) {
-    auto* button = new QPushButton(text, this);
-    button->setObjectName(name);
-    button->setToolTip(hint);
-    button->setFixedWidth(button->fontMetrics().horizontalAdvance(">>") + 16);
-    connect(button, &QPushButton::clicked, this, [this, step = step] { changeScale(step); });
-    controls->addWidget(button);
-  }
+  app::ui::AddScaleButtons(*this, *controls, "Make Chart Boxes Smaller", "Make Chart Boxes Bigger",
+                           [this](int step) { changeScale(step); });
   layout->addLayout(task);
   layout->addLayout(links);
   layout->addLayout(controls);
   buildMenus(*layout);
 
-  auto* grid = new QGridLayout;
-  grid->setSpacing(0);
   chart_ = new PertChart(*this);
-  vertical_ = new QScrollBar(Qt::Vertical, this);
-  vertical_->setObjectName("PertVert");
-  horizontal_ = new QScrollBar(Qt::Horizontal, this);
-  horizontal_->setObjectName("PertHoriz");
-  grid->addWidget(chart_, 0, 0);
-  grid->addWidget(vertical_, 0, 1);
-  grid->addWidget(horizontal_, 1, 0);
-  layout->addLayout(grid, 1);
-  for (QScrollBar* bar : {vertical_, horizontal_})
-    connect(bar, &QScrollBar::valueChanged, chart_, qOverload<>(&QWidget::update));
+  const app::ui::ChartScrollBars bars = app::ui::AddScrolledChart(*this, *layout, *chart_, "PertVert", "PertHoriz");
+  vertical_ = bars.vertical;
+  horizontal_ = bars.horizontal;
   updateLabelColours();
 }
 
 void PertWindow::updateLabelColours() {
   const style::ColourTable& colours = session_.state().colours;
-  box("ShowCritical")->setStyleSheet("color: " + ColourName(colours.Get(style::ColourCritical)));
-  marginLabel_->setStyleSheet("color: " + ColourName(colours.Get(style::ColourMarginal)));
+  box("ShowCritical")->setStyleSheet("color: " + app::ui::ToQColor(colours.Get(style::ColourCritical)).name());
+  marginLabel_->setStyleSheet("color: " + app::ui::ToQColor(colours.Get(style::ColourMarginal)).name());
 }
 
 void PertWindow::buildTaskEdits(QHBoxLayout& row) {
