@@ -131,11 +131,7 @@ std::vector<GanttPage> LayoutGanttPages(const model::ProjectData& plan, const Pa
       page.firstRow = d * grid.rowsPerPage + 1;
       page.lastRow = std::min(tasks, page.firstRow + grid.rowsPerPage - 1);
       page.header = header;
-      char pageText[48];
-      std::snprintf(pageText, sizeof pageText, "Page: %d of %d", page.number, total);
-      page.footer.push_back({{u, paper.height - 4 * h + 10}, pageText});
-      page.footer.push_back(
-          {{16 * u, paper.height - 4 * h + 10}, "\"Day\" runs from 8:00 am until 7:59 am on following day."});
+      page.footer = gfx::FooterTexts(page.number, total, paper, {h, u});
       if (options.chart.criticalLinksOnly) {
         char note[160];
         std::snprintf(note, sizeof note,
@@ -175,8 +171,7 @@ class PageDrawer {
     canvas_.SetFont(PrinterBarFont());
     for (int row = page_.firstRow; row <= page_.lastRow; ++row) DrawRow(row);
     if (!options_.chart.hideLinks) DrawLinks();
-    DrawBoxes();
-    DrawTexts();
+    gfx::DrawPageFrame(canvas_, paper_, {h_, grid_.charWidth}, page_.header, page_.footer);
     DrawAxis();
     DrawLegend();
     canvas_.SetPen({gfx::Black, 1, gfx::PenStyle::Solid});
@@ -271,21 +266,6 @@ class PageDrawer {
         gfx::DrawArrow(canvas_, {arrow.tail, arrow.tip, {arrow.barbs[0], arrow.barbs[1]}});
       }
     }
-  }
-
-  void DrawBoxes() {
-    canvas_.SetPen({gfx::Black, 1, gfx::PenStyle::Solid});
-    canvas_.SetBrushStyle(BrushStyle::Clear);
-    canvas_.Rectangle({0, 0, paper_.width, 8 * h_});
-    canvas_.Rectangle({0, paper_.height - 4 * h_, paper_.width, paper_.height});
-    canvas_.Rectangle({0, paper_.height - 4 * h_, 15 * grid_.charWidth, paper_.height});
-  }
-
-  void DrawTexts() {
-    canvas_.SetFont(ReportFooterFont());
-    for (const PageText& text : page_.footer) canvas_.TextOut(text.at, text.text);
-    canvas_.SetFont(ReportHeaderFont());
-    for (const PageText& text : page_.header) canvas_.TextOut(text.at, text.text);
   }
 
   void DrawAxis() {

@@ -38,4 +38,24 @@ std::vector<PageText> HeaderTexts(const std::vector<std::string>& lines, int cha
   return header;
 }
 
+std::vector<PageText> FooterTexts(int number, int of, const Paper& paper, ReportUnits units) {
+  const int y = paper.height - 4 * units.lineHeight + 10;
+  return {{{units.charWidth, y}, "Page: " + std::to_string(number) + " of " + std::to_string(of)},
+          {{16 * units.charWidth, y}, "\"Day\" runs from 8:00 am until 7:59 am on following day."}};
+}
+
+void DrawPageFrame(Canvas& canvas, const Paper& paper, ReportUnits units, const std::vector<PageText>& header,
+                   const std::vector<PageText>& footer) {
+  const int h = units.lineHeight;
+  canvas.SetPen({Black, 1, PenStyle::Solid});
+  canvas.SetBrushStyle(BrushStyle::Clear);
+  canvas.Rectangle({0, 0, paper.width, 8 * h});
+  canvas.Rectangle({0, paper.height - 4 * h, paper.width, paper.height});
+  canvas.Rectangle({0, paper.height - 4 * h, 15 * units.charWidth, paper.height});
+  canvas.SetFont(ReportFooterFont());
+  for (const PageText& text : footer) canvas.TextOut(text.at, text.text);
+  canvas.SetFont(ReportHeaderFont());
+  for (const PageText& text : header) canvas.TextOut(text.at, text.text);
+}
+
 }  // namespace gfx

@@ -35,4 +35,11 @@ ReportUnits MeasureReportUnits(const Canvas& metrics);
 // characters) at 2 u and its value at 15 u, one header-font line apart from y = 10.
 std::vector<PageText> HeaderTexts(const std::vector<std::string>& lines, int charWidth, const Canvas& metrics);
 
+// The footer's first line: "Page: n of m" at u and the length of a day at 16 u.
+std::vector<PageText> FooterTexts(int number, int of, const Paper& paper, ReportUnits units);
+
+// The frames of the header block, the footer and its page-number box, then their texts.
+void DrawPageFrame(Canvas& canvas, const Paper& paper, ReportUnits units, const std::vector<PageText>& header,
+                   const std::vector<PageText>& footer);
+
 }  // namespace gfx

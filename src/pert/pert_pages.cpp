@@ -55,11 +55,7 @@ std::vector<PertPage> LayoutPertPages(const model::ProjectData& plan, const Pert
       page.column = a;
       page.rank = d;
       page.header = header;
-      char pageText[48];
-      std::snprintf(pageText, sizeof pageText, "Page: %d of %d", page.number, total);
-      page.footer.push_back({{u, paper.height - 4 * h + 10}, pageText});
-      page.footer.push_back(
-          {{16 * u, paper.height - 4 * h + 10}, "\"Day\" runs from 8:00 am until 7:59 am on following day."});
+      page.footer = gfx::FooterTexts(page.number, total, paper, {h, u});
       page.footer.push_back({{16 * u, paper.height - 3 * h + 10},
                              "+ against a duration indicates elapsed days rather than working days."});
       if (options.criticalLinksOnly) {
@@ -105,15 +101,7 @@ void DrawPertPage(const model::ProjectData& plan, const PertPageGrid& grid, cons
   DrawNetwork(layout, canvas);
   canvas.ClearClip();
 
-  canvas.SetPen(black);
-  canvas.SetBrushStyle(gfx::BrushStyle::Clear);
-  canvas.Rectangle({0, 0, paper.width, 8 * h});
-  canvas.Rectangle({0, paper.height - 4 * h, paper.width, paper.height});
-  canvas.Rectangle({0, paper.height - 4 * h, 15 * grid.charWidth, paper.height});
-  canvas.SetFont(gfx::ReportFooterFont());
-  for (const gfx::PageText& text : page.footer) canvas.TextOut(text.at, text.text);
-  canvas.SetFont(gfx::ReportHeaderFont());
-  for (const gfx::PageText& text : page.header) canvas.TextOut(text.at, text.text);
+  gfx::DrawPageFrame(canvas, paper, {h, grid.charWidth}, page.header, page.footer);
 }
 
 int DrawPertPrintout(const model::ProjectData& plan, const Placement& placement, const gfx::Paper& paper,
