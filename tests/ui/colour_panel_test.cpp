@@ -1,10 +1,13 @@
 // The colour panel, driven with clicks: choosing, cancelling, restoring, and what is stored.
+#include <QCheckBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolBar>
 #include <QtTest>
 
 #include "app/ui/colour_panel.h"
+#include "gantt/ui/gantt_window.h"
+#include "pert/ui/pert_window.h"
 #include "support/program_fixture.h"
 #include "support/scripted_colour_chooser.h"
 
@@ -68,6 +71,22 @@ class ColourPanelTest : public QObject {
     if (!cancel) QCOMPARE(p.panel.list()->item(row)->foreground().color(), QColor(Qt::black));
     p.main.close();
     QCOMPARE(p.settings.read("Colours", style::ColourItemName(item)), QString::number(cancel ? before : yellow));
+  }
+
+  // Both chart windows write "Critical this colr" in the critical colour, and follow a new one.
+  void theChartWindowsLabelsFollowTheCriticalColour() {
+    ColourProgram p;
+    QList<QWidget*> windows{p.main.ganttWindow(), p.main.pertWindow()};
+    for (QWidget* window : windows) {
+      QVERIFY(window);
+      QCOMPARE(window->findChild<QCheckBox*>("ShowCritical")->styleSheet(), QString("color: #ff0000"));
+    }
+    p.chooser.answers << std::optional<style::Colour>(0x00FFFF);
+    ClickRow(p.panel.list(), 3);
+    p.tick();
+    QCOMPARE(p.colours().Get(style::ColourCritical), style::Colour(0x00FFFF));
+    for (QWidget* window : windows)
+      QCOMPARE(window->findChild<QCheckBox*>("ShowCritical")->styleSheet(), QString("color: #ffff00"));
   }
 
   void theTitleRowChoosesNothing() {

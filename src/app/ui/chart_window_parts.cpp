@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "app/ui/qt_colour.h"
+
 namespace app::ui {
 
 void AddScaleButtons(QWidget& window, QBoxLayout& row, const char* downHint, const char* upHint,
@@ -41,6 +43,11 @@ ChartScrollBars AddScrolledChart(QWidget& window, QBoxLayout& layout, QWidget& c
   for (QScrollBar* bar : {bars.vertical, bars.horizontal})
     QObject::connect(bar, &QScrollBar::valueChanged, &chart, qOverload<>(&QWidget::update));
   return bars;
+}
+
+void ColourCriticalLabels(QWidget& critical, QWidget& marginal, const style::ColourTable& colours) {
+  critical.setStyleSheet("color: " + ToQColor(colours.Get(style::ColourCritical)).name());
+  marginal.setStyleSheet("color: " + ToQColor(colours.Get(style::ColourMarginal)).name());
 }
 
 }  // namespace app::ui

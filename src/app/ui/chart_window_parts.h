@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
 
+#include "style/colour_items.h"
+
 class QBoxLayout;
 class QScrollBar;
 class QWidget;
@@ -23,5 +25,8 @@ struct ChartScrollBars {
 // scrolling repaints the chart.
 ChartScrollBars AddScrolledChart(QWidget& window, QBoxLayout& layout, QWidget& chart, const char* verticalName,
                                  const char* horizontalName);
+
+// "Critical this colr" and "Marginal this colr" written in the colours they name.
+void ColourCriticalLabels(QWidget& critical, QWidget& marginal, const style::ColourTable& colours);
 
 }  // namespace app::ui

@@ -59,7 +59,10 @@ GanttWindow::GanttWindow(app::ui::PlanSession& session, QWidget* parent)
   };
   connect(&session_, &app::ui::PlanSession::planChanged, this, redraw);
   connect(&session_, &app::ui::PlanSession::datesRecalculated, this, redraw);
-  connect(&session_, &app::ui::PlanSession::coloursChanged, this, redraw);
+  connect(&session_, &app::ui::PlanSession::coloursChanged, this, [this, redraw] {
+    app::ui::ColourCriticalLabels(*box("ShowCritical"), *marginLabel_, session_.state().colours);
+    redraw();
+  });
   connect(&session_, &app::ui::PlanSession::dateFormatChanged, this, redraw);
   connect(&session_, &app::ui::PlanSession::currentTaskChanged, this, &GanttWindow::followSelectedTask);
   connect(&session_, &app::ui::PlanSession::paperChanged, this, &GanttWindow::schedulePageCount);
@@ -122,6 +125,7 @@ void GanttWindow::build() {
       app::ui::AddScrolledChart(*this, *layout, *chart_, "BarChartVert", "BarChartHoriz");
   vertical_ = bars.vertical;
   horizontal_ = bars.horizontal;
+  app::ui::ColourCriticalLabels(*box("ShowCritical"), *marginLabel_, session_.state().colours);
 }
 
 QCheckBox* GanttWindow::box(const char* name) const { return findChild<QCheckBox*>(name); }

@@ -22,7 +22,6 @@
 #include "app/ui/page_printing.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/prompter.h"
-#include "app/ui/qt_colour.h"
 #include "editing/go_back_history.h"
 #include "editing/integer_reader.h"
 #include "gfx/qt/qt_canvas.h"
@@ -171,9 +170,7 @@ void PertWindow::build() {
 }
 
 void PertWindow::updateLabelColours() {
-  const style::ColourTable& colours = session_.state().colours;
-  box("ShowCritical")->setStyleSheet("color: " + app::ui::ToQColor(colours.Get(style::ColourCritical)).name());
-  marginLabel_->setStyleSheet("color: " + app::ui::ToQColor(colours.Get(style::ColourMarginal)).name());
+  app::ui::ColourCriticalLabels(*box("ShowCritical"), *marginLabel_, session_.state().colours);
 }
 
 void PertWindow::buildTaskEdits(QHBoxLayout& row) {
