@@ -1,11 +1,11 @@
 #include <QScreen>
 
-#include "app/ui/application_shell.h"
-#include "app/ui/guarded_application.h"
-#include "app/ui/main_window.h"
 #include "app/ui/prompter.h"
 #include "app/ui/system_services.h"
 #include "app/version.h"
+#include "shell/ui/application_shell.h"
+#include "shell/ui/guarded_application.h"
+#include "shell/ui/main_window.h"
 
 int main(int argc, char** argv) {
   app::ui::GuardedApplication application(argc, argv);

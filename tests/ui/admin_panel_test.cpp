@@ -8,7 +8,7 @@
 #include <QUndoStack>
 #include <QtTest>
 
-#include "app/ui/admin_panel.h"
+#include "editing/ui/admin_panel.h"
 #include "model/task_flags.h"
 #include "support/program_fixture.h"
 

@@ -11,14 +11,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/ui/add_precedent_panel.h"
-#include "app/ui/admin_panel.h"
 #include "app/ui/calendar_page_widget.h"
-#include "app/ui/percent_panel.h"
-#include "app/ui/project_details_panel.h"
-#include "app/ui/task_date_panel.h"
-#include "app/ui/task_options_panel.h"
 #include "dates/day_number.h"
+#include "editing/ui/add_precedent_panel.h"
+#include "editing/ui/admin_panel.h"
+#include "editing/ui/percent_panel.h"
+#include "editing/ui/task_date_panel.h"
+#include "editing/ui/task_options_panel.h"
+#include "files/ui/project_details_panel.h"
 #include "support/program_fixture.h"
 
 using app::ui::Prompter;

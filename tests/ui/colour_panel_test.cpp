@@ -5,9 +5,9 @@
 #include <QToolBar>
 #include <QtTest>
 
-#include "app/ui/colour_panel.h"
 #include "gantt/ui/gantt_window.h"
 #include "pert/ui/pert_window.h"
+#include "style/ui/colour_panel.h"
 #include "support/program_fixture.h"
 #include "support/scripted_colour_chooser.h"
 

@@ -5,8 +5,8 @@
 #include <QtTest>
 
 #include "app/ui/calendar_page_widget.h"
-#include "app/ui/task_date_panel.h"
-#include "app/ui/task_options_panel.h"
+#include "editing/ui/task_date_panel.h"
+#include "editing/ui/task_options_panel.h"
 #include "model/task_flags.h"
 #include "schedule/progress.h"
 #include "support/program_fixture.h"

@@ -5,7 +5,7 @@
 #include <QTableWidget>
 #include <QtTest>
 
-#include "app/ui/date_language_panel.h"
+#include "dates/ui/date_language_panel.h"
 #include "support/program_fixture.h"
 
 namespace {

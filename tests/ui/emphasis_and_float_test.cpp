@@ -9,11 +9,11 @@
 #include <QtTest>
 
 #include "app/ui/calendar_page_widget.h"
-#include "app/ui/emphasis_panel.h"
-#include "app/ui/float_panel.h"
-#include "app/ui/task_options_panel.h"
-#include "app/ui/window_settings.h"
+#include "editing/ui/task_options_panel.h"
 #include "model/task_flags.h"
+#include "schedule/ui/emphasis_panel.h"
+#include "schedule/ui/float_panel.h"
+#include "shell/ui/window_settings.h"
 #include "support/plan_builder.h"
 #include "support/program_fixture.h"
 

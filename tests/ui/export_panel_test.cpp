@@ -14,11 +14,11 @@
 #include <QToolBar>
 #include <QtTest>
 
-#include "app/ui/plan_files.h"
 #include "exchange/export_writer.h"
 #include "exchange/ui/export_panel.h"
 #include "exchange/ui/report_panel.h"
 #include "files/project_file.h"
+#include "files/ui/plan_files.h"
 #include "project/open_plan.h"
 #include "support/program_fixture.h"
 

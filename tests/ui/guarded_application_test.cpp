@@ -1,7 +1,7 @@
 #include <QtTest>
 #include <stdexcept>
 
-#include "app/ui/guarded_application.h"
+#include "shell/ui/guarded_application.h"
 #include "support/scripted_prompter.h"
 
 namespace {

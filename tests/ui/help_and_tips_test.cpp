@@ -6,8 +6,8 @@
 #include <QtTest>
 
 #include "app/help_topics.h"
-#include "app/ui/help_window.h"
-#include "app/ui/tip_panel.h"
+#include "shell/ui/help_window.h"
+#include "shell/ui/tip_panel.h"
 #include "support/program_fixture.h"
 
 namespace {

@@ -18,10 +18,10 @@
 #include <QUndoStack>
 #include <QtTest>
 
-#include "app/ui/plan_files.h"
-#include "app/ui/project_details_panel.h"
 #include "exchange/ui/import_panel.h"
 #include "files/project_file.h"
+#include "files/ui/plan_files.h"
+#include "files/ui/project_details_panel.h"
 #include "support/program_fixture.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "app/ui/insert_panel.h"
-#include "app/ui/project_details_panel.h"
+#include "editing/ui/insert_panel.h"
+#include "files/ui/project_details_panel.h"
 #include "gantt/ui/gantt_window.h"
 #include "support/program_fixture.h"
 

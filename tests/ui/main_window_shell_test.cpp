@@ -6,13 +6,13 @@
 #include <QToolBar>
 #include <QtTest>
 
-#include "app/ui/application_shell.h"
-#include "app/ui/main_window.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/string_grid.h"
-#include "app/ui/task_grid_panel.h"
+#include "editing/ui/task_grid_panel.h"
 #include "gantt/ui/gantt_window.h"
 #include "pert/ui/pert_window.h"
+#include "shell/ui/application_shell.h"
+#include "shell/ui/main_window.h"
 #include "support/fake_system.h"
 #include "support/scripted_prompter.h"
 

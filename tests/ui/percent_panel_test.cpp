@@ -6,8 +6,8 @@
 #include <QUndoStack>
 #include <QtTest>
 
-#include "app/ui/percent_panel.h"
-#include "app/ui/project_details_panel.h"
+#include "editing/ui/percent_panel.h"
+#include "files/ui/project_details_panel.h"
 #include "model/task_flags.h"
 #include "schedule/progress.h"
 #include "support/program_fixture.h"

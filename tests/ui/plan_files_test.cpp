@@ -5,11 +5,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/ui/plan_files.h"
-#include "app/ui/project_details_panel.h"
 #include "files/plan_lock.h"
 #include "files/profile_store.h"
 #include "files/project_file.h"
+#include "files/ui/plan_files.h"
+#include "files/ui/project_details_panel.h"
 #include "support/program_fixture.h"
 
 using app::ui::Prompter;

@@ -8,8 +8,8 @@
 #include <functional>
 #include <memory>
 
-#include "app/ui/precedence_panel.h"
-#include "app/ui/task_options_panel.h"
+#include "editing/ui/precedence_panel.h"
+#include "editing/ui/task_options_panel.h"
 #include "files/project_file.h"
 #include "support/program_fixture.h"
 

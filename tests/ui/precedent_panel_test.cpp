@@ -12,14 +12,14 @@
 #include <QtTest>
 #include <map>
 
-#include "app/ui/add_precedent_panel.h"
-#include "app/ui/lag_grid_model.h"
-#include "app/ui/link_select_panel.h"
-#include "app/ui/precedence_panel.h"
 #include "editing/link_editing.h"
 #include "editing/precedence_view.h"
+#include "editing/ui/add_precedent_panel.h"
+#include "editing/ui/lag_grid_model.h"
+#include "editing/ui/precedence_panel.h"
 #include "files/project_file.h"
 #include "project/open_plan.h"
+#include "schedule/ui/link_select_panel.h"
 #include "support/program_fixture.h"
 #include "support/special_link_plan.h"
 

@@ -3,8 +3,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "app/ui/recent_files_menu.h"
 #include "files/project_file.h"
+#include "files/ui/recent_files_menu.h"
 #include "support/program_fixture.h"
 
 namespace {

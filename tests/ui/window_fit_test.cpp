@@ -4,9 +4,9 @@
 #include <QtTest>
 
 #include "app/ui/elided_label.h"
-#include "app/ui/precedence_panel.h"
-#include "app/ui/splash_panel.h"
 #include "dates/date_format.h"
+#include "editing/ui/precedence_panel.h"
+#include "shell/ui/splash_panel.h"
 #include "support/program_fixture.h"
 
 namespace {

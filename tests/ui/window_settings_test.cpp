@@ -6,16 +6,16 @@
 #include <QToolBar>
 #include <QtTest>
 
-#include "app/ui/application_shell.h"
-#include "app/ui/main_window.h"
 #include "app/ui/plan_session.h"
-#include "app/ui/status_tick.h"
 #include "app/ui/string_grid.h"
-#include "app/ui/window_lifecycle.h"
 #include "app/version.h"
 #include "files/profile_store.h"
 #include "gantt/ui/gantt_window.h"
 #include "pert/ui/pert_window.h"
+#include "shell/ui/application_shell.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/status_tick.h"
+#include "shell/ui/window_lifecycle.h"
 #include "support/fake_system.h"
 #include "support/program_fixture.h"
 #include "support/scripted_file_chooser.h"

@@ -1,10 +1,10 @@
 #include <QtTest>
 
-#include "app/ui/application_shell.h"
-#include "app/ui/main_window.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/string_grid.h"
 #include "model/project_data.h"
+#include "shell/ui/application_shell.h"
+#include "shell/ui/main_window.h"
 #include "support/fake_system.h"
 #include "support/scripted_prompter.h"
 

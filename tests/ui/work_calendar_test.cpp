@@ -7,11 +7,11 @@
 #include <QUndoStack>
 #include <QtTest>
 
-#include "app/ui/calendar_files.h"
 #include "app/ui/calendar_page_widget.h"
-#include "app/ui/project_details_panel.h"
-#include "app/ui/work_calendar_panel.h"
+#include "dates/ui/calendar_files.h"
+#include "dates/ui/work_calendar_panel.h"
 #include "files/calendar_file.h"
+#include "files/ui/project_details_panel.h"
 #include "project/open_plan.h"
 #include "schedule/critical_path.h"
 #include "support/plan_builder.h"

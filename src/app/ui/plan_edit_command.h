@@ -6,6 +6,9 @@
 namespace app::ui {
 class PlanSession;
 
+// The pick-up step: undoing it puts the row back and ends the pick-up.
+inline constexpr char PickUpRowStepText[] = "Pick Up Row";
+
 // One undoable step: an edit of the plan and the recalculations that followed it,
 // kept as the difference between the plan before and after. The session seals the
 // step (fixes its difference) when the next step starts or before an undo.

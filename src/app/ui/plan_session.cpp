@@ -8,7 +8,6 @@
 
 #include "app/ui/plan_edit_command.h"
 #include "app/ui/prompter.h"
-#include "app/ui/row_commands.h"
 #include "app/ui/system_services.h"
 #include "editing/link_editing.h"
 #include "model/link_queries.h"
@@ -102,7 +101,7 @@ void PlanSession::sealOpenStep() {
 void PlanSession::restoredByUndo(int row, const QString& step, bool undone) {
   model::ProjectData& p = plan();
   // A pick-up taken back puts the row back in place; redone, it is picked up again.
-  if (step == RowCommands::PickUpText) setPickedUp(!undone, undone ? std::string() : p.tasks.name[0]);
+  if (step == PickUpRowStepText) setPickedUp(!undone, undone ? std::string() : p.tasks.name[0]);
   currentTask_ = std::clamp(row, 1, std::max(1, p.taskCount));
   circleReported_ = false;
   emit planChanged();

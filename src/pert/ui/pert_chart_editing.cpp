@@ -7,8 +7,8 @@
 
 #include "app/ui/plan_session.h"
 #include "app/ui/prompter.h"
-#include "app/ui/row_commands.h"
 #include "editing/link_editing.h"
+#include "editing/ui/row_commands.h"
 #include "gfx/link_arrow.h"
 #include "model/link_rules.h"
 #include "pert/chart_cells.h"

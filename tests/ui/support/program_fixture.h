@@ -3,21 +3,21 @@
 #include <QStringList>
 #include <QtTest>
 
-#include "app/ui/application_shell.h"
-#include "app/ui/main_window.h"
 #include "app/ui/plan_session.h"
-#include "app/ui/splash_panel.h"
-#include "app/ui/status_tick.h"
 #include "app/ui/string_grid.h"
-#include "app/ui/task_grid_panel.h"
-#include "app/ui/window_lifecycle.h"
 #include "app/version.h"
+#include "editing/ui/task_grid_panel.h"
 #include "fake_system.h"
 #include "files/project_file.h"
 #include "memory_settings.h"
 #include "model/project_data.h"
 #include "scripted_file_chooser.h"
 #include "scripted_prompter.h"
+#include "shell/ui/application_shell.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/splash_panel.h"
+#include "shell/ui/status_tick.h"
+#include "shell/ui/window_lifecycle.h"
 
 // Saves a plan of tasks named `names` (one-day tasks, dated 25 December 2004) at `path`.
 inline bool SavePlanFile(const QString& path, const QStringList& names) {

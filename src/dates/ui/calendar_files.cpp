@@ -1,0 +1,72 @@
+#include "dates/ui/calendar_files.h"
+
+#include <QFileInfo>
+
+#include "app/ui/file_chooser.h"
+#include "app/ui/plan_session.h"
+#include "app/ui/prompter.h"
+#include "app/ui/system_services.h"
+#include "files/calendar_file.h"
+#include "model/project_data.h"
+
+namespace app::ui {
+namespace {
+
+QString FilterText() { return QString("Quorvel Calendar Files(*.%1)").arg(CalendarFiles::Extension); }
+
+}  // namespace
+
+CalendarFiles::CalendarFiles(PlanSession& session, FileChooser& chooser, QObject* parent)
+    : QObject(parent), session_(session), chooser_(chooser) {}
+
+// The program's own folder is seldom writable here: the plans' folder comes first.
+QString CalendarFiles::startFolder() const {
+  if (!lastFolder_.isEmpty()) return lastFolder_;
+  const std::string& planFolder = session_.session().lastFolder;
+  if (!planFolder.empty()) return QString::fromStdString(planFolder);
+  return session_.system().programFolder();
+}
+
+bool CalendarFiles::save() {
+  FileDialogRequest request;
+  request.filter = FilterText();
+  request.defaultExtension = Extension;
+  request.folder = startFolder();
+  request.suggestedName = "Calendar";
+  const FileDialogAnswer answer = chooser_.chooseSave(request);
+  if (!answer.accepted()) return false;
+  if (!files::SaveCalendarFile(answer.path.toStdString(), session_.plan().workingDays)) {
+    session_.prompter().inform("Unable to save calendar file: " + answer.path, "UNABLE TO SAVE", Prompter::Error);
+    return false;
+  }
+  lastFolder_ = QFileInfo(answer.path).absolutePath();
+  return true;
+}
+
+bool CalendarFiles::load() {
+  FileDialogRequest request;
+  request.filter = FilterText();
+  request.defaultExtension = Extension;
+  request.folder = startFolder();
+  const FileDialogAnswer answer = chooser_.chooseOpen(request);
+  if (!answer.accepted()) return false;
+  lastFolder_ = QFileInfo(answer.path).absolutePath();
+  dates::WorkingDayStore store;
+  const files::CalendarLoad loaded = files::LoadCalendarFile(answer.path.toStdString(), store);
+  if (loaded != files::CalendarLoad::Loaded) {
+    const QString text = loaded == files::CalendarLoad::TooShort ? "This is not a whole calendar file: " + answer.path
+                                                                 : "Unable to open file: " + answer.path;
+    session_.prompter().inform(text, "INVALID FILE", Prompter::Warning);
+    return false;
+  }
+  // The dates rest on the calendar: they follow it.
+  const bool edited = session_.edit("Load calendar", [&store](model::ProjectData& plan) {
+    plan.workingDays = store;
+    plan.recalcNeeded = 1;
+    return true;
+  });
+  if (edited) session_.session().refresh.Request(editing::DeferredRefresh::NextTick);
+  return true;
+}
+
+}  // namespace app::ui

@@ -1,0 +1,156 @@
+#include "dates/ui/date_language_panel.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "app/ui/floating_panel.h"
+#include "app/ui/plan_session.h"
+#include "app/ui/system_services.h"
+
+namespace app::ui {
+namespace {
+
+constexpr int kSelectedColumn = 7;
+constexpr const char* kTodayText = "Today's date in this format is: ";
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+QTableWidget* NameGrid(int rows, const char* firstTitle, const char* name, QWidget* parent) {
+  auto* grid = new QTableWidget(rows, 8, parent);
+  grid->setObjectName(name);
+  grid->horizontalHeader()->hide();
+  grid->verticalHeader()->hide();
+  const char* titles[8] = {firstTitle, "Local", "Roman", "English", "French", "German", "Spanish", "Selected"};
+  for (int c = 0; c < 8; ++c) grid->setItem(0, c, new QTableWidgetItem(titles[c]));
+  for (int c = 0; c < 8; ++c) grid->setColumnWidth(c, 58);
+  return grid;
+}
+
+}  // namespace
+
+DateLanguagePanel::DateLanguagePanel(PlanSession& session, QWidget* window) : QFrame(window), session_(session) {
+  setObjectName("LanguagePanel");
+  local_ = LocalDateNames(session.system());
+  const auto [layout, close] = SetUpFloatingPanel(*this, "Language and Format Options for Dates", "CloseMonthPanel");
+  auto* grids = new QHBoxLayout;
+  months_ = NameGrid(13, "Month #", "MonthGrid", this);
+  days_ = NameGrid(8, "Day #", "DayGrid", this);
+  grids->addWidget(months_);
+  grids->addWidget(days_);
+  layout->addLayout(grids, 1);
+  auto* presets = new QHBoxLayout;
+  const std::pair<const char*, const char*> buttons[] = {{"MonthDefault", "Use local"}, {"MonthRoman", "Use Rom"},
+                                                         {"MonthEnglish", "Use Engl"},  {"MonthFrench", "Use Fren"},
+                                                         {"MonthGerman", "Use Ger"},    {"MonthSpanish", "Use Span"}};
+  for (int i = 0; i < 6; ++i) {
+    auto* button = new QPushButton(buttons[i].second, this);
+    button->setObjectName(buttons[i].first);
+    presets->addWidget(button);
+    connect(button, &QPushButton::clicked, this,
+            [this, i] { useNames(i == 0 ? local_ : dates::PresetNames(static_cast<dates::NamePreset>(i - 1))); });
+  }
+  layout->addLayout(presets);
+  formats_ = new QListWidget(this);
+  formats_->setObjectName("DateFormat");
+  layout->addWidget(formats_);
+  today_ = new QLabel(this);
+  today_->setObjectName("DateFormatToday");
+  layout->addWidget(today_);
+  resize(560, 520);
+  hide();
+
+  fillGrids();
+  updateFormatList();
+  connect(close, &QPushButton::clicked, this, &QWidget::hide);
+  connect(formats_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    session_.state().dateFormat.dateType = formats_->row(item);
+    emit session_.dateFormatChanged();
+    updateTodayLabel();
+  });
+  connect(months_, &QTableWidget::cellChanged, this, [this](int row, int col) { nameEdited(row, col, true); });
+  connect(days_, &QTableWidget::cellChanged, this, [this](int row, int col) { nameEdited(row, col, false); });
+}
+
+void DateLanguagePanel::fillGrids() {
+  filling_ = true;
+  for (int month = 1; month <= 12; ++month) {
+    months_->setItem(month, 0, new QTableWidgetItem(QString::number(month)));
+    months_->setItem(month, 1, new QTableWidgetItem(Q(local_.months[month])));
+    for (int p = 0; p < dates::PresetCount; ++p)
+      months_->setItem(month, 2 + p,
+                       new QTableWidgetItem(Q(dates::PresetNames(static_cast<dates::NamePreset>(p)).months[month])));
+  }
+  for (int day = 1; day <= 7; ++day) {
+    days_->setItem(day, 0, new QTableWidgetItem(QString::number(day)));
+    days_->setItem(day, 1, new QTableWidgetItem(Q(local_.days[day])));
+    for (int p = 0; p < dates::PresetCount; ++p)
+      days_->setItem(day, 2 + p,
+                     new QTableWidgetItem(Q(dates::PresetNames(static_cast<dates::NamePreset>(p)).days[day])));
+  }
+  // Only the chosen names may be edited.
+  for (QTableWidget* grid : {months_, days_})
+    for (int r = 0; r < grid->rowCount(); ++r)
+      for (int c = 0; c < kSelectedColumn; ++c) grid->item(r, c)->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+  filling_ = false;
+  fillSelectedColumn();
+}
+
+void DateLanguagePanel::fillSelectedColumn() {
+  filling_ = true;
+  const dates::DateNames& names = session_.state().dateFormat.names;
+  for (int month = 1; month <= 12; ++month)
+    months_->setItem(month, kSelectedColumn, new QTableWidgetItem(Q(names.months[month])));
+  for (int day = 1; day <= 7; ++day) days_->setItem(day, kSelectedColumn, new QTableWidgetItem(Q(names.days[day])));
+  months_->item(0, kSelectedColumn)->setFlags(Qt::ItemIsEnabled);
+  days_->item(0, kSelectedColumn)->setFlags(Qt::ItemIsEnabled);
+  filling_ = false;
+}
+
+void DateLanguagePanel::open() {
+  int& dateType = session_.state().dateFormat.dateType;
+  if (dateType < 0) dateType = 0;
+  // The names may have been read from the settings since the panel was built.
+  fillSelectedColumn();
+  updateFormatList();
+  show();
+  raise();
+}
+
+void DateLanguagePanel::updateFormatList() {
+  const dates::DateFormat& format = session_.state().dateFormat;
+  formats_->clear();
+  for (int type = 0; type < dates::DateTypeJulian; ++type)
+    formats_->addItem(Q(dates::FormatDayNumber(dates::FormatSampleDay, type, format.names)));
+  formats_->addItem("Julian");
+  formats_->addItem("Unix Epoch Second");
+  if (format.dateType >= 0 && format.dateType < dates::DateTypeCount) formats_->setCurrentRow(format.dateType);
+  updateTodayLabel();
+}
+
+void DateLanguagePanel::updateTodayLabel() {
+  today_->setText(kTodayText + Q(session_.state().dateFormat.Format(session_.plan().today)));
+}
+
+void DateLanguagePanel::useNames(const dates::DateNames& names) {
+  session_.state().dateFormat.names = names;
+  fillSelectedColumn();
+  updateFormatList();
+  emit session_.dateFormatChanged();
+}
+
+void DateLanguagePanel::nameEdited(int row, int column, bool month) {
+  if (filling_ || column != kSelectedColumn || row < 1) return;
+  QTableWidget* grid = month ? months_ : days_;
+  const std::string text = grid->item(row, column)->text().toStdString();
+  dates::DateNames& names = session_.state().dateFormat.names;
+  (month ? names.months[row] : names.days[row]) = text;
+  updateFormatList();
+  emit session_.dateFormatChanged();
+}
+
+}  // namespace app::ui

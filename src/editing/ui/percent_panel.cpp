@@ -1,0 +1,91 @@
+#include "editing/ui/percent_panel.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "app/ui/floating_panel.h"
+#include "app/ui/plan_session.h"
+#include "editing/ui/task_detail_commands.h"
+#include "model/task_flags.h"
+
+namespace app::ui {
+namespace {
+
+constexpr int ItemRows = 7;
+
+}  // namespace
+
+PercentPanel::PercentPanel(PlanSession& session, TaskDetailCommands& details, QWidget* parent)
+    : QFrame(parent), session_(session), details_(details) {
+  setObjectName("PercentPanel");
+  const auto [layout, close] = SetUpFloatingPanel(*this, QString(), "ClosePercent");
+  close_ = close;
+  box_ = new QGroupBox(this);
+  box_->setObjectName("PercentComplete");
+  auto* items = new QGridLayout(box_);
+  items->setContentsMargins(4, 2, 4, 2);
+  items->setVerticalSpacing(0);
+  percents_ = new QButtonGroup(box_);
+  for (int k = 0; k < Items; ++k) {
+    // Padded to one width: "  0% Complete" .. "100% Complete".
+    auto* item = new QRadioButton(QString("%1% Complete").arg(5 * k, 3), box_);
+    percents_->addButton(item, k);
+    items->addWidget(item, k % ItemRows, k / ItemRows);
+  }
+  layout->addWidget(box_);
+  allOnTime_ = new QPushButton("Mark all tasks as on time", this);
+  allOnTime_->setObjectName("AllOnTime");
+  clearAll_ = new QPushButton("Clear all percent completions", this);
+  clearAll_->setObjectName("ClearAllProgress");
+  layout->addWidget(allOnTime_);
+  layout->addWidget(clearAll_);
+
+  connect(percents_, &QButtonGroup::idClicked, this, [this](int k) { details_.setPercent(k); });
+  connect(allOnTime_, &QPushButton::clicked, this, [this] { details_.markAllOnTime(); });
+  connect(clearAll_, &QPushButton::clicked, this, [this] { details_.clearAllProgress(); });
+  connect(close_, &QPushButton::clicked, this, [this] {
+    hide();
+    emit closed();
+  });
+  connect(&session_, &PlanSession::currentTaskChanged, this, &PercentPanel::showPercent);
+  connect(&session_, &PlanSession::planChanged, this, &PercentPanel::showPercent);
+  hide();
+}
+
+void PercentPanel::open() {
+  showPercent();
+  adjustSize();
+  // At the window's right edge, kept inside it.
+  const QWidget* window = parentWidget();
+  const int left = std::max(0, window->width() - width() - 8);
+  const int top = std::clamp(window->height() / 3, 0, std::max(0, window->height() - height()));
+  move(left, top);
+  show();
+  raise();
+}
+
+void PercentPanel::enableForTask(bool task) {
+  box_->setEnabled(task);
+  if (!task) showPercent();
+}
+
+void PercentPanel::showPercent() {
+  const model::ProjectData& plan = session_.plan();
+  const int row = session_.currentTask();
+  int item = -1;
+  if (row >= 1 && row <= plan.taskCount && !model::IsHeader(plan.tasks.flags[row])) {
+    const int percent = plan.tasks.percentComplete[row];
+    if (percent >= 0 && percent <= 100) item = percent / 5;
+  }
+  if (percents_->checkedId() == item) return;
+  // An exclusive group keeps one item checked: it lets go for a moment to show none.
+  percents_->setExclusive(false);
+  for (QAbstractButton* button : percents_->buttons()) button->setChecked(percents_->id(button) == item);
+  percents_->setExclusive(true);
+}
+
+}  // namespace app::ui

@@ -1,0 +1,192 @@
+#include "editing/ui/row_commands.h"
+
+#include "app/ui/plan_edit_command.h"
+#include "app/ui/plan_session.h"
+#include "app/ui/prompter.h"
+#include "editing/grid_keys.h"
+#include "model/settings_block.h"
+
+namespace app::ui {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+editing::NewRowOptions RowCommands::newRowOptions() const {
+  editing::NewRowOptions options;
+  options.defaultCalendarDays = session_.plan().settings[model::SettingsBlock::NewTasksCalendarDays] != 0;
+  return options;
+}
+
+bool RowCommands::refused(const std::optional<editing::Refusal>& refusal) {
+  if (!refusal) return false;
+  prompter_.inform(Q(refusal->text), Q(refusal->caption), Prompter::Warning);
+  return true;
+}
+
+bool RowCommands::refusedForPickedUpRow() {
+  if (!session_.rowPickedUp() || session_.plan().taskCount < model::MaxTasks - 1) return false;
+  return refused(editing::PickedUpRowNeedsRoomRefusal());
+}
+
+editing::RowOutcome RowCommands::run(const QString& text, const Operation& operation) {
+  editing::RowOutcome outcome;
+  session_.edit(text, [&](model::ProjectData& plan) {
+    outcome = operation(plan);
+    return outcome.done;
+  });
+  if (!outcome.done) refused(outcome.refusal);
+  session_.session().goBack.Renumber(outcome.shift);
+  return outcome;
+}
+
+void RowCommands::requestRefresh(const editing::RowOutcome& outcome, int fallback) {
+  session_.session().refresh.Request(outcome.refreshDelay.value_or(fallback));
+}
+
+void RowCommands::insertTask() {
+  if (refusedForPickedUpRow()) return;
+  const int row = session_.currentTask();
+  const auto outcome = run("Insert Task", [&](auto& plan) { return editing::InsertTask(plan, row, newRowOptions()); });
+  if (outcome.done) session_.goToTask(outcome.currentRow, 1);
+}
+
+void RowCommands::addTask() {
+  if (refusedForPickedUpRow()) return;
+  const auto outcome = run("Add Task", [](auto& plan) { return editing::AddTask(plan); });
+  if (outcome.done) session_.goToTask(outcome.currentRow, 1);
+}
+
+void RowCommands::deleteTask() {
+  const model::ProjectData& plan = session_.plan();
+  const int row = session_.currentTask();
+  if (!editing::CanDeleteTask(plan, row)) return;
+  // The picked-up row left the plan already; nothing to ask.
+  if (session_.rowPickedUp()) return;
+  const auto question =
+      editing::DeleteTaskQuestion(plan, row, plan.tasks.name[row], session_.session().insertPanelShowing);
+  if (question.kind == editing::DeleteQuestionKind::Caution) {
+    if (prompter_.ask(Q(question.text), Q(question.caption), Prompter::Yes | Prompter::No, Prompter::Warning) !=
+        Prompter::Yes)
+      return;
+  } else if (question.kind == editing::DeleteQuestionKind::Confirm) {
+    if (prompter_.ask(Q(question.text), Q(question.caption), Prompter::Ok | Prompter::Cancel, Prompter::Question) !=
+        Prompter::Ok)
+      return;
+  }
+  const auto outcome = run("Delete Task", [&](auto& p) { return editing::DeleteTask(p, row); });
+  if (outcome.done) session_.goToTask(outcome.currentRow);
+}
+
+void RowCommands::removeLinks() {
+  const int row = session_.currentTask();
+  session_.edit("Remove Links", [row](model::ProjectData& plan) {
+    plan.recalcNeeded = 1;
+    editing::RemoveLinks(plan, row);
+    return true;
+  });
+}
+
+// While a row is picked up the row clipboard holds it: copying or picking up
+// another row would overwrite it and the picked-up task would be lost.
+void RowCommands::copyRow() {
+  if (session_.rowPickedUp()) return;
+  // The row clipboard is no edit of the plan the user would want to undo.
+  editing::CopyRow(session_.plan(), session_.currentTask());
+}
+
+void RowCommands::pasteCopy() {
+  if (refusedForPickedUpRow()) return;
+  const int row = session_.currentTask();
+  const auto outcome = run("Insert Copy", [&](auto& plan) { return editing::PasteCopy(plan, row, newRowOptions()); });
+  if (outcome.done) session_.goToTask(outcome.currentRow, 1);
+}
+
+void RowCommands::pickUpRow() {
+  if (session_.rowPickedUp()) return;
+  const int row = session_.currentTask();
+  const std::string name = session_.plan().tasks.name[row];
+  const auto outcome = run(PickUpRowStepText, [row](auto& plan) { return editing::PickUpRow(plan, row); });
+  // The grid has shrunk by now: losing the last row moved its current row, which
+  // is no click and must not drop the task straight back.
+  if (outcome.done) session_.setPickedUp(true, name);
+}
+
+void RowCommands::dropAt(int row) {
+  session_.setInputBlocked(true);
+  const auto outcome = run("Move Row", [row](auto& plan) { return editing::DropRow(plan, row); });
+  // A refused drop leaves the task picked up, so it is not lost; it drops once there is room.
+  if (outcome.done) {
+    session_.setPickedUp(false);
+    session_.session().refresh.Request(editing::DeferredRefresh::AfterPause);
+    session_.goToTask(outcome.currentRow);
+    session_.recalculateIfNeeded();
+  }
+  session_.setInputBlocked(false);
+}
+
+void RowCommands::splitTask() {
+  if (refusedForPickedUpRow()) return;
+  const int row = session_.currentTask();
+  const auto outcome = run("Split Task", [&](auto& plan) { return editing::SplitTask(plan, row, newRowOptions()); });
+  if (!outcome.done) return;
+  session_.goToTask(outcome.currentRow, 1);
+  if (session_.autoRecalc()) session_.recalculateIfNeeded();
+}
+
+void RowCommands::insertPrecedentRowAbove() {
+  if (refusedForPickedUpRow()) return;
+  const int row = session_.currentTask();
+  const auto outcome = run("Insert Precedent Task",
+                           [&](auto& plan) { return editing::InsertPrecedentRowAbove(plan, row, newRowOptions()); });
+  if (!outcome.done) return;
+  session_.goToTask(outcome.currentRow, 1);
+  requestRefresh(outcome, editing::DeferredRefresh::NextTick);
+}
+
+void RowCommands::toggleWorkingDays() {
+  const int row = session_.currentTask();
+  session_.edit("Duration Days", [row](model::ProjectData& plan) {
+    editing::ToggleWorkingDays(plan, row);
+    return true;
+  });
+  session_.session().refresh.Request(editing::DeferredRefresh::NextTick);
+}
+
+bool RowCommands::setRowType(int index) {
+  const int row = session_.currentTask();
+  const auto outcome = run("Row Type", [&](auto& plan) { return editing::SetRowType(plan, row, index); });
+  return outcome.done;
+}
+
+bool RowCommands::setDayType(int index) {
+  const int row = session_.currentTask();
+  const auto outcome = run("Day Type", [&](auto& plan) { return editing::SetDayType(plan, row, index); });
+  if (outcome.done) requestRefresh(outcome, editing::DeferredRefresh::NextTick);
+  return outcome.done;
+}
+
+void RowCommands::insertFromKey(bool linkBelow, bool linkAbove) {
+  if (refusedForPickedUpRow()) return;
+  const int row = session_.currentTask();
+  const int linksBefore = session_.plan().linkCount;
+  const auto outcome = run("Insert Task", [&](auto& plan) {
+    return editing::InsertRowByKey(plan, row, linkBelow, linkAbove, newRowOptions());
+  });
+  if (!outcome.done) return;
+  if (session_.plan().linkCount != linksBefore) session_.session().refresh.Request(editing::DeferredRefresh::NextTick);
+  session_.goToTask(outcome.currentRow, 1);
+}
+
+void RowCommands::appendFromKey(bool linkAbove) {
+  if (refusedForPickedUpRow()) return;
+  const int linksBefore = session_.plan().linkCount;
+  const auto outcome = run("Add Task", [&](auto& plan) { return editing::AppendRowByKey(plan, linkAbove); });
+  if (!outcome.done) return;
+  if (session_.plan().linkCount != linksBefore) session_.session().refresh.Request(editing::DeferredRefresh::NextTick);
+  session_.goToTask(outcome.currentRow, 1);
+}
+
+}  // namespace app::ui

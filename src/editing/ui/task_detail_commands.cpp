@@ -1,0 +1,205 @@
+#include "editing/ui/task_detail_commands.h"
+
+#include <QTimer>
+
+#include "app/ui/plan_session.h"
+#include "model/task_flags.h"
+#include "schedule/progress.h"
+
+namespace app::ui {
+namespace {
+
+// A command whose change, calculation and progress update are one step uses this
+// key for its parts; the boxes' keystrokes merge per task and box. Both stay clear
+// of the grid's cell keys and the project details' keys.
+constexpr int CommandStepKey = (1 << 27) - 1;
+constexpr int FieldKeyBase = 1 << 27;
+enum Field { CostCodeField, ManagerField, EventDescriptionField, NotesField, EventCostField };
+constexpr int FieldCount = 8;
+
+int FieldKey(int row, int field) { return FieldKeyBase + row * FieldCount + field; }
+
+int FieldOf(editing::AdminText field) {
+  switch (field) {
+    case editing::AdminText::CostCode: return CostCodeField;
+    case editing::AdminText::Manager: return ManagerField;
+    case editing::AdminText::EventDescription: break;
+  }
+  return EventDescriptionField;
+}
+
+QString TextOf(editing::AdminText field) {
+  switch (field) {
+    case editing::AdminText::CostCode: return "Cost Code";
+    case editing::AdminText::Manager: return "Manager";
+    case editing::AdminText::EventDescription: break;
+  }
+  return "Event description";
+}
+
+}  // namespace
+
+template <typename Change>
+bool TaskDetailCommands::editCurrent(const QString& text, Change change, int mergeKey) {
+  const int row = session_.currentTask();
+  if (row < 1 || row > session_.plan().taskCount) return false;
+  return session_.edit(
+      text, [&](model::ProjectData& plan) { return change(plan, row); }, mergeKey);
+}
+
+void TaskDetailCommands::setFixedFinish(bool ticked) {
+  session_.endMerge();
+  const bool done = editCurrent(
+      "Fixed Finish",
+      [ticked](model::ProjectData& plan, int row) {
+        editing::SetFixedFinish(plan, row, ticked);
+        return true;
+      },
+      CommandStepKey);
+  if (!done) return;
+  if (ticked) updateProgressOfFixedFinish(session_.currentTask());
+  session_.endMerge();
+  session_.session().refresh.Request(editing::DeferredRefresh::NextTick);
+}
+
+void TaskDetailCommands::setConstrainedStart(bool ticked) {
+  session_.endMerge();
+  const bool done = editCurrent("Can't start before", [ticked](model::ProjectData& plan, int row) {
+    editing::SetConstrainedStart(plan, row, ticked);
+    return true;
+  });
+  if (done) session_.session().refresh.Request(editing::DeferredRefresh::NextTick);
+}
+
+std::optional<editing::Refusal> TaskDetailCommands::pickTaskDate(dates::DayNumber day) {
+  session_.endMerge();
+  std::optional<editing::Refusal> refusal;
+  const bool done = editCurrent(
+      "Task date",
+      [&](model::ProjectData& plan, int row) {
+        refusal = editing::PickTaskDate(plan, row, day).refusal;
+        return true;
+      },
+      CommandStepKey);
+  if (!done) return std::nullopt;
+  if (!refusal) updateProgressOfFixedFinish(session_.currentTask());
+  session_.endMerge();
+  session_.session().refresh.Request(editing::DeferredRefresh::NextTick);
+  return refusal;
+}
+
+void TaskDetailCommands::setAutoUpdate(bool on) {
+  session_.choices().autoUpdateProgress = on;
+  if (!on) return;
+  session_.endMerge();
+  updateProgressOfFixedFinish(session_.currentTask());
+  session_.endMerge();
+}
+
+void TaskDetailCommands::updateProgressOfFixedFinish(int row) {
+  model::ProjectData& current = session_.plan();
+  if (!session_.choices().autoUpdateProgress || row < 1 || row > current.taskCount ||
+      !(current.tasks.flags[row] & model::FlagFixedFinish))
+    return;
+  const QString text = "Automatically update progress";
+  const auto progress = [row](model::ProjectData& plan) {
+    plan.tasks.percentComplete[row] = schedule::PercentForStorage(schedule::OnTimePercent(plan, row, plan.today));
+    plan.recalcNeeded = 1;
+    return true;
+  };
+  session_.edit(
+      text,
+      [](model::ProjectData& plan) {
+        plan.recalcNeeded = 1;
+        return true;
+      },
+      CommandStepKey);
+  session_.recalculateIfNeeded();
+  session_.edit(text, progress, CommandStepKey);
+  session_.session().refresh.Request(editing::DeferredRefresh::NextTick);
+}
+
+void TaskDetailCommands::setAdminText(editing::AdminText field, const QString& text) {
+  const std::string value = text.toStdString();
+  const int row = session_.currentTask();
+  editCurrent(
+      TextOf(field), [&](model::ProjectData& plan, int r) { return editing::SetAdminText(plan, r, field, value); },
+      FieldKey(row, FieldOf(field)));
+}
+
+void TaskDetailCommands::setNotes(const QString& memoText) {
+  const std::string value = memoText.toStdString();
+  editCurrent(
+      "Task notes",
+      [&](model::ProjectData& plan, int row) {
+        editing::SetNotes(plan, row, value);
+        return true;
+      },
+      FieldKey(session_.currentTask(), NotesField));
+}
+
+void TaskDetailCommands::setEventCost(const QString& text) {
+  const std::string value = text.toStdString();
+  editCurrent(
+      "Event cost",
+      [&](model::ProjectData& plan, int row) {
+        editing::SetEventCost(plan, row, value);
+        return true;
+      },
+      FieldKey(session_.currentTask(), EventCostField));
+}
+
+std::optional<editing::Refusal> TaskDetailCommands::setUniqueKey(const QString& text) {
+  const std::string value = text.toStdString();
+  std::optional<editing::Refusal> refusal;
+  session_.endMerge();
+  editCurrent("Unique key", [&](model::ProjectData& plan, int row) {
+    const editing::KeyOutcome outcome = editing::SetUniqueKey(plan, row, value);
+    refusal = outcome.refusal;
+    return outcome.stored;
+  });
+  return refusal;
+}
+
+void TaskDetailCommands::setUseWbs(bool on) {
+  session_.choices().useWbs = on;
+  session_.endMerge();
+  session_.edit("Use WBS", [](model::ProjectData& plan) {
+    plan.recalcNeeded = 1;
+    return true;
+  });
+  session_.session().refresh.Request(editing::DeferredRefresh::NextTick);
+}
+
+void TaskDetailCommands::setPercent(int itemIndex) {
+  session_.endMerge();
+  const bool done = editCurrent("Percent complete", [itemIndex](model::ProjectData& plan, int row) {
+    plan.tasks.percentComplete[row] = schedule::PercentForStorage(5 * itemIndex);
+    return true;
+  });
+  if (!done) return;
+  const int row = session_.currentTask();
+  const bool task = !model::IsHeader(session_.plan().tasks.flags[row]);
+  // The grid takes the focus once the group's click has returned.
+  QTimer::singleShot(0, &session_, [this, row, task] {
+    if (row <= session_.plan().taskCount) session_.goToTask(row, task ? 2 : 0);
+  });
+}
+
+void TaskDetailCommands::markAllOnTime() {
+  session_.endMerge();
+  session_.edit("Mark all tasks as on time", [](model::ProjectData& plan) {
+    schedule::MarkAllOnTime(plan, plan.today);
+    return true;
+  });
+}
+
+void TaskDetailCommands::clearAllProgress() {
+  session_.endMerge();
+  session_.edit("Clear all percent completions", [](model::ProjectData& plan) {
+    schedule::ClearAllProgress(plan);
+    return true;
+  });
+}
+
+}  // namespace app::ui

@@ -1,0 +1,52 @@
+#include "editing/ui/task_grid_model.h"
+
+#include "app/ui/plan_session.h"
+#include "editing/cell_edit.h"
+#include "editing/task_grid_text.h"
+
+namespace app::ui {
+
+TaskGridModel::TaskGridModel(PlanSession& session, QObject* parent) : GridModel(parent), session_(session) {
+  rows_ = session_.plan().taskCount + 1;
+}
+
+int TaskGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
+
+int TaskGridModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : editing::TaskGridColumns;
+}
+
+QVariant TaskGridModel::data(const QModelIndex& index, int role) const {
+  if (role == RowIdRole && index.isValid() && index.row() >= 1) return index.row();
+  return GridModel::data(index, role);
+}
+
+QString TaskGridModel::cell(int col, int row) const {
+  if (col < 0 || col >= editing::TaskGridColumns || row < 0 || row >= rows_) return {};
+  if (row == 0) return editing::TaskGridTitles[col];
+  const model::ProjectData& plan = session_.plan();
+  // During a bulk update the rows wait for the update to end.
+  if (plan.bulkUpdate || row > plan.taskCount) return {};
+  return QString::fromStdString(editing::TaskGridRowTexts(plan, row, session_.state().dateFormat)[col]);
+}
+
+bool TaskGridModel::cellEditable(int col, int row) const {
+  return editing::TaskGridCellSelectable(session_.plan(), col, row);
+}
+
+void TaskGridModel::refresh() {
+  const int rows = session_.plan().taskCount + 1;
+  if (rows > rows_) {
+    beginInsertRows({}, rows_, rows - 1);
+    rows_ = rows;
+    endInsertRows();
+  } else if (rows < rows_) {
+    beginRemoveRows({}, rows, rows_ - 1);
+    rows_ = rows;
+    endRemoveRows();
+  }
+  if (rows_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, editing::TaskGridColumns - 1));
+  emit headerDataChanged(Qt::Horizontal, 0, editing::TaskGridColumns - 1);
+}
+
+}  // namespace app::ui

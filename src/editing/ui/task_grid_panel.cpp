@@ -1,0 +1,382 @@
+#include "editing/ui/task_grid_panel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "app/ui/plan_session.h"
+#include "app/ui/prompter.h"
+#include "app/ui/string_grid.h"
+#include "app/ui/tool_tip_panel.h"
+#include "dates/date_format.h"
+#include "dates/day_number.h"
+#include "editing/cell_edit.h"
+#include "editing/grid_keys.h"
+#include "editing/task_cell_style.h"
+#include "editing/task_grid_text.h"
+#include "editing/ui/row_commands.h"
+#include "editing/ui/task_grid_drawing.h"
+#include "editing/ui/task_grid_model.h"
+#include "model/text_encoding.h"
+
+namespace app::ui {
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// A small coloured legend cell over the grid.
+QLabel* LegendLabel(const QString& text, const char* colour, const QString& hint, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setStyleSheet(QString("background:%1; color:black; padding:0 4px;").arg(colour));
+  label->setToolTip(hint);
+  return label;
+}
+
+}  // namespace
+
+TaskGridPanel::TaskGridPanel(PlanSession& session, RowCommands& rows, ToolTipPanel& toolTip, QWidget* parent)
+    : QObject(parent), session_(session), rows_(rows), toolTip_(toolTip) {
+  box_ = new QWidget(parent);
+  auto* layout = new QVBoxLayout(box_);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(2);
+  buildHeader(box_);
+  grid_ = new StringGrid(box_);
+  grid_->setObjectName("TaskGrid");
+  model_ = new TaskGridModel(session_, this);
+  grid_->setGridModel(model_);
+  layout->addWidget(grid_, 1);
+  setUpGrid();
+  buildMenu();
+
+  connect(grid_, &StringGrid::selectCell, this, [this](int, int) { selectRow(); });
+  connect(grid_, &StringGrid::setEditText, this, &TaskGridPanel::onEditText);
+  connect(grid_, &StringGrid::mousePressed, this, [this](Qt::MouseButton, const QPoint& p) { onMouseDown(p); });
+  connect(grid_, &StringGrid::mouseMoved, this, &TaskGridPanel::onMouseMove);
+  grid_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(grid_, &QWidget::customContextMenuRequested, this, &TaskGridPanel::showMenu);
+  grid_->setKeyDown([this](QKeyEvent& e) { return onKeyDown(e); });
+  grid_->setDrawCell([this](QPainter& p, int c, int r, const QRect& rect, bool) { return drawCell(p, c, r, rect); });
+
+  connect(&session_, &PlanSession::planChanged, this, &TaskGridPanel::refresh);
+  connect(&session_, &PlanSession::dateFormatChanged, this, &TaskGridPanel::refresh);
+  connect(&session_, &PlanSession::coloursChanged, this, &TaskGridPanel::refresh);
+  connect(&session_, &PlanSession::currentTaskChanged, this, [this](int row) {
+    if (row != currentRow()) grid_->setCurrentCell(std::max(1, grid_->col()), row);
+    grid_->viewport()->update();
+  });
+  connect(&session_, &PlanSession::goToTaskRequested, this,
+          [this](int row, int column) { makeCurrent(row, column >= 1 ? column : std::max(1, grid_->col())); });
+  connect(&session_, &PlanSession::taskGridFocusRequested, this, [this] { grid_->setFocus(); });
+}
+
+void TaskGridPanel::buildHeader(QWidget* parent) {
+  auto* row = new QHBoxLayout;
+  row->setSpacing(6);
+  row->addWidget(new QLabel("Task Details:", parent));
+  row->addWidget(LegendLabel("Precedent", "#FF00FF",
+                             "Precedents to the currently selected task are indicated by this colour", parent));
+  row->addWidget(LegendLabel("Current", "#00FFFF", "The currently selected task is indicated by this colour", parent));
+  row->addWidget(LegendLabel("Dependent", "#FFFF00",
+                             "Dependents to the currently selected task are indicated by this colour", parent));
+  auto* lastRow = new QLabel("Last Row is selected - Down Arrow will add another row", parent);
+  lastRow->setObjectName("LastRowLabel");
+  lastRow->setVisible(false);
+  row->addWidget(lastRow);
+  row->addStretch(1);
+  toggleSize_ = new QPushButton("Show More Rows", parent);
+  toggleSize_->setObjectName("ToggleTaskGridSize");
+  connect(toggleSize_, &QPushButton::clicked, this, &TaskGridPanel::toggleSize);
+  row->addWidget(toggleSize_);
+  auto* goBack = new QPushButton("Go Back", parent);
+  goBack->setObjectName("GoBack");
+  goBack->setEnabled(false);
+  connect(goBack, &QPushButton::clicked, &session_, &PlanSession::goBack);
+  row->addWidget(goBack);
+  static_cast<QVBoxLayout*>(box_->layout())->addLayout(row);
+}
+
+void TaskGridPanel::setUpGrid() {
+  grid_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  // The name column takes whatever width the measured columns leave.
+  grid_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+  fitColumns();
+  connect(grid_, &StringGrid::fontChanged, this, &TaskGridPanel::fitColumns);
+  connect(&session_, &PlanSession::dateFormatChanged, this, &TaskGridPanel::fitColumns);
+  // Only the name and the duration are edited, in place, with the editor always open.
+  grid_->setCanSelect([this](int col, int row) { return editing::TaskGridCellSelectable(session_.plan(), col, row); });
+  grid_->setAlwaysShowEditor(true);
+}
+
+// Widths come from the texts the columns show in the grid's font, so no date or
+// number loses a digit in any language, format or font size.
+void TaskGridPanel::fitColumns() {
+  QFont bold = grid_->font();
+  bold.setBold(true);
+  const QFontMetrics metrics(bold);
+  const int padding = metrics.horizontalAdvance("00");
+  auto widest = [&](std::initializer_list<QString> texts) {
+    int width = 0;
+    for (const QString& text : texts) width = std::max(width, metrics.horizontalAdvance(text));
+    return width + padding;
+  };
+  const auto& titles = editing::TaskGridTitles;
+  grid_->setColWidth(0, widest({"9999", Q(titles[0])}));
+  grid_->setColWidth(2, widest({"99999", Q(titles[2])}));
+  const dates::DateFormat& format = session_.state().dateFormat;
+  int dateWidth = 0;
+  for (int month = 1; month <= 12; ++month)
+    dateWidth =
+        std::max(dateWidth, metrics.horizontalAdvance(Q(format.Format(dates::DateToDayNumber(28, month, 2026)))));
+  for (int col = 3; col <= 6; ++col) grid_->setColWidth(col, std::max(dateWidth + padding, widest({Q(titles[col])})));
+  grid_->setColWidth(7, widest({"-9999", Q(titles[7])}));
+  grid_->setMinimumWidth(grid_->colWidth(0) + grid_->colWidth(2) + 4 * grid_->colWidth(3) + grid_->colWidth(7) +
+                         metrics.horizontalAdvance(QString(16, 'n')) + grid_->verticalScrollBar()->sizeHint().width() +
+                         2 * grid_->frameWidth());
+}
+
+void TaskGridPanel::buildMenu() {
+  struct Item {
+    const char* name;
+    const char* text;
+    void (RowCommands::*run)();
+  };
+  static const Item items[] = {
+      {"WorkingDays1", "Duration is Working Days", &RowCommands::toggleWorkingDays},
+      {"", "", nullptr},
+      {"InsertRowAbove1", "InsertRowAbove", &RowCommands::insertTask},
+      {"InsertPrecedentRowAbove1", "Insert Precedent Row Above", &RowCommands::insertPrecedentRowAbove},
+      {"PasteCopy1", "Paste Copy", &RowCommands::pasteCopy},
+      {"CopyRow1", "CopyRow", &RowCommands::copyRow},
+      {"CutRow1", "CutRow", &RowCommands::pickUpRow},
+      {"DeleteRow1", "DeleteRow", &RowCommands::deleteTask},
+      {"SplitTask1", "Split Task", &RowCommands::splitTask},
+      {"ChangeDuration1", "Change Duration and Adjust Resources", nullptr},
+  };
+  menu_ = new QMenu(grid_);
+  menu_->setObjectName("TaskGridMenu");
+  for (const Item& item : items) {
+    if (!*item.name) {
+      menu_->addSeparator();
+      continue;
+    }
+    QAction* action = menu_->addAction(item.text);
+    action->setObjectName(item.name);
+    // The task spread item is connected, and enabled, by the main window, which owns its panel.
+    action->setEnabled(item.run != nullptr);
+    if (item.run) connect(action, &QAction::triggered, this, [rows = &rows_, run = item.run] { (rows->*run)(); });
+  }
+  menu_->findChild<QAction*>("WorkingDays1")->setCheckable(true);
+}
+
+int TaskGridPanel::currentRow() const { return grid_->row(); }
+
+void TaskGridPanel::makeCurrent(int row, int col) {
+  grid_->setFocus();
+  grid_->setCurrentCell(col, row);
+}
+
+void TaskGridPanel::refresh() {
+  model_->refresh();
+  grid_->viewport()->update();
+}
+
+void TaskGridPanel::selectRow() {
+  model::ProjectData& plan = session_.plan();
+  const int row = currentRow();
+  if (row < 1 || plan.bulkUpdate || inRowSelection_) return;
+  inRowSelection_ = true;
+  session_.endMerge();
+  // The drop changes the rows under the grid: it waits until the selection is over.
+  if (session_.rowPickedUp())
+    QTimer::singleShot(0, this, [this, row] {
+      if (session_.rowPickedUp()) rows_.dropAt(row);
+    });
+  session_.setCurrentTask(row);
+  plan.recalcNeeded = 1;
+  session_.session().refresh.Request(editing::DeferredRefresh::Soon);
+  grid_->viewport()->update();
+  inRowSelection_ = false;
+}
+
+void TaskGridPanel::onEditText(int col, int row, const QString& text) {
+  if (row < 1 || row > session_.plan().taskCount) return;
+  if (col == 1 && editing::NameEraseNeedsQuestion(session_.plan(), row, text.toStdString())) {
+    // The question is asked once the editor's signal has returned: a message box
+    // inside it would take the focus from an editor that is still running.
+    if (eraseQuestionQueued_) return;
+    eraseQuestionQueued_ = true;
+    QTimer::singleShot(0, this, [this, row] {
+      eraseQuestionQueued_ = false;
+      if (row > session_.plan().taskCount) return;
+      const auto answer = session_.prompter().ask(editing::NameEraseText, editing::NameEraseCaption,
+                                                  Prompter::Ok | Prompter::Cancel, Prompter::Warning);
+      QLineEdit* editor = grid_->editor();
+      const bool editing = editor && grid_->col() == 1 && grid_->row() == row;
+      if (answer != Prompter::Ok) {
+        if (editing) editor->setText(Q(session_.plan().tasks.name[row]));
+        grid_->viewport()->update();
+        return;
+      }
+      applyEditText(1, row, editing ? editor->text() : QString());
+    });
+    return;
+  }
+  applyEditText(col, row, text);
+}
+
+void TaskGridPanel::applyEditText(int col, int row, const QString& text) {
+  const model::ProjectData& plan = session_.plan();
+  const std::string name = col == 1 ? text.toStdString() : plan.tasks.name[row];
+  const std::string duration = col == 2 ? text.toStdString() : std::to_string(plan.tasks.duration[row]);
+  editing::CellEditResult change;
+  session_.edit(
+      col == 1 ? "Typing a Name" : "Typing a Duration",
+      [&](model::ProjectData& p) {
+        change = editing::ApplyCellEdit(p, row, col, name, duration);
+        return change.stored;
+      },
+      row * 4 + col);
+  QLineEdit* editor = grid_->editor();
+  if (change.nameCut && editor && grid_->col() == 1 && grid_->row() == row)
+    editor->setText(Q(session_.plan().tasks.name[row]));
+  if (change.durationEdited) session_.session().refresh.Request(editing::DeferredRefresh::AfterPause);
+}
+
+bool TaskGridPanel::onKeyDown(QKeyEvent& event) {
+  // The editor would take these for its own text: they undo and redo plan edits.
+  if (event.matches(QKeySequence::Undo)) return session_.undo(), true;
+  if (event.matches(QKeySequence::Redo) || (event.key() == Qt::Key_Y && event.modifiers() == Qt::ControlModifier))
+    return session_.redo(), true;
+  const model::ProjectData& plan = session_.plan();
+  editing::GridKeyState state;
+  switch (event.key()) {
+    case Qt::Key_Tab: state.key = editing::GridKey::Tab; break;
+    case Qt::Key_Insert: state.key = editing::GridKey::Insert; break;
+    case Qt::Key_Delete: state.key = editing::GridKey::Delete; break;
+    case Qt::Key_Down: state.key = editing::GridKey::Down; break;
+    default: return false;
+  }
+  state.shift = event.modifiers() & Qt::ShiftModifier;
+  state.alt = event.modifiers() & Qt::AltModifier;
+  state.ctrl = event.modifiers() & Qt::ControlModifier;
+  state.currentRow = currentRow();
+  state.currentColumn = grid_->col();
+  state.taskCount = plan.taskCount;
+  state.assistanceChecked = session_.assistance();
+  state.firstTabHelpShown = session_.session().firstTabHelpShown;
+  const editing::GridKeyDecision decision = editing::DecideGridKey(state);
+  if (decision.askLastRow &&
+      session_.prompter().ask(editing::LastRowText, editing::LastRowCaption, Prompter::Ok | Prompter::Cancel,
+                              Prompter::Question) != Prompter::Ok)
+    return decision.consumed;
+  session_.endMerge();
+  switch (decision.action) {
+    case editing::GridKeyAction::ShowTabHelp:
+      session_.session().firstTabHelpShown = true;
+      emit session_.helpRequested(editing::TabHelpContext);
+      break;
+    case editing::GridKeyAction::OpenInsertPanelSmall: emit session_.insertPanelRequested(false); break;
+    case editing::GridKeyAction::InsertRow: rows_.insertFromKey(decision.linkBelow, decision.linkAbove); break;
+    case editing::GridKeyAction::DeleteRow: rows_.deleteTask(); break;
+    case editing::GridKeyAction::AppendRow: rows_.appendFromKey(decision.linkAbove); break;
+    case editing::GridKeyAction::OpenInsertPanelBelow: emit session_.insertPanelRequested(true); break;
+    case editing::GridKeyAction::None: break;
+  }
+  return decision.consumed;
+}
+
+void TaskGridPanel::onMouseDown(const QPoint& pos) {
+  const int row = grid_->rowAtPoint(pos);
+  if (row < 1 || row >= grid_->rowCount() || currentRow() < 1) return;
+  makeCurrent(row, grid_->col() >= 1 ? grid_->col() : 1);
+}
+
+void TaskGridPanel::onMouseMove(const QPoint& pos) {
+  const model::ProjectData& plan = session_.plan();
+  const int x = pos.x() + grid_->horizontalScrollBar()->value();
+  const int row = grid_->rowId(grid_->rowAtPoint(pos));
+  const int col0 = grid_->colWidth(0), col1 = grid_->colWidth(1);
+  if (x > col0 && x <= col0 + col1) {
+    toolTip_.hide();
+    return;
+  }
+  const bool taskRow = row >= 1 && row >= grid_->topRow() && row <= plan.taskCount;
+  QString text;
+  if (taskRow && grid_->colAtPoint(pos) == 2 && editing::RowHasUsedUndoEntry(plan, row)) {
+    text = "This duration has been adjusted for resource levelling";
+  } else if (taskRow && x <= 300 && model::Utf8Length(plan.tasks.notes[row]) >= 2) {
+    text = " " + Q(plan.tasks.notes[row]);
+  }
+  if (text.isEmpty()) {
+    toolTip_.hide();
+    return;
+  }
+  toolTip_.showAt(text, grid_->viewport()->mapTo(grid_->window(), pos) + QPoint(13, 19));
+}
+
+bool TaskGridPanel::drawCell(QPainter& painter, int col, int row, const QRect& rect) {
+  return PaintTaskGridCell(painter, session_, *grid_, col, row, rect);
+}
+
+void TaskGridPanel::updateMenuCaptions() {
+  const model::ProjectData& plan = session_.plan();
+  const int n = currentRow();
+  if (n < 1 || n > plan.taskCount) return;
+  const bool header = model::IsHeader(plan.tasks.flags[n]);
+  const QString quoted = QString(" \"%1\"").arg(Q(plan.tasks.name[n]));
+  struct Caption {
+    const char* item;
+    const char* prefix;
+    QString suffix;
+    bool taskOnly;
+  };
+  const Caption captions[] = {
+      {"WorkingDays1", "Row ", header ? " is a Group/Header" : " duration is working days", true},
+      {"InsertRowAbove1", "Insert New Task above Row ", "", false},
+      {"InsertPrecedentRowAbove1", "Insert New Precedent Task above Row ", "", true},
+      {"CopyRow1", "Copy Row ", "", false},
+      {"CutRow1", "Pick Up and Move Row ", "", false},
+      {"DeleteRow1", "Delete Row ", "", false},
+      {"SplitTask1", "Split Task in Row ", "", true},
+  };
+  for (const Caption& c : captions) {
+    QAction* item = menu_->findChild<QAction*>(c.item);
+    item->setText(c.prefix + QString::number(n) + quoted + c.suffix);
+    // Pick Up keeps the state the tick gives it.
+    if (QString(c.item) != "CutRow1") item->setEnabled(!(c.taskOnly && header));
+  }
+  const std::string& clip = plan.tasks.name[0];
+  menu_->findChild<QAction*>("PasteCopy1")
+      ->setText(clip.empty() ? QString("Insert Copy")
+                             : QString("Insert Copy of \"%1\" above  \"%2\"").arg(Q(clip), Q(plan.tasks.name[n])));
+}
+
+void TaskGridPanel::showMenu(const QPoint& pos) {
+  updateMenuCaptions();
+  menu_->popup(grid_->viewport()->mapToGlobal(pos));
+}
+
+void TaskGridPanel::toggleSize() {
+  tall_ = !tall_;
+  // The areas below make room and the grid takes their place, or gives it back.
+  emit tallChanged(tall_);
+  if (tall_) {
+    toggleSize_->setText("Show Task Options");
+  } else {
+    toggleSize_->setText("Show More Rows");
+    if (currentRow() > 6) grid_->setTopRow(currentRow() - 2);
+    grid_->setFocus();
+  }
+}
+
+}  // namespace app::ui

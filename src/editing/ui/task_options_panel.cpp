@@ -1,0 +1,177 @@
+#include "editing/ui/task_options_panel.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "app/ui/plan_session.h"
+#include "app/ui/radio_group.h"
+#include "editing/precedence_view.h"
+#include "editing/row_operations.h"
+#include "editing/ui/row_commands.h"
+#include "editing/ui/task_date_panel.h"
+#include "editing/ui/task_detail_commands.h"
+#include "model/task_flags.h"
+
+namespace app::ui {
+TaskOptionsPanel::TaskOptionsPanel(PlanSession& session, RowCommands& rows, TaskDetailCommands& details,
+                                   QWidget* parent)
+    : QObject(parent), session_(session), rows_(rows), details_(details) {
+  nextEmphFilter_.panel = this;
+  box_ = new QWidget(parent);
+  box_->setObjectName("TaskOptions");
+  auto* layout = new QHBoxLayout(box_);
+  layout->setContentsMargins(0, 0, 0, 0);
+
+  auto* left = new QVBoxLayout;
+  rowOptions_ = new QLabel("Row Options:", box_);
+  rowOptions_->setObjectName("RowOptions");
+  left->addWidget(rowOptions_);
+  nextEmph_ = new QPushButton("Next Emph. Task", box_);
+  nextEmph_->setObjectName("NextEmphTask");
+  nextEmph_->setVisible(false);
+  nextEmph_->installEventFilter(&nextEmphFilter_);
+  left->addWidget(nextEmph_);
+  left->addStretch(1);
+  layout->addLayout(left);
+
+  rowTypeBox_ = new QGroupBox("Row Type", box_);
+  rowTypeBox_->setObjectName("RowType");
+  rowType_ = FillRadioGroup(rowTypeBox_, {"Task", "Group/Header level 1", "Group/Header level 2",
+                                          "Group/Header level 3 ", "Emphasized Task"});
+  layout->addWidget(rowTypeBox_);
+
+  dayTypeBox_ = new QGroupBox("Duration uses:", box_);
+  dayTypeBox_->setObjectName("DayType");
+  dayType_ = FillRadioGroup(dayTypeBox_, {"Working days", "Calendar days"});
+  layout->addWidget(dayTypeBox_);
+
+  auto* dates = new QVBoxLayout;
+  constrainedStart_ = new QCheckBox("Can't start before", box_);
+  constrainedStart_->setObjectName("ConstrainedStartCheckBox");
+  fixedDate_ = new QCheckBox("Fixed Finish", box_);
+  fixedDate_->setObjectName("FixedDate");
+  autoUpdate_ = new QCheckBox("Automatically update progress", box_);
+  autoUpdate_->setObjectName("AutomaticUpdate1");
+  for (QCheckBox* box : {constrainedStart_, fixedDate_, autoUpdate_}) dates->addWidget(box);
+  dates->addStretch(1);
+  layout->addLayout(dates);
+  datePanel_ = new TaskDatePanel(session_, details_, box_);
+  datePanel_->hide();
+  layout->addWidget(datePanel_);
+  layout->addStretch(1);
+
+  // Only a user's click acts; showing a task's state from code does not. A refused
+  // change shows the task's state again.
+  connect(rowType_, &QButtonGroup::idClicked, this, [this](int id) {
+    if (!box_->window()->isEnabled() || !rows_.setRowType(id))
+      showRowType(session_.plan().tasks.flags[session_.currentTask()]);
+  });
+  connect(dayType_, &QButtonGroup::idClicked, this, [this](int id) {
+    if (box_->window()->isEnabled()) rows_.setDayType(id);
+  });
+  connect(fixedDate_, &QCheckBox::clicked, this, [this](bool ticked) { constraintClicked(true, ticked); });
+  connect(constrainedStart_, &QCheckBox::clicked, this, [this](bool ticked) { constraintClicked(false, ticked); });
+  connect(autoUpdate_, &QCheckBox::clicked, this, [this](bool on) {
+    // The update may calculate: it runs after the click has returned.
+    QMetaObject::invokeMethod(
+        this, [this, on] { details_.setAutoUpdate(on); }, Qt::QueuedConnection);
+  });
+  connect(&session_, &PlanSession::currentTaskChanged, this, &TaskOptionsPanel::showCurrentTask);
+  connect(&session_, &PlanSession::planChanged, this, &TaskOptionsPanel::showCurrentTask);
+}
+
+void TaskOptionsPanel::showCurrentTask() {
+  const model::ProjectData& plan = session_.plan();
+  const int row = session_.currentTask();
+  if (row < 1 || row > plan.taskCount || plan.bulkUpdate) return;
+  showRowType(plan.tasks.flags[row]);
+  mirror(plan.tasks.flags[row]);
+  const auto captions = editing::RowOptionCaptions(row);
+  rowTypeBox_->setTitle(QString::fromStdString(captions[0]));
+  dayTypeBox_->setTitle(QString::fromStdString(captions[1]));
+  rowOptions_->setText(QString::fromStdString(captions[2]));
+}
+
+void TaskOptionsPanel::constraintClicked(bool fixedFinish, bool ticked) {
+  if (!box_->window()->isEnabled()) {
+    mirror(session_.plan().tasks.flags[session_.currentTask()]);
+    return;
+  }
+  const int row = session_.currentTask();
+  QMetaObject::invokeMethod(
+      this,
+      [this, row, fixedFinish, ticked] {
+        if (session_.currentTask() != row || row > session_.plan().taskCount) return;
+        if (fixedFinish) details_.setFixedFinish(ticked);
+        else details_.setConstrainedStart(ticked);
+        datePanel_->showTaskMonth();
+        mirror(session_.plan().tasks.flags[row]);
+      },
+      Qt::QueuedConnection);
+}
+
+bool TaskOptionsPanel::NextEmphFilter::eventFilter(QObject*, QEvent* event) {
+  if (event->type() != QEvent::MouseButtonPress) return false;
+  const auto* mouse = static_cast<QMouseEvent*>(event);
+  const bool upward = mouse->button() == Qt::RightButton || (mouse->modifiers() & Qt::ShiftModifier);
+  panel->goToNextEmphasised(upward);
+  return false;
+}
+
+void TaskOptionsPanel::goToNextEmphasised(bool upward) {
+  const model::ProjectData& plan = session_.plan();
+  const int current = session_.currentTask();
+  QList<int> order;
+  if (!upward) {
+    for (int r = current + 1; r <= plan.taskCount; ++r) order << r;
+    for (int r = 1; r < current; ++r) order << r;
+  } else {
+    for (int r = current - 1; r >= 1; --r) order << r;
+    for (int r = plan.taskCount; r > current; --r) order << r;
+  }
+  for (int r : order) {
+    if (!(plan.tasks.flags[r] & model::FlagEmphasized)) continue;
+    session_.goToTask(r, model::IsHeader(plan.tasks.flags[r]) ? 1 : 2);
+    return;
+  }
+}
+
+void TaskOptionsPanel::showRowType(uint32_t flags) {
+  const QSignalBlocker block(rowType_);
+  if (QAbstractButton* b = rowType_->button(editing::RowTypeIndex(flags))) b->setChecked(true);
+}
+
+void TaskOptionsPanel::showDayType(int index) {
+  const QSignalBlocker block(dayType_);
+  if (QAbstractButton* b = dayType_->button(index)) b->setChecked(true);
+}
+
+void TaskOptionsPanel::mirror(uint32_t flags) {
+  showDayType((flags & model::FlagAllDays) ? 1 : 0);
+  const QSignalBlocker blockFixed(fixedDate_);
+  const QSignalBlocker blockStart(constrainedStart_);
+  fixedDate_->setChecked(flags & model::FlagFixedFinish);
+  constrainedStart_->setChecked(flags & model::FlagStartNotBefore);
+  // Both boxes show the one choice, so they are always equal.
+  const bool autoUpdate = session_.choices().autoUpdateProgress;
+  const QSignalBlocker blockAuto(autoUpdate_);
+  autoUpdate_->setChecked(autoUpdate);
+  datePanel_->mirrorAutoUpdate(autoUpdate);
+  datePanel_->setVisible(flags & model::FlagConstraintMask);
+}
+
+void TaskOptionsPanel::enableForTask(bool task) {
+  dayTypeBox_->setEnabled(task);
+  fixedDate_->setEnabled(task);
+  constrainedStart_->setEnabled(task);
+}
+
+}  // namespace app::ui

@@ -1,0 +1,250 @@
+#include "files/ui/plan_files.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QSysInfo>
+
+#include "app/ui/file_chooser.h"
+#include "app/ui/plan_session.h"
+#include "app/ui/prompter.h"
+#include "app/ui/settings_access.h"
+#include "app/ui/system_services.h"
+#include "files/file_identity.h"
+#include "files/new_plan.h"
+#include "files/project_file.h"
+#include "files/ui/plan_interchange.h"
+#include "project/open_plan.h"
+
+namespace app::ui {
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+constexpr const char* NotSavedText = "NEW PROJECT - NOT SAVED";
+constexpr const char* SetupSection = "Setup";
+
+}  // namespace
+
+PlanFiles::PlanFiles(PlanSession& session, FileChooser& chooser, QObject* parent)
+    : QObject(parent), session_(session), chooser_(chooser) {
+  lock_.identity.user = session_.system().registeredOwner().toStdString();
+  lock_.identity.host = QSysInfo::machineHostName().toStdString();
+  lock_.identity.processId = static_cast<long>(QCoreApplication::applicationPid());
+  lock_.processRunning = files::ProcessRunning;
+}
+
+QString PlanFiles::filterText() {
+  // Files keep their extension's case on this system, so both spellings are offered.
+  return QString("Quorvel Project Files(*.%1 *.%2)").arg(Extension, QString(Extension).toLower());
+}
+
+QString PlanFiles::openFilterText() {
+  // A plan from another planner opens as a new, unnamed plan.
+  return filterText() + ";;Microsoft Project XML (*.xml *.XML)";
+}
+
+int64_t PlanFiles::now() const { return QDateTime::currentSecsSinceEpoch(); }
+
+void PlanFiles::rememberStamp() {
+  stampPath_ = session_.plan().projectFileName;
+  stamp_ = files::StampOf(stampPath_);
+}
+
+bool PlanFiles::save() {
+  model::ProjectData& plan = session_.plan();
+  const std::string previous = plan.projectFileName;
+  if (plan.projectFileName.empty()) {
+    FileDialogRequest request;
+    request.filter = filterText();
+    request.defaultExtension = Extension;
+    request.folder = Q(session_.session().lastFolder);
+    request.suggestedName = Q(files::DefaultProjectFileName(plan.projectName));
+    const FileDialogAnswer answer = chooser_.chooseSave(request);
+    // Cancelled: nothing is written, not even under the name the project name suggests.
+    if (!answer.accepted()) return false;
+    if (answer.path.toStdString() != previous) releaseLock();
+    plan.projectFileName = answer.path.toStdString();
+  }
+  if (plan.projectFileName.empty()) return false;
+  if (writesOverItsOrigin()) return false;
+  if (!lockForSave()) return false;
+  if (!overwriteChangedFile()) return false;
+
+  // The options block is the window's state at this moment; the plan in memory keeps its own.
+  auto written = std::make_unique<model::ProjectData>(plan);
+  project::StoreOptionsForSave(*written, session_.choices(), session_.currentTask());
+  const files::FileOutcome outcome = files::SaveProject(plan.projectFileName, *written);
+  emit fileNameChanged(Q(plan.projectFileName));
+  emit session_.fileStateChanged();
+  if (!outcome.ok) {
+    session_.prompter().inform(Q(outcome.message), Q(outcome.caption), Prompter::Error);
+    return false;
+  }
+  plan.settings = written->settings;
+  rememberStamp();
+  emit fileUsed(Q(plan.projectFileName));
+  SettingsAccess& settings = session_.settings();
+  settings.write(SetupSection, "ProjectAuthor", Q(plan.projectAuthor));
+  settings.write(SetupSection, "CompanyName", Q(plan.companyName));
+  settings.write(SetupSection, "ProjectAccount", Q(plan.projectAccount));
+  return true;
+}
+
+bool PlanFiles::saveAs() {
+  model::ProjectData& plan = session_.plan();
+  if (plan.projectFileName.empty()) plan.projectFileName = files::DefaultProjectFileName(plan.projectName);
+  FileDialogRequest request;
+  request.filter = filterText();
+  request.defaultExtension = Extension;
+  const QFileInfo current(Q(plan.projectFileName));
+  request.folder = current.isAbsolute() ? current.absolutePath() : Q(session_.session().lastFolder);
+  request.suggestedName = current.fileName();
+  const FileDialogAnswer answer = chooser_.chooseSave(request);
+  if (!answer.accepted()) return false;
+  releaseLock();
+  plan.projectFileName = answer.path.toStdString();
+  return save();
+}
+
+bool PlanFiles::writesOverItsOrigin() {
+  model::ProjectData& plan = session_.plan();
+  const std::string target = plan.projectFileName;
+  const std::string& origin = stampPath_;
+  if (origin.empty() || files::SameFile(target, origin)) return false;
+  const std::vector<std::string> written = {target, files::UndoSideFileName(target)};
+  const auto clash = files::FindWriteOverRead(written, {origin, files::UndoSideFileName(origin)});
+  if (!clash) return false;
+  const std::string what = clash->second == 0 ? origin : "the undo list of " + origin;
+  const std::string text = clash->first == 0 ? target + " is " + what + ". Please choose another name."
+                                             : "Saving as " + target + " would write its undo list over " + written[1] +
+                                                   ", which is " + what + ". Please choose another name.";
+  // The plan still belongs to the file it came from.
+  plan.projectFileName = origin;
+  session_.prompter().inform(Q(text), files::UnableToSaveCaption, Prompter::Error);
+  return true;
+}
+
+bool PlanFiles::lockForSave() {
+  model::ProjectData& plan = session_.plan();
+  const files::LockOutcome outcome = files::LockPlan(plan, lock_, now());
+  if (outcome.result != files::LockResult::Taken)
+    session_.prompter().inform(Q(outcome.message), Q(outcome.caption),
+                               outcome.result == files::LockResult::ReadOnly ? Prompter::Error : Prompter::Warning);
+  return plan.readOnlyFileName.empty() || plan.projectFileName != plan.readOnlyFileName;
+}
+
+bool PlanFiles::overwriteChangedFile() {
+  const std::string& path = session_.plan().projectFileName;
+  if (path != stampPath_ || !stamp_.exists) return true;
+  const files::FileStamp onDisk = files::StampOf(path);
+  if (!onDisk.exists || onDisk == stamp_) return true;
+  return session_.prompter().ask(Q(path) + " has been changed by another program since you opened it. Save over it?",
+                                 "Caution", Prompter::Yes | Prompter::No, Prompter::Warning) == Prompter::Yes;
+}
+
+bool PlanFiles::saveFirst() {
+  const model::ProjectData& plan = session_.plan();
+  if (plan.taskCount <= 1) return true;
+  const Prompter::Button answer =
+      session_.prompter().ask("Save File " + Q(plan.projectFileName) + " (Otherwise changes will be lost)?",
+                              Q(plan.projectName), Prompter::Yes | Prompter::No | Prompter::Cancel, Prompter::Question);
+  if (answer == Prompter::Cancel) return false;
+  if (answer == Prompter::Yes) save();
+  return true;
+}
+
+void PlanFiles::releaseLock() { files::ClearLock(session_.plan(), lock_); }
+
+void PlanFiles::open() { chooseAndOpen(openFilterText(), Extension); }
+
+void PlanFiles::openMspdi() { chooseAndOpen("Microsoft Project XML (*.xml *.XML);;" + filterText(), "xml"); }
+
+void PlanFiles::chooseAndOpen(const QString& filter, const QString& extension) {
+  if (!saveFirst()) return;
+  releaseLock();
+  FileDialogRequest request;
+  request.title = OpenTitle;
+  request.filter = filter;
+  request.defaultExtension = extension;
+  const std::string& lastFolder = session_.session().lastFolder;
+  request.folder = lastFolder.empty() ? session_.system().programFolder() : Q(lastFolder);
+  request.readOnlyBox = true;
+  const FileDialogAnswer answer = chooser_.chooseOpen(request);
+  if (!answer.accepted()) {
+    newPlan();
+    return;
+  }
+  openChosen(answer.path, answer.readOnly);
+}
+
+void PlanFiles::openPath(const QString& path) {
+  if (!saveFirst()) return;
+  releaseLock();
+  openChosen(path, false);
+}
+
+void PlanFiles::openChosen(const QString& path, bool readOnlyBox) {
+  if (QFileInfo(path).suffix().compare("xml", Qt::CaseInsensitive) == 0) {
+    if (!ImportMspdiPlan(session_, path)) return;
+    stampPath_.clear();
+    stamp_ = {};
+    emit fileNameChanged(NotSavedText);
+    emit session_.fileStateChanged();
+    return;
+  }
+  model::ProjectData& plan = session_.plan();
+  const std::string name = path.toStdString();
+  plan.projectFileName = name;
+  if (readOnlyBox || files::FileIsReadOnly(name)) plan.readOnlyFileName = name;
+  // A file that cannot be read gets its own message from the open, not a lock question first.
+  files::LockOutcome locked;
+  locked.result = files::LockResult::ReadOnly;
+  if (QFileInfo(path).isReadable()) {
+    locked = files::LockPlan(plan, lock_, now());
+    if (locked.result != files::LockResult::Taken)
+      session_.prompter().inform(Q(locked.message), Q(locked.caption),
+                                 locked.result == files::LockResult::ReadOnly ? Prompter::Error : Prompter::Warning);
+  }
+  session_.session().lastFolder = QFileInfo(path).absolutePath().toStdString();
+
+  // The read-only name belongs to the session, not the file: it survives the read.
+  const std::string readOnly = plan.readOnlyFileName;
+  const bool opened = session_.openPlan(path);
+  if (plan.readOnlyFileName.empty()) plan.readOnlyFileName = readOnly;
+  if (opened) {
+    // A damaged file is read-only now: our lock on it goes, so nobody else is kept out.
+    if (plan.readOnlyFileName == name && locked.result == files::LockResult::Taken) {
+      files::ClearLock(plan, lock_);
+    }
+    rememberStamp();
+    emit fileUsed(path);
+    const int saved = plan.settings[model::SettingsBlock::SelectedRow];
+    session_.goToTask(saved >= 1 && saved <= plan.taskCount ? saved : 1, 1);
+  }
+  emit fileNameChanged(plan.projectFileName.empty() ? QString(NotSavedText) : Q(plan.projectFileName));
+  emit session_.fileStateChanged();
+}
+
+void PlanFiles::newPlan() {
+  if (!saveFirst()) return;
+  releaseLock();
+  SettingsAccess& settings = session_.settings();
+  SystemServices& system = session_.system();
+  files::NewPlanDefaults defaults;
+  defaults.author = settings.read(SetupSection, "ProjectAuthor").toStdString();
+  defaults.company = settings.read(SetupSection, "CompanyName").toStdString();
+  defaults.account = settings.read(SetupSection, "ProjectAccount").toStdString();
+  defaults.owner = system.registeredOwner().toStdString();
+  defaults.organisation = system.registeredOrganisation().toStdString();
+  files::StartNewPlan(session_.plan(), defaults, session_.plan().today);
+  stampPath_.clear();
+  stamp_ = {};
+  session_.setCurrentTask(1);
+  session_.planReplaced();
+  session_.goToTask(1, 1);
+  emit fileNameChanged(NotSavedText);
+  emit projectDetailsRequested();
+}
+
+}  // namespace app::ui

@@ -1,0 +1,165 @@
+#include "schedule/ui/emphasis_panel.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/ui/calendar_page_widget.h"
+#include "app/ui/floating_panel.h"
+#include "app/ui/plan_session.h"
+#include "app/ui/prompter.h"
+#include "dates/date_format.h"
+#include "editing/emphasis.h"
+#include "model/project_data.h"
+
+namespace app::ui {
+EmphasisPanel::EmphasisPanel(PlanSession& session, QWidget* window) : QFrame(window), session_(session) {
+  setObjectName("EmphasisPanel");
+  const auto [layout, close] = SetUpFloatingPanel(*this, "Automatic Emphasis", "EmphasisPanelCloseButton");
+  layout->addWidget(new QLabel("Add emphasis to tasks that:", this));
+  layout->addWidget(
+      addButton("EmphasisResource", "Add emphasis to tasks using Resource:", &EmphasisPanel::selectedResourceUsers));
+  layout->addWidget(addButton("EmphAnyResource", "Use ANY resource", &EmphasisPanel::anyResourceUsers));
+  layout->addWidget(addButton("EmphSchedActive", {}, &EmphasisPanel::scheduledActive));
+  layout->addWidget(addButton("EmphDueStart", {}, &EmphasisPanel::dueToStart));
+  layout->addWidget(addButton("EmphLate", {}, &EmphasisPanel::late));
+  layout->addWidget(addButton("EmphasisClear", "Clear all task emphasis", &EmphasisPanel::clearAll));
+
+  calendar_ = new CalendarPageWidget(session_, this);
+  calendar_->setObjectName("EmphCal1");
+  calendar_->setPlainOutsideStore(true);
+  layout->addWidget(calendar_, 1);
+  auto* showMonth = new QPushButton("Show Current Month", this);
+  showMonth->setObjectName("ShowEmphDate");
+  layout->addWidget(showMonth);
+  layout->addWidget(addButton("EmphFakeToday", {}, &EmphasisPanel::setToday));
+  today_ = new QLabel(this);
+  today_->setObjectName("TodayLabel");
+  layout->addWidget(today_);
+  MakePanelDraggable(*this);
+  hide();
+
+  emphasisDate_ = session_.plan().today;
+  calendar_->setMarkedDay(emphasisDate_);
+  connect(close, &QPushButton::clicked, this, [this] {
+    hide();
+    emit closed();
+  });
+  connect(showMonth, &QPushButton::clicked, this, [this] { calendar_->showDay(session_.plan().today); });
+  connect(calendar_, &CalendarPageWidget::dayClicked, this, [this](dates::DayNumber day) {
+    emphasisDate_ = day;
+    calendar_->setMarkedDay(day);
+    updateCaptions();
+  });
+  connect(&session_, &PlanSession::dateFormatChanged, this, &EmphasisPanel::updateCaptions);
+  // Another plan starts from its own "today".
+  connect(&session_, &PlanSession::fileStateChanged, this, [this] {
+    emphasisDate_ = session_.plan().today;
+    calendar_->setMarkedDay(emphasisDate_);
+    calendar_->showDay(emphasisDate_);
+    updateCaptions();
+  });
+  updateCaptions();
+}
+
+QPushButton* EmphasisPanel::addButton(const char* name, const QString& text, void (EmphasisPanel::*command)()) {
+  auto* button = new QPushButton(text, this);
+  button->setObjectName(name);
+  // Queued: a question or a recalculation must not run inside the click.
+  connect(
+      button, &QPushButton::clicked, this, [this, command] { (this->*command)(); }, Qt::QueuedConnection);
+  return button;
+}
+
+QPushButton* EmphasisPanel::button(const char* name) const { return findChild<QPushButton*>(name); }
+
+void EmphasisPanel::setShowing(bool on) {
+  if (!on) {
+    hide();
+    return;
+  }
+  updateCaptions();
+  adjustSize();
+  KeepPanelInWindow(*this);
+  show();
+  raise();
+}
+
+QString EmphasisPanel::dateText(dates::DayNumber day) const {
+  const dates::DateFormat& format = session_.state().dateFormat;
+  return QString::fromStdString(dates::FormatDayNumber(day, format.dateType, format.names));
+}
+
+void EmphasisPanel::updateCaptions() {
+  const QString chosen = dateText(emphasisDate_);
+  const QString today = dateText(session_.plan().today);
+  auto setText = [](QWidget* widget, const QString& text) {
+    auto* label = qobject_cast<QAbstractButton*>(widget);
+    if (label && label->text() != text) label->setText(text);
+  };
+  const int resource = session_.resourceChoice().selectedResource;
+  const model::ProjectData& plan = session_.plan();
+  if (resource >= 1 && resource <= plan.resourceCount)
+    setText(button("EmphasisResource"), "Use a " + QString::fromStdString(plan.resources.name[resource]));
+  setText(button("EmphSchedActive"), "Are scheduled active on " + chosen);
+  // A button shows the doubled ampersand as one.
+  setText(button("EmphDueStart"), QString("Start between %1 && %2").arg(today, chosen));
+  setText(button("EmphLate"), "Late, if percent correct on  " + chosen);
+  setText(button("EmphFakeToday"), QString("Set \"Today\" as %1").arg(chosen));
+  const QString todayText = QString("Reporting as if \"Today\" is %1").arg(today);
+  if (today_->text() != todayText) today_->setText(todayText);
+}
+
+void EmphasisPanel::emphasise(const QString& step, const std::function<int(model::ProjectData&)>& criterion) {
+  session_.edit(step, [&criterion](model::ProjectData& plan) { return criterion(plan) > 0; });
+  calendar_->grid()->setFocus();
+}
+
+void EmphasisPanel::resourceUsers(int mode) {
+  // The calculation marks the users of the resource, so it is part of the step.
+  session_.edit("Emphasis: resource users", [mode](model::ProjectData& plan) {
+    editing::RequestResourceEmphasis(plan, mode);
+    plan.recalcNeeded = 1;
+    return true;
+  });
+  session_.recalculate();
+  calendar_->grid()->setFocus();
+}
+
+void EmphasisPanel::selectedResourceUsers() { resourceUsers(1); }
+void EmphasisPanel::anyResourceUsers() { resourceUsers(2); }
+
+void EmphasisPanel::scheduledActive() {
+  const dates::DayNumber day = emphasisDate_;
+  emphasise("Emphasis: scheduled active",
+            [day](model::ProjectData& plan) { return editing::EmphasiseScheduledActive(plan, day); });
+}
+
+void EmphasisPanel::dueToStart() {
+  const dates::DayNumber day = emphasisDate_;
+  emphasise("Emphasis: due to start",
+            [day](model::ProjectData& plan) { return editing::EmphasiseDueToStart(plan, plan.today, day); });
+}
+
+void EmphasisPanel::late() {
+  const dates::DayNumber day = emphasisDate_;
+  emphasise("Emphasis: late", [day](model::ProjectData& plan) { return editing::EmphasiseLate(plan, day); });
+}
+
+void EmphasisPanel::clearAll() {
+  if (session_.prompter().ask("This will clear the existing emphasis on all tasks.", "Please Confirm",
+                              Prompter::Ok | Prompter::Cancel, Prompter::Question) != Prompter::Ok)
+    return;
+  emphasise("Clear all task emphasis", [](model::ProjectData& plan) { return editing::ClearEmphasis(plan); });
+}
+
+void EmphasisPanel::setToday() {
+  const dates::DayNumber day = emphasisDate_;
+  const bool moved =
+      session_.edit("Today", [day](model::ProjectData& plan) { return editing::SetReportingDate(plan, day); });
+  if (moved) session_.recalculateIfNeeded();
+  updateCaptions();
+  calendar_->grid()->setFocus();
+}
+
+}  // namespace app::ui

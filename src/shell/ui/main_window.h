@@ -1,0 +1,215 @@
+#pragma once
+#include <QLabel>
+#include <QMainWindow>
+#include <QStringList>
+#include <memory>
+
+#include "app/ui/window_state.h"
+#include "shell/ui/gantt_arrangement.h"
+
+class GanttWindow;
+class PertWindow;
+
+namespace app::ui {
+class PlanFiles;
+class PlanSession;
+class ProjectDetailsPanel;
+class Prompter;
+class StringGrid;
+class TaskGridPanel;
+class PrecedencePanel;
+class TaskOptionsPanel;
+class RowCommands;
+class StatusTick;
+class WindowLifecycle;
+class ToolTipPanel;
+class SplashPanel;
+class RecentFilesMenu;
+class HelpWindow;
+class TipPanel;
+class WindowSettings;
+class DateLanguagePanel;
+class ColourPanel;
+class InsertPanel;
+class AddPrecedentPanel;
+class LinkSelectPanel;
+class TaskDetailCommands;
+class AdminPanel;
+class PercentPanel;
+class FloatPanel;
+class EmphasisPanel;
+class WorkCalendarPanel;
+class CalendarFiles;
+}  // namespace app::ui
+namespace exchange::ui {
+class ExportPanel;
+class ImportPanel;
+class ReportPanel;
+}  // namespace exchange::ui
+namespace resources::ui {
+class ResourcesPanel;
+}
+namespace schedule::ui {
+class TaskSpreadPanel;
+class UndoChainPanel;
+}  // namespace schedule::ui
+
+class QAction;
+class QMenu;
+
+// The main window: tool bar, menus, status bar and the panels over the plan
+// session. It builds the panels and connects its commands to the session; the
+// panels follow the session, never this window or each other.
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+ public:
+  // The size a first start opens at: inside a 1280×800 screen, with room for the
+  // task grid to show more than fifteen rows above the precedence details.
+  static constexpr int DefaultWidth = 1000;
+  static constexpr int DefaultHeight = 700;
+
+  // `arguments` are the command line without the program name. `startTick`
+  // false leaves the 100 ms tick to the caller (tests tick by hand).
+  MainWindow(app::ui::PlanSession& session, const QStringList& arguments = {}, bool startTick = true,
+             QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  app::ui::PlanSession& session() { return session_; }
+  app::ui::WindowState& windowState() { return window_; }
+
+  app::ui::StringGrid* taskGrid() const;
+  app::ui::StringGrid* lagGrid() const;
+  app::ui::TaskGridPanel& taskGridPanel() { return *taskGridPanel_; }
+  app::ui::PrecedencePanel& precedencePanel() { return *precedencePanel_; }
+  app::ui::TaskOptionsPanel& taskOptions() { return *taskOptions_; }
+  app::ui::RowCommands& rowCommands() { return *rowCommands_; }
+  app::ui::PlanFiles& planFiles() { return *planFiles_; }
+  app::ui::ProjectDetailsPanel& projectDetails() { return *projectDetails_; }
+  app::ui::StatusTick& statusTick() { return *statusTick_; }
+  app::ui::WindowLifecycle& lifecycle() { return *lifecycle_; }
+  app::ui::ToolTipPanel& toolTip() { return *toolTip_; }
+  app::ui::SplashPanel* splash() const { return splash_; }
+  app::ui::RecentFilesMenu& recentFiles() { return *recentFiles_; }
+  app::ui::HelpWindow& helpWindow() { return *helpWindow_; }
+  app::ui::TipPanel& tipPanel() { return *tipPanel_; }
+  app::ui::WindowSettings& windowSettings() { return *windowSettings_; }
+  app::ui::DateLanguagePanel& dateLanguage() { return *dateLanguage_; }
+  app::ui::ColourPanel& colourPanel() { return *colourPanel_; }
+  app::ui::InsertPanel& insertPanel() { return *insertPanel_; }
+  app::ui::AddPrecedentPanel& addPrecedentPanel() { return *addPrecedent_; }
+  app::ui::LinkSelectPanel& linkSelectPanel() { return *linkSelect_; }
+  app::ui::AdminPanel& adminPanel() { return *adminPanel_; }
+  app::ui::PercentPanel& percentPanel() { return *percentPanel_; }
+  app::ui::FloatPanel& floatPanel() { return *floatPanel_; }
+  app::ui::EmphasisPanel& emphasisPanel() { return *emphasisPanel_; }
+  app::ui::WorkCalendarPanel& workCalendar() { return *workCalendar_; }
+  app::ui::CalendarFiles& calendarFiles() { return *calendarFiles_; }
+  exchange::ui::ReportPanel& reportPanel() { return *reportPanel_; }
+  exchange::ui::ExportPanel& exportPanel() { return *exportPanel_; }
+  exchange::ui::ImportPanel& importPanel() { return *importPanel_; }
+  resources::ui::ResourcesPanel& resourcesPanel() { return *resourcesPanel_; }
+  schedule::ui::TaskSpreadPanel& taskSpreadPanel() { return *taskSpreadPanel_; }
+  schedule::ui::UndoChainPanel& undoChainPanel() { return *undoChainPanel_; }
+  // "Calculating Pass %d" while a long calculation runs.
+  QLabel* calcPanel() const { return calcPanel_; }
+  QLabel* statusPanel(int i) const { return statusPanels_[i]; }
+  QWidget* pickedUpPanel() const { return pickedUp_; }
+  QLabel* pickedUpLabel() const { return pickedUpLabel_; }
+  // A tool-bar button or menu item by its object name.
+  QAction* action(const QString& name) const;
+  // Sets an action's enabled state; actions of features not built yet stay disabled.
+  void enableAction(const QString& name, bool on);
+  bool closing() const { return window_.closing; }
+  // The Gantt and PERT windows, for captions and docking.
+  void setChartWindows(GanttWindow* gantt, PertWindow* pert);
+  GanttWindow* ganttWindow() const { return gantt_; }
+  PertWindow* pertWindow() const { return pert_; }
+
+  // The current task row (the task grid's current row).
+  int currentRow() const;
+
+ signals:
+  // The user closed the window and answered its question: the program ends, whatever
+  // other windows (help, charts) are still open.
+  void closed();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void buildLayout();
+  void buildMenus();
+  void buildToolBar();
+  void setUpStatusBar();
+  void connectCommands();
+  void connectFileCommands();
+  // The task definition assistance: its option, the insert panel and the Gantt arrangement.
+  void connectAssistance();
+  void connectHelp();
+  // "Default" and "Restore" place the windows.
+  void connectWindowPlaces();
+  // The date format and colour panels.
+  void connectDisplayPanels();
+  // The administrative details and percent complete panels and their tool buttons.
+  void connectTaskDetails();
+  // The work calendar, the calendar files, the float and emphasis panels.
+  void connectCalendarPanels();
+  // The report panel and the commands that preview, print and copy the report.
+  void connectReports();
+  // The export panel and Copy, the import panel and Paste.
+  void connectExchange();
+  // The resource and task spread panels, the resource list files and the resource
+  // clipboard commands.
+  void connectResources();
+  // The tool-bar captions that name the current row and the last row.
+  void updateRowCaptions();
+  // Marks an action as doing real work (enableAction may enable it) and sets its state.
+  QAction* builtAction(const char* name, bool enabled = true);
+  QAction* addNamedAction(const QString& name, const QString& text, bool enabled);
+
+  app::ui::PlanSession& session_;
+  app::ui::WindowState window_;
+  QLabel* statusPanels_[3] = {};
+  QWidget* pickedUp_ = nullptr;
+  QLabel* pickedUpLabel_ = nullptr;
+  QWidget* lowerArea_ = nullptr;
+  GanttWindow* gantt_ = nullptr;
+  PertWindow* pert_ = nullptr;
+  app::ui::SplashPanel* splash_ = nullptr;
+
+  std::unique_ptr<app::ui::ToolTipPanel> toolTip_;
+  std::unique_ptr<app::ui::RowCommands> rowCommands_;
+  std::unique_ptr<app::ui::TaskDetailCommands> taskDetails_;
+  app::ui::TaskGridPanel* taskGridPanel_ = nullptr;
+  app::ui::PrecedencePanel* precedencePanel_ = nullptr;
+  app::ui::TaskOptionsPanel* taskOptions_ = nullptr;
+  app::ui::PlanFiles* planFiles_ = nullptr;
+  app::ui::ProjectDetailsPanel* projectDetails_ = nullptr;
+  std::unique_ptr<app::ui::StatusTick> statusTick_;
+  std::unique_ptr<app::ui::WindowLifecycle> lifecycle_;
+  std::unique_ptr<app::ui::WindowSettings> windowSettings_;
+  app::ui::RecentFilesMenu* recentFiles_ = nullptr;
+  app::ui::HelpWindow* helpWindow_ = nullptr;
+  app::ui::TipPanel* tipPanel_ = nullptr;
+  app::ui::DateLanguagePanel* dateLanguage_ = nullptr;
+  app::ui::ColourPanel* colourPanel_ = nullptr;
+  app::ui::InsertPanel* insertPanel_ = nullptr;
+  app::ui::GanttArrangement ganttArrangement_;
+  app::ui::AddPrecedentPanel* addPrecedent_ = nullptr;
+  app::ui::LinkSelectPanel* linkSelect_ = nullptr;
+  app::ui::AdminPanel* adminPanel_ = nullptr;
+  app::ui::PercentPanel* percentPanel_ = nullptr;
+  app::ui::FloatPanel* floatPanel_ = nullptr;
+  app::ui::EmphasisPanel* emphasisPanel_ = nullptr;
+  app::ui::WorkCalendarPanel* workCalendar_ = nullptr;
+  app::ui::CalendarFiles* calendarFiles_ = nullptr;
+  exchange::ui::ReportPanel* reportPanel_ = nullptr;
+  exchange::ui::ExportPanel* exportPanel_ = nullptr;
+  exchange::ui::ImportPanel* importPanel_ = nullptr;
+  resources::ui::ResourcesPanel* resourcesPanel_ = nullptr;
+  schedule::ui::TaskSpreadPanel* taskSpreadPanel_ = nullptr;
+  schedule::ui::UndoChainPanel* undoChainPanel_ = nullptr;
+  QLabel* calcPanel_ = nullptr;
+};

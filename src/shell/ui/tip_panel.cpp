@@ -1,0 +1,69 @@
+#include "shell/ui/tip_panel.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include "app/help_topics.h"
+#include "app/ui/floating_panel.h"
+#include "app/ui/plan_session.h"
+#include "app/ui/setting_values_adapter.h"
+
+namespace app::ui {
+
+TipPanel::TipPanel(PlanSession& session, const QString& tipFile, QWidget* window)
+    : QFrame(window), session_(session), tipFile_(tipFile) {
+  setObjectName("TipPanel");
+  const auto [layout, close] = SetUpFloatingPanel(*this, "Tip Of The Day", "CloseTipX");
+  setLineWidth(2);
+  text_ = new QTextEdit(this);
+  text_->setObjectName("TipText");
+  text_->setReadOnly(true);
+  layout->addWidget(text_, 1);
+  onStart_ = new QCheckBox("Show Tip on Startup", this);
+  onStart_->setObjectName("TipOnStart");
+  onStart_->setChecked(showOnStart());
+  layout->addWidget(onStart_);
+  auto* buttons = new QHBoxLayout;
+  auto* next = new QPushButton("Next Tip", this);
+  next->setObjectName("NextTip");
+  details_ = new QPushButton("Show Details", this);
+  details_->setObjectName("ShowTipDetails");
+  auto* closeTip = new QPushButton("Close Tip", this);
+  closeTip->setObjectName("CloseTip");
+  buttons->addWidget(next);
+  buttons->addWidget(details_);
+  buttons->addWidget(closeTip);
+  layout->addLayout(buttons);
+  resize(380, 240);
+  hide();
+
+  connect(next, &QPushButton::clicked, this, &TipPanel::showNextTip);
+  connect(details_, &QPushButton::clicked, this, [this] { emit session_.helpRequested(topic_); });
+  connect(close, &QPushButton::clicked, this, &QWidget::hide);
+  connect(closeTip, &QPushButton::clicked, this, &QWidget::hide);
+  connect(onStart_, &QCheckBox::clicked, this,
+          [this](bool on) { session_.settings().write("Setup", "TipOnStart", on ? "TRUE" : "FALSE"); });
+}
+
+bool TipPanel::showOnStart() const { return session_.settings().read("Setup", "TipOnStart", "TRUE") != "FALSE"; }
+
+void TipPanel::showNextTip() {
+  SessionSettingValues settings(session_.settings());
+  const Tip tip = NextTip(tipFile_.toStdString(), settings);
+  topic_ = tip.topic;
+  details_->setEnabled(topic_ != 0);
+  onStart_->setChecked(showOnStart());
+  text_->clear();
+  // Four empty lines set the tip off from the panel's top, as the tips were written for.
+  text_->setPlainText("\n\n\n\n" + QString::fromStdString(tip.text));
+  const QWidget* window = parentWidget();
+  move(std::max(0, (window->width() - width()) / 2), std::max(0, (window->height() - height()) / 3));
+  show();
+  raise();
+}
+
+}  // namespace app::ui

@@ -1,0 +1,141 @@
+#include "shell/ui/window_lifecycle.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QSignalBlocker>
+
+#include "app/help_topics.h"
+#include "app/ui/plan_session.h"
+#include "app/ui/prompter.h"
+#include "app/ui/settings_access.h"
+#include "app/ui/string_grid.h"
+#include "app/ui/system_services.h"
+#include "app/version.h"
+#include "dates/date_format.h"
+#include "editing/ui/task_grid_panel.h"
+#include "files/project_file.h"
+#include "files/ui/plan_files.h"
+#include "files/ui/recent_files_menu.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/splash_panel.h"
+#include "shell/ui/tip_panel.h"
+#include "shell/ui/window_settings.h"
+
+namespace app::ui {
+namespace {
+
+constexpr const char* kExitCaption = "Exit confirmation (Cancel to cancel exit)";
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+void WindowLifecycle::start(const QStringList& arguments) {
+  PlanSession& session = main_.session();
+  model::ProjectData& plan = session.plan();
+  SystemServices& system = session.system();
+
+  // A path with spaces arrives split into several arguments.
+  pendingOpenName_ = arguments.join(' ');
+  if (!pendingOpenName_.isEmpty()) main_.windowState().pendingOpenCountdown = OpenAfterTicks;
+  main_.setWindowTitle(pendingOpenName_);
+
+  main_.splash()->place();
+  main_.splash()->show();
+
+  const std::string programFolder = system.programFolder().toStdString();
+  helpFolder_ = Q(FindDataFile(programFolder, "help"));
+  tipFile_ = Q(FindDataFile(programFolder, "help/quorvel.tip"));
+  // The log sits beside the settings file, where the program may write.
+  log_ = app::StartupLog(QDir(system.settingsFolder()).filePath("sharedquorvel.key").toStdString());
+  logMilestone("ResolvedFileNames");
+  QObject::connect(main_.splash(), &SplashPanel::clickedAway, &main_, [this] { logMilestone("ClearedSplash"); });
+
+  plan.SetStartupDefaults(system.today());
+  // No names are stored yet, so the locale's names apply.
+  main_.windowSettings().loadAtCreation(LocalDateNames(system));
+  logMilestone("InitialisedCalendars");
+  logMilestone("InitialisedGrids");
+  logMilestone("InitialisedColours");
+  const QString owner = system.registeredOwner();
+  const QString organisation = system.registeredOrganisation();
+  QString author = owner;
+  if (!owner.isEmpty() && !organisation.isEmpty()) author += " / ";
+  author += organisation;
+  plan.projectAuthor = author.toStdString();
+  logMilestone("ResolvedRegistryIDs");
+  logMilestone("InitialisedGrids");
+
+  logMilestone("InitialisedPrinter");
+  // The start-up row is shown as it is; the first selection starts the refreshes.
+  const QSignalBlocker quiet(main_.taskGrid());
+  main_.taskGrid()->setCurrentCell(1, 1);
+}
+
+void WindowLifecycle::tick() {
+  if (showRequested_ && !main_.windowState().shown && main_.windowState().tickCount >= ShowAfterTicks)
+    runShowSequence();
+}
+
+void WindowLifecycle::runShowSequence() {
+  PlanSession& session = main_.session();
+  logMilestone("StoredWindowSizes");
+  main_.windowSettings().loadAtShow();
+  logMilestone("InitialisedDateFormat");
+  main_.recentFiles().refresh();
+  session.notifyPlanChanged();
+  // A new user, or a new version, is shown the first-run topic once.
+  SettingsAccess& settings = session.settings();
+  if (settings.read("Setup", "welcomed") != QString(VersionText)) {
+    emit session.helpRequested(WelcomeHelpContext);
+    settings.write("Setup", "welcomed", VersionText);
+  }
+  logMilestone("InitialisedDefaults");
+  if (main_.tipPanel().showOnStart()) main_.tipPanel().showNextTip();
+  logMilestone("InitialisedTips");
+  main_.windowState().shown = true;
+}
+
+bool WindowLifecycle::confirmClose() {
+  const model::ProjectData& plan = main_.session().plan();
+  Prompter& prompter = main_.session().prompter();
+  const bool readOnly = !plan.readOnlyFileName.empty() && plan.projectFileName == plan.readOnlyFileName;
+  Prompter::Button answer;
+  if (plan.taskCount < 3 || readOnly) {
+    answer = prompter.ask("Do you wish to exit?", kExitCaption, Prompter::Ok | Prompter::Cancel, Prompter::Question);
+  } else {
+    answer = prompter.ask("Save File " + Q(plan.projectFileName) + " before exit?", kExitCaption,
+                          Prompter::Yes | Prompter::No | Prompter::Cancel, Prompter::Question);
+  }
+  // Cancel leaves the plan open and docking going on; the settings are stored all the same.
+  if (answer == Prompter::Cancel || (answer == Prompter::Yes && !saveBeforeExit())) {
+    main_.windowSettings().storeAtClose();
+    return false;
+  }
+  main_.windowState().closing = true;
+  // Only a close that goes ahead gives up the lock: a plan still open keeps it.
+  main_.planFiles().releaseLock();
+  main_.windowSettings().storeAtClose();
+  return true;
+}
+
+// A plan that could not be saved, or whose save was cancelled, keeps the program running.
+bool WindowLifecycle::saveBeforeExit() { return main_.planFiles().save(); }
+
+void WindowLifecycle::logMilestone(const char* milestone) const {
+  log_.Write(milestone, main_.windowState().tickCount);
+}
+
+void WindowLifecycle::openPendingFile() {
+  const QString path = pendingOpenName_;
+  pendingOpenName_.clear();
+  if (!path.isEmpty()) open(path);
+}
+
+void WindowLifecycle::open(const QString& path) {
+  main_.planFiles().openPath(path);
+  main_.windowState().windowsRestorePending = true;
+}
+
+}  // namespace app::ui

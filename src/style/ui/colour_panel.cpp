@@ -1,0 +1,105 @@
+#include "style/ui/colour_panel.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/display_settings.h"
+#include "app/ui/colour_chooser.h"
+#include "app/ui/floating_panel.h"
+#include "app/ui/plan_session.h"
+#include "app/ui/qt_colour.h"
+#include "app/ui/setting_values_adapter.h"
+
+namespace app::ui {
+namespace {
+
+constexpr int kSwatchWidth = 20;
+
+QIcon Swatch(style::Colour colour) {
+  QPixmap pixmap(kSwatchWidth, 12);
+  pixmap.fill(ToQColor(colour));
+  return QIcon(pixmap);
+}
+
+}  // namespace
+
+ColourPanel::ColourPanel(PlanSession& session, QWidget* window)
+    : QFrame(window),
+      session_(session),
+      dialog_(std::make_unique<DialogColourChooser>(window)),
+      chooser_(dialog_.get()) {
+  setObjectName("ColourPanel");
+  const auto [layout, close] = SetUpFloatingPanel(*this, "Colour Choice", "CloseColourPanel");
+  layout->addWidget(new QLabel("Click on the item name to change its colour", this));
+  list_ = new QListWidget(this);
+  list_->setObjectName("ColorGrid");
+  layout->addWidget(list_, 1);
+  layout->addWidget(new QLabel("Your colours will be saved when you exit", this));
+  auto* buttons = new QHBoxLayout;
+  auto* defaults = new QPushButton("Restore Default Colours", this);
+  defaults->setObjectName("RestoreDefaultColours");
+  auto* saved = new QPushButton("Restore Saved Colours", this);
+  saved->setObjectName("RestoreSavedColours");
+  buttons->addWidget(defaults);
+  buttons->addWidget(saved);
+  layout->addLayout(buttons);
+  resize(360, 480);
+  hide();
+
+  connect(close, &QPushButton::clicked, this, &QWidget::hide);
+  connect(defaults, &QPushButton::clicked, this, &ColourPanel::restoreDefaults);
+  connect(saved, &QPushButton::clicked, this, &ColourPanel::restoreSaved);
+  connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { chooseColour(list_->row(item)); });
+  connect(&session_, &PlanSession::coloursChanged, this, &ColourPanel::fillList);
+  fillList();
+}
+
+ColourPanel::~ColourPanel() = default;
+
+void ColourPanel::open() {
+  emit session_.coloursChanged();
+  show();
+  raise();
+}
+
+void ColourPanel::fillList() {
+  const style::ColourTable& colours = session_.state().colours;
+  list_->clear();
+  auto* title = new QListWidgetItem("Select Item Below", list_);
+  title->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  for (int item = 0; item < style::ColourItemCount; ++item) {
+    const style::Colour colour = colours.Get(item);
+    auto* row = new QListWidgetItem(Swatch(colour), style::ColourItemName(item), list_);
+    row->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    row->setBackground(Qt::white);
+    row->setForeground(style::ListTextIsBlack(colour) ? QColor(Qt::black) : ToQColor(colour));
+  }
+}
+
+void ColourPanel::chooseColour(int row) {
+  if (row < 1 || row > style::ColourItemCount) return;
+  ProgramState& state = session_.state();
+  state.customColours.Tidy();
+  const std::optional<style::Colour> chosen = chooser_->choose(state.colours.Get(row - 1), state.customColours);
+  if (chosen) state.colours.Set(row - 1, *chosen);
+  session_.plan().recalcNeeded = 1;
+  emit session_.coloursChanged();
+}
+
+void ColourPanel::restoreDefaults() {
+  session_.state().colours.RestoreDefaults();
+  emit session_.coloursChanged();
+}
+
+void ColourPanel::restoreSaved() {
+  SessionSettingValues settings(session_.settings());
+  RestoreSavedColours(settings, session_.state().colours);
+  emit session_.coloursChanged();
+}
+
+}  // namespace app::ui
