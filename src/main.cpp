@@ -8,7 +8,7 @@
 #include "shell/ui/main_window.h"
 
 int main(int argc, char** argv) {
-  app::ui::GuardedApplication application(argc, argv);
+  shell::ui::GuardedApplication application(argc, argv);
   QApplication::setApplicationName("quorvel");
   QApplication::setApplicationDisplayName(app::ApplicationTitle);
 
@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
   app::ui::MessageBoxPrompter prompter;
   application.setPrompter(&prompter);
   try {
-    app::ui::ApplicationShell shell(system, prompter, QApplication::arguments().mid(1));
+    shell::ui::ApplicationShell shell(system, prompter, QApplication::arguments().mid(1));
 
     MainWindow& main = shell.mainWindow();
     prompter.setParentWidget(&main);
@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
   } catch (...) {
     // Start-up failed (or the windows could not be taken down): say why before ending.
     prompter.setParentWidget(nullptr);
-    application.fail(app::ui::CurrentExceptionText());
+    application.fail(shell::ui::CurrentExceptionText());
     return 1;
   }
 }

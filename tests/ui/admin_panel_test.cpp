@@ -33,7 +33,7 @@ struct AdminProgram : Program {
     main.action("ShowAdmin")->trigger();
     tick();
   }
-  app::ui::AdminPanel& panel() { return main.adminPanel(); }
+  editing::ui::AdminPanel& panel() { return main.adminPanel(); }
   int steps() { return main.session().undoStack().count(); }
   void select(int row) {
     grid().setCurrentCell(1, row);

@@ -163,7 +163,7 @@ class BuildSamplePlanTest : public QObject {
 
     p.main.action("New1")->trigger();
     p.tick();
-    app::ui::ProjectDetailsPanel& details = p.main.projectDetails();
+    files::ui::ProjectDetailsPanel& details = p.main.projectDetails();
     QVERIFY(details.isVisible());
     p.typeInto(details.projectName(), "Small House");
     p.pickDay(*details.startDate(), start);

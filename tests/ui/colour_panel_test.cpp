@@ -20,7 +20,7 @@ void ClickRow(QListWidget* list, int row) {
 
 struct ColourProgram : Program {
   ScriptedColourChooser chooser;
-  app::ui::ColourPanel& panel = main.colourPanel();
+  style::ui::ColourPanel& panel = main.colourPanel();
   ColourProgram() : Program({"Dig"}) {
     panel.setChooser(chooser);
     QToolBar* tools = main.findChild<QToolBar*>();

@@ -27,8 +27,8 @@ struct ConstraintProgram : Program {
     tick();
   }
   app::ui::PlanSession& session() { return main.session(); }
-  app::ui::TaskOptionsPanel& options() { return main.taskOptions(); }
-  app::ui::TaskDatePanel& datePanel() { return *options().datePanel(); }
+  editing::ui::TaskOptionsPanel& options() { return main.taskOptions(); }
+  editing::ui::TaskDatePanel& datePanel() { return *options().datePanel(); }
   app::ui::CalendarPageWidget& page() { return *datePanel().calendar(); }
   void clickDay(dates::DayNumber day) {
     page().showDay(day);

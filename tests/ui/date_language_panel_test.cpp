@@ -22,7 +22,7 @@ class DateLanguagePanelTest : public QObject {
   void choosingAFormatRedrawsTheTaskDates() {
     Program p({"Dig"});
     p.main.action("DateOptions1")->trigger();
-    app::ui::DateLanguagePanel& panel = p.main.dateLanguage();
+    dates::ui::DateLanguagePanel& panel = p.main.dateLanguage();
     QVERIFY(panel.isVisible());
     QListWidget* list = panel.formatList();
     QCOMPARE(list->count(), 9);
@@ -71,7 +71,7 @@ class DateLanguagePanelTest : public QObject {
     QFETCH(QString, sunday);
     Program p({"Dig"});
     p.main.action("DateOptions1")->trigger();
-    app::ui::DateLanguagePanel& panel = p.main.dateLanguage();
+    dates::ui::DateLanguagePanel& panel = p.main.dateLanguage();
     // Start from other names, so "local" and "English" show a change too.
     QTest::mouseClick(panel.findChild<QPushButton*>(button == "MonthRoman" ? "MonthSpanish" : "MonthRoman"),
                       Qt::LeftButton);
@@ -88,7 +88,7 @@ class DateLanguagePanelTest : public QObject {
   void typingAChosenNameRedrawsAndOnlyThatColumnEdits() {
     Program p({"Dig"});
     p.main.action("DateOptions1")->trigger();
-    app::ui::DateLanguagePanel& panel = p.main.dateLanguage();
+    dates::ui::DateLanguagePanel& panel = p.main.dateLanguage();
     QTableWidget* months = panel.monthGrid();
     QVERIFY(!(months->item(12, 3)->flags() & Qt::ItemIsEditable));
     months->scrollToItem(months->item(12, 7));

@@ -44,7 +44,7 @@ struct PlanningProgram : Program {
 };
 
 struct EmphasisProgram : PlanningProgram {
-  app::ui::EmphasisPanel& panel = main.emphasisPanel();
+  schedule::ui::EmphasisPanel& panel = main.emphasisPanel();
   EmphasisProgram() {
     QTest::mouseClick(main.findChild<QToolButton*>("ShowEmphPanelButton"), Qt::LeftButton);
     tick();
@@ -62,7 +62,7 @@ struct EmphasisProgram : PlanningProgram {
 };
 
 struct FloatProgram : PlanningProgram {
-  app::ui::FloatPanel& panel = main.floatPanel();
+  schedule::ui::FloatPanel& panel = main.floatPanel();
   FloatProgram() {
     main.action("FloatOptions1")->trigger();
     tick();

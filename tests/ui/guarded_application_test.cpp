@@ -22,7 +22,7 @@ class GuardedApplicationTest : public QObject {
   Q_OBJECT
  private slots:
   void anEscapedExceptionIsShownOnceAndEndsTheLoop() {
-    auto* application = static_cast<app::ui::GuardedApplication*>(qApp);
+    auto* application = static_cast<shell::ui::GuardedApplication*>(qApp);
     ScriptedPrompter prompter;
     application->setPrompter(&prompter);
     Thrower thrower;
@@ -52,14 +52,14 @@ class GuardedApplicationTest : public QObject {
     try {
       throw 42;
     } catch (...) {
-      text = app::ui::CurrentExceptionText();
+      text = shell::ui::CurrentExceptionText();
     }
     QCOMPARE(text, QString("An unexpected error has ended the program."));
   }
 };
 
 int main(int argc, char** argv) {
-  app::ui::GuardedApplication application(argc, argv);
+  shell::ui::GuardedApplication application(argc, argv);
   GuardedApplicationTest test;
   return QTest::qExec(&test, argc, argv);
 }

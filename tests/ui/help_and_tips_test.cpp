@@ -56,7 +56,7 @@ class HelpAndTipsTest : public QObject {
   void searchListsThePagesWithEveryWord() {
     Program p;
     p.main.action("SearchHelp1")->trigger();
-    app::ui::HelpWindow& help = p.main.helpWindow();
+    shell::ui::HelpWindow& help = p.main.helpWindow();
     QTest::keyClicks(help.searchBox(), "critical float");
     QTest::keyClick(help.searchBox(), Qt::Key_Return);
     const QString html = help.browser()->toHtml();
@@ -73,7 +73,7 @@ class HelpAndTipsTest : public QObject {
   void tipOfTheDayPanel() {
     Program p;
     p.main.action("TipOfTheDay1")->trigger();
-    app::ui::TipPanel& tips = p.main.tipPanel();
+    shell::ui::TipPanel& tips = p.main.tipPanel();
     QVERIFY(tips.isVisible());
     QVERIFY(tips.detailsButton()->isEnabled());
     QTest::mouseClick(tips.detailsButton(), Qt::LeftButton);

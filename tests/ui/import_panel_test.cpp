@@ -184,10 +184,10 @@ class ImportPanelTest : public QObject {
     p.settings.write("Setup", "TaskFile", dir.filePath("earlier.csv"));
     p.main.planFiles().newPlan();
     p.tick(2);
-    app::ui::ProjectDetailsPanel& details = p.main.projectDetails();
+    files::ui::ProjectDetailsPanel& details = p.main.projectDetails();
     QVERIFY(details.isVisible());
     p.chooser.queue(source);
-    p.click(details.sourceChoice()->findChildren<QRadioButton*>().at(app::ui::ProjectDetailsPanel::FromFile));
+    p.click(details.sourceChoice()->findChildren<QRadioButton*>().at(files::ui::ProjectDetailsPanel::FromFile));
     QCOMPARE(p.chooser.shown.last().request.title, QString("Please select the file containing the tasks"));
     QCOMPARE(p.chooser.shown.last().request.suggestedName, dir.filePath("earlier.csv"));
     QCOMPARE(p.settings.read("Setup", "TaskFile"), source);
@@ -230,10 +230,10 @@ class ImportPanelTest : public QObject {
     ImportProgram p;
     p.main.planFiles().newPlan();
     p.tick(2);
-    app::ui::ProjectDetailsPanel& details = p.main.projectDetails();
+    files::ui::ProjectDetailsPanel& details = p.main.projectDetails();
     p.chooser.queue("");
-    p.click(details.sourceChoice()->findChildren<QRadioButton*>().at(app::ui::ProjectDetailsPanel::FromFile));
-    QCOMPARE(details.source(), app::ui::ProjectDetailsPanel::Manual);
+    p.click(details.sourceChoice()->findChildren<QRadioButton*>().at(files::ui::ProjectDetailsPanel::FromFile));
+    QCOMPARE(details.source(), files::ui::ProjectDetailsPanel::Manual);
     p.click(details.findChild<QPushButton*>("ProjectDetailOKButton"));
     p.tick();
     QVERIFY(!p.panel().isVisible());
@@ -252,9 +252,9 @@ class ImportPanelTest : public QObject {
     }
     p.main.planFiles().newPlan();
     p.tick(2);
-    app::ui::ProjectDetailsPanel& details = p.main.projectDetails();
+    files::ui::ProjectDetailsPanel& details = p.main.projectDetails();
     p.chooser.queue(gone);
-    p.click(details.sourceChoice()->findChildren<QRadioButton*>().at(app::ui::ProjectDetailsPanel::FromFile));
+    p.click(details.sourceChoice()->findChildren<QRadioButton*>().at(files::ui::ProjectDetailsPanel::FromFile));
     QVERIFY(QFile::remove(gone));
     const int asked = p.prompter.asked.size();
     p.click(details.findChild<QPushButton*>("ProjectDetailOKButton"));
@@ -265,7 +265,7 @@ class ImportPanelTest : public QObject {
     QCOMPARE(p.prompter.asked.last().text, gone + " you did not select a file which exists on this system");
     QVERIFY(details.isVisible());
     QVERIFY(details.sourceChoice()->isVisible());
-    QCOMPARE(details.source(), app::ui::ProjectDetailsPanel::Manual);
+    QCOMPARE(details.source(), files::ui::ProjectDetailsPanel::Manual);
     QCOMPARE(p.plan.taskCount, 1);
   }
 };

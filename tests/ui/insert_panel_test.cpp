@@ -11,8 +11,8 @@
 #include "gantt/ui/gantt_window.h"
 #include "support/program_fixture.h"
 
-using app::ui::InsertPanel;
 using app::ui::Prompter;
+using editing::ui::InsertPanel;
 
 namespace {
 

@@ -22,7 +22,7 @@ class MainWindowShellTest : public QObject {
   void startsWithTheTaskGridSetUp() {
     FakeSystem system;
     ScriptedPrompter prompter;
-    app::ui::ApplicationShell shell(system, prompter);
+    shell::ui::ApplicationShell shell(system, prompter);
     MainWindow& main = shell.mainWindow();
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
@@ -65,7 +65,7 @@ class MainWindowShellTest : public QObject {
   void toolBarAndMenusCarryTheirHintsAndTexts() {
     FakeSystem system;
     ScriptedPrompter prompter;
-    app::ui::ApplicationShell shell(system, prompter);
+    shell::ui::ApplicationShell shell(system, prompter);
     MainWindow& main = shell.mainWindow();
     QStringList hints;
     for (QAction* action : main.findChild<QToolBar*>("ToolBar")->actions())
@@ -87,7 +87,7 @@ class MainWindowShellTest : public QObject {
   void closingAsksAndCancelKeepsTheWindowOpen() {
     FakeSystem system;
     ScriptedPrompter prompter;
-    app::ui::ApplicationShell shell(system, prompter);
+    shell::ui::ApplicationShell shell(system, prompter);
     MainWindow& main = shell.mainWindow();
     main.show();
 
@@ -109,7 +109,7 @@ class MainWindowShellTest : public QObject {
   void closingALargerPlanOffersToSave() {
     FakeSystem system;
     ScriptedPrompter prompter;
-    app::ui::ApplicationShell shell(system, prompter);
+    shell::ui::ApplicationShell shell(system, prompter);
     MainWindow& main = shell.mainWindow();
     shell.session().plan().taskCount = 3;
     shell.session().plan().projectFileName = "/tmp/house.QVL";

@@ -498,7 +498,7 @@ class MainWindowTest : public QObject {
       // Until the first tick the caption is the command line.
       FakeSystem system;
       ScriptedPrompter prompter;
-      app::ui::ApplicationShell shell(system, prompter, {"/nonexistent/My", "Plans.QVL"}, false);
+      shell::ui::ApplicationShell shell(system, prompter, {"/nonexistent/My", "Plans.QVL"}, false);
       QCOMPARE(shell.mainWindow().windowTitle(), QString("/nonexistent/My Plans.QVL"));
       shell.mainWindow().windowState().closing = true;
     }

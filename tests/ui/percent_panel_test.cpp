@@ -26,7 +26,7 @@ struct PercentProgram : Program {
     main.action("UpdateCompletion")->trigger();
     tick();
   }
-  app::ui::PercentPanel& panel() { return main.percentPanel(); }
+  editing::ui::PercentPanel& panel() { return main.percentPanel(); }
   int steps() { return main.session().undoStack().count(); }
   void select(int row) {
     grid().setCurrentCell(1, row);
@@ -49,7 +49,7 @@ class PercentPanelTest : public QObject {
     QVERIFY(p.panel().isVisible());
     QVERIFY(p.main.action("UpdateCompletion")->isChecked());
     QStringList texts;
-    for (int k = 0; k < app::ui::PercentPanel::Items; ++k) texts << p.panel().percents()->button(k)->text();
+    for (int k = 0; k < editing::ui::PercentPanel::Items; ++k) texts << p.panel().percents()->button(k)->text();
     QCOMPARE(p.panel().percents()->buttons().size(), 21);
     QCOMPARE(texts.first(), QString("  0% Complete"));
     QCOMPARE(texts[1], QString("  5% Complete"));

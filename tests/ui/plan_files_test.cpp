@@ -53,7 +53,7 @@ class PlanFilesTest : public QObject {
     QTemporaryDir dir;
     Program p;
     Press(p, "New1");
-    app::ui::ProjectDetailsPanel& details = p.main.projectDetails();
+    files::ui::ProjectDetailsPanel& details = p.main.projectDetails();
     QVERIFY(details.isVisible());
     QCOMPARE(details.author()->text(), QString("Pat Planner / Acme"));
     QCOMPARE(p.main.statusPanel(1)->text(), QString("NEW PROJECT - NOT SAVED"));

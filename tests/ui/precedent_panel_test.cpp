@@ -32,7 +32,7 @@ using app::ui::StringGrid;
 struct Window : Program {
   using Program::Program;
 
-  app::ui::AddPrecedentPanel& panel() { return main.addPrecedentPanel(); }
+  editing::ui::AddPrecedentPanel& panel() { return main.addPrecedentPanel(); }
   app::ui::StringGrid& lagGrid() { return *main.lagGrid(); }
   template <typename T>
   T* find(const char* name) {
@@ -95,7 +95,7 @@ struct Window : Program {
     editing::LagCellContext context;
     context.currentTask = main.session().currentTask();
     context.panelOpen = panel().isOpen();
-    auto* model = static_cast<app::ui::LagGridModel*>(lagGrid().gridModel());
+    auto* model = static_cast<editing::ui::LagGridModel*>(lagGrid().gridModel());
     return QString::fromStdString(editing::LagGridCellStyle(plan, model->links(), main.session().state().colours, col,
                                                             row, lagGrid().cell(col, row).toStdString(), context)
                                       .text);
@@ -407,7 +407,7 @@ class PrecedentPanelTest : public QObject {
     QVERIFY(menu->isEnabled());
     menu->trigger();
     w.tick();
-    app::ui::LinkSelectPanel& panel = w.main.linkSelectPanel();
+    schedule::ui::LinkSelectPanel& panel = w.main.linkSelectPanel();
     QVERIFY(panel.isVisible());
     QVERIFY(panel.useBox(0)->isChecked() && !panel.useBox(0)->isEnabled());
     QVERIFY(panel.useBox(1)->isChecked());

@@ -189,7 +189,7 @@ class TaskGridViewTest : public QObject {
 
   void theSplashShowsTheVersionAndAClickHidesIt() {
     Program p(Program::Letters(1));
-    app::ui::SplashPanel* splash = p.main.splash();
+    shell::ui::SplashPanel* splash = p.main.splash();
     p.main.action("About1")->trigger();
     QVERIFY(splash->isVisible());
     QCOMPARE(splash->versionText(), QString("Version 2.0e"));

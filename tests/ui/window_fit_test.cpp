@@ -92,7 +92,7 @@ class WindowFitTest : public QObject {
 
   void anyKeyClosesTheSplashAndOnlyEscIsSwallowed() {
     Program p(Program::Letters(1));
-    app::ui::SplashPanel* splash = p.main.splash();
+    shell::ui::SplashPanel* splash = p.main.splash();
     p.main.action("About1")->trigger();
     QVERIFY(splash->isVisible());
     p.key(Qt::Key_Escape);

@@ -34,12 +34,12 @@ struct RealStart {
   XdgSystem system;
   ScriptedPrompter prompter;
   ScriptedFileChooser chooser;
-  app::ui::ApplicationShell shell{system, prompter, {}, false, &chooser, nullptr};
+  shell::ui::ApplicationShell shell{system, prompter, {}, false, &chooser, nullptr};
   MainWindow& main = shell.mainWindow();
 
   RealStart() {
     main.show();
-    tick(app::ui::WindowLifecycle::ShowAfterTicks + 1);
+    tick(shell::ui::WindowLifecycle::ShowAfterTicks + 1);
   }
   void tick(int count) {
     for (int i = 0; i < count; ++i) {
@@ -155,7 +155,7 @@ class WindowSettingsTest : public QObject {
           "ClearedSplash"})
       QVERIFY2(QString::fromStdString(log.ReadString("TestLog", milestone)).startsWith("Pulse "), milestone);
     QVERIFY(QString::fromStdString(log.ReadString("TestLog", "StoredWindowSizes"))
-                .startsWith(QString("Pulse %1, ").arg(app::ui::WindowLifecycle::ShowAfterTicks)));
+                .startsWith(QString("Pulse %1, ").arg(shell::ui::WindowLifecycle::ShowAfterTicks)));
   }
 
   void defaultPlacesTheWindowsAndAMaximisedWindowKeepsItsStoredBounds() {

@@ -14,7 +14,7 @@ class WindowStartupTest : public QObject {
   void precedenceGridIsSetUpBeforeAnyTaskIsChosen() {
     FakeSystem system;
     ScriptedPrompter prompter;
-    app::ui::ApplicationShell shell(system, prompter);
+    shell::ui::ApplicationShell shell(system, prompter);
     app::ui::StringGrid& lag = *shell.mainWindow().lagGrid();
     QCOMPARE(lag.colCount(), 5);
     QCOMPARE(lag.rowCount(), 2);
@@ -31,7 +31,7 @@ class WindowStartupTest : public QObject {
   void toolTipsAreHintsOrPlainLabels() {
     FakeSystem system;
     ScriptedPrompter prompter;
-    app::ui::ApplicationShell shell(system, prompter);
+    shell::ui::ApplicationShell shell(system, prompter);
     MainWindow& main = shell.mainWindow();
     QCOMPARE(main.action("HelpButton")->toolTip(), QString("Help"));
     QCOMPARE(main.action("SpeedButton1")->toolTip(), QString("Exit from program"));
@@ -55,7 +55,7 @@ class WindowStartupTest : public QObject {
     QFETCH(QString, question);
     FakeSystem system;
     ScriptedPrompter prompter;
-    app::ui::ApplicationShell shell(system, prompter);
+    shell::ui::ApplicationShell shell(system, prompter);
     model::ProjectData& plan = shell.session().plan();
     plan.taskCount = tasks;
     plan.projectFileName = "/tmp/plan.QVL";

@@ -23,7 +23,7 @@ using plans::Mon;
 
 // A (3 days) then B (2 days) from Monday 5 January 2026, which is also "today".
 struct CalendarProgram : Program {
-  app::ui::WorkCalendarPanel& panel = main.workCalendar();
+  dates::ui::WorkCalendarPanel& panel = main.workCalendar();
   CalendarProgram() : Program({"A", "B"}) {
     plan.projectStart = Mon;
     plan.today = Mon;
@@ -171,7 +171,7 @@ class WorkCalendarTest : public QObject {
   void theProjectStartPickerShowsAFlippedDayAndSetsTheStart() {
     CalendarProgram p;
     p.toolClick("OptionsButton");
-    app::ui::ProjectDetailsPanel& details = p.main.projectDetails();
+    files::ui::ProjectDetailsPanel& details = p.main.projectDetails();
     QVERIFY(details.isVisible());
     app::ui::CalendarPageWidget& picker = *details.startDate();
     QCOMPARE(picker.shownMonth(), (dates::PageMonth{1, 2026}));

@@ -9,14 +9,14 @@
 #include "files/calendar_file.h"
 #include "model/project_data.h"
 
-namespace app::ui {
+namespace dates::ui {
 namespace {
 
 QString FilterText() { return QString("Quorvel Calendar Files(*.%1)").arg(CalendarFiles::Extension); }
 
 }  // namespace
 
-CalendarFiles::CalendarFiles(PlanSession& session, FileChooser& chooser, QObject* parent)
+CalendarFiles::CalendarFiles(app::ui::PlanSession& session, app::ui::FileChooser& chooser, QObject* parent)
     : QObject(parent), session_(session), chooser_(chooser) {}
 
 // The program's own folder is seldom writable here: the plans' folder comes first.
@@ -28,15 +28,16 @@ QString CalendarFiles::startFolder() const {
 }
 
 bool CalendarFiles::save() {
-  FileDialogRequest request;
+  app::ui::FileDialogRequest request;
   request.filter = FilterText();
   request.defaultExtension = Extension;
   request.folder = startFolder();
   request.suggestedName = "Calendar";
-  const FileDialogAnswer answer = chooser_.chooseSave(request);
+  const app::ui::FileDialogAnswer answer = chooser_.chooseSave(request);
   if (!answer.accepted()) return false;
   if (!files::SaveCalendarFile(answer.path.toStdString(), session_.plan().workingDays)) {
-    session_.prompter().inform("Unable to save calendar file: " + answer.path, "UNABLE TO SAVE", Prompter::Error);
+    session_.prompter().inform("Unable to save calendar file: " + answer.path, "UNABLE TO SAVE",
+                               app::ui::Prompter::Error);
     return false;
   }
   lastFolder_ = QFileInfo(answer.path).absolutePath();
@@ -44,11 +45,11 @@ bool CalendarFiles::save() {
 }
 
 bool CalendarFiles::load() {
-  FileDialogRequest request;
+  app::ui::FileDialogRequest request;
   request.filter = FilterText();
   request.defaultExtension = Extension;
   request.folder = startFolder();
-  const FileDialogAnswer answer = chooser_.chooseOpen(request);
+  const app::ui::FileDialogAnswer answer = chooser_.chooseOpen(request);
   if (!answer.accepted()) return false;
   lastFolder_ = QFileInfo(answer.path).absolutePath();
   dates::WorkingDayStore store;
@@ -56,7 +57,7 @@ bool CalendarFiles::load() {
   if (loaded != files::CalendarLoad::Loaded) {
     const QString text = loaded == files::CalendarLoad::TooShort ? "This is not a whole calendar file: " + answer.path
                                                                  : "Unable to open file: " + answer.path;
-    session_.prompter().inform(text, "INVALID FILE", Prompter::Warning);
+    session_.prompter().inform(text, "INVALID FILE", app::ui::Prompter::Warning);
     return false;
   }
   // The dates rest on the calendar: they follow it.
@@ -69,4 +70,4 @@ bool CalendarFiles::load() {
   return true;
 }
 
-}  // namespace app::ui
+}  // namespace dates::ui

@@ -5,6 +5,9 @@
 namespace app::ui {
 class FileChooser;
 class PlanSession;
+}  // namespace app::ui
+
+namespace dates::ui {
 
 // File > Load Calendar ... and Save Calendar ...: the working-day calendar alone,
 // in its packed file form.
@@ -13,7 +16,7 @@ class CalendarFiles : public QObject {
  public:
   static constexpr const char* Extension = "QVC";
 
-  CalendarFiles(PlanSession& session, FileChooser& chooser, QObject* parent = nullptr);
+  CalendarFiles(app::ui::PlanSession& session, app::ui::FileChooser& chooser, QObject* parent = nullptr);
 
   // Both return whether a file was written or read.
   bool save();
@@ -22,10 +25,10 @@ class CalendarFiles : public QObject {
  private:
   QString startFolder() const;
 
-  PlanSession& session_;
-  FileChooser& chooser_;
+  app::ui::PlanSession& session_;
+  app::ui::FileChooser& chooser_;
   // The folder of the last calendar loaded or saved in this run.
   QString lastFolder_;
 };
 
-}  // namespace app::ui
+}  // namespace dates::ui

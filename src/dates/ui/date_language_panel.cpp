@@ -12,7 +12,7 @@
 #include "app/ui/plan_session.h"
 #include "app/ui/system_services.h"
 
-namespace app::ui {
+namespace dates::ui {
 namespace {
 
 constexpr int kSelectedColumn = 7;
@@ -33,10 +33,12 @@ QTableWidget* NameGrid(int rows, const char* firstTitle, const char* name, QWidg
 
 }  // namespace
 
-DateLanguagePanel::DateLanguagePanel(PlanSession& session, QWidget* window) : QFrame(window), session_(session) {
+DateLanguagePanel::DateLanguagePanel(app::ui::PlanSession& session, QWidget* window)
+    : QFrame(window), session_(session) {
   setObjectName("LanguagePanel");
-  local_ = LocalDateNames(session.system());
-  const auto [layout, close] = SetUpFloatingPanel(*this, "Language and Format Options for Dates", "CloseMonthPanel");
+  local_ = app::ui::LocalDateNames(session.system());
+  const auto [layout, close] =
+      app::ui::SetUpFloatingPanel(*this, "Language and Format Options for Dates", "CloseMonthPanel");
   auto* grids = new QHBoxLayout;
   months_ = NameGrid(13, "Month #", "MonthGrid", this);
   days_ = NameGrid(8, "Day #", "DayGrid", this);
@@ -153,4 +155,4 @@ void DateLanguagePanel::nameEdited(int row, int column, bool month) {
   emit session_.dateFormatChanged();
 }
 
-}  // namespace app::ui
+}  // namespace dates::ui

@@ -9,13 +9,16 @@ class QTableWidget;
 
 namespace app::ui {
 class PlanSession;
+}  // namespace app::ui
+
+namespace dates::ui {
 
 // The language and date format panel: month and day names by language, the chosen
 // ("Selected") names, and the list of date formats.
 class DateLanguagePanel : public QFrame {
   Q_OBJECT
  public:
-  DateLanguagePanel(PlanSession& session, QWidget* window);
+  DateLanguagePanel(app::ui::PlanSession& session, QWidget* window);
 
   // Selects the format in force, shows today's date in it and shows the panel.
   void open();
@@ -32,7 +35,7 @@ class DateLanguagePanel : public QFrame {
   void useNames(const dates::DateNames& names);
   void nameEdited(int row, int column, bool month);
 
-  PlanSession& session_;
+  app::ui::PlanSession& session_;
   dates::DateNames local_;
   QTableWidget* months_ = nullptr;
   QTableWidget* days_ = nullptr;
@@ -41,4 +44,4 @@ class DateLanguagePanel : public QFrame {
   bool filling_ = false;
 };
 
-}  // namespace app::ui
+}  // namespace dates::ui

@@ -12,13 +12,14 @@
 #include "model/project_data.h"
 #include "style/colour_items.h"
 
-namespace app::ui {
+namespace dates::ui {
 
-WorkCalendarPanel::WorkCalendarPanel(PlanSession& session, QWidget* window) : QFrame(window), session_(session) {
+WorkCalendarPanel::WorkCalendarPanel(app::ui::PlanSession& session, QWidget* window)
+    : QFrame(window), session_(session) {
   setObjectName("WorkCalendar");
-  const auto [layout, close] = SetUpFloatingPanel(*this, "Work Day Calendar:", "Button10");
+  const auto [layout, close] = app::ui::SetUpFloatingPanel(*this, "Work Day Calendar:", "Button10");
   close_ = close;
-  page_ = new CalendarPageWidget(session_, this);
+  page_ = new app::ui::CalendarPageWidget(session_, this);
   page_->setObjectName("Calendar");
   page_->setYearLimits(true);
   page_->setMarkedDay(session_.plan().today);
@@ -39,7 +40,7 @@ WorkCalendarPanel::WorkCalendarPanel(PlanSession& session, QWidget* window) : QF
   // The panel is worked with the mouse; the keys stay with the task grid.
   for (QPushButton* button : {close_, currentMonth_}) button->setFocusPolicy(Qt::NoFocus);
   showLegendColours();
-  MakePanelDraggable(*this);
+  app::ui::MakePanelDraggable(*this);
 
   connect(close_, &QPushButton::clicked, this, [this] {
     hide();
@@ -48,12 +49,12 @@ WorkCalendarPanel::WorkCalendarPanel(PlanSession& session, QWidget* window) : QF
   connect(currentMonth_, &QPushButton::clicked, this, [this] { page_->showDay(session_.plan().today); });
   // Queued: the plan changes after the click on the day has returned.
   connect(
-      page_, &CalendarPageWidget::dayClicked, this, [this](dates::DayNumber day) { session_.flipWorkingDay(day); },
-      Qt::QueuedConnection);
-  connect(&session_, &PlanSession::planChanged, this, [this] { page_->setMarkedDay(session_.plan().today); });
-  connect(&session_, &PlanSession::coloursChanged, this, &WorkCalendarPanel::showLegendColours);
+      page_, &app::ui::CalendarPageWidget::dayClicked, this,
+      [this](dates::DayNumber day) { session_.flipWorkingDay(day); }, Qt::QueuedConnection);
+  connect(&session_, &app::ui::PlanSession::planChanged, this, [this] { page_->setMarkedDay(session_.plan().today); });
+  connect(&session_, &app::ui::PlanSession::coloursChanged, this, &WorkCalendarPanel::showLegendColours);
   // A plan opened or started brings its own "today".
-  connect(&session_, &PlanSession::fileStateChanged, this, [this] { page_->showDay(session_.plan().today); });
+  connect(&session_, &app::ui::PlanSession::fileStateChanged, this, [this] { page_->showDay(session_.plan().today); });
 }
 
 void WorkCalendarPanel::showLegendColours() {
@@ -61,7 +62,7 @@ void WorkCalendarPanel::showLegendColours() {
   const style::ColourItemId items[2] = {style::ColourWorkingDays, style::ColourNonWorkingDays};
   for (int i = 0; i < 2; ++i) {
     QPalette palette = legend_[i]->palette();
-    palette.setColor(QPalette::Window, ToQColor(colours.Get(items[i])));
+    palette.setColor(QPalette::Window, app::ui::ToQColor(colours.Get(items[i])));
     legend_[i]->setPalette(palette);
   }
 }
@@ -72,9 +73,9 @@ void WorkCalendarPanel::setShowing(bool on) {
     return;
   }
   adjustSize();
-  KeepPanelInWindow(*this);
+  app::ui::KeepPanelInWindow(*this);
   show();
   raise();
 }
 
-}  // namespace app::ui
+}  // namespace dates::ui

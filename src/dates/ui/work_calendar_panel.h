@@ -7,15 +7,18 @@ class QPushButton;
 namespace app::ui {
 class CalendarPageWidget;
 class PlanSession;
+}  // namespace app::ui
+
+namespace dates::ui {
 
 // "Work Day Calendar:": a month of the plan's working-day calendar floating over the
 // window. A click on a day makes it working or non-working; "today" shows in white.
 class WorkCalendarPanel : public QFrame {
   Q_OBJECT
  public:
-  WorkCalendarPanel(PlanSession& session, QWidget* window);
+  WorkCalendarPanel(app::ui::PlanSession& session, QWidget* window);
 
-  CalendarPageWidget& page() const { return *page_; }
+  app::ui::CalendarPageWidget& page() const { return *page_; }
   QPushButton* currentMonthButton() const { return currentMonth_; }
   QPushButton* closeButton() const { return close_; }
   // Shown or hidden with the tool button, kept inside the window.
@@ -28,11 +31,11 @@ class WorkCalendarPanel : public QFrame {
  private:
   void showLegendColours();
 
-  PlanSession& session_;
-  CalendarPageWidget* page_ = nullptr;
+  app::ui::PlanSession& session_;
+  app::ui::CalendarPageWidget* page_ = nullptr;
   QPushButton* currentMonth_ = nullptr;
   QPushButton* close_ = nullptr;
   QLabel* legend_[2] = {};
 };
 
-}  // namespace app::ui
+}  // namespace dates::ui

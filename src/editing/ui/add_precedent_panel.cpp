@@ -17,7 +17,7 @@
 #include "app/ui/prompter.h"
 #include "app/ui/qt_colour.h"
 
-namespace app::ui {
+namespace editing::ui {
 namespace {
 
 constexpr int kTaskRole = Qt::UserRole + 1;
@@ -30,7 +30,8 @@ const char* const kClassNames[editing::LinkClassCount] = {"Regular",   "Special 
 
 }  // namespace
 
-AddPrecedentPanel::AddPrecedentPanel(PlanSession& session, QWidget* window) : QFrame(window), session_(session) {
+AddPrecedentPanel::AddPrecedentPanel(app::ui::PlanSession& session, QWidget* window)
+    : QFrame(window), session_(session) {
   setObjectName("AddPrecedentPanel");
   setFrameShape(QFrame::Panel);
   setFrameShadow(QFrame::Raised);
@@ -39,13 +40,13 @@ AddPrecedentPanel::AddPrecedentPanel(PlanSession& session, QWidget* window) : QF
   hide();
 
   // The panel belongs to its task: moving to another task or another plan abandons it.
-  connect(&session_, &PlanSession::currentTaskChanged, this, [this](int row) {
+  connect(&session_, &app::ui::PlanSession::currentTaskChanged, this, [this](int row) {
     if (isOpen() && row != edited_.dependent) cancel();
   });
-  connect(&session_, &PlanSession::fileStateChanged, this, [this] {
+  connect(&session_, &app::ui::PlanSession::fileStateChanged, this, [this] {
     if (isOpen()) cancel();
   });
-  connect(&session_, &PlanSession::coloursChanged, this, &AddPrecedentPanel::showClassColour);
+  connect(&session_, &app::ui::PlanSession::coloursChanged, this, &AddPrecedentPanel::showClassColour);
 }
 
 void AddPrecedentPanel::build() {
@@ -210,8 +211,10 @@ void AddPrecedentPanel::overlapClicked(bool startToStartBox) {
 void AddPrecedentPanel::showClassColour() {
   const int index = std::max(0, classes_->checkedId());
   QPalette palette = classGroup_->palette();
-  palette.setColor(QPalette::WindowText, ToQColor(session_.state().colours.Get(style::ColourRegularLinks + index)));
-  palette.setColor(QPalette::ButtonText, ToQColor(session_.state().colours.Get(style::ColourRegularLinks + index)));
+  palette.setColor(QPalette::WindowText,
+                   app::ui::ToQColor(session_.state().colours.Get(style::ColourRegularLinks + index)));
+  palette.setColor(QPalette::ButtonText,
+                   app::ui::ToQColor(session_.state().colours.Get(style::ColourRegularLinks + index)));
   classGroup_->setPalette(palette);
 }
 
@@ -234,7 +237,7 @@ void AddPrecedentPanel::accept() {
   if (!outcome.done) {
     finish(false);
     if (outcome.refusal)
-      session_.prompter().inform(Q(outcome.refusal->text), Q(outcome.refusal->caption), Prompter::Warning);
+      session_.prompter().inform(Q(outcome.refusal->text), Q(outcome.refusal->caption), app::ui::Prompter::Warning);
     return;
   }
   // The dates follow at once when automatic recalculation is on, and the lists again after a pause.
@@ -255,4 +258,4 @@ void AddPrecedentPanel::finish(bool applied) {
   emit closed(applied);
 }
 
-}  // namespace app::ui
+}  // namespace editing::ui

@@ -14,6 +14,9 @@ class QPushButton;
 
 namespace app::ui {
 class PlanSession;
+}  // namespace app::ui
+
+namespace editing::ui {
 
 // The precedent panel: the task whose precedent is added or edited, the tasks
 // that may become that precedent, the class of the link and its relations with
@@ -22,7 +25,7 @@ class PlanSession;
 class AddPrecedentPanel : public QFrame {
   Q_OBJECT
  public:
-  AddPrecedentPanel(PlanSession& session, QWidget* window);
+  AddPrecedentPanel(app::ui::PlanSession& session, QWidget* window);
 
   // Opens on `edited` with its top left corner at `at` (window coordinates, kept
   // inside the window). When no task can be chosen, says so and stays closed.
@@ -55,7 +58,7 @@ class AddPrecedentPanel : public QFrame {
   void showClassColour();
   void finish(bool applied);
 
-  PlanSession& session_;
+  app::ui::PlanSession& session_;
   editing::EditedLink edited_;
   QLabel* taskNumber_ = nullptr;
   QLabel* taskName_ = nullptr;
@@ -74,4 +77,4 @@ class AddPrecedentPanel : public QFrame {
   QPushButton* cancel_ = nullptr;
 };
 
-}  // namespace app::ui
+}  // namespace editing::ui

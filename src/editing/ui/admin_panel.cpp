@@ -16,7 +16,7 @@
 #include "editing/ui/task_detail_commands.h"
 #include "model/task_flags.h"
 
-namespace app::ui {
+namespace editing::ui {
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -40,10 +40,10 @@ class LeaveFilter : public QObject {
 
 }  // namespace
 
-AdminPanel::AdminPanel(PlanSession& session, TaskDetailCommands& details, QWidget* parent)
+AdminPanel::AdminPanel(app::ui::PlanSession& session, TaskDetailCommands& details, QWidget* parent)
     : QFrame(parent), session_(session), details_(details) {
   setObjectName("AdminPanel");
-  const auto [layout, close] = SetUpFloatingPanel(*this, QString(), "CloseAdminPanel");
+  const auto [layout, close] = app::ui::SetUpFloatingPanel(*this, QString(), "CloseAdminPanel");
   close_ = close;
   taskLabel_ = new QLabel(this);
   taskLabel_->setObjectName("AdminTaskLabel");
@@ -149,8 +149,8 @@ AdminPanel::AdminPanel(PlanSession& session, TaskDetailCommands& details, QWidge
     hide();
     emit closed();
   });
-  connect(&session_, &PlanSession::currentTaskChanged, this, [this] { loadTask(true); });
-  connect(&session_, &PlanSession::planChanged, this, [this] { loadTask(false); });
+  connect(&session_, &app::ui::PlanSession::currentTaskChanged, this, [this] { loadTask(true); });
+  connect(&session_, &app::ui::PlanSession::planChanged, this, [this] { loadTask(false); });
   hide();
 }
 
@@ -246,11 +246,11 @@ void AdminPanel::leaveUniqueKey() {
   QMetaObject::invokeMethod(
       this,
       [this, row, text = Q(refusal->text), caption = Q(refusal->caption)] {
-        session_.prompter().ask(text, caption, Prompter::Ok, Prompter::Error);
+        session_.prompter().ask(text, caption, app::ui::Prompter::Ok, app::ui::Prompter::Error);
         keyRefusalShowing_ = false;
         if (isVisible() && session_.currentTask() == row) uniqueKey_->setFocus(Qt::OtherFocusReason);
       },
       Qt::QueuedConnection);
 }
 
-}  // namespace app::ui
+}  // namespace editing::ui

@@ -12,6 +12,9 @@ class QPushButton;
 
 namespace app::ui {
 class PlanSession;
+}  // namespace app::ui
+
+namespace editing::ui {
 class TaskDetailCommands;
 
 // The current task's administrative details: cost code, unique key, manager,
@@ -20,7 +23,7 @@ class TaskDetailCommands;
 class AdminPanel : public QFrame {
   Q_OBJECT
  public:
-  AdminPanel(PlanSession& session, TaskDetailCommands& details, QWidget* parent);
+  AdminPanel(app::ui::PlanSession& session, TaskDetailCommands& details, QWidget* parent);
 
   // "Admin" on the tool bar and X.
   void open();
@@ -55,7 +58,7 @@ class AdminPanel : public QFrame {
   // The key is checked as its box is left; a refusal is told after the focus moved.
   void leaveUniqueKey();
 
-  PlanSession& session_;
+  app::ui::PlanSession& session_;
   TaskDetailCommands& details_;
   QPushButton* close_ = nullptr;
   QLabel* taskLabel_ = nullptr;
@@ -77,4 +80,4 @@ class AdminPanel : public QFrame {
   std::array<std::string, BoxCount> shown_;
 };
 
-}  // namespace app::ui
+}  // namespace editing::ui

@@ -23,7 +23,7 @@
 #include "editing/ui/row_commands.h"
 #include "model/task_flags.h"
 
-namespace app::ui {
+namespace editing::ui {
 namespace {
 
 constexpr int AssistanceHelpContext = 62;
@@ -32,16 +32,16 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-InsertPanel::InsertPanel(PlanSession& session, RowCommands& rows, QWidget* parent)
+InsertPanel::InsertPanel(app::ui::PlanSession& session, RowCommands& rows, QWidget* parent)
     : QFrame(parent), session_(session), rows_(rows) {
   build();
   hide();
-  connect(&session_, &PlanSession::planChanged, this, [this] {
+  connect(&session_, &app::ui::PlanSession::planChanged, this, [this] {
     if (!isVisible() || newRow_ < 1 || newRow_ > session_.plan().taskCount) return;
     // The grid may have changed the row meanwhile; a box being typed into keeps its text.
     const model::ProjectData& plan = session_.plan();
     if (!name_->hasFocus() && name_->text() != Q(plan.tasks.name[newRow_])) name_->setText(Q(plan.tasks.name[newRow_]));
-    ShowRadioChecked(dayType_, (plan.tasks.flags[newRow_] & model::FlagAllDays) ? 1 : 0);
+    app::ui::ShowRadioChecked(dayType_, (plan.tasks.flags[newRow_] & model::FlagAllDays) ? 1 : 0);
     updatePrecedentEnabled();
   });
 }
@@ -80,7 +80,7 @@ void InsertPanel::build() {
   auto* where = new QHBoxLayout;
   auto* locationBox = new QGroupBox("(Please select)", this);
   locationBox->setObjectName("InsertRowLocation");
-  location_ = FillRadioGroup(locationBox, {"above ->", "below ->"}, false);
+  location_ = app::ui::FillRadioGroup(locationBox, {"above ->", "below ->"}, false);
   where->addWidget(locationBox);
   reference_ = new QLabel(this);
   reference_->setObjectName("InsertRowLabel");
@@ -103,13 +103,13 @@ void InsertPanel::build() {
   durationRow->addWidget(duration_);
   auto* dayTypeBox = new QGroupBox("measured in", full_);
   dayTypeBox->setObjectName("InsertDayType");
-  dayType_ = FillRadioGroup(dayTypeBox, {"Working days", "Calendar days"}, true);
+  dayType_ = app::ui::FillRadioGroup(dayTypeBox, {"Working days", "Calendar days"}, true);
   durationRow->addWidget(dayTypeBox, 1);
   form->addRow("Duration", durationRow);
   fullLayout->addLayout(form);
   auto* typeBox = new QGroupBox("As (select one)", full_);
   typeBox->setObjectName("InsertType");
-  type_ = FillRadioGroup(
+  type_ = app::ui::FillRadioGroup(
       typeBox, {"Task", "Group/Header level 1", "Group/Header level 2", "Group/Header level 3 ", "Emphasized Task"},
       false);
   auto* middle = new QHBoxLayout;
@@ -149,7 +149,8 @@ void InsertPanel::build() {
   connect(type_, &QButtonGroup::idClicked, this, [this](int id) {
     QTimer::singleShot(0, this, [this, id] {
       if (!isVisible() || newRow_ != session_.currentTask()) return;
-      if (!rows_.setRowType(id)) ShowRadioChecked(type_, editing::RowTypeIndex(session_.plan().tasks.flags[newRow_]));
+      if (!rows_.setRowType(id))
+        app::ui::ShowRadioChecked(type_, editing::RowTypeIndex(session_.plan().tasks.flags[newRow_]));
       updatePrecedentEnabled();
     });
   });
@@ -201,7 +202,7 @@ void InsertPanel::placeOnScreen() {
 void InsertPanel::openSmall() {
   newRow_ = 0;
   linkedPrecedent_ = 0;
-  ShowRadioChecked(location_, -1);
+  app::ui::ShowRadioChecked(location_, -1);
   newRowLabel_->clear();
   precedent_->setChecked(false);
   reference_->setText(Q(editing::RowReference(session_.plan(), session_.currentTask())));
@@ -211,7 +212,7 @@ void InsertPanel::openSmall() {
 void InsertPanel::openBelowLastRow() {
   openSmall();
   showPanel(true);
-  ShowRadioChecked(location_, 1);
+  app::ui::ShowRadioChecked(location_, 1);
   chooseLocation(true);
 }
 
@@ -225,8 +226,8 @@ void InsertPanel::openForFirstRow() {
   duration_->setText("0");
   precedents_->clear();
   precedent_->setChecked(false);
-  ShowRadioChecked(type_, 0);
-  ShowRadioChecked(location_, 1);
+  app::ui::ShowRadioChecked(type_, 0);
+  app::ui::ShowRadioChecked(location_, 1);
   addAnother_->setText(editing::AddAnotherBelowText);
   reference_->setText(editing::FirstRowReferenceText);
   showPanel(true);
@@ -261,7 +262,7 @@ void InsertPanel::chooseLocation(bool below) {
     return;
   }
   if (!insertRow(below)) {
-    ShowRadioChecked(location_, -1);
+    app::ui::ShowRadioChecked(location_, -1);
     return;
   }
   reference_->setText(Q(editing::LocationReference(session_.plan(), newRow_, below)));
@@ -292,8 +293,8 @@ void InsertPanel::showNewRow() {
   newRowLabel_->setText(QString::number(newRow_));
   name_->setText(Q(plan.tasks.name[newRow_]));
   duration_->setText(QString::number(plan.tasks.duration[newRow_]));
-  ShowRadioChecked(type_, 0);
-  ShowRadioChecked(dayType_, (plan.tasks.flags[newRow_] & model::FlagAllDays) ? 1 : 0);
+  app::ui::ShowRadioChecked(type_, 0);
+  app::ui::ShowRadioChecked(dayType_, (plan.tasks.flags[newRow_] & model::FlagAllDays) ? 1 : 0);
 }
 
 void InsertPanel::rebuildPrecedents() {
@@ -322,7 +323,7 @@ void InsertPanel::onPrecedentTicked(bool ticked) {
     });
     if (refusal) {
       precedent_->setChecked(false);
-      session_.prompter().inform(Q(refusal->text), Q(refusal->caption), Prompter::Warning);
+      session_.prompter().inform(Q(refusal->text), Q(refusal->caption), app::ui::Prompter::Warning);
       return;
     }
     linkedPrecedent_ = chosen;
@@ -410,4 +411,4 @@ void InsertPanel::closePanel(bool restore) {
   if (restore) emit adminPanelWanted(false);
 }
 
-}  // namespace app::ui
+}  // namespace editing::ui

@@ -10,6 +10,9 @@ class QPushButton;
 
 namespace app::ui {
 class PlanSession;
+}  // namespace app::ui
+
+namespace editing::ui {
 class RowCommands;
 
 // "Add new row": the task definition assistance. The new row is in the plan from
@@ -17,7 +20,7 @@ class RowCommands;
 class InsertPanel : public QFrame {
   Q_OBJECT
  public:
-  InsertPanel(PlanSession& session, RowCommands& rows, QWidget* parent);
+  InsertPanel(app::ui::PlanSession& session, RowCommands& rows, QWidget* parent);
 
   // The Insert key: only the choice of place, nothing inserted yet.
   void openSmall();
@@ -71,7 +74,7 @@ class InsertPanel : public QFrame {
   void onDurationEdited(const QString& text);
   void placeOnScreen();
 
-  PlanSession& session_;
+  app::ui::PlanSession& session_;
   RowCommands& rows_;
   QWidget* anchor_ = nullptr;
   int newRow_ = 0;
@@ -94,4 +97,4 @@ class InsertPanel : public QFrame {
   QPushButton* addAnother_ = nullptr;
 };
 
-}  // namespace app::ui
+}  // namespace editing::ui

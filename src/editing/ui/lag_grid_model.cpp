@@ -1,6 +1,6 @@
 #include "editing/ui/lag_grid_model.h"
 
-namespace app::ui {
+namespace editing::ui {
 
 int LagGridModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(std::max<size_t>(1, view_.rows.size())) + 1;
@@ -12,7 +12,7 @@ int LagGridModel::columnCount(const QModelIndex& parent) const {
 
 QVariant LagGridModel::data(const QModelIndex& index, int role) const {
   if (role == RowIdRole && index.isValid()) return linkAt(index.row());
-  return GridModel::data(index, role);
+  return app::ui::GridModel::data(index, role);
 }
 
 QString LagGridModel::cell(int col, int row) const {
@@ -45,4 +45,4 @@ int LagGridModel::linkAt(int row) const {
   return row >= 1 && row <= static_cast<int>(links_.size()) ? links_[row - 1] : 0;
 }
 
-}  // namespace app::ui
+}  // namespace editing::ui

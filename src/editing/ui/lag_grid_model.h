@@ -4,14 +4,14 @@
 #include "app/ui/string_grid.h"
 #include "editing/precedence_view.h"
 
-namespace app::ui {
+namespace editing::ui {
 
 // The precedents of the current task with their lags: one row per link, the
 // link's number in GridModel::RowIdRole. Rebuilt from the plan for each task.
-class LagGridModel : public GridModel {
+class LagGridModel : public app::ui::GridModel {
   Q_OBJECT
  public:
-  using GridModel::GridModel;
+  using app::ui::GridModel::GridModel;
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -29,4 +29,4 @@ class LagGridModel : public GridModel {
   std::vector<int> links_;
 };
 
-}  // namespace app::ui
+}  // namespace editing::ui

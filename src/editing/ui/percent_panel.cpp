@@ -12,17 +12,17 @@
 #include "editing/ui/task_detail_commands.h"
 #include "model/task_flags.h"
 
-namespace app::ui {
+namespace editing::ui {
 namespace {
 
 constexpr int ItemRows = 7;
 
 }  // namespace
 
-PercentPanel::PercentPanel(PlanSession& session, TaskDetailCommands& details, QWidget* parent)
+PercentPanel::PercentPanel(app::ui::PlanSession& session, TaskDetailCommands& details, QWidget* parent)
     : QFrame(parent), session_(session), details_(details) {
   setObjectName("PercentPanel");
-  const auto [layout, close] = SetUpFloatingPanel(*this, QString(), "ClosePercent");
+  const auto [layout, close] = app::ui::SetUpFloatingPanel(*this, QString(), "ClosePercent");
   close_ = close;
   box_ = new QGroupBox(this);
   box_->setObjectName("PercentComplete");
@@ -51,8 +51,8 @@ PercentPanel::PercentPanel(PlanSession& session, TaskDetailCommands& details, QW
     hide();
     emit closed();
   });
-  connect(&session_, &PlanSession::currentTaskChanged, this, &PercentPanel::showPercent);
-  connect(&session_, &PlanSession::planChanged, this, &PercentPanel::showPercent);
+  connect(&session_, &app::ui::PlanSession::currentTaskChanged, this, &PercentPanel::showPercent);
+  connect(&session_, &app::ui::PlanSession::planChanged, this, &PercentPanel::showPercent);
   hide();
 }
 
@@ -88,4 +88,4 @@ void PercentPanel::showPercent() {
   percents_->setExclusive(true);
 }
 
-}  // namespace app::ui
+}  // namespace editing::ui

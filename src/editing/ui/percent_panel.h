@@ -7,6 +7,9 @@ class QPushButton;
 
 namespace app::ui {
 class PlanSession;
+}  // namespace app::ui
+
+namespace editing::ui {
 class TaskDetailCommands;
 
 // The percent complete update panel: the current task's percent in steps of 5,
@@ -16,7 +19,7 @@ class PercentPanel : public QFrame {
  public:
   static constexpr int Items = 21;
 
-  PercentPanel(PlanSession& session, TaskDetailCommands& details, QWidget* parent);
+  PercentPanel(app::ui::PlanSession& session, TaskDetailCommands& details, QWidget* parent);
 
   void open();
   // The percent group belongs to tasks, not to group/header rows.
@@ -36,7 +39,7 @@ class PercentPanel : public QFrame {
   // percent beyond 100.
   void showPercent();
 
-  PlanSession& session_;
+  app::ui::PlanSession& session_;
   TaskDetailCommands& details_;
   QGroupBox* box_ = nullptr;
   QButtonGroup* percents_ = nullptr;
@@ -45,4 +48,4 @@ class PercentPanel : public QFrame {
   QPushButton* close_ = nullptr;
 };
 
-}  // namespace app::ui
+}  // namespace editing::ui

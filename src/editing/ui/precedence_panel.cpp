@@ -22,7 +22,7 @@
 #include "editing/ui/add_precedent_panel.h"
 #include "editing/ui/lag_grid_model.h"
 
-namespace app::ui {
+namespace editing::ui {
 namespace {
 
 constexpr int kDependentRowRole = Qt::UserRole + 1;
@@ -55,8 +55,8 @@ class DependentList : public QListWidget {
 
 }  // namespace
 
-PrecedencePanel::PrecedencePanel(PlanSession& session, ToolTipPanel& toolTip, AddPrecedentPanel& editor,
-                                 QWidget* parent)
+PrecedencePanel::PrecedencePanel(app::ui::PlanSession& session, app::ui::ToolTipPanel& toolTip,
+                                 AddPrecedentPanel& editor, QWidget* parent)
     : QObject(parent), session_(session), toolTip_(toolTip), editor_(editor) {
   box_ = new QWidget(parent);
   box_->setObjectName("PrecedenceArea");
@@ -84,12 +84,12 @@ PrecedencePanel::PrecedencePanel(PlanSession& session, ToolTipPanel& toolTip, Ad
   auto* goBack2 = new QPushButton("Go Back", box_);
   goBack2->setObjectName("GoBack2");
   goBack2->setEnabled(false);
-  connect(goBack2, &QPushButton::clicked, &session_, &PlanSession::goBack);
+  connect(goBack2, &QPushButton::clicked, &session_, &app::ui::PlanSession::goBack);
   top->addWidget(goBack2);
   layout->addLayout(top);
 
   auto* body = new QHBoxLayout;
-  lagGrid_ = new StringGrid(box_);
+  lagGrid_ = new app::ui::StringGrid(box_);
   lagGrid_->setObjectName("LagGrid");
   model_ = new LagGridModel(this);
   lagGrid_->setGridModel(model_);
@@ -99,31 +99,31 @@ PrecedencePanel::PrecedencePanel(PlanSession& session, ToolTipPanel& toolTip, Ad
   right->addWidget(dependentsLabel_);
   dependents_ = new DependentList(*this, box_);
   QPalette palette = dependents_->palette();
-  palette.setColor(QPalette::Base, ToQColor(editing::DependentListColour));
-  palette.setColor(QPalette::Text, ToQColor(editing::DependentListTextColour));
+  palette.setColor(QPalette::Base, app::ui::ToQColor(editing::DependentListColour));
+  palette.setColor(QPalette::Text, app::ui::ToQColor(editing::DependentListTextColour));
   dependents_->setPalette(palette);
   right->addWidget(dependents_, 1);
   body->addLayout(right);
   layout->addLayout(body, 1);
   setUpLagGrid();
 
-  connect(lagGrid_, &StringGrid::mousePressed, this, &PrecedencePanel::onLagGridMouseDown);
+  connect(lagGrid_, &app::ui::StringGrid::mousePressed, this, &PrecedencePanel::onLagGridMouseDown);
   connect(lagGrid_, &QAbstractItemView::doubleClicked, this, &PrecedencePanel::onLagGridDoubleClick);
   lagGrid_->setKeyDown([this](QKeyEvent& event) { return onLagGridKey(event); });
   connect(&editor_, &AddPrecedentPanel::closed, this, &PrecedencePanel::editorClosed);
-  connect(&session_, &PlanSession::precedentEditRequested, this, &PrecedencePanel::editLinkOf);
+  connect(&session_, &app::ui::PlanSession::precedentEditRequested, this, &PrecedencePanel::editLinkOf);
   lagGrid_->setDrawCell(
       [this](QPainter& p, int c, int r, const QRect& rect, bool) { return drawLagCell(p, c, r, rect); });
-  connect(&session_, &PlanSession::planChanged, this, &PrecedencePanel::refresh);
-  connect(&session_, &PlanSession::coloursChanged, this, &PrecedencePanel::refresh);
-  connect(&session_, &PlanSession::currentTaskChanged, this, &PrecedencePanel::refresh);
+  connect(&session_, &app::ui::PlanSession::planChanged, this, &PrecedencePanel::refresh);
+  connect(&session_, &app::ui::PlanSession::coloursChanged, this, &PrecedencePanel::refresh);
+  connect(&session_, &app::ui::PlanSession::currentTaskChanged, this, &PrecedencePanel::refresh);
 }
 
 void PrecedencePanel::setUpLagGrid() {
   lagGrid_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
   lagGrid_->setSelectionBehavior(QAbstractItemView::SelectRows);
   fitLagColumns();
-  connect(lagGrid_, &StringGrid::fontChanged, this, &PrecedencePanel::fitLagColumns);
+  connect(lagGrid_, &app::ui::StringGrid::fontChanged, this, &PrecedencePanel::fitLagColumns);
 }
 
 // Widths from the texts in the grid's font; the precedent's name takes the rest.
@@ -191,7 +191,7 @@ void PrecedencePanel::addPrecedent() {
   const int t = commandTask();
   if (t == 0) return;
   if (const auto refusal = editing::AddPrecedentRefusal(session_.plan())) {
-    session_.prompter().inform(Q(refusal->text), Q(refusal->caption), Prompter::Warning);
+    session_.prompter().inform(Q(refusal->text), Q(refusal->caption), app::ui::Prompter::Warning);
     return;
   }
   QWidget* window = box_->window();
@@ -219,8 +219,9 @@ void PrecedencePanel::deletePrecedent() {
   editor_.cancel();
   if (t == 0 || link == 0) return;
   if (const auto question = editing::DeletePrecedentQuestion(session_.plan(), link)) {
-    if (session_.prompter().ask(Q(*question), editing::DeletePrecedentCaption, Prompter::Ok | Prompter::Cancel,
-                                Prompter::Question) != Prompter::Ok)
+    if (session_.prompter().ask(Q(*question), editing::DeletePrecedentCaption,
+                                app::ui::Prompter::Ok | app::ui::Prompter::Cancel,
+                                app::ui::Prompter::Question) != app::ui::Prompter::Ok)
       return;
   }
   session_.edit("Delete Precedent",
@@ -277,19 +278,19 @@ bool PrecedencePanel::drawLagCell(QPainter& painter, int col, int row, const QRe
   editing::LagCellContext context;
   context.currentTask = session_.currentTask();
   context.panelOpen = editor_.isOpen();
-  context.gridColour = FromQColor(lagGrid_->palette().base().color());
-  context.fixedColour = FromQColor(lagGrid_->palette().button().color());
+  context.gridColour = app::ui::FromQColor(lagGrid_->palette().base().color());
+  context.fixedColour = app::ui::FromQColor(lagGrid_->palette().button().color());
   const auto style = editing::LagGridCellStyle(plan, model_->links(), session_.state().colours, col, row,
                                                lagGrid_->cell(col, row).toStdString(), context);
   painter.save();
-  painter.fillRect(rect, ToQColor(style.background));
+  painter.fillRect(rect, app::ui::ToQColor(style.background));
   painter.setPen(lagGrid_->palette().mid().color());
   painter.drawLine(rect.topRight(), rect.bottomRight());
   painter.drawLine(rect.bottomLeft(), rect.bottomRight());
-  painter.setPen(ToQColor(style.textColour));
+  painter.setPen(app::ui::ToQColor(style.textColour));
   painter.drawText(rect.adjusted(2, 1, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, Q(style.text));
   if (!style.specialText.empty()) {
-    painter.setPen(ToQColor(style.specialColour));
+    painter.setPen(app::ui::ToQColor(style.specialColour));
     painter.drawText(QRect(rect.right() - editing::SpecialTextRightOffset, rect.top(), editing::SpecialTextRightOffset,
                            rect.height()),
                      Qt::AlignLeft | Qt::AlignVCenter, Q(style.specialText));
@@ -334,4 +335,4 @@ bool PrecedencePanel::onLagGridKey(QKeyEvent& event) {
   return true;
 }
 
-}  // namespace app::ui
+}  // namespace editing::ui

@@ -11,11 +11,14 @@ class QPushButton;
 class QWidget;
 
 namespace app::ui {
-class AddPrecedentPanel;
-class LagGridModel;
 class PlanSession;
 class StringGrid;
 class ToolTipPanel;
+}  // namespace app::ui
+
+namespace editing::ui {
+class AddPrecedentPanel;
+class LagGridModel;
 
 // The precedence details of the current task: the lag grid of its precedents and
 // the list of its dependents, rebuilt from the plan whenever either changes, and
@@ -23,10 +26,11 @@ class ToolTipPanel;
 class PrecedencePanel : public QObject {
   Q_OBJECT
  public:
-  PrecedencePanel(PlanSession& session, ToolTipPanel& toolTip, AddPrecedentPanel& editor, QWidget* parent);
+  PrecedencePanel(app::ui::PlanSession& session, app::ui::ToolTipPanel& toolTip, AddPrecedentPanel& editor,
+                  QWidget* parent);
 
   QWidget* widget() const { return box_; }
-  StringGrid* lagGrid() const { return lagGrid_; }
+  app::ui::StringGrid* lagGrid() const { return lagGrid_; }
   QListWidget* dependents() const { return dependents_; }
 
   // Re-reads the current task's precedents and dependents.
@@ -60,8 +64,8 @@ class PrecedencePanel : public QObject {
   int commandTask() const;
   void enableButtons();
 
-  PlanSession& session_;
-  ToolTipPanel& toolTip_;
+  app::ui::PlanSession& session_;
+  app::ui::ToolTipPanel& toolTip_;
   AddPrecedentPanel& editor_;
   QWidget* box_ = nullptr;
   QPushButton* add_ = nullptr;
@@ -72,10 +76,10 @@ class PrecedencePanel : public QObject {
   bool taskRow_ = false;
   // The lag grid row current when the editor opened; the grid returns to it.
   int rememberedRow_ = 0;
-  StringGrid* lagGrid_ = nullptr;
+  app::ui::StringGrid* lagGrid_ = nullptr;
   LagGridModel* model_ = nullptr;
   QListWidget* dependents_ = nullptr;
   QLabel* dependentsLabel_ = nullptr;
 };
 
-}  // namespace app::ui
+}  // namespace editing::ui

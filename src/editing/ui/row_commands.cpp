@@ -6,7 +6,7 @@
 #include "editing/grid_keys.h"
 #include "model/settings_block.h"
 
-namespace app::ui {
+namespace editing::ui {
 
 namespace {
 
@@ -22,7 +22,7 @@ editing::NewRowOptions RowCommands::newRowOptions() const {
 
 bool RowCommands::refused(const std::optional<editing::Refusal>& refusal) {
   if (!refusal) return false;
-  prompter_.inform(Q(refusal->text), Q(refusal->caption), Prompter::Warning);
+  prompter_.inform(Q(refusal->text), Q(refusal->caption), app::ui::Prompter::Warning);
   return true;
 }
 
@@ -68,12 +68,12 @@ void RowCommands::deleteTask() {
   const auto question =
       editing::DeleteTaskQuestion(plan, row, plan.tasks.name[row], session_.session().insertPanelShowing);
   if (question.kind == editing::DeleteQuestionKind::Caution) {
-    if (prompter_.ask(Q(question.text), Q(question.caption), Prompter::Yes | Prompter::No, Prompter::Warning) !=
-        Prompter::Yes)
+    if (prompter_.ask(Q(question.text), Q(question.caption), app::ui::Prompter::Yes | app::ui::Prompter::No,
+                      app::ui::Prompter::Warning) != app::ui::Prompter::Yes)
       return;
   } else if (question.kind == editing::DeleteQuestionKind::Confirm) {
-    if (prompter_.ask(Q(question.text), Q(question.caption), Prompter::Ok | Prompter::Cancel, Prompter::Question) !=
-        Prompter::Ok)
+    if (prompter_.ask(Q(question.text), Q(question.caption), app::ui::Prompter::Ok | app::ui::Prompter::Cancel,
+                      app::ui::Prompter::Question) != app::ui::Prompter::Ok)
       return;
   }
   const auto outcome = run("Delete Task", [&](auto& p) { return editing::DeleteTask(p, row); });
@@ -108,7 +108,7 @@ void RowCommands::pickUpRow() {
   if (session_.rowPickedUp()) return;
   const int row = session_.currentTask();
   const std::string name = session_.plan().tasks.name[row];
-  const auto outcome = run(PickUpRowStepText, [row](auto& plan) { return editing::PickUpRow(plan, row); });
+  const auto outcome = run(app::ui::PickUpRowStepText, [row](auto& plan) { return editing::PickUpRow(plan, row); });
   // The grid has shrunk by now: losing the last row moved its current row, which
   // is no click and must not drop the task straight back.
   if (outcome.done) session_.setPickedUp(true, name);
@@ -189,4 +189,4 @@ void RowCommands::appendFromKey(bool linkAbove) {
   session_.goToTask(outcome.currentRow, 1);
 }
 
-}  // namespace app::ui
+}  // namespace editing::ui

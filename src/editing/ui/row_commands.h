@@ -8,13 +8,16 @@
 namespace app::ui {
 class PlanSession;
 class Prompter;
+}  // namespace app::ui
+
+namespace editing::ui {
 
 // The row operations as undoable commands: asks the questions, runs the core
 // operation through the session, tells the user about a refusal and moves the
 // current task. Knows no widget.
 class RowCommands {
  public:
-  RowCommands(PlanSession& session, Prompter& prompter) : session_(session), prompter_(prompter) {}
+  RowCommands(app::ui::PlanSession& session, app::ui::Prompter& prompter) : session_(session), prompter_(prompter) {}
 
   void insertTask();
   void addTask();
@@ -48,8 +51,8 @@ class RowCommands {
   bool refusedForPickedUpRow();
   void requestRefresh(const editing::RowOutcome& outcome, int fallback);
 
-  PlanSession& session_;
-  Prompter& prompter_;
+  app::ui::PlanSession& session_;
+  app::ui::Prompter& prompter_;
 };
 
-}  // namespace app::ui
+}  // namespace editing::ui

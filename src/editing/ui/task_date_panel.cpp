@@ -11,16 +11,16 @@
 #include "app/ui/prompter.h"
 #include "editing/ui/task_detail_commands.h"
 
-namespace app::ui {
+namespace editing::ui {
 
-TaskDatePanel::TaskDatePanel(PlanSession& session, TaskDetailCommands& details, QWidget* parent)
+TaskDatePanel::TaskDatePanel(app::ui::PlanSession& session, TaskDetailCommands& details, QWidget* parent)
     : QFrame(parent), session_(session), details_(details) {
   setObjectName("FixedFinish");
   setFrameShape(QFrame::StyledPanel);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(2, 2, 2, 2);
   layout->setSpacing(2);
-  calendar_ = new CalendarPageWidget(session_, this);
+  calendar_ = new app::ui::CalendarPageWidget(session_, this);
   calendar_->setObjectName("FinishCalendar");
   layout->addWidget(calendar_, 1);
   auto* bottom = new QHBoxLayout;
@@ -33,7 +33,7 @@ TaskDatePanel::TaskDatePanel(PlanSession& session, TaskDetailCommands& details, 
   layout->addLayout(bottom);
 
   connect(show_, &QPushButton::clicked, this, &TaskDatePanel::showTaskMonth);
-  connect(calendar_, &CalendarPageWidget::dayClicked, this, [this](dates::DayNumber day) {
+  connect(calendar_, &app::ui::CalendarPageWidget::dayClicked, this, [this](dates::DayNumber day) {
     if (!window()->isEnabled()) return;
     const int row = session_.currentTask();
     QMetaObject::invokeMethod(
@@ -44,8 +44,8 @@ TaskDatePanel::TaskDatePanel(PlanSession& session, TaskDetailCommands& details, 
     QMetaObject::invokeMethod(
         this, [this, on] { details_.setAutoUpdate(on); }, Qt::QueuedConnection);
   });
-  connect(&session_, &PlanSession::currentTaskChanged, this, &TaskDatePanel::showTaskMonth);
-  connect(&session_, &PlanSession::planChanged, this, &TaskDatePanel::markTaskDate);
+  connect(&session_, &app::ui::PlanSession::currentTaskChanged, this, &TaskDatePanel::showTaskMonth);
+  connect(&session_, &app::ui::PlanSession::planChanged, this, &TaskDatePanel::markTaskDate);
   showTaskMonth();
 }
 
@@ -54,7 +54,7 @@ void TaskDatePanel::pickDay(int row, int day) {
   const auto refusal = details_.pickTaskDate(day);
   if (refusal)
     session_.prompter().inform(QString::fromStdString(refusal->text), QString::fromStdString(refusal->caption),
-                               Prompter::Warning);
+                               app::ui::Prompter::Warning);
 }
 
 void TaskDatePanel::markTaskDate() {
@@ -74,4 +74,4 @@ void TaskDatePanel::mirrorAutoUpdate(bool on) {
   autoUpdate_->setChecked(on);
 }
 
-}  // namespace app::ui
+}  // namespace editing::ui

@@ -7,6 +7,9 @@ class QPushButton;
 namespace app::ui {
 class CalendarPageWidget;
 class PlanSession;
+}  // namespace app::ui
+
+namespace editing::ui {
 class TaskDetailCommands;
 
 // The date panel beside the task options: the task date page on which the
@@ -15,9 +18,9 @@ class TaskDetailCommands;
 class TaskDatePanel : public QFrame {
   Q_OBJECT
  public:
-  TaskDatePanel(PlanSession& session, TaskDetailCommands& details, QWidget* parent);
+  TaskDatePanel(app::ui::PlanSession& session, TaskDetailCommands& details, QWidget* parent);
 
-  CalendarPageWidget* calendar() const { return calendar_; }
+  app::ui::CalendarPageWidget* calendar() const { return calendar_; }
   QPushButton* showButton() const { return show_; }
   QCheckBox* autoUpdate() const { return autoUpdate_; }
 
@@ -32,11 +35,11 @@ class TaskDatePanel : public QFrame {
   void pickDay(int row, int day);
   void markTaskDate();
 
-  PlanSession& session_;
+  app::ui::PlanSession& session_;
   TaskDetailCommands& details_;
-  CalendarPageWidget* calendar_ = nullptr;
+  app::ui::CalendarPageWidget* calendar_ = nullptr;
   QPushButton* show_ = nullptr;
   QCheckBox* autoUpdate_ = nullptr;
 };
 
-}  // namespace app::ui
+}  // namespace editing::ui

@@ -6,7 +6,7 @@
 #include "model/task_flags.h"
 #include "schedule/progress.h"
 
-namespace app::ui {
+namespace editing::ui {
 namespace {
 
 // A command whose change, calculation and progress update are one step uses this
@@ -202,4 +202,4 @@ void TaskDetailCommands::clearAllProgress() {
   });
 }
 
-}  // namespace app::ui
+}  // namespace editing::ui

@@ -8,13 +8,16 @@
 
 namespace app::ui {
 class PlanSession;
+}  // namespace app::ui
+
+namespace editing::ui {
 
 // The current task's details and progress as undoable commands on the session.
 // Knows no widget: a refusal comes back for the caller to show once its own
 // signal has returned.
 class TaskDetailCommands {
  public:
-  explicit TaskDetailCommands(PlanSession& session) : session_(session) {}
+  explicit TaskDetailCommands(app::ui::PlanSession& session) : session_(session) {}
 
   // The date constraint boxes.
   void setFixedFinish(bool ticked);
@@ -45,7 +48,7 @@ class TaskDetailCommands {
   template <typename Change>
   bool editCurrent(const QString& text, Change change, int mergeKey = -1);
 
-  PlanSession& session_;
+  app::ui::PlanSession& session_;
 };
 
-}  // namespace app::ui
+}  // namespace editing::ui

@@ -7,14 +7,14 @@
 #include "app/ui/string_grid.h"
 #include "editing/task_cell_style.h"
 
-namespace app::ui {
-bool PaintTaskGridCell(QPainter& painter, PlanSession& session, const StringGrid& grid, int col, int row,
-                       const QRect& rect) {
+namespace editing::ui {
+bool PaintTaskGridCell(QPainter& painter, app::ui::PlanSession& session, const app::ui::StringGrid& grid, int col,
+                       int row, const QRect& rect) {
   const model::ProjectData& plan = session.plan();
   editing::TaskCellContext context;
   context.currentRow = session.currentTask();
-  context.gridColour = FromQColor(grid.palette().base().color());
-  context.fixedColour = FromQColor(grid.palette().button().color());
+  context.gridColour = app::ui::FromQColor(grid.palette().base().color());
+  context.fixedColour = app::ui::FromQColor(grid.palette().button().color());
   context.calendarFloat = session.choices().floatCalendarDays;
   context.cellWidth = rect.width();
   context.defaultRowHeight = grid.defaultRowHeight();
@@ -22,17 +22,17 @@ bool PaintTaskGridCell(QPainter& painter, PlanSession& session, const StringGrid
       plan, session.session().relations, session.state().colours, col, row, grid.cell(col, row).toStdString(), context);
 
   painter.save();
-  painter.fillRect(rect, ToQColor(style.background));
+  painter.fillRect(rect, app::ui::ToQColor(style.background));
   painter.setPen(grid.palette().mid().color());
   painter.drawLine(rect.topRight(), rect.bottomRight());
   painter.drawLine(rect.bottomLeft(), rect.bottomRight());
   if (style.progressWidth > 0)
     painter.fillRect(QRect(rect.left(), rect.top(), style.progressWidth, style.progressHeight),
-                     ToQColor(editing::ProgressBarColour));
+                     app::ui::ToQColor(editing::ProgressBarColour));
   QFont font = grid.font();
   font.setBold(style.bold);
   painter.setFont(font);
-  painter.setPen(ToQColor(style.textColour));
+  painter.setPen(app::ui::ToQColor(style.textColour));
   const QRect textRect(rect.left() + 2, rect.top() + 1, rect.width() - 2, rect.height() - 1);
   painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(style.text));
   if (style.frame) {
@@ -42,7 +42,7 @@ bool PaintTaskGridCell(QPainter& painter, PlanSession& session, const StringGrid
   }
   if (style.noteSymbol) {
     // A folded note: a small page with two text lines.
-    const QColor green = ToQColor(editing::NoteSymbolColour);
+    const QColor green = app::ui::ToQColor(editing::NoteSymbolColour);
     const int x = rect.right() - editing::NoteSymbolRightOffset;
     const int y = rect.top() + 3;
     painter.setPen(green);
@@ -52,7 +52,7 @@ bool PaintTaskGridCell(QPainter& painter, PlanSession& session, const StringGrid
     painter.drawLine(x + 2, y + 6, x + 5, y + 6);
   }
   if (style.undoMark) {
-    painter.setPen(ToQColor(style.textColour));
+    painter.setPen(app::ui::ToQColor(style.textColour));
     painter.drawText(QRect(rect.right() - editing::UndoMarkRightOffset, rect.top() + 1, editing::UndoMarkRightOffset,
                            rect.height() - 1),
                      Qt::AlignLeft | Qt::AlignVCenter, editing::UndoMarkText);
@@ -61,4 +61,4 @@ bool PaintTaskGridCell(QPainter& painter, PlanSession& session, const StringGrid
   return true;
 }
 
-}  // namespace app::ui
+}  // namespace editing::ui

@@ -6,9 +6,12 @@ class QPainter;
 namespace app::ui {
 class PlanSession;
 class StringGrid;
+}  // namespace app::ui
+
+namespace editing::ui {
 
 // A task grid cell's painting: the core decides colours and marks, this paints them.
-bool PaintTaskGridCell(QPainter& painter, PlanSession& session, const StringGrid& grid, int col, int row,
-                       const QRect& rect);
+bool PaintTaskGridCell(QPainter& painter, app::ui::PlanSession& session, const app::ui::StringGrid& grid, int col,
+                       int row, const QRect& rect);
 
-}  // namespace app::ui
+}  // namespace editing::ui

@@ -4,9 +4,10 @@
 #include "editing/cell_edit.h"
 #include "editing/task_grid_text.h"
 
-namespace app::ui {
+namespace editing::ui {
 
-TaskGridModel::TaskGridModel(PlanSession& session, QObject* parent) : GridModel(parent), session_(session) {
+TaskGridModel::TaskGridModel(app::ui::PlanSession& session, QObject* parent)
+    : app::ui::GridModel(parent), session_(session) {
   rows_ = session_.plan().taskCount + 1;
 }
 
@@ -18,7 +19,7 @@ int TaskGridModel::columnCount(const QModelIndex& parent) const {
 
 QVariant TaskGridModel::data(const QModelIndex& index, int role) const {
   if (role == RowIdRole && index.isValid() && index.row() >= 1) return index.row();
-  return GridModel::data(index, role);
+  return app::ui::GridModel::data(index, role);
 }
 
 QString TaskGridModel::cell(int col, int row) const {
@@ -49,4 +50,4 @@ void TaskGridModel::refresh() {
   emit headerDataChanged(Qt::Horizontal, 0, editing::TaskGridColumns - 1);
 }
 
-}  // namespace app::ui
+}  // namespace editing::ui

@@ -3,13 +3,16 @@
 
 namespace app::ui {
 class PlanSession;
+}  // namespace app::ui
+
+namespace editing::ui {
 
 // The task grid's cells, read from the plan on demand: row r is task row r,
 // row 0 the titles. Typing reaches the plan through the session, never through here.
-class TaskGridModel : public GridModel {
+class TaskGridModel : public app::ui::GridModel {
   Q_OBJECT
  public:
-  explicit TaskGridModel(PlanSession& session, QObject* parent = nullptr);
+  explicit TaskGridModel(app::ui::PlanSession& session, QObject* parent = nullptr);
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -22,8 +25,8 @@ class TaskGridModel : public GridModel {
   void refresh();
 
  private:
-  PlanSession& session_;
+  app::ui::PlanSession& session_;
   int rows_ = 0;
 };
 
-}  // namespace app::ui
+}  // namespace editing::ui

@@ -28,7 +28,7 @@
 #include "editing/ui/task_grid_model.h"
 #include "model/text_encoding.h"
 
-namespace app::ui {
+namespace editing::ui {
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -43,14 +43,15 @@ QLabel* LegendLabel(const QString& text, const char* colour, const QString& hint
 
 }  // namespace
 
-TaskGridPanel::TaskGridPanel(PlanSession& session, RowCommands& rows, ToolTipPanel& toolTip, QWidget* parent)
+TaskGridPanel::TaskGridPanel(app::ui::PlanSession& session, RowCommands& rows, app::ui::ToolTipPanel& toolTip,
+                             QWidget* parent)
     : QObject(parent), session_(session), rows_(rows), toolTip_(toolTip) {
   box_ = new QWidget(parent);
   auto* layout = new QVBoxLayout(box_);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(2);
   buildHeader(box_);
-  grid_ = new StringGrid(box_);
+  grid_ = new app::ui::StringGrid(box_);
   grid_->setObjectName("TaskGrid");
   model_ = new TaskGridModel(session_, this);
   grid_->setGridModel(model_);
@@ -58,25 +59,26 @@ TaskGridPanel::TaskGridPanel(PlanSession& session, RowCommands& rows, ToolTipPan
   setUpGrid();
   buildMenu();
 
-  connect(grid_, &StringGrid::selectCell, this, [this](int, int) { selectRow(); });
-  connect(grid_, &StringGrid::setEditText, this, &TaskGridPanel::onEditText);
-  connect(grid_, &StringGrid::mousePressed, this, [this](Qt::MouseButton, const QPoint& p) { onMouseDown(p); });
-  connect(grid_, &StringGrid::mouseMoved, this, &TaskGridPanel::onMouseMove);
+  connect(grid_, &app::ui::StringGrid::selectCell, this, [this](int, int) { selectRow(); });
+  connect(grid_, &app::ui::StringGrid::setEditText, this, &TaskGridPanel::onEditText);
+  connect(grid_, &app::ui::StringGrid::mousePressed, this,
+          [this](Qt::MouseButton, const QPoint& p) { onMouseDown(p); });
+  connect(grid_, &app::ui::StringGrid::mouseMoved, this, &TaskGridPanel::onMouseMove);
   grid_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(grid_, &QWidget::customContextMenuRequested, this, &TaskGridPanel::showMenu);
   grid_->setKeyDown([this](QKeyEvent& e) { return onKeyDown(e); });
   grid_->setDrawCell([this](QPainter& p, int c, int r, const QRect& rect, bool) { return drawCell(p, c, r, rect); });
 
-  connect(&session_, &PlanSession::planChanged, this, &TaskGridPanel::refresh);
-  connect(&session_, &PlanSession::dateFormatChanged, this, &TaskGridPanel::refresh);
-  connect(&session_, &PlanSession::coloursChanged, this, &TaskGridPanel::refresh);
-  connect(&session_, &PlanSession::currentTaskChanged, this, [this](int row) {
+  connect(&session_, &app::ui::PlanSession::planChanged, this, &TaskGridPanel::refresh);
+  connect(&session_, &app::ui::PlanSession::dateFormatChanged, this, &TaskGridPanel::refresh);
+  connect(&session_, &app::ui::PlanSession::coloursChanged, this, &TaskGridPanel::refresh);
+  connect(&session_, &app::ui::PlanSession::currentTaskChanged, this, [this](int row) {
     if (row != currentRow()) grid_->setCurrentCell(std::max(1, grid_->col()), row);
     grid_->viewport()->update();
   });
-  connect(&session_, &PlanSession::goToTaskRequested, this,
+  connect(&session_, &app::ui::PlanSession::goToTaskRequested, this,
           [this](int row, int column) { makeCurrent(row, column >= 1 ? column : std::max(1, grid_->col())); });
-  connect(&session_, &PlanSession::taskGridFocusRequested, this, [this] { grid_->setFocus(); });
+  connect(&session_, &app::ui::PlanSession::taskGridFocusRequested, this, [this] { grid_->setFocus(); });
 }
 
 void TaskGridPanel::buildHeader(QWidget* parent) {
@@ -100,7 +102,7 @@ void TaskGridPanel::buildHeader(QWidget* parent) {
   auto* goBack = new QPushButton("Go Back", parent);
   goBack->setObjectName("GoBack");
   goBack->setEnabled(false);
-  connect(goBack, &QPushButton::clicked, &session_, &PlanSession::goBack);
+  connect(goBack, &QPushButton::clicked, &session_, &app::ui::PlanSession::goBack);
   row->addWidget(goBack);
   static_cast<QVBoxLayout*>(box_->layout())->addLayout(row);
 }
@@ -110,8 +112,8 @@ void TaskGridPanel::setUpGrid() {
   // The name column takes whatever width the measured columns leave.
   grid_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
   fitColumns();
-  connect(grid_, &StringGrid::fontChanged, this, &TaskGridPanel::fitColumns);
-  connect(&session_, &PlanSession::dateFormatChanged, this, &TaskGridPanel::fitColumns);
+  connect(grid_, &app::ui::StringGrid::fontChanged, this, &TaskGridPanel::fitColumns);
+  connect(&session_, &app::ui::PlanSession::dateFormatChanged, this, &TaskGridPanel::fitColumns);
   // Only the name and the duration are edited, in place, with the editor always open.
   grid_->setCanSelect([this](int col, int row) { return editing::TaskGridCellSelectable(session_.plan(), col, row); });
   grid_->setAlwaysShowEditor(true);
@@ -218,11 +220,12 @@ void TaskGridPanel::onEditText(int col, int row, const QString& text) {
     QTimer::singleShot(0, this, [this, row] {
       eraseQuestionQueued_ = false;
       if (row > session_.plan().taskCount) return;
-      const auto answer = session_.prompter().ask(editing::NameEraseText, editing::NameEraseCaption,
-                                                  Prompter::Ok | Prompter::Cancel, Prompter::Warning);
+      const auto answer =
+          session_.prompter().ask(editing::NameEraseText, editing::NameEraseCaption,
+                                  app::ui::Prompter::Ok | app::ui::Prompter::Cancel, app::ui::Prompter::Warning);
       QLineEdit* editor = grid_->editor();
       const bool editing = editor && grid_->col() == 1 && grid_->row() == row;
-      if (answer != Prompter::Ok) {
+      if (answer != app::ui::Prompter::Ok) {
         if (editing) editor->setText(Q(session_.plan().tasks.name[row]));
         grid_->viewport()->update();
         return;
@@ -275,9 +278,9 @@ bool TaskGridPanel::onKeyDown(QKeyEvent& event) {
   state.assistanceChecked = session_.assistance();
   state.firstTabHelpShown = session_.session().firstTabHelpShown;
   const editing::GridKeyDecision decision = editing::DecideGridKey(state);
-  if (decision.askLastRow &&
-      session_.prompter().ask(editing::LastRowText, editing::LastRowCaption, Prompter::Ok | Prompter::Cancel,
-                              Prompter::Question) != Prompter::Ok)
+  if (decision.askLastRow && session_.prompter().ask(editing::LastRowText, editing::LastRowCaption,
+                                                     app::ui::Prompter::Ok | app::ui::Prompter::Cancel,
+                                                     app::ui::Prompter::Question) != app::ui::Prompter::Ok)
     return decision.consumed;
   session_.endMerge();
   switch (decision.action) {
@@ -379,4 +382,4 @@ void TaskGridPanel::toggleSize() {
   }
 }
 
-}  // namespace app::ui
+}  // namespace editing::ui

@@ -13,20 +13,23 @@ class QWidget;
 namespace app::ui {
 class PlanSession;
 class Prompter;
-class RowCommands;
 class StringGrid;
-class TaskGridModel;
 class ToolTipPanel;
+}  // namespace app::ui
+
+namespace editing::ui {
+class RowCommands;
+class TaskGridModel;
 
 // The task grid: the task rows on a model over the plan, row selection, typing
 // into names and durations, its keys, mouse, right-click menu, tooltips and drawing.
 class TaskGridPanel : public QObject {
   Q_OBJECT
  public:
-  TaskGridPanel(PlanSession& session, RowCommands& rows, ToolTipPanel& toolTip, QWidget* parent);
+  TaskGridPanel(app::ui::PlanSession& session, RowCommands& rows, app::ui::ToolTipPanel& toolTip, QWidget* parent);
 
   QWidget* widget() const { return box_; }
-  StringGrid* grid() const { return grid_; }
+  app::ui::StringGrid* grid() const { return grid_; }
   QMenu* menu() const { return menu_; }
   int currentRow() const;
   // Gives the grid the focus and makes (col, row) current; row selection follows a change.
@@ -57,11 +60,11 @@ class TaskGridPanel : public QObject {
   void onMouseMove(const QPoint& pos);
   bool drawCell(QPainter& painter, int col, int row, const QRect& rect);
 
-  PlanSession& session_;
+  app::ui::PlanSession& session_;
   RowCommands& rows_;
-  ToolTipPanel& toolTip_;
+  app::ui::ToolTipPanel& toolTip_;
   QWidget* box_ = nullptr;
-  StringGrid* grid_ = nullptr;
+  app::ui::StringGrid* grid_ = nullptr;
   TaskGridModel* model_ = nullptr;
   QPushButton* toggleSize_ = nullptr;
   QMenu* menu_ = nullptr;
@@ -72,4 +75,4 @@ class TaskGridPanel : public QObject {
   bool eraseQuestionQueued_ = false;
 };
 
-}  // namespace app::ui
+}  // namespace editing::ui

@@ -20,8 +20,8 @@
 #include "editing/ui/task_detail_commands.h"
 #include "model/task_flags.h"
 
-namespace app::ui {
-TaskOptionsPanel::TaskOptionsPanel(PlanSession& session, RowCommands& rows, TaskDetailCommands& details,
+namespace editing::ui {
+TaskOptionsPanel::TaskOptionsPanel(app::ui::PlanSession& session, RowCommands& rows, TaskDetailCommands& details,
                                    QWidget* parent)
     : QObject(parent), session_(session), rows_(rows), details_(details) {
   nextEmphFilter_.panel = this;
@@ -44,13 +44,13 @@ TaskOptionsPanel::TaskOptionsPanel(PlanSession& session, RowCommands& rows, Task
 
   rowTypeBox_ = new QGroupBox("Row Type", box_);
   rowTypeBox_->setObjectName("RowType");
-  rowType_ = FillRadioGroup(rowTypeBox_, {"Task", "Group/Header level 1", "Group/Header level 2",
-                                          "Group/Header level 3 ", "Emphasized Task"});
+  rowType_ = app::ui::FillRadioGroup(rowTypeBox_, {"Task", "Group/Header level 1", "Group/Header level 2",
+                                                   "Group/Header level 3 ", "Emphasized Task"});
   layout->addWidget(rowTypeBox_);
 
   dayTypeBox_ = new QGroupBox("Duration uses:", box_);
   dayTypeBox_->setObjectName("DayType");
-  dayType_ = FillRadioGroup(dayTypeBox_, {"Working days", "Calendar days"});
+  dayType_ = app::ui::FillRadioGroup(dayTypeBox_, {"Working days", "Calendar days"});
   layout->addWidget(dayTypeBox_);
 
   auto* dates = new QVBoxLayout;
@@ -84,8 +84,8 @@ TaskOptionsPanel::TaskOptionsPanel(PlanSession& session, RowCommands& rows, Task
     QMetaObject::invokeMethod(
         this, [this, on] { details_.setAutoUpdate(on); }, Qt::QueuedConnection);
   });
-  connect(&session_, &PlanSession::currentTaskChanged, this, &TaskOptionsPanel::showCurrentTask);
-  connect(&session_, &PlanSession::planChanged, this, &TaskOptionsPanel::showCurrentTask);
+  connect(&session_, &app::ui::PlanSession::currentTaskChanged, this, &TaskOptionsPanel::showCurrentTask);
+  connect(&session_, &app::ui::PlanSession::planChanged, this, &TaskOptionsPanel::showCurrentTask);
 }
 
 void TaskOptionsPanel::showCurrentTask() {
@@ -174,4 +174,4 @@ void TaskOptionsPanel::enableForTask(bool task) {
   constrainedStart_->setEnabled(task);
 }
 
-}  // namespace app::ui
+}  // namespace editing::ui

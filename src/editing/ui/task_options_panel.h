@@ -12,6 +12,9 @@ class QWidget;
 
 namespace app::ui {
 class PlanSession;
+}  // namespace app::ui
+
+namespace editing::ui {
 class RowCommands;
 class TaskDatePanel;
 class TaskDetailCommands;
@@ -22,7 +25,7 @@ class TaskDetailCommands;
 class TaskOptionsPanel : public QObject {
   Q_OBJECT
  public:
-  TaskOptionsPanel(PlanSession& session, RowCommands& rows, TaskDetailCommands& details, QWidget* parent);
+  TaskOptionsPanel(app::ui::PlanSession& session, RowCommands& rows, TaskDetailCommands& details, QWidget* parent);
 
   QWidget* widget() const { return box_; }
   QButtonGroup* rowType() const { return rowType_; }
@@ -58,7 +61,7 @@ class TaskOptionsPanel : public QObject {
   // A constraint box clicked: acted on once the click has returned, for the task it was clicked for.
   void constraintClicked(bool fixedFinish, bool ticked);
 
-  PlanSession& session_;
+  app::ui::PlanSession& session_;
   RowCommands& rows_;
   TaskDetailCommands& details_;
   NextEmphFilter nextEmphFilter_;
@@ -75,4 +78,4 @@ class TaskOptionsPanel : public QObject {
   TaskDatePanel* datePanel_ = nullptr;
 };
 
-}  // namespace app::ui
+}  // namespace editing::ui

@@ -16,7 +16,7 @@
 #include "files/ui/plan_interchange.h"
 #include "project/open_plan.h"
 
-namespace app::ui {
+namespace files::ui {
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -26,7 +26,7 @@ constexpr const char* SetupSection = "Setup";
 
 }  // namespace
 
-PlanFiles::PlanFiles(PlanSession& session, FileChooser& chooser, QObject* parent)
+PlanFiles::PlanFiles(app::ui::PlanSession& session, app::ui::FileChooser& chooser, QObject* parent)
     : QObject(parent), session_(session), chooser_(chooser) {
   lock_.identity.user = session_.system().registeredOwner().toStdString();
   lock_.identity.host = QSysInfo::machineHostName().toStdString();
@@ -55,12 +55,12 @@ bool PlanFiles::save() {
   model::ProjectData& plan = session_.plan();
   const std::string previous = plan.projectFileName;
   if (plan.projectFileName.empty()) {
-    FileDialogRequest request;
+    app::ui::FileDialogRequest request;
     request.filter = filterText();
     request.defaultExtension = Extension;
     request.folder = Q(session_.session().lastFolder);
     request.suggestedName = Q(files::DefaultProjectFileName(plan.projectName));
-    const FileDialogAnswer answer = chooser_.chooseSave(request);
+    const app::ui::FileDialogAnswer answer = chooser_.chooseSave(request);
     // Cancelled: nothing is written, not even under the name the project name suggests.
     if (!answer.accepted()) return false;
     if (answer.path.toStdString() != previous) releaseLock();
@@ -78,13 +78,13 @@ bool PlanFiles::save() {
   emit fileNameChanged(Q(plan.projectFileName));
   emit session_.fileStateChanged();
   if (!outcome.ok) {
-    session_.prompter().inform(Q(outcome.message), Q(outcome.caption), Prompter::Error);
+    session_.prompter().inform(Q(outcome.message), Q(outcome.caption), app::ui::Prompter::Error);
     return false;
   }
   plan.settings = written->settings;
   rememberStamp();
   emit fileUsed(Q(plan.projectFileName));
-  SettingsAccess& settings = session_.settings();
+  app::ui::SettingsAccess& settings = session_.settings();
   settings.write(SetupSection, "ProjectAuthor", Q(plan.projectAuthor));
   settings.write(SetupSection, "CompanyName", Q(plan.companyName));
   settings.write(SetupSection, "ProjectAccount", Q(plan.projectAccount));
@@ -94,13 +94,13 @@ bool PlanFiles::save() {
 bool PlanFiles::saveAs() {
   model::ProjectData& plan = session_.plan();
   if (plan.projectFileName.empty()) plan.projectFileName = files::DefaultProjectFileName(plan.projectName);
-  FileDialogRequest request;
+  app::ui::FileDialogRequest request;
   request.filter = filterText();
   request.defaultExtension = Extension;
   const QFileInfo current(Q(plan.projectFileName));
   request.folder = current.isAbsolute() ? current.absolutePath() : Q(session_.session().lastFolder);
   request.suggestedName = current.fileName();
-  const FileDialogAnswer answer = chooser_.chooseSave(request);
+  const app::ui::FileDialogAnswer answer = chooser_.chooseSave(request);
   if (!answer.accepted()) return false;
   releaseLock();
   plan.projectFileName = answer.path.toStdString();
@@ -121,7 +121,7 @@ bool PlanFiles::writesOverItsOrigin() {
                                                    ", which is " + what + ". Please choose another name.";
   // The plan still belongs to the file it came from.
   plan.projectFileName = origin;
-  session_.prompter().inform(Q(text), files::UnableToSaveCaption, Prompter::Error);
+  session_.prompter().inform(Q(text), files::UnableToSaveCaption, app::ui::Prompter::Error);
   return true;
 }
 
@@ -129,8 +129,9 @@ bool PlanFiles::lockForSave() {
   model::ProjectData& plan = session_.plan();
   const files::LockOutcome outcome = files::LockPlan(plan, lock_, now());
   if (outcome.result != files::LockResult::Taken)
-    session_.prompter().inform(Q(outcome.message), Q(outcome.caption),
-                               outcome.result == files::LockResult::ReadOnly ? Prompter::Error : Prompter::Warning);
+    session_.prompter().inform(
+        Q(outcome.message), Q(outcome.caption),
+        outcome.result == files::LockResult::ReadOnly ? app::ui::Prompter::Error : app::ui::Prompter::Warning);
   return plan.readOnlyFileName.empty() || plan.projectFileName != plan.readOnlyFileName;
 }
 
@@ -140,17 +141,18 @@ bool PlanFiles::overwriteChangedFile() {
   const files::FileStamp onDisk = files::StampOf(path);
   if (!onDisk.exists || onDisk == stamp_) return true;
   return session_.prompter().ask(Q(path) + " has been changed by another program since you opened it. Save over it?",
-                                 "Caution", Prompter::Yes | Prompter::No, Prompter::Warning) == Prompter::Yes;
+                                 "Caution", app::ui::Prompter::Yes | app::ui::Prompter::No,
+                                 app::ui::Prompter::Warning) == app::ui::Prompter::Yes;
 }
 
 bool PlanFiles::saveFirst() {
   const model::ProjectData& plan = session_.plan();
   if (plan.taskCount <= 1) return true;
-  const Prompter::Button answer =
-      session_.prompter().ask("Save File " + Q(plan.projectFileName) + " (Otherwise changes will be lost)?",
-                              Q(plan.projectName), Prompter::Yes | Prompter::No | Prompter::Cancel, Prompter::Question);
-  if (answer == Prompter::Cancel) return false;
-  if (answer == Prompter::Yes) save();
+  const app::ui::Prompter::Button answer = session_.prompter().ask(
+      "Save File " + Q(plan.projectFileName) + " (Otherwise changes will be lost)?", Q(plan.projectName),
+      app::ui::Prompter::Yes | app::ui::Prompter::No | app::ui::Prompter::Cancel, app::ui::Prompter::Question);
+  if (answer == app::ui::Prompter::Cancel) return false;
+  if (answer == app::ui::Prompter::Yes) save();
   return true;
 }
 
@@ -163,14 +165,14 @@ void PlanFiles::openMspdi() { chooseAndOpen("Microsoft Project XML (*.xml *.XML)
 void PlanFiles::chooseAndOpen(const QString& filter, const QString& extension) {
   if (!saveFirst()) return;
   releaseLock();
-  FileDialogRequest request;
+  app::ui::FileDialogRequest request;
   request.title = OpenTitle;
   request.filter = filter;
   request.defaultExtension = extension;
   const std::string& lastFolder = session_.session().lastFolder;
   request.folder = lastFolder.empty() ? session_.system().programFolder() : Q(lastFolder);
   request.readOnlyBox = true;
-  const FileDialogAnswer answer = chooser_.chooseOpen(request);
+  const app::ui::FileDialogAnswer answer = chooser_.chooseOpen(request);
   if (!answer.accepted()) {
     newPlan();
     return;
@@ -203,8 +205,9 @@ void PlanFiles::openChosen(const QString& path, bool readOnlyBox) {
   if (QFileInfo(path).isReadable()) {
     locked = files::LockPlan(plan, lock_, now());
     if (locked.result != files::LockResult::Taken)
-      session_.prompter().inform(Q(locked.message), Q(locked.caption),
-                                 locked.result == files::LockResult::ReadOnly ? Prompter::Error : Prompter::Warning);
+      session_.prompter().inform(
+          Q(locked.message), Q(locked.caption),
+          locked.result == files::LockResult::ReadOnly ? app::ui::Prompter::Error : app::ui::Prompter::Warning);
   }
   session_.session().lastFolder = QFileInfo(path).absolutePath().toStdString();
 
@@ -229,8 +232,8 @@ void PlanFiles::openChosen(const QString& path, bool readOnlyBox) {
 void PlanFiles::newPlan() {
   if (!saveFirst()) return;
   releaseLock();
-  SettingsAccess& settings = session_.settings();
-  SystemServices& system = session_.system();
+  app::ui::SettingsAccess& settings = session_.settings();
+  app::ui::SystemServices& system = session_.system();
   files::NewPlanDefaults defaults;
   defaults.author = settings.read(SetupSection, "ProjectAuthor").toStdString();
   defaults.company = settings.read(SetupSection, "CompanyName").toStdString();
@@ -247,4 +250,4 @@ void PlanFiles::newPlan() {
   emit projectDetailsRequested();
 }
 
-}  // namespace app::ui
+}  // namespace files::ui

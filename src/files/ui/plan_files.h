@@ -8,6 +8,9 @@
 namespace app::ui {
 class FileChooser;
 class PlanSession;
+}  // namespace app::ui
+
+namespace files::ui {
 
 // New, Open, Save and Save As of the plan, with their questions, dialogs and the lock.
 class PlanFiles : public QObject {
@@ -16,7 +19,7 @@ class PlanFiles : public QObject {
   static constexpr const char* Extension = "QVL";
   static constexpr const char* OpenTitle = "Please select the plan to open";
 
-  PlanFiles(PlanSession& session, FileChooser& chooser, QObject* parent = nullptr);
+  PlanFiles(app::ui::PlanSession& session, app::ui::FileChooser& chooser, QObject* parent = nullptr);
 
   // Save: asks for a name when the plan has none; true when the plan was written.
   bool save();
@@ -62,12 +65,12 @@ class PlanFiles : public QObject {
   void rememberStamp();
   int64_t now() const;
 
-  PlanSession& session_;
-  FileChooser& chooser_;
+  app::ui::PlanSession& session_;
+  app::ui::FileChooser& chooser_;
   files::LockOwner lock_;
   // The plan file as this instance last read or wrote it.
   std::string stampPath_;
   files::FileStamp stamp_;
 };
 
-}  // namespace app::ui
+}  // namespace files::ui

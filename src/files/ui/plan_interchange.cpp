@@ -14,7 +14,7 @@
 #include "project/open_plan.h"
 #include "project/plan_import.h"
 
-namespace app::ui {
+namespace files::ui {
 namespace {
 
 constexpr const char* Caption = "Microsoft Project XML";
@@ -30,11 +30,11 @@ QString ReportText(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-bool ImportMspdiPlan(PlanSession& session, const QString& path) {
+bool ImportMspdiPlan(app::ui::PlanSession& session, const QString& path) {
   std::string bytes;
   // One byte past the limit lets the import refuse a larger document whole.
   if (!files::ReadFilePrefix(path.toStdString(), exchange::MspdiMaxBytes + 1, bytes)) {
-    session.prompter().inform("Cannot read " + path, "INVALID FILE", Prompter::Error);
+    session.prompter().inform("Cannot read " + path, "INVALID FILE", app::ui::Prompter::Error);
     return false;
   }
   // The document goes into a plan of its own, so a refusal leaves the open plan alone.
@@ -45,7 +45,7 @@ bool ImportMspdiPlan(PlanSession& session, const QString& path) {
   const exchange::MspdiImportOutcome outcome = exchange::ImportMspdi(bytes, *fresh);
   if (!outcome.done) {
     session.prompter().inform(QString::fromStdString(outcome.message), QString::fromStdString(outcome.caption),
-                              Prompter::Error);
+                              app::ui::Prompter::Error);
     return false;
   }
   fresh->projectFileName.clear();
@@ -61,9 +61,9 @@ bool ImportMspdiPlan(PlanSession& session, const QString& path) {
   return true;
 }
 
-void ExportMspdiPlan(PlanSession& session) {
+void ExportMspdiPlan(app::ui::PlanSession& session) {
   const QString plan = QString::fromStdString(session.plan().projectFileName);
-  FileDialogRequest request;
+  app::ui::FileDialogRequest request;
   request.title = "Save as Microsoft Project XML";
   request.filter = "Microsoft Project XML (*.xml)";
   request.defaultExtension = "xml";
@@ -71,17 +71,17 @@ void ExportMspdiPlan(PlanSession& session) {
   request.suggestedName =
       (plan.isEmpty() ? QString::fromStdString(session.plan().projectName) : QFileInfo(plan).completeBaseName()) +
       ".xml";
-  const FileDialogAnswer answer = session.fileChooser().chooseSave(request);
+  const app::ui::FileDialogAnswer answer = session.fileChooser().chooseSave(request);
   if (!answer.accepted()) return;
   if (!plan.isEmpty() && files::SameFile(answer.path.toStdString(), plan.toStdString())) {
     session.prompter().inform("The document cannot be written over the plan itself:\n" + answer.path, Caption,
-                              Prompter::Error);
+                              app::ui::Prompter::Error);
     return;
   }
   session.recalculate();
   if (!files::WriteFileAtomically(answer.path.toStdString(), exchange::WriteMspdi(session.plan())))
     session.prompter().inform("The document could not be written to\n" + answer.path, "UNABLE TO SAVE",
-                              Prompter::Error);
+                              app::ui::Prompter::Error);
 }
 
-}  // namespace app::ui
+}  // namespace files::ui

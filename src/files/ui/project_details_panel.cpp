@@ -23,7 +23,7 @@
 #include "model/project_data.h"
 #include "schedule/progress.h"
 
-namespace app::ui {
+namespace files::ui {
 namespace {
 
 // Each box's keystrokes merge into one undo step; the keys stay clear of the grid's cells.
@@ -37,9 +37,10 @@ const char* const DetailLabels[] = {"Company:", "Project:", "Author:", "Account:
 
 }  // namespace
 
-ProjectDetailsPanel::ProjectDetailsPanel(PlanSession& session, QWidget* parent) : QFrame(parent), session_(session) {
+ProjectDetailsPanel::ProjectDetailsPanel(app::ui::PlanSession& session, QWidget* parent)
+    : QFrame(parent), session_(session) {
   setObjectName("ProjectDetailPanel");
-  const auto [layout, close] = SetUpFloatingPanel(*this, "Project Details:", "ProjectDetailCloseButton");
+  const auto [layout, close] = app::ui::SetUpFloatingPanel(*this, "Project Details:", "ProjectDetailCloseButton");
 
   auto* form = new QFormLayout;
   QLineEdit** edits[] = {&company_, &project_, &author_, &account_};
@@ -63,7 +64,7 @@ ProjectDetailsPanel::ProjectDetailsPanel(PlanSession& session, QWidget* parent) 
   }
   company_->setText("Enter Company Name Here");
   project_->setText("Project Number One");
-  calendar_ = new CalendarPageWidget(session_, this);
+  calendar_ = new app::ui::CalendarPageWidget(session_, this);
   calendar_->setObjectName("StartCalendar");
   calendar_->setPlainOutsideStore(true);
   showStart_ = new QPushButton("Show project start month", this);
@@ -76,11 +77,11 @@ ProjectDetailsPanel::ProjectDetailsPanel(PlanSession& session, QWidget* parent) 
   connect(showStart_, &QPushButton::clicked, this, [this] { calendar_->showDay(session_.plan().projectStart); });
   // Queued: the plan changes, and the panel may close, after the click has returned.
   connect(
-      calendar_, &CalendarPageWidget::dayClicked, this, [this](dates::DayNumber day) { setProjectStart(day); },
+      calendar_, &app::ui::CalendarPageWidget::dayClicked, this, [this](dates::DayNumber day) { setProjectStart(day); },
       Qt::QueuedConnection);
   // A double click picks its day too, then closes as OK does.
   connect(
-      calendar_, &CalendarPageWidget::dayDoubleClicked, this,
+      calendar_, &app::ui::CalendarPageWidget::dayDoubleClicked, this,
       [this](dates::DayNumber day) {
         setProjectStart(day);
         finish();
@@ -107,10 +108,11 @@ ProjectDetailsPanel::ProjectDetailsPanel(PlanSession& session, QWidget* parent) 
   useAssistance_->setObjectName("UseDefinitionAssistance");
   useAssistance_->setChecked(session_.assistance());
   layout->addWidget(useAssistance_);
-  connect(useAssistance_, &QCheckBox::clicked, &session_, &PlanSession::setAssistance);
-  connect(&session_, &PlanSession::assistanceChanged, useAssistance_, &QCheckBox::setChecked);
+  connect(useAssistance_, &QCheckBox::clicked, &session_, &app::ui::PlanSession::setAssistance);
+  connect(&session_, &app::ui::PlanSession::assistanceChanged, useAssistance_, &QCheckBox::setChecked);
   // Back to the choice of where the new plan's tasks come from.
-  connect(&session_, &PlanSession::taskSourceMissing, this, &ProjectDetailsPanel::showForNewPlan, Qt::QueuedConnection);
+  connect(&session_, &app::ui::PlanSession::taskSourceMissing, this, &ProjectDetailsPanel::showForNewPlan,
+          Qt::QueuedConnection);
 
   clearProgress_ = new QPushButton("Clear % completions", this);
   clearProgress_->setObjectName("ClearProgress");
@@ -134,7 +136,7 @@ ProjectDetailsPanel::ProjectDetailsPanel(PlanSession& session, QWidget* parent) 
 
   connect(ok, &QPushButton::clicked, this, &ProjectDetailsPanel::finish);
   connect(close, &QPushButton::clicked, this, &ProjectDetailsPanel::finish);
-  connect(&session_, &PlanSession::planChanged, this, [this] {
+  connect(&session_, &app::ui::PlanSession::planChanged, this, [this] {
     if (isVisible()) readPlan();
   });
   hide();
@@ -195,11 +197,11 @@ void ProjectDetailsPanel::showForChange() {
 
 void ProjectDetailsPanel::chooseImportFile() {
   if (!sourceBox_->isVisible() || source() != FromFile) return;
-  FileDialogRequest request;
+  app::ui::FileDialogRequest request;
   request.title = exchange::ImportFileDialogTitle;
   request.suggestedName = session_.settings().read("Setup", "TaskFile").left(255);
   request.folder = QString::fromStdString(session_.session().lastFolder);
-  const FileDialogAnswer answer = session_.fileChooser().chooseOpen(request);
+  const app::ui::FileDialogAnswer answer = session_.fileChooser().chooseOpen(request);
   if (!answer.accepted()) {
     importFileName_.clear();
     sources_->button(Manual)->setChecked(true);
@@ -242,4 +244,4 @@ void ProjectDetailsPanel::finish() {
   emit session_.firstRowAssistanceRequested();
 }
 
-}  // namespace app::ui
+}  // namespace files::ui

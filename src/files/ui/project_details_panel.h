@@ -12,6 +12,9 @@ class QPushButton;
 namespace app::ui {
 class CalendarPageWidget;
 class PlanSession;
+}  // namespace app::ui
+
+namespace files::ui {
 
 // "Project Details:": the four project texts, the start date and, after New, where
 // the first tasks come from. Opened by New and by "Change Project Details and Options ...".
@@ -20,7 +23,7 @@ class ProjectDetailsPanel : public QFrame {
  public:
   enum Source { Manual = 0, FromFile = 1, FromClipboard = 2 };
 
-  ProjectDetailsPanel(PlanSession& session, QWidget* parent);
+  ProjectDetailsPanel(app::ui::PlanSession& session, QWidget* parent);
 
   // After New: with the choice of the task source, the company box taking the keys.
   void showForNewPlan();
@@ -34,7 +37,7 @@ class ProjectDetailsPanel : public QFrame {
   QLineEdit* author() const { return author_; }
   QLineEdit* account() const { return account_; }
   // The project start picker: the plan's working days, the start in white.
-  CalendarPageWidget* startDate() const { return calendar_; }
+  app::ui::CalendarPageWidget* startDate() const { return calendar_; }
   QPushButton* showStartButton() const { return showStart_; }
   QGroupBox* sourceChoice() const { return sourceBox_; }
   QCheckBox* useAssistance() const { return useAssistance_; }
@@ -53,12 +56,12 @@ class ProjectDetailsPanel : public QFrame {
   // "Import tasks from file": the file is chosen at once and remembered as "TaskFile".
   void chooseImportFile();
 
-  PlanSession& session_;
+  app::ui::PlanSession& session_;
   QLineEdit* company_;
   QLineEdit* project_;
   QLineEdit* author_;
   QLineEdit* account_;
-  CalendarPageWidget* calendar_;
+  app::ui::CalendarPageWidget* calendar_;
   QPushButton* showStart_;
   QGroupBox* sourceBox_;
   QButtonGroup* sources_;
@@ -69,4 +72,4 @@ class ProjectDetailsPanel : public QFrame {
   QString importFileName_;
 };
 
-}  // namespace app::ui
+}  // namespace files::ui

@@ -10,9 +10,9 @@
 #include "app/ui/system_services.h"
 #include "files/recently_used.h"
 
-namespace app::ui {
+namespace files::ui {
 
-RecentFilesMenu::RecentFilesMenu(PlanSession& session, const std::array<QAction*, 9>& items, QObject* parent)
+RecentFilesMenu::RecentFilesMenu(app::ui::PlanSession& session, const std::array<QAction*, 9>& items, QObject* parent)
     : QObject(parent), session_(session), items_(items) {
   for (QAction* item : items_) {
     item->setProperty("built", true);
@@ -23,9 +23,9 @@ RecentFilesMenu::RecentFilesMenu(PlanSession& session, const std::array<QAction*
 }
 
 void RecentFilesMenu::refresh(const QString& projectFileName) {
-  SessionSettingValues settings(session_.settings());
-  const RecentFiles entries = FileHistory(settings, projectFileName.toStdString());
-  for (int i = 0; i < RecentFileCount; ++i) {
+  app::ui::SessionSettingValues settings(session_.settings());
+  const app::RecentFiles entries = app::FileHistory(settings, projectFileName.toStdString());
+  for (int i = 0; i < app::RecentFileCount; ++i) {
     const QString path = QString::fromStdString(entries[i]);
     items_[i]->setData(path);
     items_[i]->setText(QString(path).replace("&", "&&"));
@@ -46,4 +46,4 @@ void RecentFilesMenu::planFileUsed(const QString& path) {
   files::AddRecentlyUsed(session_.system().recentlyUsedFile().toStdString(), use);
 }
 
-}  // namespace app::ui
+}  // namespace files::ui

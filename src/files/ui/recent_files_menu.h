@@ -7,6 +7,9 @@ class QAction;
 
 namespace app::ui {
 class PlanSession;
+}  // namespace app::ui
+
+namespace files::ui {
 
 // The File menu's recent plans (History1..History9): kept in the settings file,
 // refreshed when a plan is opened or saved, each such plan also announced to the
@@ -14,7 +17,7 @@ class PlanSession;
 class RecentFilesMenu : public QObject {
   Q_OBJECT
  public:
-  RecentFilesMenu(PlanSession& session, const std::array<QAction*, 9>& items, QObject* parent = nullptr);
+  RecentFilesMenu(app::ui::PlanSession& session, const std::array<QAction*, 9>& items, QObject* parent = nullptr);
 
   // Reads the stored list, takes in `projectFileName` when it is not empty, shows it.
   void refresh(const QString& projectFileName = {});
@@ -26,8 +29,8 @@ class RecentFilesMenu : public QObject {
   void openRequested(const QString& path);
 
  private:
-  PlanSession& session_;
+  app::ui::PlanSession& session_;
   std::array<QAction*, 9> items_;
 };
 
-}  // namespace app::ui
+}  // namespace files::ui

@@ -193,7 +193,7 @@ void PertChartEditing::addTask() {
   const pert::NetworkView view = window_.view();
   const int32_t word = pert::PositionOfScreenCell(cell_, view.rowOffset, view.columnOffset);
   const int before = session_.plan().taskCount;
-  app::ui::RowCommands(session_, session_.prompter()).addTask();
+  editing::ui::RowCommands(session_, session_.prompter()).addTask();
   // The new row is still the open step's: its cell goes with it, as a calculation's dates do.
   model::ProjectData& plan = session_.plan();
   if (plan.taskCount == before + 1) plan.tasks.pertPosition[plan.taskCount] = word;
@@ -203,7 +203,7 @@ void PertChartEditing::addTask() {
 void PertChartEditing::deleteTask() {
   const int task = cellTask();
   if (task == 0 || session_.currentTask() != task) return;
-  app::ui::RowCommands(session_, session_.prompter()).deleteTask();
+  editing::ui::RowCommands(session_, session_.prompter()).deleteTask();
   cancel();
 }
 

@@ -12,10 +12,10 @@
 #include "editing/emphasis.h"
 #include "model/project_data.h"
 
-namespace app::ui {
-EmphasisPanel::EmphasisPanel(PlanSession& session, QWidget* window) : QFrame(window), session_(session) {
+namespace schedule::ui {
+EmphasisPanel::EmphasisPanel(app::ui::PlanSession& session, QWidget* window) : QFrame(window), session_(session) {
   setObjectName("EmphasisPanel");
-  const auto [layout, close] = SetUpFloatingPanel(*this, "Automatic Emphasis", "EmphasisPanelCloseButton");
+  const auto [layout, close] = app::ui::SetUpFloatingPanel(*this, "Automatic Emphasis", "EmphasisPanelCloseButton");
   layout->addWidget(new QLabel("Add emphasis to tasks that:", this));
   layout->addWidget(
       addButton("EmphasisResource", "Add emphasis to tasks using Resource:", &EmphasisPanel::selectedResourceUsers));
@@ -25,7 +25,7 @@ EmphasisPanel::EmphasisPanel(PlanSession& session, QWidget* window) : QFrame(win
   layout->addWidget(addButton("EmphLate", {}, &EmphasisPanel::late));
   layout->addWidget(addButton("EmphasisClear", "Clear all task emphasis", &EmphasisPanel::clearAll));
 
-  calendar_ = new CalendarPageWidget(session_, this);
+  calendar_ = new app::ui::CalendarPageWidget(session_, this);
   calendar_->setObjectName("EmphCal1");
   calendar_->setPlainOutsideStore(true);
   layout->addWidget(calendar_, 1);
@@ -36,7 +36,7 @@ EmphasisPanel::EmphasisPanel(PlanSession& session, QWidget* window) : QFrame(win
   today_ = new QLabel(this);
   today_->setObjectName("TodayLabel");
   layout->addWidget(today_);
-  MakePanelDraggable(*this);
+  app::ui::MakePanelDraggable(*this);
   hide();
 
   emphasisDate_ = session_.plan().today;
@@ -46,14 +46,14 @@ EmphasisPanel::EmphasisPanel(PlanSession& session, QWidget* window) : QFrame(win
     emit closed();
   });
   connect(showMonth, &QPushButton::clicked, this, [this] { calendar_->showDay(session_.plan().today); });
-  connect(calendar_, &CalendarPageWidget::dayClicked, this, [this](dates::DayNumber day) {
+  connect(calendar_, &app::ui::CalendarPageWidget::dayClicked, this, [this](dates::DayNumber day) {
     emphasisDate_ = day;
     calendar_->setMarkedDay(day);
     updateCaptions();
   });
-  connect(&session_, &PlanSession::dateFormatChanged, this, &EmphasisPanel::updateCaptions);
+  connect(&session_, &app::ui::PlanSession::dateFormatChanged, this, &EmphasisPanel::updateCaptions);
   // Another plan starts from its own "today".
-  connect(&session_, &PlanSession::fileStateChanged, this, [this] {
+  connect(&session_, &app::ui::PlanSession::fileStateChanged, this, [this] {
     emphasisDate_ = session_.plan().today;
     calendar_->setMarkedDay(emphasisDate_);
     calendar_->showDay(emphasisDate_);
@@ -80,7 +80,7 @@ void EmphasisPanel::setShowing(bool on) {
   }
   updateCaptions();
   adjustSize();
-  KeepPanelInWindow(*this);
+  app::ui::KeepPanelInWindow(*this);
   show();
   raise();
 }
@@ -148,7 +148,8 @@ void EmphasisPanel::late() {
 
 void EmphasisPanel::clearAll() {
   if (session_.prompter().ask("This will clear the existing emphasis on all tasks.", "Please Confirm",
-                              Prompter::Ok | Prompter::Cancel, Prompter::Question) != Prompter::Ok)
+                              app::ui::Prompter::Ok | app::ui::Prompter::Cancel,
+                              app::ui::Prompter::Question) != app::ui::Prompter::Ok)
     return;
   emphasise("Clear all task emphasis", [](model::ProjectData& plan) { return editing::ClearEmphasis(plan); });
 }
@@ -162,4 +163,4 @@ void EmphasisPanel::setToday() {
   calendar_->grid()->setFocus();
 }
 
-}  // namespace app::ui
+}  // namespace schedule::ui

@@ -14,13 +14,16 @@ class QPushButton;
 namespace app::ui {
 class CalendarPageWidget;
 class PlanSession;
+}  // namespace app::ui
+
+namespace schedule::ui {
 
 // Automatic emphasis: marks the tasks that meet a criterion on a day chosen on the
 // panel's calendar, clears all emphasis, and moves the reporting date "Today".
 class EmphasisPanel : public QFrame {
   Q_OBJECT
  public:
-  EmphasisPanel(PlanSession& session, QWidget* window);
+  EmphasisPanel(app::ui::PlanSession& session, QWidget* window);
 
   // The "!" button and Options > Automatic Emphasis ...
   void setShowing(bool on);
@@ -28,7 +31,7 @@ class EmphasisPanel : public QFrame {
   void updateCaptions();
 
   dates::DayNumber emphasisDate() const { return emphasisDate_; }
-  CalendarPageWidget& calendar() const { return *calendar_; }
+  app::ui::CalendarPageWidget& calendar() const { return *calendar_; }
   QPushButton* button(const char* name) const;
   QLabel* todayLabel() const { return today_; }
 
@@ -51,10 +54,10 @@ class EmphasisPanel : public QFrame {
   void clearAll();
   void setToday();
 
-  PlanSession& session_;
+  app::ui::PlanSession& session_;
   dates::DayNumber emphasisDate_ = 0;
-  CalendarPageWidget* calendar_ = nullptr;
+  app::ui::CalendarPageWidget* calendar_ = nullptr;
   QLabel* today_ = nullptr;
 };
 
-}  // namespace app::ui
+}  // namespace schedule::ui

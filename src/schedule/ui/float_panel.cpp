@@ -14,7 +14,7 @@
 #include "app/ui/plan_session.h"
 #include "app/ui/setting_values_adapter.h"
 
-namespace app::ui {
+namespace schedule::ui {
 
 const char* const FloatPanel::ItemTexts[ItemCount] = {
     "Smallest actual float found",
@@ -37,9 +37,9 @@ const char* const FloatPanel::ItemTexts[ItemCount] = {
     "40 days",
 };
 
-FloatPanel::FloatPanel(PlanSession& session, QWidget* window) : QFrame(window), session_(session) {
+FloatPanel::FloatPanel(app::ui::PlanSession& session, QWidget* window) : QFrame(window), session_(session) {
   setObjectName("FloatPanel");
-  const auto [layout, close] = SetUpFloatingPanel(*this, "Float and Criticality", "FloatPanelCloseButton");
+  const auto [layout, close] = app::ui::SetUpFloatingPanel(*this, "Float and Criticality", "FloatPanelCloseButton");
   layout->addWidget(new QLabel("Tasks will be marked where Float", this));
   layout->addWidget(new QLabel("is less than or equal to:", this));
 
@@ -62,7 +62,7 @@ FloatPanel::FloatPanel(PlanSession& session, QWidget* window) : QFrame(window), 
   smallestFloat_ = new QLabel(this);
   smallestFloat_->setObjectName("SmallestFloatLabel");
   layout->addWidget(smallestFloat_);
-  MakePanelDraggable(*this);
+  app::ui::MakePanelDraggable(*this);
   hide();
 
   connect(close, &QPushButton::clicked, this, &QWidget::hide);
@@ -73,25 +73,25 @@ FloatPanel::FloatPanel(PlanSession& session, QWidget* window) : QFrame(window), 
     choiceChanged();
   });
   connect(calendarFloat_, &QCheckBox::clicked, this, [this](bool on) {
-    SessionSettingValues settings(session_.settings());
-    StoreCalendarFloat(settings, on);
+    app::ui::SessionSettingValues settings(session_.settings());
+    app::StoreCalendarFloat(settings, on);
     if (session_.choices().floatCalendarDays == on) return;
     session_.choices().floatCalendarDays = on;
     choiceChanged();
   });
-  connect(&session_, &PlanSession::datesRecalculated, this, [this] {
+  connect(&session_, &app::ui::PlanSession::datesRecalculated, this, [this] {
     smallestFloat_->setText(QString("Smallest float last pass %1").arg(session_.plan().smallestFloat));
   });
   // An open brings the plan's own choices.
-  connect(&session_, &PlanSession::fileStateChanged, this, &FloatPanel::showChoices);
-  connect(&session_, &PlanSession::choicesChanged, this, &FloatPanel::showChoices);
+  connect(&session_, &app::ui::PlanSession::fileStateChanged, this, &FloatPanel::showChoices);
+  connect(&session_, &app::ui::PlanSession::choicesChanged, this, &FloatPanel::showChoices);
 }
 
 void FloatPanel::open() {
   showChoices();
   adjustSize();
   move(224, 82);
-  KeepPanelInWindow(*this);
+  app::ui::KeepPanelInWindow(*this);
   show();
   raise();
 }
@@ -117,4 +117,4 @@ void FloatPanel::choiceChanged() {
   session_.session().refresh.Request(editing::DeferredRefresh::NextTick);
 }
 
-}  // namespace app::ui
+}  // namespace schedule::ui

@@ -7,6 +7,9 @@ class QLabel;
 
 namespace app::ui {
 class PlanSession;
+}  // namespace app::ui
+
+namespace schedule::ui {
 
 // "Float and Criticality": which float marks a task critical, whether float counts
 // calendar days, and the smallest float the last calculation found. The choices
@@ -18,7 +21,7 @@ class FloatPanel : public QFrame {
   // The choice's items; their trailing spaces carry a side note across the items.
   static const char* const ItemTexts[ItemCount];
 
-  FloatPanel(PlanSession& session, QWidget* window);
+  FloatPanel(app::ui::PlanSession& session, QWidget* window);
 
   // Options > Float and Criticality Options ...
   void open();
@@ -31,10 +34,10 @@ class FloatPanel : public QFrame {
   void showChoices();
   void choiceChanged();
 
-  PlanSession& session_;
+  app::ui::PlanSession& session_;
   QButtonGroup* critType_ = nullptr;
   QCheckBox* calendarFloat_ = nullptr;
   QLabel* smallestFloat_ = nullptr;
 };
 
-}  // namespace app::ui
+}  // namespace schedule::ui

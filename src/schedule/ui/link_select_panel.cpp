@@ -10,11 +10,11 @@
 #include "app/ui/floating_panel.h"
 #include "app/ui/plan_session.h"
 
-namespace app::ui {
+namespace schedule::ui {
 
-LinkSelectPanel::LinkSelectPanel(PlanSession& session, QWidget* window) : QFrame(window), session_(session) {
+LinkSelectPanel::LinkSelectPanel(app::ui::PlanSession& session, QWidget* window) : QFrame(window), session_(session) {
   setObjectName("LinkSelectPanel");
-  const auto [layout, close] = SetUpFloatingPanel(*this, "Select active links", "LinkSelClose");
+  const auto [layout, close] = app::ui::SetUpFloatingPanel(*this, "Select active links", "LinkSelClose");
   auto* boxes = new QGridLayout;
   for (int k = 0; k < editing::LinkClassCount; ++k) {
     const QString letter = k == 0 ? QString("0") : QString(QChar('A' + k - 1));
@@ -38,7 +38,7 @@ LinkSelectPanel::LinkSelectPanel(PlanSession& session, QWidget* window) : QFrame
   hide();
 
   connect(close, &QPushButton::clicked, this, &QWidget::hide);
-  connect(&session_, &PlanSession::planChanged, this, &LinkSelectPanel::showMasks);
+  connect(&session_, &app::ui::PlanSession::planChanged, this, &LinkSelectPanel::showMasks);
   showMasks();
 }
 
@@ -81,4 +81,4 @@ void LinkSelectPanel::applyBoxes() {
   session_.session().refresh.Request(editing::DeferredRefresh::AfterPause);
 }
 
-}  // namespace app::ui
+}  // namespace schedule::ui

@@ -8,6 +8,9 @@ class QCheckBox;
 
 namespace app::ui {
 class PlanSession;
+}  // namespace app::ui
+
+namespace schedule::ui {
 
 // "Select active links": which link classes the calculation uses and which the
 // charts hide. The boxes show the plan's masks; a click changes them as one
@@ -15,7 +18,7 @@ class PlanSession;
 class LinkSelectPanel : public QFrame {
   Q_OBJECT
  public:
-  LinkSelectPanel(PlanSession& session, QWidget* window);
+  LinkSelectPanel(app::ui::PlanSession& session, QWidget* window);
 
   void open();
   // The boxes as the plan's masks say; a class's "Hide" box is enabled only while it is used.
@@ -28,9 +31,9 @@ class LinkSelectPanel : public QFrame {
   void applyBoxes();
   void enableHideBoxes();
 
-  PlanSession& session_;
+  app::ui::PlanSession& session_;
   std::array<QCheckBox*, editing::LinkClassCount> use_{};
   std::array<QCheckBox*, editing::LinkClassCount> hide_{};
 };
 
-}  // namespace app::ui
+}  // namespace schedule::ui

@@ -10,14 +10,16 @@
 #include "pert/ui/pert_window.h"
 #include "shell/ui/main_window.h"
 
-namespace app::ui {
+namespace shell::ui {
 
-ApplicationShell::ApplicationShell(SystemServices& system, Prompter& prompter, const QStringList& arguments,
-                                   bool startTick, FileChooser* chooser, SettingsAccess* settings) {
-  auto* dialogs = chooser ? nullptr : new DialogFileChooser;
+ApplicationShell::ApplicationShell(app::ui::SystemServices& system, app::ui::Prompter& prompter,
+                                   const QStringList& arguments, bool startTick, app::ui::FileChooser* chooser,
+                                   app::ui::SettingsAccess* settings) {
+  auto* dialogs = chooser ? nullptr : new app::ui::DialogFileChooser;
   if (!chooser) ownChooser_.reset(chooser = dialogs);
-  if (!settings) ownSettings_.reset(settings = new ProfileSettings(system.settingsFolder(), system.documentsFolder()));
-  session_ = std::make_unique<PlanSession>(system, prompter);
+  if (!settings)
+    ownSettings_.reset(settings = new app::ui::ProfileSettings(system.settingsFolder(), system.documentsFolder()));
+  session_ = std::make_unique<app::ui::PlanSession>(system, prompter);
   session_->setFileServices(*chooser, *settings);
   mainWindow_ = std::make_unique<MainWindow>(*session_, arguments, startTick);
   if (dialogs) dialogs->setParentWidget(mainWindow_.get());
@@ -40,4 +42,4 @@ ApplicationShell::~ApplicationShell() {
   ownChooser_.reset();
 }
 
-}  // namespace app::ui
+}  // namespace shell::ui

@@ -12,6 +12,9 @@ class PlanSession;
 class Prompter;
 class SettingsAccess;
 class SystemServices;
+}  // namespace app::ui
+
+namespace shell::ui {
 
 // Owns the plan session and the three windows for the whole run.
 class ApplicationShell {
@@ -19,22 +22,23 @@ class ApplicationShell {
   // `arguments` are the command line without the program name. `startTick` false
   // leaves the main window's tick to the caller (tests). Without a chooser or settings
   // the real dialogs and the settings file in the system's settings folder are used.
-  ApplicationShell(SystemServices& system, Prompter& prompter, const QStringList& arguments = {}, bool startTick = true,
-                   FileChooser* chooser = nullptr, SettingsAccess* settings = nullptr);
+  ApplicationShell(app::ui::SystemServices& system, app::ui::Prompter& prompter, const QStringList& arguments = {},
+                   bool startTick = true, app::ui::FileChooser* chooser = nullptr,
+                   app::ui::SettingsAccess* settings = nullptr);
   ~ApplicationShell();
 
-  PlanSession& session() { return *session_; }
+  app::ui::PlanSession& session() { return *session_; }
   MainWindow& mainWindow() { return *mainWindow_; }
   GanttWindow& ganttWindow() { return *ganttWindow_; }
   PertWindow& pertWindow() { return *pertWindow_; }
 
  private:
-  std::unique_ptr<FileChooser> ownChooser_;
-  std::unique_ptr<SettingsAccess> ownSettings_;
-  std::unique_ptr<PlanSession> session_;
+  std::unique_ptr<app::ui::FileChooser> ownChooser_;
+  std::unique_ptr<app::ui::SettingsAccess> ownSettings_;
+  std::unique_ptr<app::ui::PlanSession> session_;
   std::unique_ptr<MainWindow> mainWindow_;
   std::unique_ptr<GanttWindow> ganttWindow_;
   std::unique_ptr<PertWindow> pertWindow_;
 };
 
-}  // namespace app::ui
+}  // namespace shell::ui

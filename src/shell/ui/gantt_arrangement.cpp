@@ -5,7 +5,7 @@
 #include <QScreen>
 #include <QWidget>
 
-namespace app::ui {
+namespace shell::ui {
 namespace {
 
 // The chart's boxes the arrangement saves, and those it sets. "Hide all dependency links"
@@ -51,4 +51,4 @@ void GanttArrangement::restore(QWidget& gantt, QAction& button) {
   saved_.reset();
 }
 
-}  // namespace app::ui
+}  // namespace shell::ui

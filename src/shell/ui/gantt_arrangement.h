@@ -7,7 +7,7 @@
 class QAction;
 class QWidget;
 
-namespace app::ui {
+namespace shell::ui {
 
 // While a row is being defined the Gantt window shows beside the insert panel, with the
 // links of the selected task and row numbers, following the selection; afterwards it
@@ -29,4 +29,4 @@ class GanttArrangement {
   std::optional<Saved> saved_;
 };
 
-}  // namespace app::ui
+}  // namespace shell::ui

@@ -5,7 +5,7 @@
 #include "app/ui/prompter.h"
 #include "app/version.h"
 
-namespace app::ui {
+namespace shell::ui {
 
 bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
   try {
@@ -19,7 +19,7 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
 void GuardedApplication::fail(const QString& message) {
   if (failed_) return;
   failed_ = true;
-  if (prompter_) prompter_->inform(message, app::ApplicationTitle, Prompter::Error);
+  if (prompter_) prompter_->inform(message, app::ApplicationTitle, app::ui::Prompter::Error);
   exit(1);
 }
 
@@ -33,4 +33,4 @@ QString CurrentExceptionText() {
   }
 }
 
-}  // namespace app::ui
+}  // namespace shell::ui

@@ -4,6 +4,9 @@
 
 namespace app::ui {
 class Prompter;
+}  // namespace app::ui
+
+namespace shell::ui {
 
 // The desktop program's application object. An exception that escapes an event
 // handler is shown with its message and ends the program with status 1, instead
@@ -12,18 +15,18 @@ class GuardedApplication : public QApplication {
  public:
   GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
-  void setPrompter(Prompter* prompter) { prompter_ = prompter; }
+  void setPrompter(app::ui::Prompter* prompter) { prompter_ = prompter; }
   bool notify(QObject* receiver, QEvent* event) override;
   // Shows `message` once and asks every running event loop to end with status 1.
   void fail(const QString& message);
   bool failed() const { return failed_; }
 
  private:
-  Prompter* prompter_ = nullptr;
+  app::ui::Prompter* prompter_ = nullptr;
   bool failed_ = false;
 };
 
 // The message of the exception being handled; call only inside a catch block.
 QString CurrentExceptionText();
 
-}  // namespace app::ui
+}  // namespace shell::ui

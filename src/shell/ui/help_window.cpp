@@ -14,7 +14,7 @@
 
 #include "app/help_topics.h"
 
-namespace app::ui {
+namespace shell::ui {
 
 HelpWindow::HelpWindow(const QString& helpFolder, QWidget* parent) : QWidget(parent, Qt::Window), folder_(helpFolder) {
   setObjectName("HelpWindow");
@@ -39,7 +39,7 @@ HelpWindow::HelpWindow(const QString& helpFolder, QWidget* parent) : QWidget(par
 }
 
 void HelpWindow::showTopic(int context) {
-  const QString page = QString::fromStdString(HelpPageFor(context));
+  const QString page = QString::fromStdString(app::HelpPageFor(context));
   if (folder_.isEmpty() || !QFile::exists(folder_ + "/" + page)) {
     browser_->setHtml(
         "<h1>Quorvel Help</h1><p>The help pages were not found beside the program or in its "
@@ -108,4 +108,4 @@ void HelpWindow::placeBesideParent() {
   move(target.topLeft());
 }
 
-}  // namespace app::ui
+}  // namespace shell::ui

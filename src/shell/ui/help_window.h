@@ -5,7 +5,7 @@
 class QLineEdit;
 class QTextBrowser;
 
-namespace app::ui {
+namespace shell::ui {
 
 // Our own help pages in a browser window, opened by contents, search or context number.
 class HelpWindow : public QWidget {
@@ -35,4 +35,4 @@ class HelpWindow : public QWidget {
   QTextBrowser* browser_;
 };
 
-}  // namespace app::ui
+}  // namespace shell::ui

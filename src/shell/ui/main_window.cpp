@@ -71,22 +71,22 @@ MainWindow::MainWindow(PlanSession& session, const QStringList& arguments, bool 
   setFont(designFont);
 
   toolTip_ = std::make_unique<app::ui::ToolTipPanel>(this);
-  rowCommands_ = std::make_unique<app::ui::RowCommands>(session_, session_.prompter());
-  taskDetails_ = std::make_unique<app::ui::TaskDetailCommands>(session_);
-  statusTick_ = std::make_unique<app::ui::StatusTick>(*this);
+  rowCommands_ = std::make_unique<editing::ui::RowCommands>(session_, session_.prompter());
+  taskDetails_ = std::make_unique<editing::ui::TaskDetailCommands>(session_);
+  statusTick_ = std::make_unique<shell::ui::StatusTick>(*this);
   buildToolBar();
   buildMenus();
   buildLayout();
   setUpStatusBar();
-  splash_ = new app::ui::SplashPanel(this);
-  planFiles_ = new app::ui::PlanFiles(session_, session_.fileChooser(), this);
-  projectDetails_ = new app::ui::ProjectDetailsPanel(session_, this);
+  splash_ = new shell::ui::SplashPanel(this);
+  planFiles_ = new files::ui::PlanFiles(session_, session_.fileChooser(), this);
+  projectDetails_ = new files::ui::ProjectDetailsPanel(session_, this);
   connectCommands();
   connectFileCommands();
   qApp->installEventFilter(this);
 
-  windowSettings_ = std::make_unique<app::ui::WindowSettings>(*this);
-  lifecycle_ = std::make_unique<app::ui::WindowLifecycle>(*this);
+  windowSettings_ = std::make_unique<shell::ui::WindowSettings>(*this);
+  lifecycle_ = std::make_unique<shell::ui::WindowLifecycle>(*this);
   lifecycle_->start(arguments);
   connectHelp();
   connectWindowPlaces();
@@ -107,7 +107,7 @@ void MainWindow::buildLayout() {
   layout->setContentsMargins(4, 2, 4, 2);
   layout->setSpacing(3);
 
-  taskGridPanel_ = new app::ui::TaskGridPanel(session_, *rowCommands_, *toolTip_, central);
+  taskGridPanel_ = new editing::ui::TaskGridPanel(session_, *rowCommands_, *toolTip_, central);
   layout->addWidget(taskGridPanel_->widget(), 1);
 
   pickedUp_ = new QFrame(central);
@@ -129,10 +129,10 @@ void MainWindow::buildLayout() {
   lowerArea_->setObjectName("LowerArea");
   auto* lowerLayout = new QVBoxLayout(lowerArea_);
   lowerLayout->setContentsMargins(0, 0, 0, 0);
-  addPrecedent_ = new app::ui::AddPrecedentPanel(session_, this);
-  precedencePanel_ = new app::ui::PrecedencePanel(session_, *toolTip_, *addPrecedent_, lowerArea_);
+  addPrecedent_ = new editing::ui::AddPrecedentPanel(session_, this);
+  precedencePanel_ = new editing::ui::PrecedencePanel(session_, *toolTip_, *addPrecedent_, lowerArea_);
   lowerLayout->addWidget(precedencePanel_->widget());
-  taskOptions_ = new app::ui::TaskOptionsPanel(session_, *rowCommands_, *taskDetails_, lowerArea_);
+  taskOptions_ = new editing::ui::TaskOptionsPanel(session_, *rowCommands_, *taskDetails_, lowerArea_);
   lowerLayout->addWidget(taskOptions_->widget());
   layout->addWidget(lowerArea_);
   setCentralWidget(central);
@@ -153,7 +153,7 @@ void MainWindow::setUpStatusBar() {
 
 // Every command is a typed call on the session or the row commands.
 void MainWindow::connectCommands() {
-  using app::ui::RowCommands;
+  using editing::ui::RowCommands;
   RowCommands* rows = rowCommands_.get();
   const std::pair<const char*, void (RowCommands::*)()> tools[] = {
       {"InsertTask", &RowCommands::insertTask},
@@ -184,49 +184,49 @@ void MainWindow::connectCommands() {
     pickedUpLabel_->setText(name);
     pickedUp_->setVisible(pickedUp);
   });
-  connect(taskGridPanel_, &app::ui::TaskGridPanel::tallChanged, lowerArea_, &QWidget::setHidden);
+  connect(taskGridPanel_, &editing::ui::TaskGridPanel::tallChanged, lowerArea_, &QWidget::setHidden);
 
   std::array<QAction*, 9> history;
   for (int i = 0; i < 9; ++i) history[i] = action(QString("History%1").arg(i + 1));
-  recentFiles_ = new app::ui::RecentFilesMenu(session_, history, this);
+  recentFiles_ = new files::ui::RecentFilesMenu(session_, history, this);
   // Queued: the open may ask questions, which must not run inside the menu's own signal.
   connect(
-      recentFiles_, &app::ui::RecentFilesMenu::openRequested, this,
+      recentFiles_, &files::ui::RecentFilesMenu::openRequested, this,
       [this](const QString& path) { lifecycle_->open(path); }, Qt::QueuedConnection);
-  connect(planFiles_, &app::ui::PlanFiles::fileUsed, recentFiles_, &app::ui::RecentFilesMenu::planFileUsed);
+  connect(planFiles_, &files::ui::PlanFiles::fileUsed, recentFiles_, &files::ui::RecentFilesMenu::planFileUsed);
 }
 
 void MainWindow::connectAssistance() {
   connect(builtAction("Assistance1"), &QAction::toggled, &session_, &PlanSession::setAssistance);
-  insertPanel_ = new app::ui::InsertPanel(session_, *rowCommands_, this);
+  insertPanel_ = new editing::ui::InsertPanel(session_, *rowCommands_, this);
   insertPanel_->setAnchor(lowerArea_);
   // Queued: the panel inserts rows, which must not happen inside the grid's key event.
   connect(
       &session_, &PlanSession::insertPanelRequested, insertPanel_,
       [this](bool below) { below ? insertPanel_->openBelowLastRow() : insertPanel_->openSmall(); },
       Qt::QueuedConnection);
-  connect(&session_, &PlanSession::firstRowAssistanceRequested, insertPanel_, &app::ui::InsertPanel::openForFirstRow,
-          Qt::QueuedConnection);
+  connect(&session_, &PlanSession::firstRowAssistanceRequested, insertPanel_,
+          &editing::ui::InsertPanel::openForFirstRow, Qt::QueuedConnection);
   connect(&session_, &PlanSession::assistanceChanged, this, [this](bool on) {
     action("Assistance1")->setChecked(on);
     if (!on) insertPanel_->closeForOptionOff();
   });
-  connect(insertPanel_, &app::ui::InsertPanel::arrangementWanted, this, [this] {
+  connect(insertPanel_, &editing::ui::InsertPanel::arrangementWanted, this, [this] {
     if (gantt_)
       ganttArrangement_.setUp(*gantt_, *action("GanttButton"),
                               QRect(insertPanel_->mapToGlobal(QPoint(0, 0)), insertPanel_->size()));
   });
-  connect(insertPanel_, &app::ui::InsertPanel::arrangementDone, this, [this] {
+  connect(insertPanel_, &editing::ui::InsertPanel::arrangementDone, this, [this] {
     if (gantt_) ganttArrangement_.restore(*gantt_, *action("GanttButton"));
   });
-  connect(insertPanel_, &app::ui::InsertPanel::adminPanelWanted, this, [this](bool show) {
+  connect(insertPanel_, &editing::ui::InsertPanel::adminPanelWanted, this, [this](bool show) {
     QAction* admin = action("ShowAdmin");
     if (admin->isCheckable() && admin->isChecked() != show) admin->trigger();
   });
 }
 
 void MainWindow::connectFileCommands() {
-  using app::ui::PlanFiles;
+  using files::ui::PlanFiles;
   const std::pair<const char*, std::function<void(PlanFiles&)>> commands[] = {
       {"New1", &PlanFiles::newPlan},
       {"NewButton", &PlanFiles::newPlan},
@@ -245,7 +245,7 @@ void MainWindow::connectFileCommands() {
         item, &QAction::triggered, planFiles_, [files = planFiles_, run = run] { run(*files); }, Qt::QueuedConnection);
   }
   connect(
-      builtAction("SaveMspdi1"), &QAction::triggered, this, [this] { app::ui::ExportMspdiPlan(session_); },
+      builtAction("SaveMspdi1"), &QAction::triggered, this, [this] { files::ui::ExportMspdiPlan(session_); },
       Qt::QueuedConnection);
   connect(planFiles_, &PlanFiles::fileNameChanged, statusPanels_[1], &QLabel::setText);
   connect(planFiles_, &PlanFiles::projectDetailsRequested, this, [this] {
@@ -255,27 +255,27 @@ void MainWindow::connectFileCommands() {
   // The tick enables them once the plan has more than one task.
   for (const char* name : {"ProjectDetails1", "OptionsButton"})
     connect(builtAction(name, action(name)->isEnabled()), &QAction::triggered, projectDetails_,
-            &app::ui::ProjectDetailsPanel::showForChange);
+            &files::ui::ProjectDetailsPanel::showForChange);
 }
 
 // Help pages and tips are found where the program was built or installed.
 void MainWindow::connectHelp() {
-  helpWindow_ = new app::ui::HelpWindow(lifecycle_->helpFolder(), this);
-  tipPanel_ = new app::ui::TipPanel(session_, lifecycle_->tipFile(), this);
-  connect(&session_, &PlanSession::helpRequested, helpWindow_, &app::ui::HelpWindow::showTopic);
+  helpWindow_ = new shell::ui::HelpWindow(lifecycle_->helpFolder(), this);
+  tipPanel_ = new shell::ui::TipPanel(session_, lifecycle_->tipFile(), this);
+  connect(&session_, &PlanSession::helpRequested, helpWindow_, &shell::ui::HelpWindow::showTopic);
   for (const char* name : {"Contents1", "HelpButton", "SearchHelp1", "TipOfTheDay1"}) builtAction(name);
   action("Contents1")->setShortcut(Qt::Key_F1);
   action("Contents1")->setShortcutContext(Qt::WindowShortcut);
-  connect(action("Contents1"), &QAction::triggered, helpWindow_, &app::ui::HelpWindow::showContents);
-  connect(action("HelpButton"), &QAction::triggered, helpWindow_, &app::ui::HelpWindow::showContents);
-  connect(action("SearchHelp1"), &QAction::triggered, helpWindow_, &app::ui::HelpWindow::showSearch);
-  connect(action("TipOfTheDay1"), &QAction::triggered, tipPanel_, &app::ui::TipPanel::showNextTip);
+  connect(action("Contents1"), &QAction::triggered, helpWindow_, &shell::ui::HelpWindow::showContents);
+  connect(action("HelpButton"), &QAction::triggered, helpWindow_, &shell::ui::HelpWindow::showContents);
+  connect(action("SearchHelp1"), &QAction::triggered, helpWindow_, &shell::ui::HelpWindow::showSearch);
+  connect(action("TipOfTheDay1"), &QAction::triggered, tipPanel_, &shell::ui::TipPanel::showNextTip);
 }
 
 void MainWindow::connectWindowPlaces() {
-  const std::pair<const char*, void (app::ui::WindowSettings::*)()> tools[] = {
-      {"DefaultWindows", &app::ui::WindowSettings::restoreDefaultWindows},
-      {"RestoreWindows", &app::ui::WindowSettings::restoreSavedWindows},
+  const std::pair<const char*, void (shell::ui::WindowSettings::*)()> tools[] = {
+      {"DefaultWindows", &shell::ui::WindowSettings::restoreDefaultWindows},
+      {"RestoreWindows", &shell::ui::WindowSettings::restoreSavedWindows},
   };
   for (const auto& [name, method] : tools)
     connect(builtAction(name), &QAction::triggered, this,
@@ -283,21 +283,21 @@ void MainWindow::connectWindowPlaces() {
 }
 
 void MainWindow::connectDisplayPanels() {
-  dateLanguage_ = new app::ui::DateLanguagePanel(session_, this);
+  dateLanguage_ = new dates::ui::DateLanguagePanel(session_, this);
   dateLanguage_->move(192, 16);
-  connect(builtAction("DateOptions1"), &QAction::triggered, dateLanguage_, &app::ui::DateLanguagePanel::open);
-  colourPanel_ = new app::ui::ColourPanel(session_, this);
+  connect(builtAction("DateOptions1"), &QAction::triggered, dateLanguage_, &dates::ui::DateLanguagePanel::open);
+  colourPanel_ = new style::ui::ColourPanel(session_, this);
   colourPanel_->move(192, 16);
   for (const char* name : {"ChangeColours1", "ColourButton"})
-    connect(builtAction(name), &QAction::triggered, colourPanel_, &app::ui::ColourPanel::open);
-  linkSelect_ = new app::ui::LinkSelectPanel(session_, this);
+    connect(builtAction(name), &QAction::triggered, colourPanel_, &style::ui::ColourPanel::open);
+  linkSelect_ = new schedule::ui::LinkSelectPanel(session_, this);
   linkSelect_->move(192, 16);
-  connect(builtAction("SelectLinks1"), &QAction::triggered, linkSelect_, &app::ui::LinkSelectPanel::open);
+  connect(builtAction("SelectLinks1"), &QAction::triggered, linkSelect_, &schedule::ui::LinkSelectPanel::open);
 }
 
 void MainWindow::connectTaskDetails() {
-  adminPanel_ = new app::ui::AdminPanel(session_, *taskDetails_, this);
-  percentPanel_ = new app::ui::PercentPanel(session_, *taskDetails_, this);
+  adminPanel_ = new editing::ui::AdminPanel(session_, *taskDetails_, this);
+  percentPanel_ = new editing::ui::PercentPanel(session_, *taskDetails_, this);
   const auto openOrHide = [](auto& panel, bool on) { on ? panel.open() : panel.hide(); };
   app::ui::BindPanelButton(builtAction("ShowAdmin", action("ShowAdmin")->isEnabled()), adminPanel_, openOrHide);
   app::ui::BindPanelButton(builtAction("UpdateCompletion", action("UpdateCompletion")->isEnabled()), percentPanel_,

@@ -11,36 +11,44 @@ class GanttWindow;
 class PertWindow;
 
 namespace app::ui {
-class PlanFiles;
 class PlanSession;
-class ProjectDetailsPanel;
 class Prompter;
 class StringGrid;
-class TaskGridPanel;
-class PrecedencePanel;
-class TaskOptionsPanel;
-class RowCommands;
-class StatusTick;
-class WindowLifecycle;
 class ToolTipPanel;
-class SplashPanel;
-class RecentFilesMenu;
-class HelpWindow;
-class TipPanel;
-class WindowSettings;
-class DateLanguagePanel;
-class ColourPanel;
-class InsertPanel;
-class AddPrecedentPanel;
-class LinkSelectPanel;
-class TaskDetailCommands;
-class AdminPanel;
-class PercentPanel;
-class FloatPanel;
-class EmphasisPanel;
-class WorkCalendarPanel;
-class CalendarFiles;
 }  // namespace app::ui
+
+namespace dates::ui {
+class CalendarFiles;
+class DateLanguagePanel;
+class WorkCalendarPanel;
+}  // namespace dates::ui
+namespace editing::ui {
+class AddPrecedentPanel;
+class AdminPanel;
+class InsertPanel;
+class PercentPanel;
+class PrecedencePanel;
+class RowCommands;
+class TaskDetailCommands;
+class TaskGridPanel;
+class TaskOptionsPanel;
+}  // namespace editing::ui
+namespace files::ui {
+class PlanFiles;
+class ProjectDetailsPanel;
+class RecentFilesMenu;
+}  // namespace files::ui
+namespace style::ui {
+class ColourPanel;
+}
+namespace shell::ui {
+class HelpWindow;
+class SplashPanel;
+class StatusTick;
+class TipPanel;
+class WindowLifecycle;
+class WindowSettings;
+}  // namespace shell::ui
 namespace exchange::ui {
 class ExportPanel;
 class ImportPanel;
@@ -50,6 +58,9 @@ namespace resources::ui {
 class ResourcesPanel;
 }
 namespace schedule::ui {
+class EmphasisPanel;
+class FloatPanel;
+class LinkSelectPanel;
 class TaskSpreadPanel;
 class UndoChainPanel;
 }  // namespace schedule::ui
@@ -79,31 +90,31 @@ class MainWindow : public QMainWindow {
 
   app::ui::StringGrid* taskGrid() const;
   app::ui::StringGrid* lagGrid() const;
-  app::ui::TaskGridPanel& taskGridPanel() { return *taskGridPanel_; }
-  app::ui::PrecedencePanel& precedencePanel() { return *precedencePanel_; }
-  app::ui::TaskOptionsPanel& taskOptions() { return *taskOptions_; }
-  app::ui::RowCommands& rowCommands() { return *rowCommands_; }
-  app::ui::PlanFiles& planFiles() { return *planFiles_; }
-  app::ui::ProjectDetailsPanel& projectDetails() { return *projectDetails_; }
-  app::ui::StatusTick& statusTick() { return *statusTick_; }
-  app::ui::WindowLifecycle& lifecycle() { return *lifecycle_; }
+  editing::ui::TaskGridPanel& taskGridPanel() { return *taskGridPanel_; }
+  editing::ui::PrecedencePanel& precedencePanel() { return *precedencePanel_; }
+  editing::ui::TaskOptionsPanel& taskOptions() { return *taskOptions_; }
+  editing::ui::RowCommands& rowCommands() { return *rowCommands_; }
+  files::ui::PlanFiles& planFiles() { return *planFiles_; }
+  files::ui::ProjectDetailsPanel& projectDetails() { return *projectDetails_; }
+  shell::ui::StatusTick& statusTick() { return *statusTick_; }
+  shell::ui::WindowLifecycle& lifecycle() { return *lifecycle_; }
   app::ui::ToolTipPanel& toolTip() { return *toolTip_; }
-  app::ui::SplashPanel* splash() const { return splash_; }
-  app::ui::RecentFilesMenu& recentFiles() { return *recentFiles_; }
-  app::ui::HelpWindow& helpWindow() { return *helpWindow_; }
-  app::ui::TipPanel& tipPanel() { return *tipPanel_; }
-  app::ui::WindowSettings& windowSettings() { return *windowSettings_; }
-  app::ui::DateLanguagePanel& dateLanguage() { return *dateLanguage_; }
-  app::ui::ColourPanel& colourPanel() { return *colourPanel_; }
-  app::ui::InsertPanel& insertPanel() { return *insertPanel_; }
-  app::ui::AddPrecedentPanel& addPrecedentPanel() { return *addPrecedent_; }
-  app::ui::LinkSelectPanel& linkSelectPanel() { return *linkSelect_; }
-  app::ui::AdminPanel& adminPanel() { return *adminPanel_; }
-  app::ui::PercentPanel& percentPanel() { return *percentPanel_; }
-  app::ui::FloatPanel& floatPanel() { return *floatPanel_; }
-  app::ui::EmphasisPanel& emphasisPanel() { return *emphasisPanel_; }
-  app::ui::WorkCalendarPanel& workCalendar() { return *workCalendar_; }
-  app::ui::CalendarFiles& calendarFiles() { return *calendarFiles_; }
+  shell::ui::SplashPanel* splash() const { return splash_; }
+  files::ui::RecentFilesMenu& recentFiles() { return *recentFiles_; }
+  shell::ui::HelpWindow& helpWindow() { return *helpWindow_; }
+  shell::ui::TipPanel& tipPanel() { return *tipPanel_; }
+  shell::ui::WindowSettings& windowSettings() { return *windowSettings_; }
+  dates::ui::DateLanguagePanel& dateLanguage() { return *dateLanguage_; }
+  style::ui::ColourPanel& colourPanel() { return *colourPanel_; }
+  editing::ui::InsertPanel& insertPanel() { return *insertPanel_; }
+  editing::ui::AddPrecedentPanel& addPrecedentPanel() { return *addPrecedent_; }
+  schedule::ui::LinkSelectPanel& linkSelectPanel() { return *linkSelect_; }
+  editing::ui::AdminPanel& adminPanel() { return *adminPanel_; }
+  editing::ui::PercentPanel& percentPanel() { return *percentPanel_; }
+  schedule::ui::FloatPanel& floatPanel() { return *floatPanel_; }
+  schedule::ui::EmphasisPanel& emphasisPanel() { return *emphasisPanel_; }
+  dates::ui::WorkCalendarPanel& workCalendar() { return *workCalendar_; }
+  dates::ui::CalendarFiles& calendarFiles() { return *calendarFiles_; }
   exchange::ui::ReportPanel& reportPanel() { return *reportPanel_; }
   exchange::ui::ExportPanel& exportPanel() { return *exportPanel_; }
   exchange::ui::ImportPanel& importPanel() { return *importPanel_; }
@@ -177,34 +188,34 @@ class MainWindow : public QMainWindow {
   QWidget* lowerArea_ = nullptr;
   GanttWindow* gantt_ = nullptr;
   PertWindow* pert_ = nullptr;
-  app::ui::SplashPanel* splash_ = nullptr;
+  shell::ui::SplashPanel* splash_ = nullptr;
 
   std::unique_ptr<app::ui::ToolTipPanel> toolTip_;
-  std::unique_ptr<app::ui::RowCommands> rowCommands_;
-  std::unique_ptr<app::ui::TaskDetailCommands> taskDetails_;
-  app::ui::TaskGridPanel* taskGridPanel_ = nullptr;
-  app::ui::PrecedencePanel* precedencePanel_ = nullptr;
-  app::ui::TaskOptionsPanel* taskOptions_ = nullptr;
-  app::ui::PlanFiles* planFiles_ = nullptr;
-  app::ui::ProjectDetailsPanel* projectDetails_ = nullptr;
-  std::unique_ptr<app::ui::StatusTick> statusTick_;
-  std::unique_ptr<app::ui::WindowLifecycle> lifecycle_;
-  std::unique_ptr<app::ui::WindowSettings> windowSettings_;
-  app::ui::RecentFilesMenu* recentFiles_ = nullptr;
-  app::ui::HelpWindow* helpWindow_ = nullptr;
-  app::ui::TipPanel* tipPanel_ = nullptr;
-  app::ui::DateLanguagePanel* dateLanguage_ = nullptr;
-  app::ui::ColourPanel* colourPanel_ = nullptr;
-  app::ui::InsertPanel* insertPanel_ = nullptr;
-  app::ui::GanttArrangement ganttArrangement_;
-  app::ui::AddPrecedentPanel* addPrecedent_ = nullptr;
-  app::ui::LinkSelectPanel* linkSelect_ = nullptr;
-  app::ui::AdminPanel* adminPanel_ = nullptr;
-  app::ui::PercentPanel* percentPanel_ = nullptr;
-  app::ui::FloatPanel* floatPanel_ = nullptr;
-  app::ui::EmphasisPanel* emphasisPanel_ = nullptr;
-  app::ui::WorkCalendarPanel* workCalendar_ = nullptr;
-  app::ui::CalendarFiles* calendarFiles_ = nullptr;
+  std::unique_ptr<editing::ui::RowCommands> rowCommands_;
+  std::unique_ptr<editing::ui::TaskDetailCommands> taskDetails_;
+  editing::ui::TaskGridPanel* taskGridPanel_ = nullptr;
+  editing::ui::PrecedencePanel* precedencePanel_ = nullptr;
+  editing::ui::TaskOptionsPanel* taskOptions_ = nullptr;
+  files::ui::PlanFiles* planFiles_ = nullptr;
+  files::ui::ProjectDetailsPanel* projectDetails_ = nullptr;
+  std::unique_ptr<shell::ui::StatusTick> statusTick_;
+  std::unique_ptr<shell::ui::WindowLifecycle> lifecycle_;
+  std::unique_ptr<shell::ui::WindowSettings> windowSettings_;
+  files::ui::RecentFilesMenu* recentFiles_ = nullptr;
+  shell::ui::HelpWindow* helpWindow_ = nullptr;
+  shell::ui::TipPanel* tipPanel_ = nullptr;
+  dates::ui::DateLanguagePanel* dateLanguage_ = nullptr;
+  style::ui::ColourPanel* colourPanel_ = nullptr;
+  editing::ui::InsertPanel* insertPanel_ = nullptr;
+  shell::ui::GanttArrangement ganttArrangement_;
+  editing::ui::AddPrecedentPanel* addPrecedent_ = nullptr;
+  schedule::ui::LinkSelectPanel* linkSelect_ = nullptr;
+  editing::ui::AdminPanel* adminPanel_ = nullptr;
+  editing::ui::PercentPanel* percentPanel_ = nullptr;
+  schedule::ui::FloatPanel* floatPanel_ = nullptr;
+  schedule::ui::EmphasisPanel* emphasisPanel_ = nullptr;
+  dates::ui::WorkCalendarPanel* workCalendar_ = nullptr;
+  dates::ui::CalendarFiles* calendarFiles_ = nullptr;
   exchange::ui::ReportPanel* reportPanel_ = nullptr;
   exchange::ui::ExportPanel* exportPanel_ = nullptr;
   exchange::ui::ImportPanel* importPanel_ = nullptr;

@@ -16,7 +16,7 @@
 using app::ui::PlanSession;
 
 void MainWindow::connectCalendarPanels() {
-  workCalendar_ = new app::ui::WorkCalendarPanel(session_, this);
+  workCalendar_ = new dates::ui::WorkCalendarPanel(session_, this);
   // At first in the lower right corner, over the least used part of the window.
   workCalendar_->adjustSize();
   workCalendar_->move(width() - workCalendar_->width(), height() - workCalendar_->height());
@@ -25,17 +25,17 @@ void MainWindow::connectCalendarPanels() {
   app::ui::BindPanelButton(showCalendar, workCalendar_, setShowing);
   workCalendar_->setShowing(showCalendar->isChecked());
 
-  calendarFiles_ = new app::ui::CalendarFiles(session_, session_.fileChooser(), this);
+  calendarFiles_ = new dates::ui::CalendarFiles(session_, session_.fileChooser(), this);
   // Queued: a dialog must not run inside the menu's own event.
-  connect(builtAction("SaveCalendar1"), &QAction::triggered, calendarFiles_, &app::ui::CalendarFiles::save,
+  connect(builtAction("SaveCalendar1"), &QAction::triggered, calendarFiles_, &dates::ui::CalendarFiles::save,
           Qt::QueuedConnection);
-  connect(builtAction("LoadCalendar1"), &QAction::triggered, calendarFiles_, &app::ui::CalendarFiles::load,
+  connect(builtAction("LoadCalendar1"), &QAction::triggered, calendarFiles_, &dates::ui::CalendarFiles::load,
           Qt::QueuedConnection);
 
-  floatPanel_ = new app::ui::FloatPanel(session_, this);
-  connect(builtAction("FloatOptions1"), &QAction::triggered, floatPanel_, &app::ui::FloatPanel::open);
+  floatPanel_ = new schedule::ui::FloatPanel(session_, this);
+  connect(builtAction("FloatOptions1"), &QAction::triggered, floatPanel_, &schedule::ui::FloatPanel::open);
 
-  emphasisPanel_ = new app::ui::EmphasisPanel(session_, this);
+  emphasisPanel_ = new schedule::ui::EmphasisPanel(session_, this);
   emphasisPanel_->move(224, 40);
   // The "!" button sits at the left of the row options.
   QAction* showEmphasis = addNamedAction("ShowEmphPanel", "!", true);

@@ -5,7 +5,7 @@
 
 #include "app/version.h"
 
-namespace app::ui {
+namespace shell::ui {
 
 SplashPanel::SplashPanel(QWidget* window) : QFrame(window) {
   setObjectName("SplashPanel");
@@ -50,4 +50,4 @@ void SplashPanel::dismiss() {
 
 void SplashPanel::mousePressEvent(QMouseEvent*) { dismiss(); }
 
-}  // namespace app::ui
+}  // namespace shell::ui

@@ -3,7 +3,7 @@
 
 class QLabel;
 
-namespace app::ui {
+namespace shell::ui {
 
 // The panel with the program's name and version: shown at start-up and by
 // "About...", hidden by a click on it, a key or the tick after about ten seconds.
@@ -28,4 +28,4 @@ class SplashPanel : public QFrame {
   QLabel* version_;
 };
 
-}  // namespace app::ui
+}  // namespace shell::ui

@@ -29,7 +29,7 @@
 #include "shell/ui/window_lifecycle.h"
 #include "shell/ui/window_settings.h"
 
-namespace app::ui {
+namespace shell::ui {
 namespace {
 
 constexpr int kShowMoreRowsAbove = 6;
@@ -47,7 +47,7 @@ void StatusTick::start() { timer_->start(); }
 void StatusTick::stop() { timer_->stop(); }
 
 void StatusTick::onTick() {
-  WindowState& window = main_.windowState();
+  app::ui::WindowState& window = main_.windowState();
   const model::ProjectData& plan = main_.session().plan();
   ++window.tickCount;
   main_.lifecycle().tick();
@@ -64,7 +64,7 @@ void StatusTick::onTick() {
 }
 
 void StatusTick::startUpSteps() {
-  WindowState& window = main_.windowState();
+  app::ui::WindowState& window = main_.windowState();
   if (window.tickCount == SplashTicks && main_.splash()) main_.splash()->hide();
   if (window.windowsRestorePending) {
     window.windowsRestorePending = false;
@@ -82,7 +82,7 @@ void StatusTick::startUpSteps() {
 
 void StatusTick::enableControls() {
   const model::ProjectData& plan = main_.session().plan();
-  TaskGridPanel& grid = main_.taskGridPanel();
+  editing::ui::TaskGridPanel& grid = main_.taskGridPanel();
   const int row = main_.currentRow();
   main_.enableAction("PasteCopy1", editing::RowClipboardHasName(plan));
   if (QLabel* lastRow = main_.findChild<QLabel*>("LastRowLabel"))
@@ -142,7 +142,7 @@ void StatusTick::deferredRefresh() {
 
 void StatusTick::captions() {
   const model::ProjectData& plan = main_.session().plan();
-  EmphasisPanel& emphasis = main_.emphasisPanel();
+  schedule::ui::EmphasisPanel& emphasis = main_.emphasisPanel();
   if (emphasis.isVisible()) emphasis.updateCaptions();
   {
     const QSignalBlocker block(main_.action("ShowEmphPanel"));
@@ -178,4 +178,4 @@ QString StatusTick::clockText() const {
                            t.second(), d.year());
 }
 
-}  // namespace app::ui
+}  // namespace shell::ui

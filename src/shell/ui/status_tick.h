@@ -4,7 +4,7 @@
 class QTimer;
 class MainWindow;
 
-namespace app::ui {
+namespace shell::ui {
 
 // The main window's 100 ms tick: keeps captions, the clock, enabled and mirrored
 // states and the go-back history in step with the plan, and performs the
@@ -34,4 +34,4 @@ class StatusTick {
   QTimer* timer_;
 };
 
-}  // namespace app::ui
+}  // namespace shell::ui

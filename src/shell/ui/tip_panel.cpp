@@ -12,12 +12,12 @@
 #include "app/ui/plan_session.h"
 #include "app/ui/setting_values_adapter.h"
 
-namespace app::ui {
+namespace shell::ui {
 
-TipPanel::TipPanel(PlanSession& session, const QString& tipFile, QWidget* window)
+TipPanel::TipPanel(app::ui::PlanSession& session, const QString& tipFile, QWidget* window)
     : QFrame(window), session_(session), tipFile_(tipFile) {
   setObjectName("TipPanel");
-  const auto [layout, close] = SetUpFloatingPanel(*this, "Tip Of The Day", "CloseTipX");
+  const auto [layout, close] = app::ui::SetUpFloatingPanel(*this, "Tip Of The Day", "CloseTipX");
   setLineWidth(2);
   text_ = new QTextEdit(this);
   text_->setObjectName("TipText");
@@ -52,8 +52,8 @@ TipPanel::TipPanel(PlanSession& session, const QString& tipFile, QWidget* window
 bool TipPanel::showOnStart() const { return session_.settings().read("Setup", "TipOnStart", "TRUE") != "FALSE"; }
 
 void TipPanel::showNextTip() {
-  SessionSettingValues settings(session_.settings());
-  const Tip tip = NextTip(tipFile_.toStdString(), settings);
+  app::ui::SessionSettingValues settings(session_.settings());
+  const app::Tip tip = app::NextTip(tipFile_.toStdString(), settings);
   topic_ = tip.topic;
   details_->setEnabled(topic_ != 0);
   onStart_->setChecked(showOnStart());
@@ -66,4 +66,4 @@ void TipPanel::showNextTip() {
   raise();
 }
 
-}  // namespace app::ui
+}  // namespace shell::ui

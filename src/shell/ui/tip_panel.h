@@ -7,13 +7,16 @@ class QTextEdit;
 
 namespace app::ui {
 class PlanSession;
+}  // namespace app::ui
+
+namespace shell::ui {
 
 // The tip of the day: one tip from the tip file at a time, a link to its help
 // topic, and the stored choice to show a tip at start-up (Setup/TipOnStart).
 class TipPanel : public QFrame {
   Q_OBJECT
  public:
-  TipPanel(PlanSession& session, const QString& tipFile, QWidget* window);
+  TipPanel(app::ui::PlanSession& session, const QString& tipFile, QWidget* window);
 
   // Shows the next tip (Setup/LastTip says which).
   void showNextTip();
@@ -24,7 +27,7 @@ class TipPanel : public QFrame {
   QCheckBox* onStartBox() const { return onStart_; }
 
  private:
-  PlanSession& session_;
+  app::ui::PlanSession& session_;
   QString tipFile_;
   int topic_ = 0;
   QTextEdit* text_;
@@ -32,4 +35,4 @@ class TipPanel : public QFrame {
   QCheckBox* onStart_;
 };
 
-}  // namespace app::ui
+}  // namespace shell::ui

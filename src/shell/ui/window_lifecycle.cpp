@@ -22,7 +22,7 @@
 #include "shell/ui/tip_panel.h"
 #include "shell/ui/window_settings.h"
 
-namespace app::ui {
+namespace shell::ui {
 namespace {
 
 constexpr const char* kExitCaption = "Exit confirmation (Cancel to cancel exit)";
@@ -32,9 +32,9 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 void WindowLifecycle::start(const QStringList& arguments) {
-  PlanSession& session = main_.session();
+  app::ui::PlanSession& session = main_.session();
   model::ProjectData& plan = session.plan();
-  SystemServices& system = session.system();
+  app::ui::SystemServices& system = session.system();
 
   // A path with spaces arrives split into several arguments.
   pendingOpenName_ = arguments.join(' ');
@@ -45,8 +45,8 @@ void WindowLifecycle::start(const QStringList& arguments) {
   main_.splash()->show();
 
   const std::string programFolder = system.programFolder().toStdString();
-  helpFolder_ = Q(FindDataFile(programFolder, "help"));
-  tipFile_ = Q(FindDataFile(programFolder, "help/quorvel.tip"));
+  helpFolder_ = Q(app::FindDataFile(programFolder, "help"));
+  tipFile_ = Q(app::FindDataFile(programFolder, "help/quorvel.tip"));
   // The log sits beside the settings file, where the program may write.
   log_ = app::StartupLog(QDir(system.settingsFolder()).filePath("sharedquorvel.key").toStdString());
   logMilestone("ResolvedFileNames");
@@ -54,7 +54,7 @@ void WindowLifecycle::start(const QStringList& arguments) {
 
   plan.SetStartupDefaults(system.today());
   // No names are stored yet, so the locale's names apply.
-  main_.windowSettings().loadAtCreation(LocalDateNames(system));
+  main_.windowSettings().loadAtCreation(app::ui::LocalDateNames(system));
   logMilestone("InitialisedCalendars");
   logMilestone("InitialisedGrids");
   logMilestone("InitialisedColours");
@@ -79,17 +79,17 @@ void WindowLifecycle::tick() {
 }
 
 void WindowLifecycle::runShowSequence() {
-  PlanSession& session = main_.session();
+  app::ui::PlanSession& session = main_.session();
   logMilestone("StoredWindowSizes");
   main_.windowSettings().loadAtShow();
   logMilestone("InitialisedDateFormat");
   main_.recentFiles().refresh();
   session.notifyPlanChanged();
   // A new user, or a new version, is shown the first-run topic once.
-  SettingsAccess& settings = session.settings();
-  if (settings.read("Setup", "welcomed") != QString(VersionText)) {
-    emit session.helpRequested(WelcomeHelpContext);
-    settings.write("Setup", "welcomed", VersionText);
+  app::ui::SettingsAccess& settings = session.settings();
+  if (settings.read("Setup", "welcomed") != QString(app::VersionText)) {
+    emit session.helpRequested(app::WelcomeHelpContext);
+    settings.write("Setup", "welcomed", app::VersionText);
   }
   logMilestone("InitialisedDefaults");
   if (main_.tipPanel().showOnStart()) main_.tipPanel().showNextTip();
@@ -99,17 +99,19 @@ void WindowLifecycle::runShowSequence() {
 
 bool WindowLifecycle::confirmClose() {
   const model::ProjectData& plan = main_.session().plan();
-  Prompter& prompter = main_.session().prompter();
+  app::ui::Prompter& prompter = main_.session().prompter();
   const bool readOnly = !plan.readOnlyFileName.empty() && plan.projectFileName == plan.readOnlyFileName;
-  Prompter::Button answer;
+  app::ui::Prompter::Button answer;
   if (plan.taskCount < 3 || readOnly) {
-    answer = prompter.ask("Do you wish to exit?", kExitCaption, Prompter::Ok | Prompter::Cancel, Prompter::Question);
+    answer = prompter.ask("Do you wish to exit?", kExitCaption, app::ui::Prompter::Ok | app::ui::Prompter::Cancel,
+                          app::ui::Prompter::Question);
   } else {
     answer = prompter.ask("Save File " + Q(plan.projectFileName) + " before exit?", kExitCaption,
-                          Prompter::Yes | Prompter::No | Prompter::Cancel, Prompter::Question);
+                          app::ui::Prompter::Yes | app::ui::Prompter::No | app::ui::Prompter::Cancel,
+                          app::ui::Prompter::Question);
   }
   // Cancel leaves the plan open and docking going on; the settings are stored all the same.
-  if (answer == Prompter::Cancel || (answer == Prompter::Yes && !saveBeforeExit())) {
+  if (answer == app::ui::Prompter::Cancel || (answer == app::ui::Prompter::Yes && !saveBeforeExit())) {
     main_.windowSettings().storeAtClose();
     return false;
   }
@@ -138,4 +140,4 @@ void WindowLifecycle::open(const QString& path) {
   main_.windowState().windowsRestorePending = true;
 }
 
-}  // namespace app::ui
+}  // namespace shell::ui

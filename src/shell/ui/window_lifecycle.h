@@ -6,7 +6,7 @@
 
 class MainWindow;
 
-namespace app::ui {
+namespace shell::ui {
 
 // Start-up, show, close and resize of the main window, and the scheduled open
 // of a plan named on the command line.
@@ -50,4 +50,4 @@ class WindowLifecycle {
   app::StartupLog log_{""};
 };
 
-}  // namespace app::ui
+}  // namespace shell::ui

@@ -7,7 +7,7 @@
 class MainWindow;
 class QWidget;
 
-namespace app::ui {
+namespace shell::ui {
 
 // The stored settings the main window reads at creation and show and writes at close,
 // and the windows' stored places (Restore, Default).
@@ -29,7 +29,7 @@ class WindowSettings {
   void saveWindowPositions();
 
  private:
-  QWidget* window(PlacedWindow which) const;
+  QWidget* window(app::PlacedWindow which) const;
 
   MainWindow& main_;
   // The main window's height at show, which "Default" returns it to.
@@ -38,6 +38,6 @@ class WindowSettings {
 };
 
 // The available areas of the screens there are now.
-std::vector<WindowBounds> AvailableScreens();
+std::vector<app::WindowBounds> AvailableScreens();
 
-}  // namespace app::ui
+}  // namespace shell::ui

@@ -15,26 +15,26 @@
 #include "app/ui/qt_colour.h"
 #include "app/ui/setting_values_adapter.h"
 
-namespace app::ui {
+namespace style::ui {
 namespace {
 
 constexpr int kSwatchWidth = 20;
 
 QIcon Swatch(style::Colour colour) {
   QPixmap pixmap(kSwatchWidth, 12);
-  pixmap.fill(ToQColor(colour));
+  pixmap.fill(app::ui::ToQColor(colour));
   return QIcon(pixmap);
 }
 
 }  // namespace
 
-ColourPanel::ColourPanel(PlanSession& session, QWidget* window)
+ColourPanel::ColourPanel(app::ui::PlanSession& session, QWidget* window)
     : QFrame(window),
       session_(session),
-      dialog_(std::make_unique<DialogColourChooser>(window)),
+      dialog_(std::make_unique<app::ui::DialogColourChooser>(window)),
       chooser_(dialog_.get()) {
   setObjectName("ColourPanel");
-  const auto [layout, close] = SetUpFloatingPanel(*this, "Colour Choice", "CloseColourPanel");
+  const auto [layout, close] = app::ui::SetUpFloatingPanel(*this, "Colour Choice", "CloseColourPanel");
   layout->addWidget(new QLabel("Click on the item name to change its colour", this));
   list_ = new QListWidget(this);
   list_->setObjectName("ColorGrid");
@@ -55,7 +55,7 @@ ColourPanel::ColourPanel(PlanSession& session, QWidget* window)
   connect(defaults, &QPushButton::clicked, this, &ColourPanel::restoreDefaults);
   connect(saved, &QPushButton::clicked, this, &ColourPanel::restoreSaved);
   connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { chooseColour(list_->row(item)); });
-  connect(&session_, &PlanSession::coloursChanged, this, &ColourPanel::fillList);
+  connect(&session_, &app::ui::PlanSession::coloursChanged, this, &ColourPanel::fillList);
   fillList();
 }
 
@@ -77,13 +77,13 @@ void ColourPanel::fillList() {
     auto* row = new QListWidgetItem(Swatch(colour), style::ColourItemName(item), list_);
     row->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     row->setBackground(Qt::white);
-    row->setForeground(style::ListTextIsBlack(colour) ? QColor(Qt::black) : ToQColor(colour));
+    row->setForeground(style::ListTextIsBlack(colour) ? QColor(Qt::black) : app::ui::ToQColor(colour));
   }
 }
 
 void ColourPanel::chooseColour(int row) {
   if (row < 1 || row > style::ColourItemCount) return;
-  ProgramState& state = session_.state();
+  app::ProgramState& state = session_.state();
   state.customColours.Tidy();
   const std::optional<style::Colour> chosen = chooser_->choose(state.colours.Get(row - 1), state.customColours);
   if (chosen) state.colours.Set(row - 1, *chosen);
@@ -97,9 +97,9 @@ void ColourPanel::restoreDefaults() {
 }
 
 void ColourPanel::restoreSaved() {
-  SessionSettingValues settings(session_.settings());
-  RestoreSavedColours(settings, session_.state().colours);
+  app::ui::SessionSettingValues settings(session_.settings());
+  app::RestoreSavedColours(settings, session_.state().colours);
   emit session_.coloursChanged();
 }
 
-}  // namespace app::ui
+}  // namespace style::ui

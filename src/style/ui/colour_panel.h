@@ -7,19 +7,22 @@ class QListWidget;
 namespace app::ui {
 class ColourChooser;
 class PlanSession;
+}  // namespace app::ui
+
+namespace style::ui {
 
 // "Colour Choice": every colour item in a list; a click on an item chooses its colour.
 class ColourPanel : public QFrame {
   Q_OBJECT
  public:
-  ColourPanel(PlanSession& session, QWidget* window);
+  ColourPanel(app::ui::PlanSession& session, QWidget* window);
   ~ColourPanel() override;
 
   // Applies the colours and shows the panel.
   void open();
   QListWidget* list() const { return list_; }
   // Tests script the colour dialog.
-  void setChooser(ColourChooser& chooser) { chooser_ = &chooser; }
+  void setChooser(app::ui::ColourChooser& chooser) { chooser_ = &chooser; }
 
  private:
   void fillList();
@@ -27,10 +30,10 @@ class ColourPanel : public QFrame {
   void restoreDefaults();
   void restoreSaved();
 
-  PlanSession& session_;
+  app::ui::PlanSession& session_;
   QListWidget* list_ = nullptr;
-  std::unique_ptr<ColourChooser> dialog_;
-  ColourChooser* chooser_ = nullptr;
+  std::unique_ptr<app::ui::ColourChooser> dialog_;
+  app::ui::ColourChooser* chooser_ = nullptr;
 };
 
-}  // namespace app::ui
+}  // namespace style::ui

@@ -35,7 +35,7 @@ struct Program {
   ScriptedPrompter prompter;
   ScriptedFileChooser chooser;
   MemorySettings settings;
-  app::ui::ApplicationShell shell;
+  shell::ui::ApplicationShell shell;
   MainWindow& main;
   model::ProjectData& plan;
 
@@ -61,7 +61,7 @@ struct Program {
     main.show();
     main.session().notifyPlanChanged();
     main.taskGridPanel().makeCurrent(1, 1);
-    tick(app::ui::WindowLifecycle::ShowAfterTicks);
+    tick(shell::ui::WindowLifecycle::ShowAfterTicks);
   }
   // `count` ticks of the status tick, each after the events that were waiting.
   void tick(int count = 1) {
