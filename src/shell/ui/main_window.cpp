@@ -74,8 +74,7 @@ MainWindow::MainWindow(PlanSession& session, const QStringList& arguments, bool 
   rowCommands_ = std::make_unique<editing::ui::RowCommands>(session_, session_.prompter());
   taskDetails_ = std::make_unique<editing::ui::TaskDetailCommands>(session_);
   statusTick_ = std::make_unique<shell::ui::StatusTick>(*this);
-  buildToolBar();
-  buildMenus();
+  actions_ = shell::ui::BuildMainActions(*this, session_.undoStack());
   buildLayout();
   setUpStatusBar();
   splash_ = new shell::ui::SplashPanel(this);
@@ -173,9 +172,10 @@ void MainWindow::connectCommands() {
   });
   connect(builtAction("AutoRecalc"), &QAction::toggled, &session_, &PlanSession::setAutoRecalc);
   connectAssistance();
-  action("ReCalc")->setShortcut(Qt::Key_F9);
-  action("ReCalc")->setShortcutContext(Qt::WindowShortcut);
   connect(action("ReCalc"), &QAction::triggered, &session_, &PlanSession::recalculate);
+  for (QAction* exit : {actions_.exitButton, actions_.exit}) connect(exit, &QAction::triggered, this, &QWidget::close);
+  connect(actions_.undo, &QAction::triggered, &session_, &PlanSession::undo);
+  connect(actions_.redo, &QAction::triggered, &session_, &PlanSession::redo);
 
   connect(&session_, &PlanSession::statusText, statusPanels_[2], &QLabel::setText);
   connect(&session_, &PlanSession::currentTaskChanged, this, &MainWindow::updateRowCaptions);
@@ -264,8 +264,6 @@ void MainWindow::connectHelp() {
   tipPanel_ = new shell::ui::TipPanel(session_, lifecycle_->tipFile(), this);
   connect(&session_, &PlanSession::helpRequested, helpWindow_, &shell::ui::HelpWindow::showTopic);
   for (const char* name : {"Contents1", "HelpButton", "SearchHelp1", "TipOfTheDay1"}) builtAction(name);
-  action("Contents1")->setShortcut(Qt::Key_F1);
-  action("Contents1")->setShortcutContext(Qt::WindowShortcut);
   connect(action("Contents1"), &QAction::triggered, helpWindow_, &shell::ui::HelpWindow::showContents);
   connect(action("HelpButton"), &QAction::triggered, helpWindow_, &shell::ui::HelpWindow::showContents);
   connect(action("SearchHelp1"), &QAction::triggered, helpWindow_, &shell::ui::HelpWindow::showSearch);
@@ -350,10 +348,7 @@ void MainWindow::connectResources() {
           [this] { resources::ui::CopyCostCalendar(session_); });
   taskSpreadPanel_ = new schedule::ui::TaskSpreadPanel(session_, this);
   // Its button sits beside the "!" button of the row options.
-  QAction* spreadOn = addNamedAction("TaskSpreadOn", "Spread", true);
-  spreadOn->setToolTip("Adjust durations and resources for constant resource-day use");
-  spreadOn->setStatusTip(spreadOn->toolTip());
-  builtAction("TaskSpreadOn");
+  QAction* spreadOn = builtAction("TaskSpreadOn");
   auto* spreadButton = new QToolButton(taskOptions_->widget());
   spreadButton->setObjectName("TaskSpreadOnButton");
   spreadButton->setDefaultAction(spreadOn);

@@ -6,6 +6,7 @@
 
 #include "app/ui/window_state.h"
 #include "shell/ui/gantt_arrangement.h"
+#include "shell/ui/main_actions.h"
 
 class GanttWindow;
 class PertWindow;
@@ -126,6 +127,7 @@ class MainWindow : public QMainWindow {
   QLabel* statusPanel(int i) const { return statusPanels_[i]; }
   QWidget* pickedUpPanel() const { return pickedUp_; }
   QLabel* pickedUpLabel() const { return pickedUpLabel_; }
+  const shell::ui::MainActions& actions() const { return actions_; }
   // A tool-bar button or menu item by its object name.
   QAction* action(const QString& name) const;
   // Sets an action's enabled state; actions of features not built yet stay disabled.
@@ -151,8 +153,6 @@ class MainWindow : public QMainWindow {
 
  private:
   void buildLayout();
-  void buildMenus();
-  void buildToolBar();
   void setUpStatusBar();
   void connectCommands();
   void connectFileCommands();
@@ -178,10 +178,10 @@ class MainWindow : public QMainWindow {
   void updateRowCaptions();
   // Marks an action as doing real work (enableAction may enable it) and sets its state.
   QAction* builtAction(const char* name, bool enabled = true);
-  QAction* addNamedAction(const QString& name, const QString& text, bool enabled);
 
   app::ui::PlanSession& session_;
   app::ui::WindowState window_;
+  shell::ui::MainActions actions_;
   QLabel* statusPanels_[3] = {};
   QWidget* pickedUp_ = nullptr;
   QLabel* pickedUpLabel_ = nullptr;

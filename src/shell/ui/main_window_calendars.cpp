@@ -38,9 +38,7 @@ void MainWindow::connectCalendarPanels() {
   emphasisPanel_ = new schedule::ui::EmphasisPanel(session_, this);
   emphasisPanel_->move(224, 40);
   // The "!" button sits at the left of the row options.
-  QAction* showEmphasis = addNamedAction("ShowEmphPanel", "!", true);
-  showEmphasis->setToolTip("Automatic Emphasis");
-  builtAction("ShowEmphPanel");
+  QAction* showEmphasis = builtAction("ShowEmphPanel");
   auto* emphasisButton = new QToolButton(taskOptions_->widget());
   emphasisButton->setObjectName("ShowEmphPanelButton");
   emphasisButton->setDefaultAction(showEmphasis);
