@@ -402,14 +402,14 @@ class MainWindowTest : public QObject {
       p.grid().setCurrentCell(1, row);
       tick.onTick();
     }
-    auto* goBack = p.main.findChild<QPushButton*>("GoBack");
+    auto* goBack = p.main.taskGridPanel().goBackButton();
     QCOMPARE(goBack->text(), QString("Go Back to 7"));
     QVERIFY(goBack->isEnabled());
     QTest::mouseClick(goBack, Qt::LeftButton);
     QCOMPARE(p.main.currentRow(), 7);
     tick.onTick();
     QCOMPARE(goBack->text(), QString("Go Back to 3"));
-    QCOMPARE(p.main.findChild<QPushButton*>("GoBack2")->text(), QString("Go Back to 3"));
+    QCOMPARE(p.main.precedencePanel().goBackButton()->text(), QString("Go Back to 3"));
 
     // A row inserted above a remembered row: the button follows the task that moved.
     p.grid().setCurrentCell(1, 2);
@@ -432,14 +432,14 @@ class MainWindowTest : public QObject {
     QVERIFY(!p.main.action("WorkingDays1")->isChecked());
     QVERIFY(p.main.findChild<QWidget*>("FixedDate")->property("checked").toBool());
     QVERIFY(p.main.statusPanel(0)->text().contains(':'));
-    QVERIFY(!p.main.findChild<QLabel*>("LastRowLabel")->isVisible());
+    QVERIFY(!p.main.taskGridPanel().lastRowLabel()->isVisible());
     QVERIFY(p.main.action("CutRow1")->isEnabled());
     // The mirror changed nothing in the plan.
     QCOMPARE(p.plan.tasks.flags[2], model::FlagAllDays | model::FlagFixedFinish);
 
     p.grid().setCurrentCell(1, 7);
     p.main.statusTick().onTick();
-    QVERIFY(p.main.findChild<QLabel*>("LastRowLabel")->isVisible());
+    QVERIFY(p.main.taskGridPanel().lastRowLabel()->isVisible());
 
     p.plan.readOnlyFileName = p.plan.projectFileName;
     p.main.statusTick().onTick();

@@ -78,7 +78,7 @@ class TaskGridViewTest : public QObject {
   void theGridGrowsAndShrinksAroundTheCurrentRow() {
     Program p(Program::Letters(30));
     QVERIFY(p.main.windowState().shown);
-    auto* toggle = p.main.findChild<QPushButton*>("ToggleTaskGridSize");
+    auto* toggle = p.main.taskGridPanel().toggleSizeButton();
     p.main.statusTick().onTick();
     QVERIFY(toggle->isEnabled());
     const int shortHeight = p.grid().height();

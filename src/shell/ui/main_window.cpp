@@ -356,15 +356,12 @@ void MainWindow::connectResources() {
   if (auto* row = qobject_cast<QBoxLayout*>(taskOptions_->widget()->layout()))
     row->insertWidget(1, spreadButton, 0, Qt::AlignTop);
   app::ui::BindPanelButton(spreadOn, taskSpreadPanel_, openOrHide);
-  if (QAction* spread = findChild<QAction*>("ChangeDuration1")) {
-    spread->setEnabled(true);
-    // Opening from the menu presses the button too; when it is already down the
-    // panel is prepared again for the current task.
-    connect(
-        spread, &QAction::triggered, this,
-        [this, spreadOn] { spreadOn->isChecked() ? taskSpreadPanel_->open() : spreadOn->setChecked(true); },
-        Qt::QueuedConnection);
-  }
+  // Opening from the menu presses the button too; when it is already down the
+  // panel is prepared again for the current task.
+  connect(
+      taskGridPanel_->menuItems().changeDuration, &QAction::triggered, this,
+      [this, spreadOn] { spreadOn->isChecked() ? taskSpreadPanel_->open() : spreadOn->setChecked(true); },
+      Qt::QueuedConnection);
   undoChainPanel_ = new schedule::ui::UndoChainPanel(session_, this);
   app::ui::BindPanelButton(builtAction("ShowUndoChain1"), undoChainPanel_, openOrHide);
   // A list loaded over assignments would leave them naming other resources.

@@ -84,12 +84,10 @@ void StatusTick::enableControls() {
   const model::ProjectData& plan = main_.session().plan();
   editing::ui::TaskGridPanel& grid = main_.taskGridPanel();
   const int row = main_.currentRow();
-  main_.enableAction("PasteCopy1", editing::RowClipboardHasName(plan));
-  if (QLabel* lastRow = main_.findChild<QLabel*>("LastRowLabel"))
-    lastRow->setVisible(row == plan.taskCount && grid.grid()->rowCount() > 6);
-  if (QPushButton* toggle = main_.findChild<QPushButton*>("ToggleTaskGridSize"))
-    toggle->setEnabled(plan.taskCount > kShowMoreRowsAbove || grid.tall());
-  main_.enableAction("CutRow1", plan.taskCount > 2);
+  grid.menuItems().pasteCopy->setEnabled(editing::RowClipboardHasName(plan));
+  grid.lastRowLabel()->setVisible(row == plan.taskCount && grid.grid()->rowCount() > 6);
+  grid.toggleSizeButton()->setEnabled(plan.taskCount > kShowMoreRowsAbove || grid.tall());
+  grid.menuItems().cutRow->setEnabled(plan.taskCount > 2);
 
   const bool several = plan.taskCount >= 2;
   for (const char* name :
@@ -132,8 +130,9 @@ void StatusTick::mirrorCurrentTask() {
   if (row < 1 || row > plan.taskCount) return;
   const uint32_t flags = plan.tasks.flags[row];
   main_.taskOptions().mirror(flags);
-  const QSignalBlocker block(main_.action("WorkingDays1"));
-  main_.action("WorkingDays1")->setChecked(!(flags & model::FlagAllDays));
+  QAction* workingDays = main_.taskGridPanel().menuItems().workingDays;
+  const QSignalBlocker block(workingDays);
+  workingDays->setChecked(!(flags & model::FlagAllDays));
 }
 
 void StatusTick::deferredRefresh() {
@@ -160,11 +159,9 @@ void StatusTick::goBackHistory() {
   const int row = main_.currentRow();
   if (row >= 1) history.Observe(row);
   const QString text = QString::fromStdString(history.ButtonCaption());
-  for (const char* name : {"GoBack", "GoBack2"}) {
-    if (QPushButton* button = main_.findChild<QPushButton*>(name)) {
-      button->setText(text);
-      button->setEnabled(history.CanGoBack());
-    }
+  for (QPushButton* button : {main_.taskGridPanel().goBackButton(), main_.precedencePanel().goBackButton()}) {
+    button->setText(text);
+    button->setEnabled(history.CanGoBack());
   }
 }
 
