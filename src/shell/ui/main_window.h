@@ -130,8 +130,6 @@ class MainWindow : public QMainWindow {
   const shell::ui::MainActions& actions() const { return actions_; }
   // A tool-bar button or menu item by its object name.
   QAction* action(const QString& name) const;
-  // Sets an action's enabled state; actions of features not built yet stay disabled.
-  void enableAction(const QString& name, bool on);
   bool closing() const { return window_.closing; }
   // The Gantt and PERT windows, for captions and docking.
   void setChartWindows(GanttWindow* gantt, PertWindow* pert);
@@ -176,8 +174,6 @@ class MainWindow : public QMainWindow {
   void connectResources();
   // The tool-bar captions that name the current row and the last row.
   void updateRowCaptions();
-  // Marks an action as doing real work (enableAction may enable it) and sets its state.
-  QAction* builtAction(const char* name, bool enabled = true);
 
   app::ui::PlanSession& session_;
   app::ui::WindowState window_;

@@ -54,7 +54,7 @@ void WindowSettings::loadAtShow() {
   startWidth_ = main_.width();
   startHeight_ = main_.height();
   session.state().dateFormat.dateType = app::ReadDateType(settings, session.system().shortDatePattern().toStdString());
-  main_.action("Assistance1")->setChecked(settings.read("Setup", "Assistance") == "TRUE");
+  main_.actions().assistance->setChecked(settings.read("Setup", "Assistance") == "TRUE");
   session.choices().floatCalendarDays = app::ReadCalendarFloat(settings);
   session.choices().critType = app::ReadCritType(settings);
   emit session.choicesChanged();
@@ -70,7 +70,7 @@ void WindowSettings::storeAtClose() {
   app::StoreDateFormat(settings, session.state().dateFormat);
   app::StoreCustomColours(settings, session.state().customColours);
   app::StoreColours(settings, session.state().colours);
-  settings.write("Setup", "Assistance", main_.action("Assistance1")->isChecked() ? "TRUE" : "FALSE");
+  settings.write("Setup", "Assistance", main_.actions().assistance->isChecked() ? "TRUE" : "FALSE");
   saveWindowPositions();
 }
 
