@@ -92,25 +92,25 @@ class ReportPanelTest : public QObject {
     QCOMPARE(p.panel().text(), CliReport(path, {}));
 
     struct Case {
-      const char* box;
+      bool exchange::ReportOptions::*box;
       const char* flag;
     };
-    const Case cases[] = {{"IncludeLineNumbers", "--line-numbers"},
-                          {"ReportPrecedents", "--precedents"},
-                          {"ReportCosts", "--costs"},
-                          {"ReportResources", "--resources"},
-                          {"ReportNotes", "--notes"},
-                          {"ReportManager", "--manager"},
-                          {"ReportKey", "--key"}};
+    const Case cases[] = {{&exchange::ReportOptions::lineNumbers, "--line-numbers"},
+                          {&exchange::ReportOptions::precedents, "--precedents"},
+                          {&exchange::ReportOptions::costs, "--costs"},
+                          {&exchange::ReportOptions::resources, "--resources"},
+                          {&exchange::ReportOptions::notes, "--notes"},
+                          {&exchange::ReportOptions::manager, "--manager"},
+                          {&exchange::ReportOptions::uniqueKey, "--key"}};
     QStringList flags;
     for (const Case& c : cases) {
       QCheckBox* box = p.panel().option(c.box);
-      QVERIFY2(box, c.box);
+      QVERIFY2(box, c.flag);
       const QString before = p.panel().text();
       p.click(box);
       QVERIFY(box->isChecked());
       flags << c.flag;
-      QVERIFY2(p.panel().text() != before, c.box);
+      QVERIFY2(p.panel().text() != before, c.flag);
       QCOMPARE(p.panel().text(), CliReport(path, flags));
     }
     // Unticking gives the plain report back.
