@@ -3,7 +3,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QScreen>
-#include <QWidget>
+
+#include "gantt/ui/gantt_window.h"
 
 namespace shell::ui {
 namespace {
@@ -16,18 +17,16 @@ constexpr std::pair<const char*, bool> ArrangedBoxes[] = {
     {"ShowDeps", false}, {"SelTaskDeps", true}, {"ShowFloat", false}, {"AutoPosition", true}, {"ShowRowNumbers", true},
 };
 
-QCheckBox* Box(QWidget& gantt, const char* name) { return gantt.findChild<QCheckBox*>(name); }
-
 }  // namespace
 
-void GanttArrangement::setUp(QWidget& gantt, QAction& button, const QRect& beside) {
+void GanttArrangement::setUp(GanttWindow& gantt, QAction& button, const QRect& beside) {
   if (!saved_) {
     saved_ = Saved{gantt.windowState(), gantt.geometry(), button.isChecked(), {}};
     for (const char* name : SavedBoxes)
-      if (QCheckBox* box = Box(gantt, name)) saved_->boxes[name] = box->isChecked();
+      if (QCheckBox* box = gantt.box(name)) saved_->boxes[name] = box->isChecked();
   }
   for (auto [name, ticked] : ArrangedBoxes)
-    if (QCheckBox* box = Box(gantt, name)) box->setChecked(ticked);
+    if (QCheckBox* box = gantt.box(name)) box->setChecked(ticked);
   gantt.setWindowState(Qt::WindowNoState);
   button.setChecked(true);
   QRect place(beside.right() + 4, beside.top(), 420, 280);
@@ -40,14 +39,14 @@ void GanttArrangement::setUp(QWidget& gantt, QAction& button, const QRect& besid
   gantt.show();
 }
 
-void GanttArrangement::restore(QWidget& gantt, QAction& button) {
+void GanttArrangement::restore(GanttWindow& gantt, QAction& button) {
   if (!saved_) return;
   gantt.setWindowState(saved_->state);
   button.setChecked(saved_->buttonPressed);
   gantt.setVisible(saved_->buttonPressed);
   gantt.setGeometry(saved_->geometry);
   for (const auto& [name, ticked] : saved_->boxes)
-    if (QCheckBox* box = Box(gantt, name.c_str())) box->setChecked(ticked);
+    if (QCheckBox* box = gantt.box(name.c_str())) box->setChecked(ticked);
   saved_.reset();
 }
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
+class GanttWindow;
 class QAction;
-class QWidget;
 
 namespace shell::ui {
 
@@ -15,9 +15,9 @@ namespace shell::ui {
 class GanttArrangement {
  public:
   // Saves the window's place, state and button (once per opening) and shows it right of `beside`.
-  void setUp(QWidget& gantt, QAction& button, const QRect& beside);
+  void setUp(GanttWindow& gantt, QAction& button, const QRect& beside);
   // Puts back what setUp saved; nothing when nothing was saved.
-  void restore(QWidget& gantt, QAction& button);
+  void restore(GanttWindow& gantt, QAction& button);
 
  private:
   struct Saved {
