@@ -64,7 +64,7 @@ struct EmphasisProgram : PlanningProgram {
 struct FloatProgram : PlanningProgram {
   schedule::ui::FloatPanel& panel = main.floatPanel();
   FloatProgram() {
-    main.action("FloatOptions1")->trigger();
+    main.actions().floatOptions->trigger();
     tick();
   }
   void chooseItem(int item) { clickIndicator(panel.critType()->button(item)); }
@@ -110,7 +110,7 @@ class EmphasisAndFloatTest : public QObject {
   void theExclamationButtonShowsThePanelWithDatedCaptions() {
     EmphasisProgram p;
     QVERIFY(p.panel.isVisible());
-    QVERIFY(p.main.action("ShowEmphPanel")->isChecked());
+    QVERIFY(p.main.actions().emphasis->isChecked());
     p.chooseDay(Mon + 3);
     QCOMPARE(p.panel.emphasisDate(), Mon + 3);
     QCOMPARE(p.panel.calendar().markedDay(), Mon + 3);
@@ -124,8 +124,8 @@ class EmphasisAndFloatTest : public QObject {
     QTest::mouseClick(p.panel.findChild<QPushButton*>("EmphasisPanelCloseButton"), Qt::LeftButton);
     p.tick();
     QVERIFY(!p.panel.isVisible());
-    QVERIFY(!p.main.action("ShowEmphPanel")->isChecked());
-    p.main.action("AutoEmphasis1")->trigger();
+    QVERIFY(!p.main.actions().emphasis->isChecked());
+    p.main.actions().autoEmphasis->trigger();
     p.tick();
     QVERIFY(p.panel.isVisible());
   }

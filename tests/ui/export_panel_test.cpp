@@ -49,7 +49,7 @@ struct ExportProgram : Program {
     tick();
   }
   void openByToolButton() {
-    click(qobject_cast<QAbstractButton*>(main.findChild<QToolBar*>()->widgetForAction(main.action("CopyTasks"))));
+    click(qobject_cast<QAbstractButton*>(main.findChild<QToolBar*>()->widgetForAction(main.actions().copyTasks)));
   }
   void choose(exchange::ExportDestination destination) {
     click(panel().destinations()->button(static_cast<int>(destination)));
@@ -125,7 +125,7 @@ class ExportPanelTest : public QObject {
     QTemporaryDir dir;
     const QString plan = p.save(dir);
     QVERIFY(!plan.isEmpty());
-    p.main.action("ExportPlan1")->trigger();
+    p.main.actions().exportPlan->trigger();
     p.tick();
     p.choose(static_cast<exchange::ExportDestination>(destination));
     // Late start off, cost and manager on.
@@ -239,7 +239,7 @@ class ExportPanelTest : public QObject {
   void theReportsWebPageTakesItsColumnsFromTheReport() {
     ExportProgram p;
     QTemporaryDir dir;
-    p.main.action("PreviewReport1")->trigger();
+    p.main.actions().previewReport->trigger();
     p.tick();
     exchange::ui::ReportPanel& report = p.main.reportPanel();
     p.click(report.option(&exchange::ReportOptions::manager));

@@ -32,7 +32,7 @@ struct Networked : Program {
     main.session().recalculate();
     tick();
     pert = static_cast<PertWindow*>(main.pertWindow());
-    main.action("PertButton")->trigger();
+    main.actions().pert->trigger();
     pert->resize(1300, 500);  // every box in view
     tick();
   }
@@ -100,7 +100,7 @@ class PertWindowTest : public QObject {
  private slots:
   void theButtonShowsTheNetworkAndClosingReleasesIt() {
     Networked p;
-    QAction* button = p.main.action("PertButton");
+    QAction* button = p.main.actions().pert;
     QVERIFY(button->isEnabled());
     QVERIFY(p.pert->isVisible());
     const QImage image = p.pert->chart()->grab().toImage();
@@ -214,7 +214,7 @@ class PertWindowTest : public QObject {
     QVERIFY(p.main.session().openPlan(plan));
     p.tick();
     auto* window = static_cast<PertWindow*>(p.main.pertWindow());
-    p.main.action("PertButton")->trigger();
+    p.main.actions().pert->trigger();
     p.tick();
     auto* label = window->findChild<QLabel*>("PageLab");
     for (int larger = 0; larger < 3; ++larger) {
@@ -237,7 +237,7 @@ class PertWindowTest : public QObject {
     // The main window's File › Print PERT Chart prints the same pages.
     QFile::remove(printed);
     p.chooser.queue(printed);
-    p.main.action("PrintPert1")->trigger();
+    p.main.actions().printPert->trigger();
     p.tick();
     QCOMPARE(PdfPages(printed), window->pageCount());
   }
@@ -249,7 +249,7 @@ class PertWindowTest : public QObject {
     Program p;
     QVERIFY(p.main.session().openPlan(plan));
     p.tick();
-    p.main.action("PertButton")->trigger();
+    p.main.actions().pert->trigger();
     p.tick();
     p.plan.tasks.name[2] = "Renamed in the network";
     p.main.session().notifyPlanChanged();

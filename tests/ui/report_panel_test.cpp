@@ -39,7 +39,7 @@ struct ReportProgram : Program {
   }
   exchange::ui::ReportPanel& panel() { return main.reportPanel(); }
   void open() {
-    main.action("PreviewReport1")->trigger();
+    main.actions().previewReport->trigger();
     tick();
   }
   void click(QAbstractButton* button) {
@@ -129,7 +129,7 @@ class ReportPanelTest : public QObject {
     p.click(p.panel().closeButton());
     QVERIFY(!p.panel().isVisible());
     QGuiApplication::clipboard()->setText("before");
-    p.main.action("CopyReport1")->trigger();
+    p.main.actions().copyReport->trigger();
     p.tick();
     QCOMPARE(QGuiApplication::clipboard()->text(), p.panel().text());
   }
@@ -139,7 +139,7 @@ class ReportPanelTest : public QObject {
     QTemporaryDir dir;
     const QString pdf = dir.filePath("first.pdf");
     p.chooser.queue(pdf);
-    p.main.action("PrintReport1")->trigger();
+    p.main.actions().printReport->trigger();
     p.tick();
     QVERIFY(p.panel().isVisible());
     QVERIFY(p.panel().text().startsWith("Company:"));
@@ -168,7 +168,7 @@ class ReportPanelTest : public QObject {
 
     // A cancelled file choice writes nothing.
     QFile::remove(pdf);
-    p.main.action("PrintReport1")->trigger();
+    p.main.actions().printReport->trigger();
     p.tick();
     QVERIFY(!QFile::exists(pdf));
   }
@@ -200,7 +200,7 @@ class ReportPanelTest : public QObject {
     p.chooser.queue(out);
     p.prompter.queue(app::ui::Prompter::No);
     p.plan.tasks.name[1] = "Other";
-    p.main.action("PreviewReport1")->trigger();
+    p.main.actions().previewReport->trigger();
     p.tick();
     p.click(p.panel().rtfButton());
     QCOMPARE(p.prompter.asked.last().caption, QString("File exists"));

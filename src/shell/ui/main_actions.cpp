@@ -61,8 +61,7 @@ void BuildToolBar(QMainWindow& window, MainActions& a) {
   a.exitButton = tool("SpeedButton1", "Exit", "Exit from program");
   a.helpButton = tool("HelpButton", "&Help", "");
   a.defaultWindows = tool("DefaultWindows", "Default", "Restore all windows to default positions");
-  a.restoreWindows =
-      tool("RestoreWindows", "Restore", "Restore the windows to the way they were when you last exited");
+  a.restoreWindows = tool("RestoreWindows", "Restore", "Restore the windows to the way they were when you last exited");
   a.colours = tool("ColourButton", "Colours", "Change screen and print colours");
 }
 

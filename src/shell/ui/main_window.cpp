@@ -264,8 +264,7 @@ void MainWindow::connectWindowPlaces() {
       {actions_.restoreWindows, &shell::ui::WindowSettings::restoreSavedWindows},
   };
   for (const auto& [item, method] : tools)
-    connect(item, &QAction::triggered, this,
-            [settings = windowSettings_.get(), method] { (settings->*method)(); });
+    connect(item, &QAction::triggered, this, [settings = windowSettings_.get(), method] { (settings->*method)(); });
 }
 
 void MainWindow::connectDisplayPanels() {
@@ -308,8 +307,8 @@ void MainWindow::connectExchange() {
     connect(item, &QAction::triggered, exportPanel_, &exchange::ui::ExportPanel::open);
   // The question waits until the click has been handled.
   connect(
-      actions_.pasteTasks, &QAction::triggered, importPanel_,
-      [panel = importPanel_] { panel->pasteTasks(); }, Qt::QueuedConnection);
+      actions_.pasteTasks, &QAction::triggered, importPanel_, [panel = importPanel_] { panel->pasteTasks(); },
+      Qt::QueuedConnection);
   connect(reportPanel_, &exchange::ui::ReportPanel::webPageRequested, exportPanel_,
           [panel = exportPanel_](const exchange::ReportOptions& report) {
             QMetaObject::invokeMethod(
@@ -356,8 +355,6 @@ void MainWindow::updateRowCaptions() {
   actions_.insertTask->setText(QString("Insert Task above %1").arg(current));
   actions_.addTask->setText(QString("Add Task below %1").arg(session_.plan().taskCount));
 }
-
-QAction* MainWindow::action(const QString& name) const { return findChild<QAction*>(name); }
 
 void MainWindow::setChartWindows(GanttWindow* gantt, PertWindow* pert) {
   gantt_ = gantt;

@@ -128,8 +128,6 @@ class MainWindow : public QMainWindow {
   QWidget* pickedUpPanel() const { return pickedUp_; }
   QLabel* pickedUpLabel() const { return pickedUpLabel_; }
   const shell::ui::MainActions& actions() const { return actions_; }
-  // A tool-bar button or menu item by its object name.
-  QAction* action(const QString& name) const;
   bool closing() const { return window_.closing; }
   // The Gantt and PERT windows, for captions and docking.
   void setChartWindows(GanttWindow* gantt, PertWindow* pert);

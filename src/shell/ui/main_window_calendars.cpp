@@ -46,8 +46,7 @@ void MainWindow::connectCalendarPanels() {
   if (auto* row = qobject_cast<QBoxLayout*>(taskOptions_->widget()->layout()))
     row->insertWidget(0, emphasisButton, 0, Qt::AlignTop);
   app::ui::BindPanelButton(showEmphasis, emphasisPanel_, setShowing);
-  connect(actions_.autoEmphasis, &QAction::triggered, showEmphasis,
-          [showEmphasis] { showEmphasis->setChecked(true); });
+  connect(actions_.autoEmphasis, &QAction::triggered, showEmphasis, [showEmphasis] { showEmphasis->setChecked(true); });
 
   calcPanel_ = new QLabel(this);
   calcPanel_->setObjectName("CalcPanel");
