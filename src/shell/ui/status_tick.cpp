@@ -92,7 +92,7 @@ void StatusTick::enableControls() {
   const MainActions& actions = main_.actions();
   const bool several = plan.taskCount >= 2;
   for (QAction* item : {actions.completion, actions.resources, actions.options, actions.copyTasks, actions.pasteTasks,
-                        actions.projectDetails})
+                        actions.projectDetails, actions.saveButton, actions.admin, actions.taskSpread, actions.report})
     item->setEnabled(several);
   if (several) {
     actions.gantt->setEnabled(true);
@@ -102,8 +102,6 @@ void StatusTick::enableControls() {
     actions.gantt->setEnabled(false);
     if (main_.ganttWindow() && !main_.session().session().insertPanelShowing) main_.ganttWindow()->hide();
   }
-  for (QAction* item : {actions.saveButton, actions.admin, actions.taskSpread, actions.report})
-    item->setEnabled(several);
   actions.recalc->setEnabled(!actions.autoRecalc->isChecked());
 
   const bool task = row >= 1 && row <= plan.taskCount && !model::IsHeader(plan.tasks.flags[row]);
