@@ -178,11 +178,11 @@ class PertWindowTest : public QObject {
   void scaleButtonsChangeThePlansScaleAndStopAtTwo() {
     Networked p;
     const int scale = p.plan.pertScale;
-    QTest::mouseClick(p.pert->findChild<QPushButton*>("ScaleUp"), Qt::LeftButton);
+    QTest::mouseClick(p.pert->scaleUpButton(), Qt::LeftButton);
     QCOMPARE(p.plan.pertScale, scale + 1);
     QCOMPARE(p.pert->view().unit, scale + 1);
     p.plan.pertScale = 3;
-    auto* down = p.pert->findChild<QPushButton*>("ScaleDown");
+    auto* down = p.pert->scaleDownButton();
     QTest::mouseClick(down, Qt::LeftButton);
     QCOMPARE(p.plan.pertScale, 2);
     QTest::mouseClick(down, Qt::LeftButton);
@@ -216,14 +216,14 @@ class PertWindowTest : public QObject {
     auto* window = static_cast<PertWindow*>(p.main.pertWindow());
     p.main.action("PertButton")->trigger();
     p.tick();
-    auto* label = window->findChild<QLabel*>("PageLab");
+    auto* label = window->pageLabel();
     for (int larger = 0; larger < 3; ++larger) {
       const int scale = p.plan.pertScale;
       QCOMPARE(label->text(), QString::number(window->pageCount()));
       const auto [counted, pages] = CommandLinePdf(plan, scale, dir.filePath("cli.pdf"));
       QCOMPARE(counted, window->pageCount());
       QCOMPARE(pages, window->pageCount());
-      for (int k = 0; k < 8; ++k) QTest::mouseClick(window->findChild<QPushButton*>("ScaleUp"), Qt::LeftButton);
+      for (int k = 0; k < 8; ++k) QTest::mouseClick(window->scaleUpButton(), Qt::LeftButton);
     }
     QVERIFY(window->pageCount() > 1);
 
