@@ -98,9 +98,9 @@ class GanttWindowTest : public QObject {
   void hideAllLinksAndTheShownKindsExcludeOneAnother() {
     Charted p;
     p.main.action("GanttButton")->trigger();
-    QCheckBox* hide = p.gantt->box("ShowDeps");
-    QCheckBox* critical = p.gantt->box("CritDepOnly");
-    QCheckBox* selected = p.gantt->box("SelTaskDeps");
+    QCheckBox* hide = p.gantt->boxes().allLinks;
+    QCheckBox* critical = p.gantt->boxes().criticalLinks;
+    QCheckBox* selected = p.gantt->boxes().selectedTaskLinks;
     QVERIFY(hide->isChecked());
     QTest::mouseClick(critical, Qt::LeftButton, {}, QPoint(6, critical->height() / 2));
     QVERIFY(critical->isChecked());

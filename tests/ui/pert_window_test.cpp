@@ -191,9 +191,9 @@ class PertWindowTest : public QObject {
 
   void allDependenciesAndTheNarrowerKindsExcludeOneAnother() {
     Networked p;
-    QCheckBox* all = p.pert->box("Showdeps");
-    QCheckBox* critical = p.pert->box("CritDepOnly");
-    QCheckBox* selected = p.pert->box("SelTaskDeps");
+    QCheckBox* all = p.pert->boxes().allLinks;
+    QCheckBox* critical = p.pert->boxes().criticalLinks;
+    QCheckBox* selected = p.pert->boxes().selectedTaskLinks;
     QVERIFY(all->isChecked());
     QTest::mouseClick(critical, Qt::LeftButton, {}, QPoint(6, critical->height() / 2));
     QVERIFY(critical->isChecked());

@@ -1,6 +1,7 @@
 #include "app/ui/chart_window_frame.h"
 
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -8,7 +9,10 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "app/ui/link_boxes.h"
 #include "app/ui/plan_session.h"
+#include "app/ui/qt_colour.h"
+#include "style/colour_items.h"
 
 namespace app::ui {
 
@@ -25,6 +29,36 @@ ChartWindowFrame::ChartWindowFrame(PlanSession& session, QWidget* parent)
     row->setSpacing(6);
     layout_->addLayout(row);
   }
+  connect(&session_, &PlanSession::coloursChanged, this, &ChartWindowFrame::colourCriticalLabels);
+  connect(&session_, &PlanSession::currentTaskChanged, this, [this](int row) { followSelectedTask(row); });
+}
+
+QCheckBox* ChartWindowFrame::addTickBox(const char* name, const char* caption, const char* hint, bool ticked,
+                                        ChartRow row) {
+  auto* box = new QCheckBox(caption, this);
+  box->setObjectName(name);
+  if (hint) box->setToolTip(hint);
+  box->setChecked(ticked);
+  rowLayout(row).addWidget(box);
+  connect(box, &QCheckBox::clicked, this, [this, box](bool on) {
+    ExcludeLinkBoxes({chartBoxes_.allLinks, chartBoxes_.criticalLinks, chartBoxes_.selectedTaskLinks}, *box, on);
+    if (box == chartBoxes_.autoPosition && on) followSelectedTask(session_.currentTask());
+  });
+  // Ticked by the user or by the insert panel's arrangement, the chart follows.
+  connect(box, &QCheckBox::toggled, this, [this] { chart_->update(); });
+  return box;
+}
+
+void ChartWindowFrame::addMarginalLabel(const char* caption, ChartRow row) {
+  marginalLabel_ = new QLabel(caption, this);
+  marginalLabel_->setObjectName("MarginLabel");
+  rowLayout(row).addWidget(marginalLabel_);
+}
+
+void ChartWindowFrame::colourCriticalLabels() {
+  const style::ColourTable& colours = session_.state().colours;
+  chartBoxes_.showCritical->setStyleSheet("color: " + ToQColor(colours.Get(style::ColourCritical)).name());
+  marginalLabel_->setStyleSheet("color: " + ToQColor(colours.Get(style::ColourMarginal)).name());
 }
 
 void ChartWindowFrame::addScaleControls(const ScaleControls& controls) {

@@ -2,18 +2,30 @@
 
 #include <QBoxLayout>
 #include <QCheckBox>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 
-#include "app/ui/chart_window_parts.h"
-#include "app/ui/link_boxes.h"
 #include "app/ui/plan_session.h"
 #include "gantt/chart_drawing.h"
 #include "gantt/chart_window.h"
 #include "gfx/qt/qt_canvas.h"
 #include "style/colour_items.h"
+
+namespace {
+
+using app::ui::ChartRow;
+constexpr app::ui::TickBox<GanttBoxes> TickBoxes[] = {
+    {"ShowDeps", "Hide all dependency links", nullptr, &GanttBoxes::allLinks, true, ChartRow::Links},
+    {"CritDepOnly", "Crit and Marg deps", nullptr, &GanttBoxes::criticalLinks, false, ChartRow::Links},
+    {"SelTaskDeps", "Selected Task deps", nullptr, &GanttBoxes::selectedTaskLinks, false, ChartRow::Links},
+    {"ShowFloat", "Show Float", nullptr, &GanttBoxes::showFloat, true, ChartRow::Tools},
+    {"ShowCritical", "Critical this colr", nullptr, &GanttBoxes::showCritical, false, ChartRow::Tools},
+    {"ShowRowNumbers", "Show Row Numbers", nullptr, &GanttBoxes::rowNumbers, false, ChartRow::Tools},
+    {"AutoPosition", "Auto Position Chart", nullptr, &GanttBoxes::autoPosition, true, ChartRow::Links},
+};
+
+}  // namespace
 
 // The drawing surface: paints the chart and turns presses into task selection.
 class GanttChart : public QWidget {
@@ -55,62 +67,26 @@ GanttWindow::GanttWindow(app::ui::PlanSession& session, QWidget* parent) : Chart
   };
   connect(&session_, &app::ui::PlanSession::planChanged, this, redraw);
   connect(&session_, &app::ui::PlanSession::datesRecalculated, this, redraw);
-  connect(&session_, &app::ui::PlanSession::coloursChanged, this, [this, redraw] {
-    app::ui::ColourCriticalLabels(*box("ShowCritical"), *marginLabel_, session_.state().colours);
-    redraw();
-  });
+  connect(&session_, &app::ui::PlanSession::coloursChanged, this, redraw);
   connect(&session_, &app::ui::PlanSession::dateFormatChanged, this, redraw);
-  connect(&session_, &app::ui::PlanSession::currentTaskChanged, this, &GanttWindow::followSelectedTask);
   connect(&session_, &app::ui::PlanSession::paperChanged, this, &GanttWindow::schedulePageCount);
 }
 
 void GanttWindow::build() {
-  struct Box {
-    const char* name;
-    const char* text;
-    bool checked;
-  };
-  const Box boxes[] = {
-      {"ShowDeps", "Hide all dependency links", true}, {"CritDepOnly", "Crit and Marg deps", false},
-      {"SelTaskDeps", "Selected Task deps", false},    {"ShowFloat", "Show Float", true},
-      {"ShowCritical", "Critical this colr", false},   {"ShowRowNumbers", "Show Row Numbers", false},
-      {"AutoPosition", "Auto Position Chart", true},
-  };
-  for (const Box& b : boxes) {
-    auto* check = new QCheckBox(b.text, this);
-    check->setObjectName(b.name);
-    check->setChecked(b.checked);
-    const std::string_view n = b.name;
-    (n == "ShowDeps" || n == "CritDepOnly" || n == "SelTaskDeps" || n == "AutoPosition" ? linkRow() : toolRow())
-        .addWidget(check);
-    if (std::string_view(b.name) == "ShowCritical") {
-      marginLabel_ = new QLabel(", Marginal this colr", this);
-      marginLabel_->setObjectName("MarginLabel");
-      toolRow().addWidget(marginLabel_);
-    }
-    connect(check, &QCheckBox::clicked, this, [this, name = std::string(b.name)](bool on) {
-      app::ui::ExcludeLinkBoxes(*this, "ShowDeps", name, on);
-      if (name == "AutoPosition" && on) followSelectedTask(session_.currentTask());
-    });
-    // Ticked by the user or by the insert panel's arrangement, the chart follows.
-    connect(check, &QCheckBox::toggled, this, [this] { chart()->update(); });
-  }
+  addTickBoxes(boxes_, TickBoxes, ", Marginal this colr");
   addScaleControls({"PageCountLabel", "", "", "Time Scale:", "Make Chart Days Narrower", "Spread Chart Days Wider"});
   addOutputButtons(toolRow());
   addChart(*new GanttChart(*this), "BarChartVert", "BarChartHoriz");
-  app::ui::ColourCriticalLabels(*box("ShowCritical"), *marginLabel_, session_.state().colours);
 }
-
-QCheckBox* GanttWindow::box(const char* name) const { return findChild<QCheckBox*>(name); }
 
 gantt::ChartOptions GanttWindow::options() const {
   gantt::ChartOptions options;
-  options.hideLinks = box("ShowDeps")->isChecked();
-  options.criticalLinksOnly = box("CritDepOnly")->isChecked();
-  options.selectedTaskLinks = box("SelTaskDeps")->isChecked();
-  options.showFloat = box("ShowFloat")->isChecked();
-  options.showCritical = box("ShowCritical")->isChecked();
-  options.showRowNumbers = box("ShowRowNumbers")->isChecked();
+  options.hideLinks = boxes_.allLinks->isChecked();
+  options.criticalLinksOnly = boxes_.criticalLinks->isChecked();
+  options.selectedTaskLinks = boxes_.selectedTaskLinks->isChecked();
+  options.showFloat = boxes_.showFloat->isChecked();
+  options.showCritical = boxes_.showCritical->isChecked();
+  options.showRowNumbers = boxes_.rowNumbers->isChecked();
   options.selectedRow = session_.currentTask();
   return options;
 }
@@ -150,7 +126,7 @@ void GanttWindow::changeScale(int step) {
 }
 
 void GanttWindow::followSelectedTask(int row) {
-  if (!box("AutoPosition")->isChecked() || row < 1) {
+  if (!boxes_.autoPosition->isChecked() || row < 1) {
     chart()->update();
     return;
   }

@@ -6,6 +6,10 @@
 class QBoxLayout;
 class QCheckBox;
 
+struct GanttBoxes : app::ui::ChartBoxes {
+  QCheckBox* showFloat = nullptr;
+};
+
 // The Gantt chart window: the plan as bars over a date axis, with its check boxes,
 // scale buttons and scroll bars. It never edits the plan beyond its own scale; a
 // click on a bar selects that task in the task grid. Shown and hidden, never
@@ -15,7 +19,7 @@ class GanttWindow : public app::ui::ChartWindowFrame {
  public:
   explicit GanttWindow(app::ui::PlanSession& session, QWidget* parent = nullptr);
 
-  QCheckBox* box(const char* name) const;
+  const GanttBoxes& boxes() const { return boxes_; }
   // What the chart shows now, as drawn last.
   gantt::ChartView view() const;
   gantt::ChartOptions options() const;
@@ -47,9 +51,9 @@ class GanttWindow : public app::ui::ChartWindowFrame {
   void updateRanges();
   void changeScale(int step) override;
   // Keeps the selected task in view while "Auto Position Chart" is ticked.
-  void followSelectedTask(int row);
+  void followSelectedTask(int row) override;
   void paintChart(QPainter& painter);
 
-  QLabel* marginLabel_ = nullptr;
+  GanttBoxes boxes_;
   bool pageCountDue_ = false;
 };

@@ -14,10 +14,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <string_view>
 
-#include "app/ui/chart_window_parts.h"
-#include "app/ui/link_boxes.h"
 #include "app/ui/page_printing.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/prompter.h"
@@ -40,6 +37,16 @@ constexpr int SmallestScale = 2;
 // the keys the grid and panels use.
 constexpr int EditKeyBase = 3 << 27;
 int EditKey(int row, int edit) { return EditKeyBase + row * 2 + edit; }
+
+using app::ui::ChartRow;
+constexpr app::ui::TickBox<app::ui::ChartBoxes> TickBoxes[] = {
+    {"ShowCritical", "Critical this colr", nullptr, &app::ui::ChartBoxes::showCritical, false, ChartRow::Tools},
+    {"Showdeps", "All Dependencies", nullptr, &app::ui::ChartBoxes::allLinks, true, ChartRow::Links},
+    {"CritDepOnly", "Critical Dependencies", nullptr, &app::ui::ChartBoxes::criticalLinks, false, ChartRow::Links},
+    {"SelTaskDeps", "Selected task deps", nullptr, &app::ui::ChartBoxes::selectedTaskLinks, false, ChartRow::Links},
+    {"ShowRowNumbers", "Row Numbers", nullptr, &app::ui::ChartBoxes::rowNumbers, false, ChartRow::Tools},
+    {"AutoPosition", "Auto Position Chart", nullptr, &app::ui::ChartBoxes::autoPosition, true, ChartRow::Tools},
+};
 
 }  // namespace
 
@@ -83,15 +90,11 @@ PertWindow::PertWindow(app::ui::PlanSession& session, QWidget* parent) : ChartWi
   connect(&session_, &app::ui::PlanSession::planChanged, this, &PertWindow::placeLater);
   connect(&session_, &app::ui::PlanSession::datesRecalculated, this, &PertWindow::placeLater);
   connect(&session_, &app::ui::PlanSession::fileStateChanged, this, &PertWindow::placeLater);
-  connect(&session_, &app::ui::PlanSession::coloursChanged, this, [this] {
-    updateLabelColours();
-    chart()->update();
-  });
+  connect(&session_, &app::ui::PlanSession::coloursChanged, chart(), qOverload<>(&QWidget::update));
   connect(&session_, &app::ui::PlanSession::dateFormatChanged, chart(), qOverload<>(&QWidget::update));
   connect(&session_, &app::ui::PlanSession::paperChanged, this, [this] {
     if (isVisible()) countPages();
   });
-  connect(&session_, &app::ui::PlanSession::currentTaskChanged, this, &PertWindow::followSelectedTask);
   connect(&session_, &app::ui::PlanSession::currentTaskChanged, this, [this] { showCurrentTask(true); });
   connect(&session_, &app::ui::PlanSession::planChanged, this, [this] { showCurrentTask(false); });
 }
@@ -105,33 +108,7 @@ void PertWindow::build() {
   auto* task = new QHBoxLayout;
   buildTaskEdits(*task);
   frameLayout().insertLayout(0, task);
-  struct Box {
-    const char* name;
-    const char* text;
-    bool checked;
-  };
-  const Box boxes[] = {
-      {"ShowCritical", "Critical this colr", false},   {"Showdeps", "All Dependencies", true},
-      {"CritDepOnly", "Critical Dependencies", false}, {"SelTaskDeps", "Selected task deps", false},
-      {"ShowRowNumbers", "Row Numbers", false},        {"AutoPosition", "Auto Position Chart", true},
-  };
-  for (const Box& b : boxes) {
-    auto* check = new QCheckBox(b.text, this);
-    check->setObjectName(b.name);
-    check->setChecked(b.checked);
-    const std::string_view n = b.name;
-    (n == "ShowCritical" || n == "ShowRowNumbers" || n == "AutoPosition" ? toolRow() : linkRow()).addWidget(check);
-    if (n == "ShowCritical") {
-      marginLabel_ = new QLabel("Marginal this colr", this);
-      marginLabel_->setObjectName("MarginLabel");
-      toolRow().addWidget(marginLabel_);
-    }
-    connect(check, &QCheckBox::clicked, this, [this, name = std::string(b.name)](bool on) {
-      app::ui::ExcludeLinkBoxes(*this, "Showdeps", name, on);
-      if (name == "AutoPosition" && on) followSelectedTask(session_.currentTask());
-      chart()->update();
-    });
-  }
+  addTickBoxes(boxes_, TickBoxes, "Marginal this colr");
   auto* autoPert = new QPushButton("Auto Align Pert Nodes", this);
   autoPert->setObjectName("AutoPert");
   // The question waits until the click has returned.
@@ -141,11 +118,6 @@ void PertWindow::build() {
       {"PageLab", "no", "Scale", "printed pages   Scale:", "Make Chart Boxes Smaller", "Make Chart Boxes Bigger"});
   buildMenus(frameLayout());
   addChart(*new PertChart(*this), "PertVert", "PertHoriz");
-  updateLabelColours();
-}
-
-void PertWindow::updateLabelColours() {
-  app::ui::ColourCriticalLabels(*box("ShowCritical"), *marginLabel_, session_.state().colours);
 }
 
 void PertWindow::buildTaskEdits(QHBoxLayout& row) {
@@ -231,15 +203,13 @@ void PertWindow::buildMenus(QVBoxLayout& layout) {
   layout.setMenuBar(bar);
 }
 
-QCheckBox* PertWindow::box(const char* name) const { return findChild<QCheckBox*>(name); }
-
 pert::NetworkOptions PertWindow::options() const {
   pert::NetworkOptions options;
-  options.showCritical = box("ShowCritical")->isChecked();
-  options.allLinks = box("Showdeps")->isChecked();
-  options.criticalLinksOnly = box("CritDepOnly")->isChecked();
-  options.selectedTaskLinks = box("SelTaskDeps")->isChecked();
-  options.showRowNumbers = box("ShowRowNumbers")->isChecked();
+  options.showCritical = boxes_.showCritical->isChecked();
+  options.allLinks = boxes_.allLinks->isChecked();
+  options.criticalLinksOnly = boxes_.criticalLinks->isChecked();
+  options.selectedTaskLinks = boxes_.selectedTaskLinks->isChecked();
+  options.showRowNumbers = boxes_.rowNumbers->isChecked();
   options.calendarFloat = session_.choices().floatCalendarDays;
   options.selectedRow = session_.currentTask();
   return options;
@@ -310,7 +280,7 @@ void PertWindow::autoAlign() {
 
 void PertWindow::followSelectedTask(int row) {
   const model::ProjectData& plan = session_.plan();
-  if (!box("AutoPosition")->isChecked() || row < 1 || row > plan.taskCount || model::IsHeader(plan.tasks.flags[row])) {
+  if (!boxes_.autoPosition->isChecked() || row < 1 || row > plan.taskCount || model::IsHeader(plan.tasks.flags[row])) {
     chart()->update();
     return;
   }

@@ -4,7 +4,6 @@
 #include "pert/network_layout.h"
 
 class QByteArray;
-class QCheckBox;
 class QHBoxLayout;
 class QLineEdit;
 class PertChartEditing;
@@ -21,7 +20,7 @@ class PertWindow : public app::ui::ChartWindowFrame {
  public:
   explicit PertWindow(app::ui::PlanSession& session, QWidget* parent = nullptr);
 
-  QCheckBox* box(const char* name) const;
+  const app::ui::ChartBoxes& boxes() const { return boxes_; }
   PertChartEditing& editing() const { return *editing_; }
   // What the chart shows now.
   pert::NetworkView view() const;
@@ -62,15 +61,13 @@ class PertWindow : public app::ui::ChartWindowFrame {
   // "Auto Align Pert Nodes": every box by network level, once the user confirms.
   void autoAlign();
   // Keeps the selected task in view while "Auto Position Chart" is ticked.
-  void followSelectedTask(int row);
+  void followSelectedTask(int row) override;
   void paintChart(QPainter& painter);
   void countPages();
   void copyWholeDiagram();
   void copyShownPart();
-  // "Critical this colr" and "Marginal this colr" are written in the colours they name.
-  void updateLabelColours();
 
-  QLabel* marginLabel_ = nullptr;
+  app::ui::ChartBoxes boxes_;
   QLineEdit* taskName_ = nullptr;
   QLineEdit* duration_ = nullptr;
   PertChartEditing* editing_ = nullptr;
