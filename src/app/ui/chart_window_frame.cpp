@@ -30,7 +30,7 @@ ChartWindowFrame::ChartWindowFrame(PlanSession& session, QWidget* parent)
     layout_->addLayout(row);
   }
   connect(&session_, &PlanSession::coloursChanged, this, &ChartWindowFrame::colourCriticalLabels);
-  connect(&session_, &PlanSession::currentTaskChanged, this, [this](int row) { followSelectedTask(row); });
+  connect(&session_, &PlanSession::currentTaskChanged, this, &ChartWindowFrame::followSelectedTask);
 }
 
 QCheckBox* ChartWindowFrame::addTickBox(const char* name, const char* caption, const char* hint, bool ticked,
@@ -59,6 +59,11 @@ void ChartWindowFrame::colourCriticalLabels() {
   const style::ColourTable& colours = session_.state().colours;
   chartBoxes_.showCritical->setStyleSheet("color: " + ToQColor(colours.Get(style::ColourCritical)).name());
   marginalLabel_->setStyleSheet("color: " + ToQColor(colours.Get(style::ColourMarginal)).name());
+}
+
+void ChartWindowFrame::followSelectedTask(int row) {
+  if (chartBoxes_.autoPosition->isChecked()) bringIntoView(row);
+  chart_->update();
 }
 
 void ChartWindowFrame::addScaleControls(const ScaleControls& controls) {

@@ -100,8 +100,8 @@ class ChartWindowFrame : public QWidget {
 
   // A scale button asks for a step of -1 or +1.
   virtual void changeScale(int step) = 0;
-  // Called when the selected task changes and when "Auto Position Chart" is ticked.
-  virtual void followSelectedTask(int row) = 0;
+  // Scrolls the chart so that the task of `row` shows.
+  virtual void bringIntoView(int row) = 0;
 
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -112,6 +112,7 @@ class ChartWindowFrame : public QWidget {
   QCheckBox* addTickBox(const char* name, const char* caption, const char* hint, bool ticked, ChartRow row);
   void addMarginalLabel(const char* caption, ChartRow row);
   void colourCriticalLabels();
+  void followSelectedTask(int row);
   QHBoxLayout& rowLayout(ChartRow row) const { return row == ChartRow::Links ? *linkRow_ : *toolRow_; }
 
   QVBoxLayout* layout_ = nullptr;

@@ -125,11 +125,8 @@ void GanttWindow::changeScale(int step) {
   verticalBar()->setFocus();
 }
 
-void GanttWindow::followSelectedTask(int row) {
-  if (!boxes_.autoPosition->isChecked() || row < 1) {
-    chart()->update();
-    return;
-  }
+void GanttWindow::bringIntoView(int row) {
+  if (row < 1) return;
   const model::ProjectData& plan = session_.plan();
   const int rows = gantt::VisibleRowCount(chart()->height(), plan.taskCount);
   const gantt::ChartView now = view();
@@ -148,7 +145,6 @@ void GanttWindow::followSelectedTask(int row) {
         static_cast<long long>(horizontalBar()->maximum()) * (start - days / 3) / (latest - plan.projectStart);
     horizontalBar()->setValue(static_cast<int>(std::clamp<long long>(position, 0, horizontalBar()->maximum())));
   }
-  chart()->update();
 }
 
 void GanttWindow::paintChart(QPainter& painter) {

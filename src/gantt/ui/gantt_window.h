@@ -50,8 +50,7 @@ class GanttWindow : public app::ui::ChartWindowFrame {
   gantt::PrintOptions printOptions();
   void updateRanges();
   void changeScale(int step) override;
-  // Keeps the selected task in view while "Auto Position Chart" is ticked.
-  void followSelectedTask(int row) override;
+  void bringIntoView(int row) override;
   void paintChart(QPainter& painter);
 
   GanttBoxes boxes_;

@@ -278,12 +278,9 @@ void PertWindow::autoAlign() {
   placeBoxes();
 }
 
-void PertWindow::followSelectedTask(int row) {
+void PertWindow::bringIntoView(int row) {
   const model::ProjectData& plan = session_.plan();
-  if (!boxes_.autoPosition->isChecked() || row < 1 || row > plan.taskCount || model::IsHeader(plan.tasks.flags[row])) {
-    chart()->update();
-    return;
-  }
+  if (row < 1 || row > plan.taskCount || model::IsHeader(plan.tasks.flags[row])) return;
   const pert::GridCell cell = pert::CellOfPosition(plan.tasks.pertPosition[row]);
   const int unit = pert::UnitOfScale(plan.pertScale);
   const int columnsShown = chart()->width() / (15 * unit - 1);
@@ -293,7 +290,6 @@ void PertWindow::followSelectedTask(int row) {
   if (cell.column <= hOff || cell.column > hOff + columnsShown)
     horizontalBar()->setValue(std::max(0, cell.column - columnsShown / 2 - 1));
   if (cell.row <= vOff || cell.row > vOff + rowsShown) verticalBar()->setValue(std::max(0, cell.row - rowsShown / 2 - 1));
-  chart()->update();
 }
 
 void PertWindow::paintChart(QPainter& painter) {

@@ -60,8 +60,7 @@ class PertWindow : public app::ui::ChartWindowFrame {
   void changeScale(int step) override;
   // "Auto Align Pert Nodes": every box by network level, once the user confirms.
   void autoAlign();
-  // Keeps the selected task in view while "Auto Position Chart" is ticked.
-  void followSelectedTask(int row) override;
+  void bringIntoView(int row) override;
   void paintChart(QPainter& painter);
   void countPages();
   void copyWholeDiagram();
