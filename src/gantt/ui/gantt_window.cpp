@@ -98,8 +98,8 @@ gantt::ChartView GanttWindow::view() const {
   view.height = chart()->height();
   const int rows = gantt::VisibleRowCount(view.height, plan.taskCount);
   view.firstRow = gantt::FirstVisibleRow(plan.taskCount, rows, verticalBar()->value(), verticalBar()->maximum());
-  view.scrollDays =
-      gantt::ScrollDays(gantt::LatestLateFinish(plan), plan.projectStart, horizontalBar()->value(), horizontalBar()->maximum());
+  view.scrollDays = gantt::ScrollDays(gantt::LatestLateFinish(plan), plan.projectStart, horizontalBar()->value(),
+                                      horizontalBar()->maximum());
   return view;
 }
 

@@ -6,6 +6,7 @@
 class QBoxLayout;
 class QCheckBox;
 
+// The Gantt chart's tick boxes: those both charts have, and "Show Float".
 struct GanttBoxes : app::ui::ChartBoxes {
   QCheckBox* showFloat = nullptr;
 };

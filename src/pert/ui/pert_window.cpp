@@ -39,13 +39,13 @@ constexpr int EditKeyBase = 3 << 27;
 int EditKey(int row, int edit) { return EditKeyBase + row * 2 + edit; }
 
 using app::ui::ChartRow;
-constexpr app::ui::TickBox<app::ui::ChartBoxes> TickBoxes[] = {
-    {"ShowCritical", "Critical this colr", nullptr, &app::ui::ChartBoxes::showCritical, false, ChartRow::Tools},
-    {"Showdeps", "All Dependencies", nullptr, &app::ui::ChartBoxes::allLinks, true, ChartRow::Links},
-    {"CritDepOnly", "Critical Dependencies", nullptr, &app::ui::ChartBoxes::criticalLinks, false, ChartRow::Links},
-    {"SelTaskDeps", "Selected task deps", nullptr, &app::ui::ChartBoxes::selectedTaskLinks, false, ChartRow::Links},
-    {"ShowRowNumbers", "Row Numbers", nullptr, &app::ui::ChartBoxes::rowNumbers, false, ChartRow::Tools},
-    {"AutoPosition", "Auto Position Chart", nullptr, &app::ui::ChartBoxes::autoPosition, true, ChartRow::Tools},
+constexpr app::ui::TickBox<PertBoxes> TickBoxes[] = {
+    {"ShowCritical", "Critical this colr", nullptr, &PertBoxes::showCritical, false, ChartRow::Tools},
+    {"Showdeps", "All Dependencies", nullptr, &PertBoxes::allLinks, true, ChartRow::Links},
+    {"CritDepOnly", "Critical Dependencies", nullptr, &PertBoxes::criticalLinks, false, ChartRow::Links},
+    {"SelTaskDeps", "Selected task deps", nullptr, &PertBoxes::selectedTaskLinks, false, ChartRow::Links},
+    {"ShowRowNumbers", "Row Numbers", nullptr, &PertBoxes::rowNumbers, false, ChartRow::Tools},
+    {"AutoPosition", "Auto Position Chart", nullptr, &PertBoxes::autoPosition, true, ChartRow::Tools},
 };
 
 }  // namespace
@@ -289,7 +289,8 @@ void PertWindow::bringIntoView(int row) {
   const int vOff = verticalBar()->value();
   if (cell.column <= hOff || cell.column > hOff + columnsShown)
     horizontalBar()->setValue(std::max(0, cell.column - columnsShown / 2 - 1));
-  if (cell.row <= vOff || cell.row > vOff + rowsShown) verticalBar()->setValue(std::max(0, cell.row - rowsShown / 2 - 1));
+  if (cell.row <= vOff || cell.row > vOff + rowsShown)
+    verticalBar()->setValue(std::max(0, cell.row - rowsShown / 2 - 1));
 }
 
 void PertWindow::paintChart(QPainter& painter) {

@@ -10,6 +10,9 @@ class PertChartEditing;
 class QImage;
 class QVBoxLayout;
 
+// The PERT chart has the tick boxes both charts have, and no others.
+using PertBoxes = app::ui::ChartBoxes;
+
 // The PERT chart window: the plan as a network of boxes on a grid of cells, with its
 // check boxes, scale buttons, automatic layout and scroll bars. While the window shows,
 // unplaced tasks get their cells when the plan changes, before the chart is drawn; a click on a box selects that
@@ -20,7 +23,7 @@ class PertWindow : public app::ui::ChartWindowFrame {
  public:
   explicit PertWindow(app::ui::PlanSession& session, QWidget* parent = nullptr);
 
-  const app::ui::ChartBoxes& boxes() const { return boxes_; }
+  const PertBoxes& boxes() const { return boxes_; }
   PertChartEditing& editing() const { return *editing_; }
   // What the chart shows now.
   pert::NetworkView view() const;
@@ -66,7 +69,7 @@ class PertWindow : public app::ui::ChartWindowFrame {
   void copyWholeDiagram();
   void copyShownPart();
 
-  app::ui::ChartBoxes boxes_;
+  PertBoxes boxes_;
   QLineEdit* taskName_ = nullptr;
   QLineEdit* duration_ = nullptr;
   PertChartEditing* editing_ = nullptr;
