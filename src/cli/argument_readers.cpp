@@ -35,6 +35,36 @@ std::optional<int> ReadDateType(const std::string& text) { return ReadNumber(tex
 
 std::string TodayProblem(const std::string& value) { return "--today needs a date as YYYY-MM-DD, not '" + value + "'"; }
 
+Option TodayOption(std::optional<dates::DayNumber>& today) {
+  return {.name = "--today", .value = "YYYY-MM-DD", .take = [&today](const std::string& word) {
+            today = ReadIsoDate(word);
+            return today ? std::string() : TodayProblem(word);
+          }};
+}
+
+Option DateTypeOption(std::optional<int>& dateType) {
+  return {.name = "--date-type", .value = "N", .take = [&dateType](const std::string& word) {
+            dateType = ReadDateType(word);
+            return std::string(dateType ? "" : DateTypeProblem);
+          }};
+}
+
+Option DateTypeOption(int& dateType) {
+  return {.name = "--date-type", .value = "N", .take = [&dateType](const std::string& word) {
+            const auto read = ReadDateType(word);
+            if (read) dateType = *read;
+            return std::string(read ? "" : DateTypeProblem);
+          }};
+}
+
+Option NumberOption(const char* name, int low, int high, std::optional<int>& target, std::string problem) {
+  return {
+      .name = name, .value = "N", .take = [low, high, &target, problem = std::move(problem)](const std::string& word) {
+        target = ReadNumber(word, low, high);
+        return target ? std::string() : problem;
+      }};
+}
+
 std::string OutputOverInputProblem(const std::string& output, bool withUndoSideFile,
                                    const std::vector<ReadFile>& reads) {
   std::vector<std::string> written = {output};
