@@ -29,8 +29,12 @@ std::optional<std::string> DrawPdf(const model::ProjectData& plan, const style::
       });
 }
 
+CommandLine GanttLine(ChartArguments& read) {
+  return ChartLine("gantt", read, 1000, "--scale takes 1 to 1000 pixels per day");
+}
+
 int RunGantt(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  const auto read = ReadChartArguments("gantt", kUsage, args, 1000, "--scale takes 1 to 1000 pixels per day", err);
+  const auto read = ReadChartArguments(GanttLine, args, err);
   if (!read) return ExitError;
 
   CalculatedPlan calculated;

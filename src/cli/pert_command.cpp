@@ -28,9 +28,12 @@ std::optional<std::string> DrawPdf(const model::ProjectData& plan, const pert::P
       });
 }
 
+CommandLine PertLine(ChartArguments& read) {
+  return ChartLine("pert", read, pert::MaxUnit, "--scale takes 1 to 500 (the box unit)");
+}
+
 int RunPert(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  const auto read =
-      ReadChartArguments("pert", kUsage, args, pert::MaxUnit, "--scale takes 1 to 500 (the box unit)", err);
+  const auto read = ReadChartArguments(PertLine, args, err);
   if (!read) return ExitError;
 
   CalculatedPlan calculated;
