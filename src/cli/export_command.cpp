@@ -13,11 +13,6 @@
 namespace cli {
 namespace {
 
-constexpr const char* kUsage =
-    "export PLAN --format text|tsv|csv|html|mspdi [--columns LIST] [--no-headings] [--rows "
-    "all|headers|headers-emph|emph] "
-    "[--no-group-details] [--no-colour] [--today YYYY-MM-DD] [--date-type N] [-o OUT]";
-
 int Fail(std::ostream& err, const std::string& message) {
   err << "export: " << message << "\n";
   return ExitError;
@@ -133,7 +128,7 @@ int RunExport(const std::vector<std::string>& args, std::ostream& out, std::ostr
   return ExitOk;
 }
 
-const CommandRegistration kExport{{"export", kUsage, RunExport}};
+const CommandRegistration kExport{{"export", UsageOf<ExportArguments, ExportLine>, RunExport}};
 
 }  // namespace
 }  // namespace cli

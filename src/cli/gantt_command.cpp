@@ -15,8 +15,6 @@
 namespace cli {
 namespace {
 
-constexpr const char* kUsage = "gantt PLAN -o FILE.pdf|FILE.svg|FILE.png [--scale N] [--date-type N]";
-
 // The printed pages, one after another; `pageCount` is the count the window shows for this paper.
 std::optional<std::string> DrawPdf(const model::ProjectData& plan, const style::ColourTable& colours,
                                    const dates::DateFormat& format, int& pageCount) {
@@ -66,7 +64,7 @@ int RunGantt(const std::vector<std::string>& args, std::ostream& out, std::ostre
   return ExitOk;
 }
 
-const CommandRegistration kGantt{{"gantt", kUsage, RunGantt}};
+const CommandRegistration kGantt{{"gantt", UsageOf<ChartArguments, GanttLine>, RunGantt}};
 
 }  // namespace
 }  // namespace cli

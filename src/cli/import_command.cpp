@@ -22,9 +22,6 @@
 namespace cli {
 namespace {
 
-constexpr const char* kUsage =
-    "import SOURCE [--format text|mspdi] --into PLAN|new -o OUT [--map FIELD=COLUMN,...] [--skip-first-row] "
-    "[--chain] [--at ROW] [--today YYYY-MM-DD]";
 constexpr size_t kMaxSourceBytes = size_t{64} * 1024 * 1024;
 
 // The text import's own options, which a Microsoft Project XML document does not take.
@@ -200,7 +197,7 @@ int RunImport(const std::vector<std::string>& args, std::ostream&, std::ostream&
   return ExitOk;
 }
 
-const CommandRegistration kImport{{"import", kUsage, RunImport}};
+const CommandRegistration kImport{{"import", UsageOf<ImportArguments, ImportLine>, RunImport}};
 
 }  // namespace
 }  // namespace cli

@@ -69,4 +69,11 @@ struct CommandLine {
 // taken; otherwise the exit code, the refusal written to `err`.
 std::optional<int> ReadCommandLine(const CommandLine& line, const std::vector<std::string>& args, std::ostream& err);
 
+// The usage line of the command whose table `Line` builds over its settings.
+template <class Arguments, CommandLine (*Line)(Arguments&)>
+std::string UsageOf() {
+  Arguments unused;
+  return Line(unused).Usage();
+}
+
 }  // namespace cli

@@ -16,8 +16,6 @@
 namespace cli {
 namespace {
 
-constexpr const char* kUsage = "pert PLAN -o FILE.pdf|FILE.svg|FILE.png [--scale N] [--date-type N]";
-
 // The printed pages, one after another; `pageCount` is the count the window shows for this paper.
 std::optional<std::string> DrawPdf(const model::ProjectData& plan, const pert::Placement& placement,
                                    const style::ColourTable& colours, const dates::DateFormat& format, int& pageCount) {
@@ -70,7 +68,7 @@ int RunPert(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   return ExitOk;
 }
 
-const CommandRegistration kPert{{"pert", kUsage, RunPert}};
+const CommandRegistration kPert{{"pert", UsageOf<ChartArguments, PertLine>, RunPert}};
 
 }  // namespace
 }  // namespace cli

@@ -17,10 +17,6 @@
 namespace cli {
 namespace {
 
-constexpr const char* kUsage =
-    "report PLAN [--line-numbers] [--precedents] [--costs] [--resources] [--notes] [--manager] [--key] "
-    "[--today YYYY-MM-DD] [--currency SYMBOL] [--date-type N] [--rtf OUT] [-o FILE.pdf]";
-
 int Fail(std::ostream& err, const std::string& message) {
   err << "report: " << message << "\n";
   return ExitError;
@@ -101,7 +97,7 @@ int RunReport(const std::vector<std::string>& args, std::ostream& out, std::ostr
   return ExitOk;
 }
 
-const CommandRegistration kReport{{"report", kUsage, RunReport}};
+const CommandRegistration kReport{{"report", UsageOf<ReportArguments, ReportLine>, RunReport}};
 
 }  // namespace
 }  // namespace cli

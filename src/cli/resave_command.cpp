@@ -50,7 +50,7 @@ int RunResave(const std::vector<std::string>& args, std::ostream&, std::ostream&
   return ExitOk;
 }
 
-const CommandRegistration kResave{{"resave", "resave IN OUT", RunResave}};
+const CommandRegistration kResave{{"resave", UsageOf<ResaveArguments, ResaveLine>, RunResave}};
 
 }  // namespace
 }  // namespace cli

@@ -9,8 +9,6 @@
 namespace cli {
 namespace {
 
-constexpr const char* kUsage = "resources PLAN [--matrix|--costs] [--today YYYY-MM-DD] [--date-type N]";
-
 struct ResourcesArguments {
   std::string path;
   CalculationChoices choices;
@@ -72,7 +70,7 @@ int RunResources(const std::vector<std::string>& args, std::ostream& out, std::o
   return ExitOk;
 }
 
-const CommandRegistration kResources{{"resources", kUsage, RunResources}};
+const CommandRegistration kResources{{"resources", UsageOf<ResourcesArguments, ResourcesLine>, RunResources}};
 
 }  // namespace
 }  // namespace cli

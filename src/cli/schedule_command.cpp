@@ -8,10 +8,6 @@
 namespace cli {
 namespace {
 
-constexpr const char* kUsage =
-    "schedule PLAN [--today YYYY-MM-DD] [--crit-type N] [--float-calendar-days 0|1] [--auto-update 0|1] "
-    "[--date-type N] [--project]";
-
 struct ScheduleArguments {
   std::string path;
   CalculationChoices choices;
@@ -82,7 +78,7 @@ int RunSchedule(const std::vector<std::string>& args, std::ostream& out, std::os
   return ExitOk;
 }
 
-const CommandRegistration kSchedule{{"schedule", kUsage, RunSchedule}};
+const CommandRegistration kSchedule{{"schedule", UsageOf<ScheduleArguments, ScheduleLine>, RunSchedule}};
 
 }  // namespace
 }  // namespace cli

@@ -97,7 +97,7 @@ int RunShow(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   return ExitOk;
 }
 
-const CommandRegistration kShow{{"show", "show [PLAN]", RunShow}};
+const CommandRegistration kShow{{"show", UsageOf<ShowArguments, ShowLine>, RunShow}};
 
 }  // namespace
 }  // namespace cli
