@@ -7,6 +7,9 @@
 
 namespace cli {
 
+namespace {
+
+// Reads "YYYY-MM-DD".
 std::optional<dates::DayNumber> ReadIsoDate(const std::string& text) {
   if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
   for (size_t i : {0, 1, 2, 3, 5, 6, 8, 9}) {
@@ -19,6 +22,15 @@ std::optional<dates::DayNumber> ReadIsoDate(const std::string& text) {
   return dates::DateToDayNumber(day, month, year);
 }
 
+// Reads a --date-type value, 0 to 8.
+std::optional<int> ReadDateType(const std::string& text) { return ReadNumber(text, 0, dates::DateTypeCount - 1); }
+
+// What the shared options say when their value is not understood.
+std::string TodayProblem(const std::string& value) { return "--today needs a date as YYYY-MM-DD, not '" + value + "'"; }
+constexpr const char* DateTypeProblem = "--date-type takes 0 to 8";
+
+}  // namespace
+
 std::optional<int> ReadNumber(const std::string& text, int low, int high) {
   if (text.empty() || text.size() > 9) return std::nullopt;
   size_t i = text[0] == '-' ? 1 : 0;
@@ -30,10 +42,6 @@ std::optional<int> ReadNumber(const std::string& text, int low, int high) {
   if (value < low || value > high) return std::nullopt;
   return value;
 }
-
-std::optional<int> ReadDateType(const std::string& text) { return ReadNumber(text, 0, dates::DateTypeCount - 1); }
-
-std::string TodayProblem(const std::string& value) { return "--today needs a date as YYYY-MM-DD, not '" + value + "'"; }
 
 Option TodayOption(std::optional<dates::DayNumber>& today) {
   return {.name = "--today", .value = "YYYY-MM-DD", .take = [&today](const std::string& word) {

@@ -8,16 +8,8 @@
 
 namespace cli {
 
-// Reads "YYYY-MM-DD".
-std::optional<dates::DayNumber> ReadIsoDate(const std::string& text);
 // Reads a whole decimal number in [low, high].
 std::optional<int> ReadNumber(const std::string& text, int low, int high);
-// Reads a --date-type value, 0 to 8.
-std::optional<int> ReadDateType(const std::string& text);
-
-// What the shared options say when their value is not understood.
-std::string TodayProblem(const std::string& value);
-constexpr const char* DateTypeProblem = "--date-type takes 0 to 8";
 
 // The options several commands share.
 Option TodayOption(std::optional<dates::DayNumber>& today);
