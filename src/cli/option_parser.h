@@ -59,7 +59,8 @@ struct CommandLine {
 
   // "command POSITIONALS OPTIONS", as the usage text shows it.
   std::string Usage() const;
-  // Each writes to `err` and gives ExitError.
+  // Each writes to `err` and gives ExitError: the usage line, or "command: problem" followed
+  // by the usage line when the command explains its refusals.
   int RefuseUsage(std::ostream& err) const;
   int Refuse(std::ostream& err, const std::string& problem) const;
 };
