@@ -9,24 +9,26 @@
 namespace shell::ui {
 namespace {
 
+using Box = QCheckBox* GanttBoxes::*;
+
 // The chart's boxes the arrangement saves, and those it sets. "Hide all dependency links"
 // goes off too, or the selected task's links would stay hidden.
-constexpr const char* SavedBoxes[] = {"ShowDeps",  "SelTaskDeps",  "CritDepOnly",
-                                      "ShowFloat", "AutoPosition", "ShowRowNumbers"};
-constexpr std::pair<const char*, bool> ArrangedBoxes[] = {
-    {"ShowDeps", false}, {"SelTaskDeps", true}, {"ShowFloat", false}, {"AutoPosition", true}, {"ShowRowNumbers", true},
+constexpr Box SavedBoxes[] = {&GanttBoxes::allLinks,  &GanttBoxes::selectedTaskLinks, &GanttBoxes::criticalLinks,
+                              &GanttBoxes::showFloat, &GanttBoxes::autoPosition,      &GanttBoxes::rowNumbers};
+constexpr std::pair<Box, bool> ArrangedBoxes[] = {
+    {&GanttBoxes::allLinks, false},    {&GanttBoxes::selectedTaskLinks, true}, {&GanttBoxes::showFloat, false},
+    {&GanttBoxes::autoPosition, true}, {&GanttBoxes::rowNumbers, true},
 };
 
 }  // namespace
 
 void GanttArrangement::setUp(GanttWindow& gantt, QAction& button, const QRect& beside) {
+  const GanttBoxes& boxes = gantt.boxes();
   if (!saved_) {
     saved_ = Saved{gantt.windowState(), gantt.geometry(), button.isChecked(), {}};
-    for (const char* name : SavedBoxes)
-      if (QCheckBox* box = gantt.box(name)) saved_->boxes[name] = box->isChecked();
+    for (Box box : SavedBoxes) saved_->boxes.emplace_back(box, (boxes.*box)->isChecked());
   }
-  for (auto [name, ticked] : ArrangedBoxes)
-    if (QCheckBox* box = gantt.box(name)) box->setChecked(ticked);
+  for (auto [box, ticked] : ArrangedBoxes) (boxes.*box)->setChecked(ticked);
   gantt.setWindowState(Qt::WindowNoState);
   button.setChecked(true);
   QRect place(beside.right() + 4, beside.top(), 420, 280);
@@ -45,8 +47,7 @@ void GanttArrangement::restore(GanttWindow& gantt, QAction& button) {
   button.setChecked(saved_->buttonPressed);
   gantt.setVisible(saved_->buttonPressed);
   gantt.setGeometry(saved_->geometry);
-  for (const auto& [name, ticked] : saved_->boxes)
-    if (QCheckBox* box = gantt.box(name.c_str())) box->setChecked(ticked);
+  for (const auto& [box, ticked] : saved_->boxes) (gantt.boxes().*box)->setChecked(ticked);
   saved_.reset();
 }
 

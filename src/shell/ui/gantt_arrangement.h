@@ -1,11 +1,13 @@
 #pragma once
 #include <QRect>
-#include <map>
 #include <optional>
-#include <string>
+#include <utility>
+#include <vector>
 
 class GanttWindow;
 class QAction;
+class QCheckBox;
+struct GanttBoxes;
 
 namespace shell::ui {
 
@@ -24,7 +26,7 @@ class GanttArrangement {
     Qt::WindowStates state;
     QRect geometry;
     bool buttonPressed = false;
-    std::map<std::string, bool> boxes;  // ticked or not, by the check box's name
+    std::vector<std::pair<QCheckBox * GanttBoxes::*, bool>> boxes;  // ticked or not
   };
   std::optional<Saved> saved_;
 };
