@@ -32,7 +32,7 @@ namespace exchange::ui {
 namespace {
 
 struct OptionBox {
-  bool ReportOptions::*option;
+  bool ReportOptions::*tick;
   const char* name;
   const char* text;
 };
@@ -131,15 +131,15 @@ ReportPanel::ReportPanel(app::ui::PlanSession& session, QWidget* parent) : QFram
   hide();
 }
 
-QCheckBox* ReportPanel::option(bool ReportOptions::*option) const {
+QCheckBox* ReportPanel::option(bool ReportOptions::*tick) const {
   for (size_t i = 0; i < std::size(kOptions); ++i)
-    if (kOptions[i].option == option) return options_[i];
+    if (kOptions[i].tick == tick) return options_[i];
   return nullptr;
 }
 
 ReportOptions ReportPanel::reportOptions() const {
   ReportOptions o;
-  for (size_t i = 0; i < options_.size(); ++i) o.*kOptions[i].option = options_[i]->isChecked();
+  for (size_t i = 0; i < options_.size(); ++i) o.*kOptions[i].tick = options_[i]->isChecked();
   o.calendarFloat = session_.choices().floatCalendarDays;
   o.currency = QLocale::system().currencySymbol().toStdString();
   o.format = session_.state().dateFormat;

@@ -38,7 +38,7 @@ class ReportPanel : public QFrame {
   QString text() const;
   ReportPreview& preview() const { return *preview_; }
   // The box of one of the report's ticks (lineNumbers to uniqueKey); nullptr for another field.
-  QCheckBox* option(bool ReportOptions::*option) const;
+  QCheckBox* option(bool ReportOptions::*tick) const;
   QPushButton* printButton() const { return print_; }
   QPushButton* copyButton() const { return copy_; }
   QPushButton* closeButton() const { return close_; }
