@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/program_state.h"
+#include "app/ui/display_settings.h"
 #include "app/ui/window_state.h"
 #include "schedule/critical_path.h"
 
@@ -34,6 +35,9 @@ class PlanSession : public QObject {
   ~PlanSession() override;
 
   ProgramState& state() { return state_; }
+  // How dates are written and the colours drawn in; the views follow its signals.
+  DisplaySettings& display() { return display_; }
+  const DisplaySettings& display() const { return display_; }
   model::ProjectData& plan() { return *state_.plan; }
   const model::ProjectData& plan() const { return *state_.plan; }
   Prompter& prompter() { return prompter_; }
@@ -153,9 +157,6 @@ class PlanSession : public QObject {
   // The insert panel for the first row of a new plan.
   void firstRowAssistanceRequested();
   void assistanceChanged(bool on);
-  // The date format or names, or the colour table, changed: views redraw.
-  void dateFormatChanged();
-  void coloursChanged();
   void paperChanged();
   // Bring tasks in through the import panel: from the file at `path`, or from the
   // clipboard when `path` is empty (a new plan's "Source of task data").
@@ -182,6 +183,7 @@ class PlanSession : public QObject {
   FileChooser* fileChooser_ = nullptr;
   SettingsAccess* settings_ = nullptr;
   ProgramState state_;
+  DisplaySettings display_;
   SessionState session_;
   std::unique_ptr<resources::ResourceUsage> usage_;
   ResourceChoice resourceChoice_;

@@ -59,11 +59,11 @@ GanttWindow::GanttWindow(app::ui::PlanSession& session, QWidget* parent)
   };
   connect(&session_, &app::ui::PlanSession::planChanged, this, redraw);
   connect(&session_, &app::ui::PlanSession::datesRecalculated, this, redraw);
-  connect(&session_, &app::ui::PlanSession::coloursChanged, this, [this, redraw] {
-    app::ui::ColourCriticalLabels(*box("ShowCritical"), *marginLabel_, session_.state().colours);
+  connect(&session_.display(), &app::ui::DisplaySettings::coloursChanged, this, [this, redraw] {
+    app::ui::ColourCriticalLabels(*box("ShowCritical"), *marginLabel_, session_.display().colours());
     redraw();
   });
-  connect(&session_, &app::ui::PlanSession::dateFormatChanged, this, redraw);
+  connect(&session_.display(), &app::ui::DisplaySettings::dateFormatChanged, this, redraw);
   connect(&session_, &app::ui::PlanSession::currentTaskChanged, this, &GanttWindow::followSelectedTask);
   connect(&session_, &app::ui::PlanSession::paperChanged, this, &GanttWindow::schedulePageCount);
 }
@@ -125,7 +125,7 @@ void GanttWindow::build() {
       app::ui::AddScrolledChart(*this, *layout, *chart_, "BarChartVert", "BarChartHoriz");
   vertical_ = bars.vertical;
   horizontal_ = bars.horizontal;
-  app::ui::ColourCriticalLabels(*box("ShowCritical"), *marginLabel_, session_.state().colours);
+  app::ui::ColourCriticalLabels(*box("ShowCritical"), *marginLabel_, session_.display().colours());
 }
 
 QCheckBox* GanttWindow::box(const char* name) const { return findChild<QCheckBox*>(name); }
@@ -204,8 +204,8 @@ void GanttWindow::followSelectedTask(int row) {
 
 void GanttWindow::paintChart(QPainter& painter) {
   gfx::QtCanvas canvas(painter);
-  const auto layout = gantt::LayoutGantt(session_.plan(), view(), options(), session_.state().colours,
-                                         session_.state().dateFormat, canvas);
+  const auto layout = gantt::LayoutGantt(session_.plan(), view(), options(), session_.display().colours(),
+                                         session_.display().dateFormat(), canvas);
   gantt::DrawGantt(layout, canvas);
 }
 

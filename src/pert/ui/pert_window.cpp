@@ -85,11 +85,11 @@ PertWindow::PertWindow(app::ui::PlanSession& session, QWidget* parent)
   connect(&session_, &app::ui::PlanSession::planChanged, this, &PertWindow::placeLater);
   connect(&session_, &app::ui::PlanSession::datesRecalculated, this, &PertWindow::placeLater);
   connect(&session_, &app::ui::PlanSession::fileStateChanged, this, &PertWindow::placeLater);
-  connect(&session_, &app::ui::PlanSession::coloursChanged, this, [this] {
+  connect(&session_.display(), &app::ui::DisplaySettings::coloursChanged, this, [this] {
     updateLabelColours();
     chart_->update();
   });
-  connect(&session_, &app::ui::PlanSession::dateFormatChanged, chart_, qOverload<>(&QWidget::update));
+  connect(&session_.display(), &app::ui::DisplaySettings::dateFormatChanged, chart_, qOverload<>(&QWidget::update));
   connect(&session_, &app::ui::PlanSession::paperChanged, this, [this] {
     if (isVisible()) countPages();
   });
@@ -170,7 +170,7 @@ void PertWindow::build() {
 }
 
 void PertWindow::updateLabelColours() {
-  app::ui::ColourCriticalLabels(*box("ShowCritical"), *marginLabel_, session_.state().colours);
+  app::ui::ColourCriticalLabels(*box("ShowCritical"), *marginLabel_, session_.display().colours());
 }
 
 void PertWindow::buildTaskEdits(QHBoxLayout& row) {
@@ -355,8 +355,8 @@ void PertWindow::paintChart(QPainter& painter) {
   gfx::QtCanvas canvas(painter);
   pert::NetworkOptions chosen = options();
   chosen.pickedUp = editing_->pickedUp();
-  const auto layout = pert::LayoutNetwork(session_.plan(), view(), chosen, session_.state().colours,
-                                          session_.state().dateFormat, canvas);
+  const auto layout = pert::LayoutNetwork(session_.plan(), view(), chosen, session_.display().colours(),
+                                          session_.display().dateFormat(), canvas);
   pert::DrawNetwork(layout, canvas);
   editing_->drawOverlay(canvas);
 }
