@@ -78,6 +78,12 @@ class PlanSession : public QObject {
   void goToTask(int row, int column = 0) { emit goToTaskRequested(row, column); }
   // Gives the task grid the keyboard, after a panel has sent it to a task.
   void focusTaskGrid() { emit taskGridFocusRequested(); }
+  // What a panel asks of a window it does not know; each emits the signal of its name.
+  void requestHelp(int context) { emit helpRequested(context); }
+  void requestInsertPanel(bool below) { emit insertPanelRequested(below); }
+  void requestFirstRowAssistance() { emit firstRowAssistanceRequested(); }
+  void requestTasksImport(const QString& path) { emit tasksImportRequested(path); }
+  void reportTaskSourceMissing() { emit taskSourceMissing(); }
   // Turns `day` of the working-day calendar from working to non-working or back, as one
   // undoable step; the next tick recalculates. False for a day outside the calendar.
   bool flipWorkingDay(int day);

@@ -286,13 +286,13 @@ bool TaskGridPanel::onKeyDown(QKeyEvent& event) {
   switch (decision.action) {
     case editing::GridKeyAction::ShowTabHelp:
       session_.session().firstTabHelpShown = true;
-      emit session_.helpRequested(editing::TabHelpContext);
+      session_.requestHelp(editing::TabHelpContext);
       break;
-    case editing::GridKeyAction::OpenInsertPanelSmall: emit session_.insertPanelRequested(false); break;
+    case editing::GridKeyAction::OpenInsertPanelSmall: session_.requestInsertPanel(false); break;
     case editing::GridKeyAction::InsertRow: rows_.insertFromKey(decision.linkBelow, decision.linkAbove); break;
     case editing::GridKeyAction::DeleteRow: rows_.deleteTask(); break;
     case editing::GridKeyAction::AppendRow: rows_.appendFromKey(decision.linkAbove); break;
-    case editing::GridKeyAction::OpenInsertPanelBelow: emit session_.insertPanelRequested(true); break;
+    case editing::GridKeyAction::OpenInsertPanelBelow: session_.requestInsertPanel(true); break;
     case editing::GridKeyAction::None: break;
   }
   return decision.consumed;

@@ -111,7 +111,7 @@ ExportPanel::ExportPanel(app::ui::PlanSession& session, QWidget* parent) : QFram
   }
   auto* statusHelp = new QPushButton("Status Number", this);
   statusHelp->setObjectName("StatusNumberDetail");
-  connect(statusHelp, &QPushButton::clicked, this, [this] { emit session_.helpRequested(StatusNumberHelp); });
+  connect(statusHelp, &QPushButton::clicked, this, [this] { session_.requestHelp(StatusNumberHelp); });
   columnGrid->addWidget(statusHelp, ExportColumnCount / 3, ExportColumnCount % 3);
   layout->addLayout(columnGrid);
 
