@@ -55,9 +55,10 @@ void WindowSettings::loadAtShow() {
   startHeight_ = main_.height();
   session.display().setDateType(app::ReadDateType(settings, session.system().shortDatePattern().toStdString()));
   main_.action("Assistance1")->setChecked(settings.read("Setup", "Assistance") == "TRUE");
-  session.choices().floatCalendarDays = app::ReadCalendarFloat(settings);
-  session.choices().critType = app::ReadCritType(settings);
-  emit session.choicesChanged();
+  project::CalculationChoices choices = session.choices();
+  choices.floatCalendarDays = app::ReadCalendarFloat(settings);
+  choices.critType = app::ReadCritType(settings);
+  session.setChoices(choices);
   style::ColourTable colours;  // the defaults, under the stored colours
   app::RestoreSavedColours(settings, colours);
   session.display().setColours(colours);
