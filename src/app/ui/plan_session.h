@@ -109,7 +109,11 @@ class PlanSession : public QObject {
 
   // Automatic recalculation (Options > Auto-Recalculate); F9 recalculates when it is off.
   bool autoRecalc() const { return autoRecalc_; }
-  void setAutoRecalc(bool on) { autoRecalc_ = on; }
+  void setAutoRecalc(bool on) {
+    if (autoRecalc_ == on) return;
+    autoRecalc_ = on;
+    emit autoRecalcChanged(on);
+  }
   // While a modal step runs the window takes no input and the calculation waits.
   void setInputBlocked(bool blocked) { inputBlocked_ = blocked; }
 
@@ -160,6 +164,7 @@ class PlanSession : public QObject {
   void resourceChoiceChanged();
   void pickedUpChanged(bool pickedUp, const QString& name);
   void assistanceChanged(bool on);
+  void autoRecalcChanged(bool on);
   // Calculation status for the status bar.
   void statusText(const QString& text);
   // A long calculation is at pass `pass` (shown as "Calculating Pass %d" while it runs).

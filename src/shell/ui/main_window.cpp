@@ -171,7 +171,9 @@ void MainWindow::connectCommands() {
     splash_->place();
     splash_->show();
   });
+  // The checked state shows the session's choice; a click changes it there.
   connect(builtAction("AutoRecalc"), &QAction::toggled, &session_, &PlanSession::setAutoRecalc);
+  connect(&session_, &PlanSession::autoRecalcChanged, action("AutoRecalc"), &QAction::setChecked);
   connectAssistance();
   action("ReCalc")->setShortcut(Qt::Key_F9);
   action("ReCalc")->setShortcutContext(Qt::WindowShortcut);

@@ -1,6 +1,5 @@
 #include "shell/ui/window_settings.h"
 
-#include <QAction>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -54,7 +53,7 @@ void WindowSettings::loadAtShow() {
   startWidth_ = main_.width();
   startHeight_ = main_.height();
   session.display().setDateType(app::ReadDateType(settings, session.system().shortDatePattern().toStdString()));
-  main_.action("Assistance1")->setChecked(settings.read("Setup", "Assistance") == "TRUE");
+  session.setAssistance(settings.read("Setup", "Assistance") == "TRUE");
   project::CalculationChoices choices = session.choices();
   choices.floatCalendarDays = app::ReadCalendarFloat(settings);
   choices.critType = app::ReadCritType(settings);
@@ -70,7 +69,7 @@ void WindowSettings::storeAtClose() {
   app::StoreDateFormat(settings, session.display().dateFormat());
   app::StoreCustomColours(settings, session.display().customColours());
   app::StoreColours(settings, session.display().colours());
-  settings.write("Setup", "Assistance", main_.action("Assistance1")->isChecked() ? "TRUE" : "FALSE");
+  settings.write("Setup", "Assistance", session.assistance() ? "TRUE" : "FALSE");
   saveWindowPositions();
 }
 
