@@ -430,7 +430,7 @@ void MainWindow::setChartWindows(GanttWindow* gantt, PertWindow* pert) {
 
 app::ui::StringGrid* MainWindow::taskGrid() const { return taskGridPanel_->grid(); }
 app::ui::StringGrid* MainWindow::lagGrid() const { return precedencePanel_->lagGrid(); }
-int MainWindow::currentRow() const { return taskGridPanel_->currentRow(); }
+int MainWindow::currentRow() const { return session_.currentTask(); }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (lifecycle_->confirmClose()) {
