@@ -220,7 +220,7 @@ void PertChartEditing::drawOverlay(gfx::Canvas& canvas) const {
   const model::ProjectData& plan = session_.plan();
   if (cell_ != pert::GridCell{}) {
     canvas.SetBrushStyle(gfx::BrushStyle::Clear);
-    canvas.SetPen({session_.state().colours.Get(style::ColourCritical), 1, gfx::PenStyle::Solid});
+    canvas.SetPen({session_.display().colours().Get(style::ColourCritical), 1, gfx::PenStyle::Solid});
     canvas.Rectangle(pert::SlotOfScreenCell(cell_, s));
   }
   if (!mouseOver_) return;

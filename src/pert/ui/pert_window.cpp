@@ -90,8 +90,8 @@ PertWindow::PertWindow(app::ui::PlanSession& session, QWidget* parent) : ChartWi
   connect(&session_, &app::ui::PlanSession::planChanged, this, &PertWindow::placeLater);
   connect(&session_, &app::ui::PlanSession::datesRecalculated, this, &PertWindow::placeLater);
   connect(&session_, &app::ui::PlanSession::fileStateChanged, this, &PertWindow::placeLater);
-  connect(&session_, &app::ui::PlanSession::coloursChanged, chart(), qOverload<>(&QWidget::update));
-  connect(&session_, &app::ui::PlanSession::dateFormatChanged, chart(), qOverload<>(&QWidget::update));
+  connect(&session_.display(), &app::ui::DisplaySettings::coloursChanged, chart(), qOverload<>(&QWidget::update));
+  connect(&session_.display(), &app::ui::DisplaySettings::dateFormatChanged, chart(), qOverload<>(&QWidget::update));
   connect(&session_, &app::ui::PlanSession::paperChanged, this, [this] {
     if (isVisible()) countPages();
   });
@@ -297,8 +297,8 @@ void PertWindow::paintChart(QPainter& painter) {
   gfx::QtCanvas canvas(painter);
   pert::NetworkOptions chosen = options();
   chosen.pickedUp = editing_->pickedUp();
-  const auto layout = pert::LayoutNetwork(session_.plan(), view(), chosen, session_.state().colours,
-                                          session_.state().dateFormat, canvas);
+  const auto layout = pert::LayoutNetwork(session_.plan(), view(), chosen, session_.display().colours(),
+                                          session_.display().dateFormat(), canvas);
   pert::DrawNetwork(layout, canvas);
   editing_->drawOverlay(canvas);
 }
