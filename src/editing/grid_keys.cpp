@@ -5,7 +5,7 @@
 namespace editing {
 
 namespace {
-RowOutcome Refused(Refusal refusal) {
+RowOutcome Refused(model::Refusal refusal) {
   RowOutcome outcome;
   outcome.refusal = std::move(refusal);
   return outcome;

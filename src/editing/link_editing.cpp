@@ -114,7 +114,7 @@ LinkFields LinkFromInput(int dependent, uint32_t oldClass, const LinkEditInput& 
   return link;
 }
 
-std::optional<Refusal> AddPrecedentRefusal(const model::ProjectData& plan) {
+std::optional<model::Refusal> AddPrecedentRefusal(const model::ProjectData& plan) {
   if (plan.LinkTableFull()) return LinkTableFullRefusal();
   return std::nullopt;
 }

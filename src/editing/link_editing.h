@@ -97,7 +97,7 @@ LinkFields LinkFromInput(int dependent, uint32_t oldClass, const LinkEditInput& 
 struct LinkEditOutcome {
   bool done = false;
   int link = 0;  // the link written
-  std::optional<Refusal> refusal;
+  std::optional<model::Refusal> refusal;
 };
 
 // OK: writes the inputs into the edited link, or appends it when it is new.
@@ -107,7 +107,7 @@ struct LinkEditOutcome {
 LinkEditOutcome ApplyLinkEdit(model::ProjectData& plan, const EditedLink& edited, const LinkEditInput& input);
 
 // Whether Add may append another link; the refusal to show when not.
-std::optional<Refusal> AddPrecedentRefusal(const model::ProjectData& plan);
+std::optional<model::Refusal> AddPrecedentRefusal(const model::ProjectData& plan);
 
 // The confirmation asked before deleting `link`; none for a link without a
 // named precedent.

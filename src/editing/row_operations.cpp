@@ -4,7 +4,9 @@
 
 namespace editing {
 
+using model::Caption;
 using model::ProjectData;
+using model::Refusal;
 
 namespace {
 
@@ -147,7 +149,7 @@ void AppendLinkUnchecked(ProjectData& plan, int dependent, int precedent) {
 }
 
 Refusal HeaderRefusal(const char* what) {
-  return {std::string("A Group/Header row cannot be ") + what + ".", InvalidActionCaption};
+  return {std::string("A Group/Header row cannot be ") + what + ".", Caption::InvalidAction};
 }
 
 }  // namespace
@@ -155,28 +157,28 @@ Refusal HeaderRefusal(const char* what) {
 Refusal TaskTableFullRefusal() {
   return {"The plan already holds " + std::to_string(model::MaxTasks) +
               " tasks, the most it can hold. Delete a row before adding another.",
-          TableFullCaption};
+          Caption::Sorry};
 }
 
 Refusal LinkTableFullRefusal() {
   return {"The plan already holds " + std::to_string(model::MaxLinks) +
               " precedence links, the most it can hold. Remove a link before adding another.",
-          TableFullCaption};
+          Caption::Sorry};
 }
 
 Refusal UnfinishedLinkRefusal() {
-  return {"Finish or cancel the precedent being added before moving a row.", InvalidActionCaption};
+  return {"Finish or cancel the precedent being added before moving a row.", Caption::InvalidAction};
 }
 
 Refusal PickedUpRowNeedsRoomRefusal() {
   return {"The plan has room for only the row you picked up. Place it on a row before adding another.",
-          TableFullCaption};
+          Caption::Sorry};
 }
 
 Refusal AssignmentTableFullRefusal() {
   return {"The plan already holds " + std::to_string(model::MaxAssignments) +
               " resource assignments, the most it can hold.",
-          TableFullCaption};
+          Caption::Sorry};
 }
 
 RowOutcome InsertTask(ProjectData& plan, int row, const NewRowOptions& options) {
@@ -421,7 +423,7 @@ int RowTypeIndex(uint32_t flags) {
 RowOutcome SetRowType(ProjectData& plan, int row, int index) {
   if (!ValidRow(plan, row) || index < 0 || index > 4) return {};
   if (index >= 1 && index <= 3 && TaskHasLinks(plan, row)) {
-    return Refused({HeaderWithLinksText, InvalidActionCaption});
+    return Refused({HeaderWithLinksText, Caption::InvalidAction});
   }
   auto& flags = plan.tasks.flags[row];
   flags &= ~(model::FlagHeaderMask | model::FlagEmphasized);

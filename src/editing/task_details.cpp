@@ -45,7 +45,7 @@ TaskDateOutcome PickTaskDate(model::ProjectData& plan, int row, dates::DayNumber
   plan.recalcNeeded = 1;
   if ((t.flags[row] & model::FlagStartNotBefore) && t.startFromFinish[row] >= day) {
     t.flags[row] &= ~model::FlagStartNotBefore;
-    outcome.refusal = Refusal{LaterDateText, LaterDateCaption};
+    outcome.refusal = model::Refusal{LaterDateText, model::Caption::MustUseLaterDate};
     return outcome;
   }
   t.fixedDate[row] = day;
@@ -100,8 +100,9 @@ KeyOutcome SetUniqueKey(model::ProjectData& plan, int row, std::string_view text
   if (!key.empty()) {
     if (const int holder = TaskHoldingKey(plan, key, row)) {
       outcome.refusal =
-          Refusal{"Key \"" + key + "\" is already used by [" + std::to_string(holder) + "] " + plan.tasks.name[holder],
-                  DuplicateKeyCaption};
+          model::Refusal{"Key \"" + key + "\" is already used by [" + std::to_string(holder) + "] " +
+                             plan.tasks.name[holder],
+                         model::Caption::KeyMustBeUnique};
       return outcome;
     }
   }

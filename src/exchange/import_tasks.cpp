@@ -111,14 +111,14 @@ ImportOutcome ImportTasks(model::ProjectData& plan, const ImportGrid& grid, cons
   const bool dropPlaceholder = HoldsOnlyPlaceholder(plan) && !rows.empty();
   const int keptRows = plan.taskCount - (dropPlaceholder ? 1 : 0);
   if (keptRows + static_cast<int>(rows.size()) > model::MaxTasks) {
-    outcome.caption = editing::TableFullCaption;
+    outcome.caption = model::CaptionText(model::Caption::Sorry);
     outcome.message = "The source holds " + std::to_string(rows.size()) + " tasks but the plan has room for only " +
                       std::to_string(model::MaxTasks - keptRows) + " more (at most " + std::to_string(model::MaxTasks) +
                       " tasks). Nothing was imported.";
     return outcome;
   }
   if (plan.linkCount + chainLinks > model::MaxLinks) {
-    outcome.caption = editing::TableFullCaption;
+    outcome.caption = model::CaptionText(model::Caption::Sorry);
     outcome.message = "Chaining the imported tasks needs " + std::to_string(chainLinks) +
                       " links but the plan has room for only " + std::to_string(model::MaxLinks - plan.linkCount) +
                       " more (at most " + std::to_string(model::MaxLinks) + " links). Nothing was imported.";

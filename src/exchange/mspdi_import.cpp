@@ -212,9 +212,9 @@ MspdiImportOutcome ImportMspdi(std::string_view bytes, model::ProjectData& plan)
   Content content;
   try {
     content = ReadContent(project, plan.workingDays, outcome.report);
-  } catch (const Refusal& refusal) {
-    outcome.caption = refusal.overLimit ? TooLargeCaption : InvalidFileCaption;
-    outcome.message = refusal.message + " Nothing was imported.";
+  } catch (const model::Refusal& refusal) {
+    outcome.caption = refusal.ShownCaption();
+    outcome.message = refusal.text + " Nothing was imported.";
     outcome.report.clear();
     return outcome;
   }

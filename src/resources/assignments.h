@@ -17,7 +17,7 @@ int AssignmentOf(const model::ProjectData& plan, int task, int resource);
 
 struct AssignOutcome {
   int assignment = 0;  // the assignment that grew (0 when refused)
-  std::optional<Refusal> refusal;
+  std::optional<model::Refusal> refusal;
 };
 
 // Adds one unit per day of `resource` to `task`, first making the assignment when

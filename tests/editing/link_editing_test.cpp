@@ -281,7 +281,7 @@ TEST(LinkEditing, OkIsRefusedWithoutTouchingThePlan) {
   const auto refusal = AddPrecedentRefusal(*plan);
   ASSERT_TRUE(refusal);
   EXPECT_EQ(refusal->text, LinkTableFullRefusal().text);
-  EXPECT_EQ(refusal->caption, "Sorry");
+  EXPECT_EQ(refusal->ShownCaption(), "Sorry");
 }
 
 TEST(LinkEditing, DeleteAsksForANamedPrecedentAndMovesTheLaterLinksUp) {

@@ -236,8 +236,7 @@ void AddPrecedentPanel::accept() {
   });
   if (!outcome.done) {
     finish(false);
-    if (outcome.refusal)
-      session_.prompter().inform(Q(outcome.refusal->text), Q(outcome.refusal->caption), app::ui::Prompter::Warning);
+    if (outcome.refusal) app::ui::ShowRefusal(session_.prompter(), *outcome.refusal);
     return;
   }
   // The dates follow at once when automatic recalculation is on, and the lists again after a pause.

@@ -191,7 +191,7 @@ void PrecedencePanel::addPrecedent() {
   const int t = commandTask();
   if (t == 0) return;
   if (const auto refusal = editing::AddPrecedentRefusal(session_.plan())) {
-    session_.prompter().inform(Q(refusal->text), Q(refusal->caption), app::ui::Prompter::Warning);
+    app::ui::ShowRefusal(session_.prompter(), *refusal);
     return;
   }
   QWidget* window = box_->window();

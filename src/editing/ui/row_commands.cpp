@@ -20,9 +20,9 @@ editing::NewRowOptions RowCommands::newRowOptions() const {
   return options;
 }
 
-bool RowCommands::refused(const std::optional<editing::Refusal>& refusal) {
+bool RowCommands::refused(const std::optional<model::Refusal>& refusal) {
   if (!refusal) return false;
-  prompter_.inform(Q(refusal->text), Q(refusal->caption), app::ui::Prompter::Warning);
+  app::ui::ShowRefusal(prompter_, *refusal);
   return true;
 }
 

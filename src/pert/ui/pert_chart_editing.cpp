@@ -143,7 +143,7 @@ void PertChartEditing::completeLink(bool byClick) {
       std::optional<std::string> refusal = pert::LinkRefusal(plan, precedent, dependent);
       if (!refusal) {
         if (const auto full = editing::AddPrecedentRefusal(plan)) {
-          session_.prompter().inform(Q(full->text), Q(full->caption), app::ui::Prompter::Warning);
+          app::ui::ShowRefusal(session_.prompter(), *full);
           redraw();
           return;
         }

@@ -207,7 +207,7 @@ void ResourcesPanel::masterCellEdited(QTableWidgetItem* item) {
   const std::string cost = CellText(masterList_, item->row(), 1).toStdString();
   const std::string limit = CellText(masterList_, item->row(), 2).toStdString();
   const bool nameCell = item->column() == 0;
-  std::optional<Refusal> refusal;
+  std::optional<model::Refusal> refusal;
   session_.edit("Edit resource", [&](model::ProjectData& plan) {
     SetResourceRow(plan, row, name, cost, limit);
     if (nameCell) refusal = CheckResourceName(plan, row, savedName);
@@ -217,9 +217,7 @@ void ResourcesPanel::masterCellEdited(QTableWidgetItem* item) {
   queueRefill();
   requestRecalculation();
   if (refusal)
-    QTimer::singleShot(0, this, [this, refusal = *refusal] {
-      session_.prompter().inform(Q(refusal.text), Q(refusal.caption), Prompter::Warning);
-    });
+    QTimer::singleShot(0, this, [this, refusal = *refusal] { app::ui::ShowRefusal(session_.prompter(), refusal); });
 }
 
 void ResourcesPanel::deleteSelectedResource() {
@@ -227,7 +225,7 @@ void ResourcesPanel::deleteSelectedResource() {
   if (row == 0) return;
   if (const int task = FirstTaskUsing(session_.plan(), row)) {
     session_.goToTask(task);
-    session_.prompter().inform("You may not delete a resource which is in use.", InvalidActionCaption,
+    session_.prompter().inform("You may not delete a resource which is in use.", model::Caption::InvalidAction,
                                Prompter::Warning);
     return;
   }
@@ -258,7 +256,7 @@ void ResourcesPanel::assignSelected() {
     return outcome.assignment != 0;
   });
   if (outcome.refusal) {
-    session_.prompter().inform(Q(outcome.refusal->text), Q(outcome.refusal->caption), Prompter::Warning);
+    app::ui::ShowRefusal(session_.prompter(), *outcome.refusal);
     return;
   }
   refill();
