@@ -131,10 +131,7 @@ LinkEditOutcome ApplyLinkEdit(model::ProjectData& plan, const EditedLink& edited
   if (std::none_of(choices.items.begin(), choices.items.end(), [p](const auto& item) { return item.task == p; }))
     return outcome;
   if (link == 0) {
-    if (auto refusal = AddPrecedentRefusal(plan)) {
-      outcome.refusal = refusal;
-      return outcome;
-    }
+    if (auto refusal = AddPrecedentRefusal(plan)) return model::Refused<LinkEditOutcome>(std::move(*refusal));
     link = ++plan.linkCount;
     plan.links.linkClass[link] = model::LinkClassRegular;
   }

@@ -94,10 +94,9 @@ struct LinkFields {
 // `oldClass` are kept.
 LinkFields LinkFromInput(int dependent, uint32_t oldClass, const LinkEditInput& input);
 
-struct LinkEditOutcome {
+struct LinkEditOutcome : model::Outcome {
   bool done = false;
   int link = 0;  // the link written
-  std::optional<model::Refusal> refusal;
 };
 
 // OK: writes the inputs into the edited link, or appends it when it is new.

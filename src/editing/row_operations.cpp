@@ -34,11 +34,7 @@ RowOutcome Removed(int removedRow, int currentRow) {
   return outcome;
 }
 
-RowOutcome Refused(Refusal refusal) {
-  RowOutcome outcome;
-  outcome.refusal = std::move(refusal);
-  return outcome;
-}
+RowOutcome Refused(Refusal refusal) { return model::Refused<RowOutcome>(std::move(refusal)); }
 
 std::string FitName(const std::string& name) { return model::FitToField(name, model::TaskNameWidth); }
 

@@ -5,7 +5,7 @@
 
 #include "editing/row_shift.h"
 #include "model/project_data.h"
-#include "model/refusal.h"
+#include "model/outcome.h"
 
 // Row operations on the task table. A task is known only by its row number, so
 // every operation here rewrites the stored references to rows in the plan (link
@@ -16,15 +16,14 @@
 // decide and change the plan. A refused operation leaves the plan untouched.
 namespace editing {
 
-// What a row operation did.
-struct RowOutcome {
+// What a row operation did; a refusal is set when it was refused with something to
+// tell the user.
+struct RowOutcome : model::Outcome {
   bool done = false;
   // The row the window makes current afterwards (0: leave the current row).
   int currentRow = 0;
   // Deferred refresh the window should request (refreshDelay value), if any.
   std::optional<int> refreshDelay;
-  // Set when the operation was refused with something to tell the user.
-  std::optional<model::Refusal> refusal;
   // How the rows moved (None when they did not).
   RowShift shift;
 

@@ -28,9 +28,8 @@ constexpr const char* LaterDateText =
 // A day picked on the task date page. A constrained start may only move later
 // than the current start: an earlier or equal day is refused and the constraint
 // is removed, the date kept.
-struct TaskDateOutcome {
+struct TaskDateOutcome : model::Outcome {
   bool stored = false;
-  std::optional<model::Refusal> refusal;
 };
 TaskDateOutcome PickTaskDate(model::ProjectData& plan, int row, dates::DayNumber day);
 
@@ -52,9 +51,8 @@ int32_t SetEventCost(model::ProjectData& plan, int row, std::string_view text);
 
 // The unique key as the box is left: cut to fit its field, empty allowed, and
 // refused when another task already holds it (the first such task is named).
-struct KeyOutcome {
+struct KeyOutcome : model::Outcome {
   bool stored = false;
-  std::optional<model::Refusal> refusal;
 };
 KeyOutcome SetUniqueKey(model::ProjectData& plan, int row, std::string_view text);
 
