@@ -86,7 +86,7 @@ int ImportDocument(const std::string& bytes, CalculatedPlan& calculated, const s
   // The options block Save writes, so the plan reopens with the floats calculated here.
   project::StoreOptionsForSave(plan, calculated.choices, 1);
   const files::FileOutcome saved = files::SaveProject(outPath, plan);
-  if (!saved.ok) return Fail(err, saved.caption + ": " + outPath + ": " + saved.message);
+  if (!saved.ok) return Fail(err, saved.RefusalCaption() + ": " + outPath + ": " + saved.RefusalText());
   return ExitOk;
 }
 
@@ -191,7 +191,7 @@ int RunImport(const std::vector<std::string>& args, std::ostream&, std::ostream&
     return ExitCircle;
   }
   const files::FileOutcome saved = files::SaveProject(outPath, *plan);
-  if (!saved.ok) return Fail(err, saved.caption + ": " + outPath + ": " + saved.message);
+  if (!saved.ok) return Fail(err, saved.RefusalCaption() + ": " + outPath + ": " + saved.RefusalText());
   return ExitOk;
 }
 

@@ -55,7 +55,7 @@ TEST(PlanImportTest, ANewPlanReopensWithTheFloatsItWasImportedWith) {
     reopen.today = Jan6th2025;
     auto reopened = StartupPlan();
     const OpenOutcome opened = OpenAndCalculate(path, *reopened, reopen);
-    ASSERT_TRUE(opened.calculated()) << opened.file.message;
+    ASSERT_TRUE(opened.calculated()) << opened.file.RefusalText();
     EXPECT_EQ(opened.choices, c.choices);
     EXPECT_EQ(reopened->tasks.totalFloat[2], c.floatOfB);
   }

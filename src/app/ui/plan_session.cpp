@@ -216,10 +216,10 @@ bool PlanSession::openPlan(const QString& path) {
   emit currentTaskChanged(1);
   // A refused file says why ("Unable to open file: " + path when it cannot be read at all).
   if (!outcome.file.ok) {
-    prompter_.inform(Q(outcome.file.message), Q(outcome.file.caption), Prompter::Error);
+    ShowRefusal(prompter_, *outcome.file.refusal, Prompter::Error);
     return false;
   }
-  if (outcome.file.damaged) prompter_.inform(Q(outcome.file.message), Q(outcome.file.caption), Prompter::Warning);
+  if (outcome.file.damaged) ShowRefusal(prompter_, *outcome.file.refusal);
   reportCalculation(outcome.result);
   return true;
 }

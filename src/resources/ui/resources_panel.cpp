@@ -415,8 +415,7 @@ void ResourcesPanel::loadList() {
     return outcome.ok;
   });
   if (!outcome.ok) {
-    const QString text = outcome.message.empty() ? "Unable to open file: " + answer.path : Q(outcome.message);
-    session_.prompter().inform(text, "INVALID FILE", Prompter::Warning);
+    app::ui::ShowRefusal(session_.prompter(), *outcome.refusal);
     return;
   }
   refill();
