@@ -76,7 +76,7 @@ int ImportDocument(const std::string& bytes, CalculatedPlan& calculated, const s
                    std::ostream& err) {
   model::ProjectData& plan = *calculated.plan;
   const exchange::MspdiImportOutcome outcome = exchange::ImportMspdi(bytes, plan);
-  if (!outcome.done) return Fail(err, outcome.caption + ": " + outcome.message);
+  if (!outcome.done) return Fail(err, outcome.RefusalCaption() + ": " + outcome.RefusalText());
   for (const std::string& line : outcome.report) err << "import: " << line << "\n";
   const auto result = schedule::CalculateSchedule(plan, calculated.options, calculated.usage.get());
   if (result.outcome == schedule::CalculationOutcome::NeverSettles) {
@@ -185,7 +185,7 @@ int RunImport(const std::vector<std::string>& args, std::ostream&, std::ostream&
   const exchange::ImportGrid grid =
       IsWebPage(sourcePath) ? exchange::ReadHtmlSource(bytes) : exchange::ReadImportSource(bytes);
   const project::PlanImportOutcome outcome = project::ImportIntoPlan(*plan, grid, request, calculated.usage.get());
-  if (!outcome.import.done) return Fail(err, outcome.import.message);
+  if (!outcome.import.done) return Fail(err, outcome.import.RefusalText());
   if (outcome.result.outcome == schedule::CalculationOutcome::NeverSettles) {
     Fail(err, outcome.result.message);
     return ExitCircle;

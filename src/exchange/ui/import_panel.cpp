@@ -230,8 +230,7 @@ void ImportPanel::importTasks() {
     return outcome.import.done;
   });
   if (!outcome.import.done) {
-    if (!outcome.import.message.empty())
-      session_.prompter().inform(Q(outcome.import.message), Q(outcome.import.caption), Prompter::Warning);
+    if (outcome.import.refusal) app::ui::ShowRefusal(session_.prompter(), *outcome.import.refusal);
     return;
   }
   for (const editing::RowShift& shift : outcome.import.shifts) session_.session().goBack.Renumber(shift);

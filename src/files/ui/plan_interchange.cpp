@@ -44,8 +44,7 @@ bool ImportMspdiPlan(app::ui::PlanSession& session, const QString& path) {
   project::StartPlanForImport(*fresh, today, QFileInfo(path).completeBaseName().toStdString());
   const exchange::MspdiImportOutcome outcome = exchange::ImportMspdi(bytes, *fresh);
   if (!outcome.done) {
-    session.prompter().inform(QString::fromStdString(outcome.message), QString::fromStdString(outcome.caption),
-                              app::ui::Prompter::Error);
+    app::ui::ShowRefusal(session.prompter(), *outcome.refusal, app::ui::Prompter::Error);
     return false;
   }
   fresh->projectFileName.clear();
