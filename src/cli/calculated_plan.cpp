@@ -27,7 +27,7 @@ int OpenAndCalculate(const std::string& command, const std::string& path, const 
   }
   if (opened.file.damaged) err << opened.file.RefusalCaption() << ": " << opened.file.RefusalText() << "\n";
   if (!opened.result.Calculated()) {
-    err << command << ": " << path << ": " << opened.result.message << "\n";
+    err << command << ": " << path << ": " << opened.result.RefusalText() << "\n";
     return opened.result.outcome == schedule::CalculationOutcome::NeverSettles ? ExitCircle : ExitError;
   }
   return ExitOk;

@@ -80,7 +80,7 @@ int ImportDocument(const std::string& bytes, CalculatedPlan& calculated, const s
   for (const std::string& line : outcome.report) err << "import: " << line << "\n";
   const auto result = schedule::CalculateSchedule(plan, calculated.options, calculated.usage.get());
   if (result.outcome == schedule::CalculationOutcome::NeverSettles) {
-    Fail(err, result.message);
+    Fail(err, result.RefusalText());
     return ExitCircle;
   }
   // The options block Save writes, so the plan reopens with the floats calculated here.
@@ -187,7 +187,7 @@ int RunImport(const std::vector<std::string>& args, std::ostream&, std::ostream&
   const project::PlanImportOutcome outcome = project::ImportIntoPlan(*plan, grid, request, calculated.usage.get());
   if (!outcome.import.done) return Fail(err, outcome.import.RefusalText());
   if (outcome.result.outcome == schedule::CalculationOutcome::NeverSettles) {
-    Fail(err, outcome.result.message);
+    Fail(err, outcome.result.RefusalText());
     return ExitCircle;
   }
   const files::FileOutcome saved = files::SaveProject(outPath, *plan);

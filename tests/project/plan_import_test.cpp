@@ -26,7 +26,7 @@ std::unique_ptr<model::ProjectData> ImportedNewPlan(const PlanImportRequest& req
   auto plan = StartupPlan();
   StartPlanForImport(*plan, Jan6th2025, "two");
   const PlanImportOutcome outcome = ImportIntoPlan(*plan, exchange::ReadImportSource(TwoTasks), request);
-  EXPECT_TRUE(outcome.calculated()) << outcome.import.RefusalText() << outcome.result.message;
+  EXPECT_TRUE(outcome.calculated()) << outcome.import.RefusalText() << outcome.result.RefusalText();
   return plan;
 }
 

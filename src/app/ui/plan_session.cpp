@@ -161,7 +161,7 @@ void PlanSession::redo() {
 void PlanSession::reportCalculation(const schedule::CalculationResult& result) {
   emit statusText(Q(result.statusText));
   if (result.outcome == schedule::CalculationOutcome::NeverSettles) reportCircle(result);
-  else if (!result.message.empty()) prompter_.inform(Q(result.message), Q(result.caption), Prompter::Warning);
+  else if (result.refusal) ShowRefusal(prompter_, *result.refusal);
   emit datesRecalculated();
 }
 
@@ -170,7 +170,7 @@ void PlanSession::reportCircle(const schedule::CalculationResult& result) {
   circleReported_ = true;
   const model::Circle circle = model::FindCircle(plan());
   if (circle.empty()) {
-    prompter_.inform(Q(result.message), Q(result.caption), Prompter::Warning);
+    ShowRefusal(prompter_, *result.refusal);
     return;
   }
   const editing::CircleQuestion question = editing::CircleQuestionFor(plan(), circle);
