@@ -199,7 +199,6 @@ LinkMasks MasksFromBoxes(const LinkClassBoxes& boxes, const LinkMasks& before) {
 CircleQuestion CircleQuestionFor(const model::ProjectData& plan, const model::Circle& circle) {
   constexpr size_t ListedRows = 12;
   CircleQuestion question;
-  question.caption = "Sorry";
   if (circle.empty()) return question;
   question.task = circle.rows.front();
   question.link = circle.links.back();

@@ -16,8 +16,6 @@
 namespace editing {
 
 constexpr const char* NoValidPrecedentsText = "There are no valid precedents to add.";
-constexpr const char* NoValidPrecedentsCaption = "PRECEDENT ADDING";
-constexpr const char* DeletePrecedentCaption = "Please Confirm";
 constexpr const char* AddingRowNumberText = "0";
 // The largest lag a link can hold: one more working day would read as "not used".
 constexpr int32_t MaxLag = 65534;
@@ -142,7 +140,7 @@ LinkMasks MasksFromBoxes(const LinkClassBoxes& boxes, const LinkMasks& before);
 
 struct CircleQuestion {
   std::string text;
-  std::string caption;
+  model::Caption caption = model::Caption::Sorry;
   int task = 0;  // the task whose precedents to edit
   int link = 0;  // its precedent link that closes the circle
 };

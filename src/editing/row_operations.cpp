@@ -214,12 +214,12 @@ DeleteQuestion DeleteTaskQuestion(const ProjectData& plan, int row, const std::s
   }
   if (isDependent && isPrecedent) {
     question.kind = DeleteQuestionKind::Caution;
-    question.caption = "Caution";
+    question.caption = Caption::Caution;
     question.text =
         "Removing task \"" + nameCellText + "\" will break a chain of dependency links.  Do you wish to proceed?";
   } else if (!insertPanelShowing) {
     question.kind = DeleteQuestionKind::Confirm;
-    question.caption = "Please Confirm";
+    question.caption = Caption::PleaseConfirm;
     question.text = "Sure you want to delete Task: " + nameCellText + "?";
   }
   return question;

@@ -63,7 +63,8 @@ enum class DeleteQuestionKind { None, Caution, Confirm };
 struct DeleteQuestion {
   DeleteQuestionKind kind = DeleteQuestionKind::None;
   std::string text;
-  std::string caption;  // "Caution" (Yes/No, exclamation) or "Please Confirm" (OK/Cancel)
+  // "Caution" (Yes/No, exclamation) or "Please Confirm" (OK/Cancel)
+  model::Caption caption = model::Caption::PleaseConfirm;
 };
 
 // Whether deleting is possible at all: a plan keeps at least one row.

@@ -197,10 +197,10 @@ TEST(DeleteTaskQuestion, ChainAsksCautionOtherwiseConfirmUnlessInsertPanel) {
     EXPECT_EQ(DeleteTaskQuestion(*plan, c.row, "Cell", c.insertPanel).kind, c.kind);
   }
   const auto caution = DeleteTaskQuestion(*plan, 2, "Dig", false);
-  EXPECT_EQ(caution.caption, "Caution");
+  EXPECT_STREQ(model::CaptionText(caution.caption), "Caution");
   EXPECT_EQ(caution.text, "Removing task \"Dig\" will break a chain of dependency links.  Do you wish to proceed?");
   const auto confirm = DeleteTaskQuestion(*plan, 4, "Pour", false);
-  EXPECT_EQ(confirm.caption, "Please Confirm");
+  EXPECT_STREQ(model::CaptionText(confirm.caption), "Please Confirm");
   EXPECT_EQ(confirm.text, "Sure you want to delete Task: Pour?");
 }
 

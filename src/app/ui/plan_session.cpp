@@ -174,7 +174,7 @@ void PlanSession::reportCircle(const schedule::CalculationResult& result) {
     return;
   }
   const editing::CircleQuestion question = editing::CircleQuestionFor(plan(), circle);
-  if (prompter_.ask(Q(question.text), Q(question.caption), Prompter::Yes | Prompter::No, Prompter::Warning) !=
+  if (prompter_.ask(Q(question.text), question.caption, Prompter::Yes | Prompter::No, Prompter::Warning) !=
       Prompter::Yes)
     return;
   // The calculation may have run inside a view's refresh: the panel opens afterwards,

@@ -142,7 +142,7 @@ bool AddPrecedentPanel::open(const editing::EditedLink& edited, const QPoint& at
   if (t < 1 || t > plan.taskCount || model::IsHeader(plan.tasks.flags[t])) return false;
   const editing::PrecedentChoices choices = editing::PrecedentChoicesFor(plan, edited);
   if (choices.items.empty()) {
-    session_.prompter().inform(editing::NoValidPrecedentsText, editing::NoValidPrecedentsCaption);
+    session_.prompter().inform(editing::NoValidPrecedentsText, model::Caption::PrecedentAdding);
     return false;
   }
   edited_ = edited;

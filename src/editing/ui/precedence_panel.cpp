@@ -219,7 +219,7 @@ void PrecedencePanel::deletePrecedent() {
   editor_.cancel();
   if (t == 0 || link == 0) return;
   if (const auto question = editing::DeletePrecedentQuestion(session_.plan(), link)) {
-    if (session_.prompter().ask(Q(*question), editing::DeletePrecedentCaption,
+    if (session_.prompter().ask(Q(*question), model::Caption::PleaseConfirm,
                                 app::ui::Prompter::Ok | app::ui::Prompter::Cancel,
                                 app::ui::Prompter::Question) != app::ui::Prompter::Ok)
       return;

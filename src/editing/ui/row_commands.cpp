@@ -68,11 +68,11 @@ void RowCommands::deleteTask() {
   const auto question =
       editing::DeleteTaskQuestion(plan, row, plan.tasks.name[row], session_.session().insertPanelShowing);
   if (question.kind == editing::DeleteQuestionKind::Caution) {
-    if (prompter_.ask(Q(question.text), Q(question.caption), app::ui::Prompter::Yes | app::ui::Prompter::No,
+    if (prompter_.ask(Q(question.text), question.caption, app::ui::Prompter::Yes | app::ui::Prompter::No,
                       app::ui::Prompter::Warning) != app::ui::Prompter::Yes)
       return;
   } else if (question.kind == editing::DeleteQuestionKind::Confirm) {
-    if (prompter_.ask(Q(question.text), Q(question.caption), app::ui::Prompter::Ok | app::ui::Prompter::Cancel,
+    if (prompter_.ask(Q(question.text), question.caption, app::ui::Prompter::Ok | app::ui::Prompter::Cancel,
                       app::ui::Prompter::Question) != app::ui::Prompter::Ok)
       return;
   }
