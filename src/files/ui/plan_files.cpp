@@ -145,7 +145,7 @@ bool PlanFiles::overwriteChangedFile() {
   const files::FileStamp onDisk = files::StampOf(path);
   if (!onDisk.exists || onDisk == stamp_) return true;
   return session_.prompter().ask(Q(path) + " has been changed by another program since you opened it. Save over it?",
-                                 "Caution", app::ui::Prompter::Yes | app::ui::Prompter::No,
+                                 model::Caption::Caution, app::ui::Prompter::Yes | app::ui::Prompter::No,
                                  app::ui::Prompter::Warning) == app::ui::Prompter::Yes;
 }
 

@@ -230,8 +230,8 @@ void ResourcesPanel::deleteSelectedResource() {
     return;
   }
   const QString question = "Sure you want to delete resource: " + Q(session_.plan().resources.name[row]) + "?";
-  if (session_.prompter().ask(question, "Please Confirm", Prompter::Ok | Prompter::Cancel, Prompter::Question) !=
-      Prompter::Ok)
+  if (session_.prompter().ask(question, model::Caption::PleaseConfirm, Prompter::Ok | Prompter::Cancel,
+                              Prompter::Question) != Prompter::Ok)
     return;
   session_.edit("Delete resource", [row](model::ProjectData& plan) { return DeleteResource(plan, row); });
   refill();
@@ -397,7 +397,7 @@ void ResourcesPanel::updateCaptions() {
 void ResourcesPanel::loadList() {
   if (session_.plan().assignmentCount > 0) {
     session_.prompter().inform("A master resource list can be loaded only while no resource is assigned to a task.",
-                               "Sorry", Prompter::Warning);
+                               model::Caption::Sorry, Prompter::Warning);
     return;
   }
   app::ui::FileDialogRequest request;
@@ -431,7 +431,7 @@ void ResourcesPanel::saveList() {
   const app::ui::FileDialogAnswer answer = session_.fileChooser().chooseSave(request);
   if (!answer.accepted()) return;
   if (!files::SaveResourceListFile(answer.path.toStdString(), session_.plan()))
-    session_.prompter().inform("Unable to save file: " + answer.path, "UNABLE TO SAVE", Prompter::Error);
+    session_.prompter().inform("Unable to save file: " + answer.path, model::Caption::UnableToSave, Prompter::Error);
 }
 
 bool ResourcesPanel::eventFilter(QObject* watched, QEvent* event) {
