@@ -4,8 +4,8 @@
 #include <string>
 
 #include "editing/row_shift.h"
-#include "model/project_data.h"
 #include "model/outcome.h"
+#include "model/project_data.h"
 
 // Row operations on the task table. A task is known only by its row number, so
 // every operation here rewrites the stored references to rows in the plan (link
@@ -38,6 +38,7 @@ struct NewRowOptions {
 
 constexpr const char* NewRowNamePrefix = "UN-NAMED TASK # ";
 constexpr const char* CopyNamePrefix = "Copy of ";
+
 model::Refusal TaskTableFullRefusal();
 model::Refusal LinkTableFullRefusal();
 model::Refusal AssignmentTableFullRefusal();

@@ -32,7 +32,7 @@ enum class Caption {
 const char* CaptionText(Caption caption);
 
 // Why an operation was refused, as the user is told it: the message and the caption of
-// its box. A refused operation leaves the plan as it was.
+// its box.
 struct Refusal {
   std::string text;
   Caption caption = Caption::Sorry;
@@ -40,7 +40,6 @@ struct Refusal {
   std::string ownCaption = {};
 
   std::string ShownCaption() const { return ownCaption.empty() ? CaptionText(caption) : ownCaption; }
-  bool operator==(const Refusal&) const = default;
 };
 
 }  // namespace model
