@@ -56,7 +56,7 @@ void GanttWindow::countPages() {
   app::ui::MeasurePaper(session_, [&](gfx::Canvas& metrics, int width, int height) {
     pages = gantt::CountGanttPages(session_.plan(), {width, height}, metrics).PageCount();
   });
-  pageCountLabel_->setText(QString("%1 printed pages").arg(pages));
+  pageLabel()->setText(QString("%1 printed pages").arg(pages));
 }
 
 gantt::PrintOptions GanttWindow::printOptions() {

@@ -22,7 +22,7 @@ void PertWindow::countPages() {
   app::ui::MeasurePaper(session_, [this](gfx::Canvas& metrics, int width, int height) {
     pageCount_ = pert::CountPertPages(placement_, session_.plan().pertScale, {width, height}, metrics).PageCount();
   });
-  pageLabel_->setText(QString::number(pageCount_));
+  pageLabel()->setText(QString::number(pageCount_));
 }
 
 void PertWindow::print() {
@@ -52,7 +52,7 @@ QByteArray PertWindow::wholeDiagramSvg() const {
 }
 
 QImage PertWindow::shownPart() const {
-  QImage image = gfx::NewImage(std::max(1, chart_->width()), std::max(1, chart_->height()));
+  QImage image = gfx::NewImage(std::max(1, chart()->width()), std::max(1, chart()->height()));
   pert::NetworkView view = this->view();
   view.forCopy = true;
   gfx::QtCanvas canvas(image);
