@@ -142,7 +142,7 @@ bool AddPrecedentPanel::open(const editing::EditedLink& edited, const QPoint& at
   if (t < 1 || t > plan.taskCount || model::IsHeader(plan.tasks.flags[t])) return false;
   const editing::PrecedentChoices choices = editing::PrecedentChoicesFor(plan, edited);
   if (choices.items.empty()) {
-    session_.prompter().inform(editing::NoValidPrecedentsText, editing::NoValidPrecedentsCaption);
+    session_.prompter().inform(editing::NoValidPrecedentsText, model::Caption::PrecedentAdding);
     return false;
   }
   edited_ = edited;
@@ -236,8 +236,7 @@ void AddPrecedentPanel::accept() {
   });
   if (!outcome.done) {
     finish(false);
-    if (outcome.refusal)
-      session_.prompter().inform(Q(outcome.refusal->text), Q(outcome.refusal->caption), app::ui::Prompter::Warning);
+    if (outcome.refusal) app::ui::ShowRefusal(session_.prompter(), *outcome.refusal);
     return;
   }
   // The dates follow at once when automatic recalculation is on, and the lists again after a pause.

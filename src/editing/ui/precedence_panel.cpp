@@ -191,7 +191,7 @@ void PrecedencePanel::addPrecedent() {
   const int t = commandTask();
   if (t == 0) return;
   if (const auto refusal = editing::AddPrecedentRefusal(session_.plan())) {
-    session_.prompter().inform(Q(refusal->text), Q(refusal->caption), app::ui::Prompter::Warning);
+    app::ui::ShowRefusal(session_.prompter(), *refusal);
     return;
   }
   QWidget* window = box_->window();
@@ -219,7 +219,7 @@ void PrecedencePanel::deletePrecedent() {
   editor_.cancel();
   if (t == 0 || link == 0) return;
   if (const auto question = editing::DeletePrecedentQuestion(session_.plan(), link)) {
-    if (session_.prompter().ask(Q(*question), editing::DeletePrecedentCaption,
+    if (session_.prompter().ask(Q(*question), model::Caption::PleaseConfirm,
                                 app::ui::Prompter::Ok | app::ui::Prompter::Cancel,
                                 app::ui::Prompter::Question) != app::ui::Prompter::Ok)
       return;

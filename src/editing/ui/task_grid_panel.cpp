@@ -221,7 +221,7 @@ void TaskGridPanel::onEditText(int col, int row, const QString& text) {
       eraseQuestionQueued_ = false;
       if (row > session_.plan().taskCount) return;
       const auto answer =
-          session_.prompter().ask(editing::NameEraseText, editing::NameEraseCaption,
+          session_.prompter().ask(editing::NameEraseText, model::Caption::PleaseConfirm,
                                   app::ui::Prompter::Ok | app::ui::Prompter::Cancel, app::ui::Prompter::Warning);
       QLineEdit* editor = grid_->editor();
       const bool editing = editor && grid_->col() == 1 && grid_->row() == row;
@@ -278,7 +278,7 @@ bool TaskGridPanel::onKeyDown(QKeyEvent& event) {
   state.assistanceChecked = session_.assistance();
   state.firstTabHelpShown = session_.session().firstTabHelpShown;
   const editing::GridKeyDecision decision = editing::DecideGridKey(state);
-  if (decision.askLastRow && session_.prompter().ask(editing::LastRowText, editing::LastRowCaption,
+  if (decision.askLastRow && session_.prompter().ask(editing::LastRowText, model::Caption::LastRow,
                                                      app::ui::Prompter::Ok | app::ui::Prompter::Cancel,
                                                      app::ui::Prompter::Question) != app::ui::Prompter::Ok)
     return decision.consumed;

@@ -256,11 +256,12 @@ QString ExportPanel::writeFile(ExportDestination destination, const std::string&
   const app::ui::FileDialogAnswer answer = session_.fileChooser().chooseSave(request);
   if (!answer.accepted()) return {};
   Prompter& prompter = session_.prompter();
-  if (QFileInfo::exists(answer.path) && prompter.ask(Q(OverwriteQuestion(answer.path.toStdString())), FileExistsCaption,
-                                                     Prompter::Yes | Prompter::No, Prompter::Question) != Prompter::Yes)
+  if (QFileInfo::exists(answer.path) &&
+      prompter.ask(Q(OverwriteQuestion(answer.path.toStdString())), model::Caption::FileExists,
+                   Prompter::Yes | Prompter::No, Prompter::Question) != Prompter::Yes)
     return {};
   if (!files::WriteFileAtomically(answer.path.toStdString(), bytes)) {
-    prompter.inform(Q(CannotOpenMessage(answer.path.toStdString())), CannotOpenCaption, Prompter::Error);
+    prompter.inform(Q(CannotOpenMessage(answer.path.toStdString())), model::Caption::CannotOpenFile, Prompter::Error);
     return {};
   }
   return answer.path;
@@ -292,7 +293,8 @@ void ExportPanel::exportNow() {
   if (prompter.ask(WebPageCreatedQuestion, path, Prompter::Yes | Prompter::No, Prompter::NoIcon) != Prompter::Yes)
     return;
   if (!session_.system().openWithDesktop(path))
-    prompter.inform("No program on this desktop is set up to open " + path + ".", "Sorry", Prompter::Warning);
+    prompter.inform("No program on this desktop is set up to open " + path + ".", model::Caption::Sorry,
+                    Prompter::Warning);
 }
 
 void ExportPanel::saveReportAsWebPage(const ReportOptions& report) {

@@ -31,7 +31,6 @@
 namespace {
 
 constexpr const char* AutoAlignQuestion = "You are about to move the positions of the boxes.";
-constexpr const char* AutoAlignCaption = "Please Confirm";
 constexpr int SmallestScale = 2;
 // Keystrokes in one of the two edits merge into one step per task and edit, apart from
 // the keys the grid and panels use.
@@ -268,8 +267,8 @@ void PertWindow::changeScale(int step) {
 
 void PertWindow::autoAlign() {
   const auto answer =
-      session_.prompter().ask(AutoAlignQuestion, AutoAlignCaption, app::ui::Prompter::Ok | app::ui::Prompter::Cancel,
-                              app::ui::Prompter::Warning);
+      session_.prompter().ask(AutoAlignQuestion, model::Caption::PleaseConfirm,
+                              app::ui::Prompter::Ok | app::ui::Prompter::Cancel, app::ui::Prompter::Warning);
   if (answer != app::ui::Prompter::Ok) return;
   // The levels come from a fresh calculation.
   session_.recalculate();

@@ -199,8 +199,8 @@ void ResourceSchedulePanel::offerDayFlip(int row) {
   const QString question = QString("Change %1 to %2 day?")
                                .arg(scheduleModel_->headerData(row, Qt::Vertical, Qt::DisplayRole).toString(),
                                     working ? "non-working" : "working");
-  if (session_.prompter().ask(question, "Please Confirm", Prompter::Ok | Prompter::Cancel, Prompter::Question) !=
-      Prompter::Ok)
+  if (session_.prompter().ask(question, model::Caption::PleaseConfirm, Prompter::Ok | Prompter::Cancel,
+                              Prompter::Question) != Prompter::Ok)
     return;
   session_.flipWorkingDay(day);
 }

@@ -164,9 +164,8 @@ void TaskSpreadPanel::apply() {
     outcome = ApplySpread(plan, t, duration, now);
     return outcome.changed;
   });
-  if (!outcome.refusal.empty()) {
-    session_.prompter().inform(QString::fromStdString(outcome.refusal), QString::fromStdString(outcome.caption),
-                               app::ui::Prompter::Warning);
+  if (outcome.refusal) {
+    app::ui::ShowRefusal(session_.prompter(), *outcome.refusal);
     return;
   }
   if (outcome.changed) QTimer::singleShot(0, &session_, [this] { session_.recalculate(); });
