@@ -79,7 +79,7 @@ void ImportInto(const model::ProjectData& before, const exchange::ImportGrid& gr
   const int currentRow = 1 + rowChoice % (before.taskCount + 1);  // one past the end is refused
   const auto outcome = exchange::ImportTasks(plan, grid, settings, currentRow);
   if (!outcome.done) {
-    fuzz::Check(!outcome.message.empty(), "a refused import says nothing");
+    fuzz::Check(!outcome.RefusalText().empty(), "a refused import says nothing");
     fuzz::Check(plan == before, "a refused import changed the plan");
     return;
   }

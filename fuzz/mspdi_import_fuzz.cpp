@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   plan = *newPlan;
   const auto outcome = exchange::ImportMspdi(fuzz::AsText(data, size), plan);
   if (!outcome.done) {
-    fuzz::Check(!outcome.message.empty(), "a refused document says nothing");
+    fuzz::Check(!outcome.RefusalText().empty(), "a refused document says nothing");
     fuzz::Check(plan == *newPlan, "a refused document changed the plan");
     return 0;
   }

@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   plan = *before;
   const auto outcome = files::LoadResourceListFile(path, plan);
   if (!outcome.ok) {
-    fuzz::Check(!outcome.message.empty(), "a refused resource list says nothing");
+    fuzz::Check(!outcome.RefusalText().empty(), "a refused resource list says nothing");
     fuzz::Check(plan == *before, "a refused resource list changed the plan");
     return 0;
   }

@@ -22,12 +22,12 @@ int OpenAndCalculate(const std::string& command, const std::string& path, const 
   calculated.options = project::CalculationOptionsFor(opened.choices, request.now);
   calculated.result = opened.result;
   if (!opened.file.ok) {
-    err << opened.file.message << "\n";
+    err << opened.file.RefusalText() << "\n";
     return ExitError;
   }
-  if (opened.file.damaged) err << opened.file.caption << ": " << opened.file.message << "\n";
+  if (opened.file.damaged) err << opened.file.RefusalCaption() << ": " << opened.file.RefusalText() << "\n";
   if (!opened.result.Calculated()) {
-    err << command << ": " << path << ": " << opened.result.message << "\n";
+    err << command << ": " << path << ": " << opened.result.RefusalText() << "\n";
     return opened.result.outcome == schedule::CalculationOutcome::NeverSettles ? ExitCircle : ExitError;
   }
   return ExitOk;

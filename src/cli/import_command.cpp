@@ -74,17 +74,17 @@ int ImportDocument(const std::string& bytes, CalculatedPlan& calculated, const s
                    std::ostream& err) {
   model::ProjectData& plan = *calculated.plan;
   const exchange::MspdiImportOutcome outcome = exchange::ImportMspdi(bytes, plan);
-  if (!outcome.done) return Fail(err, outcome.caption + ": " + outcome.message);
+  if (!outcome.done) return Fail(err, outcome.RefusalCaption() + ": " + outcome.RefusalText());
   for (const std::string& line : outcome.report) err << "import: " << line << "\n";
   const auto result = schedule::CalculateSchedule(plan, calculated.options, calculated.usage.get());
   if (result.outcome == schedule::CalculationOutcome::NeverSettles) {
-    Fail(err, result.message);
+    Fail(err, result.RefusalText());
     return ExitCircle;
   }
   // The options block Save writes, so the plan reopens with the floats calculated here.
   project::StoreOptionsForSave(plan, calculated.choices, 1);
   const files::FileOutcome saved = files::SaveProject(outPath, plan);
-  if (!saved.ok) return Fail(err, saved.caption + ": " + outPath + ": " + saved.message);
+  if (!saved.ok) return Fail(err, saved.RefusalCaption() + ": " + outPath + ": " + saved.RefusalText());
   return ExitOk;
 }
 
@@ -187,13 +187,13 @@ int RunImport(const std::vector<std::string>& args, std::ostream&, std::ostream&
   const exchange::ImportGrid grid =
       IsWebPage(sourcePath) ? exchange::ReadHtmlSource(bytes) : exchange::ReadImportSource(bytes);
   const project::PlanImportOutcome outcome = project::ImportIntoPlan(*plan, grid, request, calculated.usage.get());
-  if (!outcome.import.done) return Fail(err, outcome.import.message);
+  if (!outcome.import.done) return Fail(err, outcome.import.RefusalText());
   if (outcome.result.outcome == schedule::CalculationOutcome::NeverSettles) {
-    Fail(err, outcome.result.message);
+    Fail(err, outcome.result.RefusalText());
     return ExitCircle;
   }
   const files::FileOutcome saved = files::SaveProject(outPath, *plan);
-  if (!saved.ok) return Fail(err, saved.caption + ": " + outPath + ": " + saved.message);
+  if (!saved.ok) return Fail(err, saved.RefusalCaption() + ": " + outPath + ": " + saved.RefusalText());
   return ExitOk;
 }
 

@@ -38,13 +38,13 @@ int RunResave(const std::vector<std::string>& args, std::ostream&, std::ostream&
   plan->SetStartupDefaults(dates::TodayFromSystemClock());
   const files::FileOutcome opened = files::OpenProject(in, *plan);
   if (!opened.ok) {
-    err << opened.message << "\n";
+    err << opened.RefusalText() << "\n";
     return ExitError;
   }
-  if (opened.damaged) err << opened.caption << ": " << opened.message << "\n";
+  if (opened.damaged) err << opened.RefusalCaption() << ": " << opened.RefusalText() << "\n";
   const files::FileOutcome saved = files::SaveProject(out, *plan);
   if (!saved.ok) {
-    err << saved.caption << ": " << out << ": " << saved.message << "\n";
+    err << saved.RefusalCaption() << ": " << out << ": " << saved.RefusalText() << "\n";
     return ExitError;
   }
   return ExitOk;

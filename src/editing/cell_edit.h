@@ -9,7 +9,6 @@ namespace editing {
 
 constexpr const char* NameEraseText =
     "Do you really want to erase and replace this name?  [Space Bar] for OK, [ESC] key for Cancel.";
-constexpr const char* NameEraseCaption = "Please Confirm";
 // The first task of a new plan: its name may be erased without a question.
 constexpr const char* NewPlanFirstTaskName = "TASK ONE (you may edit)";
 constexpr const char* NewRowNameStem = "UN-NAMED TASK";

@@ -5,11 +5,7 @@
 namespace editing {
 
 namespace {
-RowOutcome Refused(Refusal refusal) {
-  RowOutcome outcome;
-  outcome.refusal = std::move(refusal);
-  return outcome;
-}
+RowOutcome Refused(model::Refusal refusal) { return model::Refused<RowOutcome>(std::move(refusal)); }
 }  // namespace
 
 GridKeyDecision DecideGridKey(const GridKeyState& s) {

@@ -39,7 +39,6 @@ enum class GridKeyAction {
 constexpr int TabHelpContext = 24;
 constexpr const char* LastRowText =
     "This is the last row. Do you want to add another row? Press [SPACEBAR] for OK, [ESC] for Cancel.";
-constexpr const char* LastRowCaption = "Last Row";
 
 struct GridKeyDecision {
   GridKeyAction action = GridKeyAction::None;

@@ -42,7 +42,7 @@ int StartAfterLink(const model::ProjectData& plan, int newRow, int precedent) {
   return 0;
 }
 
-std::optional<Refusal> AddStartAfterLink(model::ProjectData& plan, int newRow, int precedent) {
+std::optional<model::Refusal> AddStartAfterLink(model::ProjectData& plan, int newRow, int precedent) {
   if (precedent < 1 || precedent > plan.taskCount || StartAfterLink(plan, newRow, precedent) != 0) return std::nullopt;
   if (auto refusal = AppendPlainLink(plan, newRow, precedent)) return refusal;
   plan.recalcNeeded = 1;

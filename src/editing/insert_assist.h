@@ -45,7 +45,7 @@ std::string LocationReference(const model::ProjectData& plan, int newRow, bool b
 // commands are never taken for it: 0 when there is none.
 int StartAfterLink(const model::ProjectData& plan, int newRow, int precedent);
 // "Start after finish of" ticked: a plain link from `precedent` to the new row.
-std::optional<Refusal> AddStartAfterLink(model::ProjectData& plan, int newRow, int precedent);
+std::optional<model::Refusal> AddStartAfterLink(model::ProjectData& plan, int newRow, int precedent);
 // Unticked: the panel's own link goes; false when it was not there.
 bool RemoveStartAfterLink(model::ProjectData& plan, int newRow, int precedent);
 // Another precedent chosen while ticked: the own link moves to it.

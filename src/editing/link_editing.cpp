@@ -114,7 +114,7 @@ LinkFields LinkFromInput(int dependent, uint32_t oldClass, const LinkEditInput& 
   return link;
 }
 
-std::optional<Refusal> AddPrecedentRefusal(const model::ProjectData& plan) {
+std::optional<model::Refusal> AddPrecedentRefusal(const model::ProjectData& plan) {
   if (plan.LinkTableFull()) return LinkTableFullRefusal();
   return std::nullopt;
 }
@@ -131,10 +131,7 @@ LinkEditOutcome ApplyLinkEdit(model::ProjectData& plan, const EditedLink& edited
   if (std::none_of(choices.items.begin(), choices.items.end(), [p](const auto& item) { return item.task == p; }))
     return outcome;
   if (link == 0) {
-    if (auto refusal = AddPrecedentRefusal(plan)) {
-      outcome.refusal = refusal;
-      return outcome;
-    }
+    if (auto refusal = AddPrecedentRefusal(plan)) return model::Refused<LinkEditOutcome>(std::move(*refusal));
     link = ++plan.linkCount;
     plan.links.linkClass[link] = model::LinkClassRegular;
   }
@@ -202,7 +199,6 @@ LinkMasks MasksFromBoxes(const LinkClassBoxes& boxes, const LinkMasks& before) {
 CircleQuestion CircleQuestionFor(const model::ProjectData& plan, const model::Circle& circle) {
   constexpr size_t ListedRows = 12;
   CircleQuestion question;
-  question.caption = "Sorry";
   if (circle.empty()) return question;
   question.task = circle.rows.front();
   question.link = circle.links.back();

@@ -16,8 +16,6 @@
 namespace editing {
 
 constexpr const char* NoValidPrecedentsText = "There are no valid precedents to add.";
-constexpr const char* NoValidPrecedentsCaption = "PRECEDENT ADDING";
-constexpr const char* DeletePrecedentCaption = "Please Confirm";
 constexpr const char* AddingRowNumberText = "0";
 // The largest lag a link can hold: one more working day would read as "not used".
 constexpr int32_t MaxLag = 65534;
@@ -94,10 +92,9 @@ struct LinkFields {
 // `oldClass` are kept.
 LinkFields LinkFromInput(int dependent, uint32_t oldClass, const LinkEditInput& input);
 
-struct LinkEditOutcome {
+struct LinkEditOutcome : model::Outcome {
   bool done = false;
   int link = 0;  // the link written
-  std::optional<Refusal> refusal;
 };
 
 // OK: writes the inputs into the edited link, or appends it when it is new.
@@ -107,7 +104,7 @@ struct LinkEditOutcome {
 LinkEditOutcome ApplyLinkEdit(model::ProjectData& plan, const EditedLink& edited, const LinkEditInput& input);
 
 // Whether Add may append another link; the refusal to show when not.
-std::optional<Refusal> AddPrecedentRefusal(const model::ProjectData& plan);
+std::optional<model::Refusal> AddPrecedentRefusal(const model::ProjectData& plan);
 
 // The confirmation asked before deleting `link`; none for a link without a
 // named precedent.
@@ -143,7 +140,7 @@ LinkMasks MasksFromBoxes(const LinkClassBoxes& boxes, const LinkMasks& before);
 
 struct CircleQuestion {
   std::string text;
-  std::string caption;
+  model::Caption caption = model::Caption::Sorry;
   int task = 0;  // the task whose precedents to edit
   int link = 0;  // its precedent link that closes the circle
 };

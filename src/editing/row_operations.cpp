@@ -4,7 +4,9 @@
 
 namespace editing {
 
+using model::Caption;
 using model::ProjectData;
+using model::Refusal;
 
 namespace {
 
@@ -32,11 +34,7 @@ RowOutcome Removed(int removedRow, int currentRow) {
   return outcome;
 }
 
-RowOutcome Refused(Refusal refusal) {
-  RowOutcome outcome;
-  outcome.refusal = std::move(refusal);
-  return outcome;
-}
+RowOutcome Refused(Refusal refusal) { return model::Refused<RowOutcome>(std::move(refusal)); }
 
 std::string FitName(const std::string& name) { return model::FitToField(name, model::TaskNameWidth); }
 
@@ -147,7 +145,7 @@ void AppendLinkUnchecked(ProjectData& plan, int dependent, int precedent) {
 }
 
 Refusal HeaderRefusal(const char* what) {
-  return {std::string("A Group/Header row cannot be ") + what + ".", InvalidActionCaption};
+  return {std::string("A Group/Header row cannot be ") + what + ".", Caption::InvalidAction};
 }
 
 }  // namespace
@@ -155,28 +153,28 @@ Refusal HeaderRefusal(const char* what) {
 Refusal TaskTableFullRefusal() {
   return {"The plan already holds " + std::to_string(model::MaxTasks) +
               " tasks, the most it can hold. Delete a row before adding another.",
-          TableFullCaption};
+          Caption::Sorry};
 }
 
 Refusal LinkTableFullRefusal() {
   return {"The plan already holds " + std::to_string(model::MaxLinks) +
               " precedence links, the most it can hold. Remove a link before adding another.",
-          TableFullCaption};
+          Caption::Sorry};
 }
 
 Refusal UnfinishedLinkRefusal() {
-  return {"Finish or cancel the precedent being added before moving a row.", InvalidActionCaption};
+  return {"Finish or cancel the precedent being added before moving a row.", Caption::InvalidAction};
 }
 
 Refusal PickedUpRowNeedsRoomRefusal() {
   return {"The plan has room for only the row you picked up. Place it on a row before adding another.",
-          TableFullCaption};
+          Caption::Sorry};
 }
 
 Refusal AssignmentTableFullRefusal() {
   return {"The plan already holds " + std::to_string(model::MaxAssignments) +
               " resource assignments, the most it can hold.",
-          TableFullCaption};
+          Caption::Sorry};
 }
 
 RowOutcome InsertTask(ProjectData& plan, int row, const NewRowOptions& options) {
@@ -216,12 +214,12 @@ DeleteQuestion DeleteTaskQuestion(const ProjectData& plan, int row, const std::s
   }
   if (isDependent && isPrecedent) {
     question.kind = DeleteQuestionKind::Caution;
-    question.caption = "Caution";
+    question.caption = Caption::Caution;
     question.text =
         "Removing task \"" + nameCellText + "\" will break a chain of dependency links.  Do you wish to proceed?";
   } else if (!insertPanelShowing) {
     question.kind = DeleteQuestionKind::Confirm;
-    question.caption = "Please Confirm";
+    question.caption = Caption::PleaseConfirm;
     question.text = "Sure you want to delete Task: " + nameCellText + "?";
   }
   return question;
@@ -421,7 +419,7 @@ int RowTypeIndex(uint32_t flags) {
 RowOutcome SetRowType(ProjectData& plan, int row, int index) {
   if (!ValidRow(plan, row) || index < 0 || index > 4) return {};
   if (index >= 1 && index <= 3 && TaskHasLinks(plan, row)) {
-    return Refused({HeaderWithLinksText, InvalidActionCaption});
+    return Refused({HeaderWithLinksText, Caption::InvalidAction});
   }
   auto& flags = plan.tasks.flags[row];
   flags &= ~(model::FlagHeaderMask | model::FlagEmphasized);

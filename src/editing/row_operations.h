@@ -4,6 +4,7 @@
 #include <string>
 
 #include "editing/row_shift.h"
+#include "model/outcome.h"
 #include "model/project_data.h"
 
 // Row operations on the task table. A task is known only by its row number, so
@@ -15,21 +16,14 @@
 // decide and change the plan. A refused operation leaves the plan untouched.
 namespace editing {
 
-// A message for the user when an operation is refused.
-struct Refusal {
-  std::string text;
-  std::string caption;
-};
-
-// What a row operation did.
-struct RowOutcome {
+// What a row operation did; a refusal is set when it was refused with something to
+// tell the user.
+struct RowOutcome : model::Outcome {
   bool done = false;
   // The row the window makes current afterwards (0: leave the current row).
   int currentRow = 0;
   // Deferred refresh the window should request (refreshDelay value), if any.
   std::optional<int> refreshDelay;
-  // Set when the operation was refused with something to tell the user.
-  std::optional<Refusal> refusal;
   // How the rows moved (None when they did not).
   RowShift shift;
 
@@ -44,14 +38,13 @@ struct NewRowOptions {
 
 constexpr const char* NewRowNamePrefix = "UN-NAMED TASK # ";
 constexpr const char* CopyNamePrefix = "Copy of ";
-constexpr const char* TableFullCaption = "Sorry";
 
-Refusal TaskTableFullRefusal();
-Refusal LinkTableFullRefusal();
-Refusal AssignmentTableFullRefusal();
-Refusal UnfinishedLinkRefusal();
+model::Refusal TaskTableFullRefusal();
+model::Refusal LinkTableFullRefusal();
+model::Refusal AssignmentTableFullRefusal();
+model::Refusal UnfinishedLinkRefusal();
 // A row is picked up and the table has only the room its drop needs.
-Refusal PickedUpRowNeedsRoomRefusal();
+model::Refusal PickedUpRowNeedsRoomRefusal();
 
 // ---- Insert and append -------------------------------------------------
 
@@ -71,7 +64,8 @@ enum class DeleteQuestionKind { None, Caution, Confirm };
 struct DeleteQuestion {
   DeleteQuestionKind kind = DeleteQuestionKind::None;
   std::string text;
-  std::string caption;  // "Caution" (Yes/No, exclamation) or "Please Confirm" (OK/Cancel)
+  // "Caution" (Yes/No, exclamation) or "Please Confirm" (OK/Cancel)
+  model::Caption caption = model::Caption::PleaseConfirm;
 };
 
 // Whether deleting is possible at all: a plan keeps at least one row.
@@ -123,7 +117,7 @@ RowOutcome InsertPrecedentRowAbove(model::ProjectData& plan, int row, const NewR
 
 // Appends a plain link (finish-to-start 0, others unused, regular class).
 // Refused when the link table is full.
-std::optional<Refusal> AppendPlainLink(model::ProjectData& plan, int dependent, int precedent);
+std::optional<model::Refusal> AppendPlainLink(model::ProjectData& plan, int dependent, int precedent);
 // Removes link `index`; the links after it move up one place.
 void RemoveLinkAt(model::ProjectData& plan, int index);
 
@@ -134,7 +128,6 @@ void RemoveLinkAt(model::ProjectData& plan, int index);
 int RowTypeIndex(uint32_t flags);
 
 constexpr const char* HeaderWithLinksText = "You must remove all dependencies before changing a task row to a header.";
-constexpr const char* InvalidActionCaption = "INVALID ACTION";
 
 // Applies a row type (0 task, 1..3 header level, 4 emphasised task). Making a
 // linked task a header is refused.

@@ -41,14 +41,13 @@ void SetConstrainedStart(model::ProjectData& plan, int row, bool ticked) {
 
 TaskDateOutcome PickTaskDate(model::ProjectData& plan, int row, dates::DayNumber day) {
   auto& t = plan.tasks;
-  TaskDateOutcome outcome;
   plan.recalcNeeded = 1;
   if ((t.flags[row] & model::FlagStartNotBefore) && t.startFromFinish[row] >= day) {
     t.flags[row] &= ~model::FlagStartNotBefore;
-    outcome.refusal = Refusal{LaterDateText, LaterDateCaption};
-    return outcome;
+    return model::Refused<TaskDateOutcome>({LaterDateText, model::Caption::MustUseLaterDate});
   }
   t.fixedDate[row] = day;
+  TaskDateOutcome outcome;
   outcome.stored = true;
   return outcome;
 }
@@ -96,16 +95,15 @@ int TaskHoldingKey(const model::ProjectData& plan, const std::string& key, int r
 
 KeyOutcome SetUniqueKey(model::ProjectData& plan, int row, std::string_view text) {
   const std::string key = model::FitToField(text, model::AdminTextWidth);
-  KeyOutcome outcome;
   if (!key.empty()) {
     if (const int holder = TaskHoldingKey(plan, key, row)) {
-      outcome.refusal =
-          Refusal{"Key \"" + key + "\" is already used by [" + std::to_string(holder) + "] " + plan.tasks.name[holder],
-                  DuplicateKeyCaption};
-      return outcome;
+      return model::Refused<KeyOutcome>(
+          {"Key \"" + key + "\" is already used by [" + std::to_string(holder) + "] " + plan.tasks.name[holder],
+           model::Caption::KeyMustBeUnique});
     }
   }
   plan.tasks.uniqueKey[row] = key;
+  KeyOutcome outcome;
   outcome.stored = true;
   return outcome;
 }

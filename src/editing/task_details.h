@@ -24,14 +24,12 @@ void SetConstrainedStart(model::ProjectData& plan, int row, bool ticked);
 constexpr const char* LaterDateText =
     "You may not set a new constrained start date equal to or earlier than the currently calculated or constrained "
     "early start.";
-constexpr const char* LaterDateCaption = "Must use later date";
 
 // A day picked on the task date page. A constrained start may only move later
 // than the current start: an earlier or equal day is refused and the constraint
 // is removed, the date kept.
-struct TaskDateOutcome {
+struct TaskDateOutcome : model::Outcome {
   bool stored = false;
-  std::optional<Refusal> refusal;
 };
 TaskDateOutcome PickTaskDate(model::ProjectData& plan, int row, dates::DayNumber day);
 
@@ -51,13 +49,10 @@ void SetNotes(model::ProjectData& plan, int row, std::string_view memoText);
 // The one-time event cost read as a typed whole number; returns the stored cost.
 int32_t SetEventCost(model::ProjectData& plan, int row, std::string_view text);
 
-constexpr const char* DuplicateKeyCaption = "Key must be unique";
-
 // The unique key as the box is left: cut to fit its field, empty allowed, and
 // refused when another task already holds it (the first such task is named).
-struct KeyOutcome {
+struct KeyOutcome : model::Outcome {
   bool stored = false;
-  std::optional<Refusal> refusal;
 };
 KeyOutcome SetUniqueKey(model::ProjectData& plan, int row, std::string_view text);
 

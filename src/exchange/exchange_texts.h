@@ -8,9 +8,7 @@
 namespace exchange {
 
 // ---- Saving a report or an export to a file ----
-constexpr const char* FileExistsCaption = "File exists";
 std::string OverwriteQuestion(const std::string& path);  // path + " exists. Overwrite?"
-constexpr const char* CannotOpenCaption = "CANNOT OPEN FILE";
 std::string CannotOpenMessage(const std::string& path);
 
 // Save dialog of the export: default extension, filter and file name.
@@ -42,9 +40,7 @@ std::string ReportPrintJobTitle(const std::string& projectName);  // "Quorvel: "
 // ---- Import ----
 constexpr const char* ImportScratchFileName = "~qrvlclip.txt";
 constexpr const char* ImportFileDialogTitle = "Please select the file containing the tasks";
-constexpr const char* FileNotFoundCaption = "File not found";
 std::string FileNotFoundMessage(const std::string& path);
-constexpr const char* PasteTasksCaption = "Import Tasks?";
 // The confirmation before a clipboard import ahead of the row named `nameCellText`.
 std::string PasteTasksQuestion(const std::string& nameCellText);
 

@@ -111,23 +111,23 @@ ImportOutcome ImportTasks(model::ProjectData& plan, const ImportGrid& grid, cons
   const bool dropPlaceholder = HoldsOnlyPlaceholder(plan) && !rows.empty();
   const int keptRows = plan.taskCount - (dropPlaceholder ? 1 : 0);
   if (keptRows + static_cast<int>(rows.size()) > model::MaxTasks) {
-    outcome.caption = editing::TableFullCaption;
-    outcome.message = "The source holds " + std::to_string(rows.size()) + " tasks but the plan has room for only " +
-                      std::to_string(model::MaxTasks - keptRows) + " more (at most " + std::to_string(model::MaxTasks) +
-                      " tasks). Nothing was imported.";
-    return outcome;
+    return model::Refused<ImportOutcome>(
+        {"The source holds " + std::to_string(rows.size()) + " tasks but the plan has room for only " +
+             std::to_string(model::MaxTasks - keptRows) + " more (at most " + std::to_string(model::MaxTasks) +
+             " tasks). Nothing was imported.",
+         model::Caption::Sorry});
   }
   if (plan.linkCount + chainLinks > model::MaxLinks) {
-    outcome.caption = editing::TableFullCaption;
-    outcome.message = "Chaining the imported tasks needs " + std::to_string(chainLinks) +
-                      " links but the plan has room for only " + std::to_string(model::MaxLinks - plan.linkCount) +
-                      " more (at most " + std::to_string(model::MaxLinks) + " links). Nothing was imported.";
-    return outcome;
+    return model::Refused<ImportOutcome>(
+        {"Chaining the imported tasks needs " + std::to_string(chainLinks) + " links but the plan has room for only " +
+             std::to_string(model::MaxLinks - plan.linkCount) + " more (at most " + std::to_string(model::MaxLinks) +
+             " links). Nothing was imported.",
+         model::Caption::Sorry});
   }
   if (currentRow < 1 || currentRow > plan.taskCount) {
-    outcome.caption = "INVALID ACTION";
-    outcome.message = "Tasks can only be imported ahead of rows 1 to " + std::to_string(plan.taskCount) + ".";
-    return outcome;
+    return model::Refused<ImportOutcome>(
+        {"Tasks can only be imported ahead of rows 1 to " + std::to_string(plan.taskCount) + ".",
+         model::Caption::InvalidAction});
   }
 
   bool placeholderLeft = dropPlaceholder;

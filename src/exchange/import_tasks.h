@@ -5,6 +5,7 @@
 
 #include "editing/row_shift.h"
 #include "exchange/import_source.h"
+#include "model/outcome.h"
 #include "model/project_data.h"
 
 namespace exchange {
@@ -39,13 +40,11 @@ struct ImportSettings {
   bool defaultCalendarDays = false;  // the plan's "New tasks default to" calendar days
 };
 
-struct ImportOutcome {
+struct ImportOutcome : model::Outcome {
   bool done = false;
   int imported = 0;
   int currentRow = 0;                     // the row the window makes current afterwards
   std::vector<editing::RowShift> shifts;  // every row inserted, in order
-  std::string message;                    // set when refused
-  std::string caption;
 };
 
 // WBS code to header flag: the level of the code's last part above 0 becomes a

@@ -13,8 +13,8 @@ std::string Problem(const std::string& owner, const char* element, pugi::xml_nod
 
 }  // namespace
 
-void Refuse(const std::string& message) { throw Refusal{message}; }
-void RefuseOverLimit(const std::string& message) { throw Refusal{message, true}; }
+void Refuse(const std::string& message) { throw model::Refusal{message, model::Caption::InvalidFile}; }
+void RefuseOverLimit(const std::string& message) { throw model::Refusal{message, model::Caption::Sorry}; }
 
 std::optional<long long> IntegerElement(pugi::xml_node node, const char* element, const std::string& owner) {
   const pugi::xml_node child = node.child(element);

@@ -5,19 +5,17 @@
 #include <string_view>
 
 #include "exchange/mspdi_format.h"
+#include "model/refusal.h"
 
 // Typed elements of a Microsoft Project XML document. A value that is not of its
 // element's type refuses the whole document: the reading stops at once with a
-// Refusal, which the import catches and turns into its message, so nothing of it
-// leaves the import.
+// model::Refusal thrown, which the import catches and turns into its outcome, so
+// nothing of it leaves the import.
 namespace exchange::mspdi {
 
-struct Refusal {
-  std::string message;
-  bool overLimit = false;  // too large for a plan rather than faulty
-};
-
+// A faulty document ("INVALID FILE").
 [[noreturn]] void Refuse(const std::string& message);
+// A document too large for a plan rather than faulty ("Sorry").
 [[noreturn]] void RefuseOverLimit(const std::string& message);
 
 // Each is nothing when the element is missing; `owner` begins the refusal's message.

@@ -21,8 +21,6 @@ namespace {
 using dates::DayNumber;
 using namespace mspdi;
 
-constexpr const char* InvalidFileCaption = "INVALID FILE";
-constexpr const char* TooLargeCaption = "Sorry";
 // A longer report would only bury its first lines.
 constexpr size_t MaxReportLines = 200;
 
@@ -171,6 +169,10 @@ void FillPlan(const Content& content, model::ProjectData& plan, std::vector<std:
   plan.recalcNeeded = 1;
 }
 
+MspdiImportOutcome InvalidFile(const std::string& message) {
+  return model::Refused<MspdiImportOutcome>({message, model::Caption::InvalidFile});
+}
+
 }  // namespace
 
 bool LooksLikeMspdi(std::string_view bytes) {
@@ -180,13 +182,10 @@ bool LooksLikeMspdi(std::string_view bytes) {
 }
 
 MspdiImportOutcome ImportMspdi(std::string_view bytes, model::ProjectData& plan) {
-  MspdiImportOutcome outcome;
-  outcome.caption = InvalidFileCaption;
   if (bytes.size() > MspdiMaxBytes) {
-    outcome.caption = TooLargeCaption;
-    outcome.message =
-        "The document is larger than " + std::to_string(MspdiMaxBytes / (1024 * 1024)) + " MB, the most that is read.";
-    return outcome;
+    return model::Refused<MspdiImportOutcome>(
+        {"The document is larger than " + std::to_string(MspdiMaxBytes / (1024 * 1024)) + " MB, the most that is read.",
+         model::Caption::Sorry});
   }
   pugi::xml_document document;
   // Entities other than the five of XML are never expanded, and nothing outside the
@@ -194,29 +193,22 @@ MspdiImportOutcome ImportMspdi(std::string_view bytes, model::ProjectData& plan)
   const pugi::xml_parse_result parsed =
       document.load_buffer(bytes.data(), bytes.size(), pugi::parse_default | pugi::parse_doctype, pugi::encoding_auto);
   if (!parsed) {
-    outcome.message = std::string("The document is not well-formed XML: ") + parsed.description() + " at byte " +
-                      std::to_string(parsed.offset) + ".";
-    return outcome;
+    return InvalidFile(std::string("The document is not well-formed XML: ") + parsed.description() + " at byte " +
+                       std::to_string(parsed.offset) + ".");
   }
   if (Depth(document) > MspdiMaxDepth) {
-    outcome.message = "The document nests elements deeper than " + std::to_string(MspdiMaxDepth) +
-                      " levels, which Microsoft Project XML never does.";
-    return outcome;
+    return InvalidFile("The document nests elements deeper than " + std::to_string(MspdiMaxDepth) +
+                       " levels, which Microsoft Project XML never does.");
   }
   std::string problem;
   const pugi::xml_node project = ProjectElement(document, problem);
-  if (!project) {
-    outcome.message = problem;
-    return outcome;
-  }
+  if (!project) return InvalidFile(problem);
+  MspdiImportOutcome outcome;
   Content content;
   try {
     content = ReadContent(project, plan.workingDays, outcome.report);
-  } catch (const Refusal& refusal) {
-    outcome.caption = refusal.overLimit ? TooLargeCaption : InvalidFileCaption;
-    outcome.message = refusal.message + " Nothing was imported.";
-    outcome.report.clear();
-    return outcome;
+  } catch (const model::Refusal& refusal) {
+    return model::Refused<MspdiImportOutcome>({refusal.text + " Nothing was imported.", refusal.caption});
   }
 
   const std::string title = PlanText(project.child_value("Title"));
@@ -233,7 +225,6 @@ MspdiImportOutcome ImportMspdi(std::string_view bytes, model::ProjectData& plan)
     outcome.report.resize(MaxReportLines);
     outcome.report.push_back("... and " + std::to_string(more) + " more of the same kinds.");
   }
-  outcome.caption.clear();
   outcome.done = true;
   return outcome;
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/outcome.h"
 #include "model/project_data.h"
 
 namespace exchange {
@@ -13,10 +14,9 @@ constexpr size_t MspdiMaxBytes = size_t{64} * 1024 * 1024;
 // Deeper nesting than any document of the format has is refused.
 constexpr int MspdiMaxDepth = 64;
 
-struct MspdiImportOutcome {
+// Refused: the refusal says why ("INVALID FILE", or "Sorry" for a document too large).
+struct MspdiImportOutcome : model::Outcome {
   bool done = false;
-  std::string caption;  // set when refused
-  std::string message;  // why the document was refused
   // What was changed or not carried over, one line each, for the user to read.
   std::vector<std::string> report;
 };

@@ -64,14 +64,22 @@ std::string Holder(const LockRecord& record) {
 
 LockOutcome LockedByOther(model::ProjectData& plan, const std::string& lockPath, const LockRecord& record) {
   plan.readOnlyFileName = plan.projectFileName;
-  LockOutcome outcome;
+  const std::string message =
+      plan.projectFileName + " is locked by another user and you may not save back to that name (deleting the file " +
+      lockPath +
+      " will forcibly break the lock).   Unless that user closes it or re-accesses it the lock will "
+      "expire automatically at " +
+      LockTimeText(record.secondsLocked + LockLifetimeSeconds);
+  // The caption names the holder rather than a caption word.
+  const std::string holder = record.user + " acquired file at " + record.lockTime;
+  LockOutcome outcome = model::Refused<LockOutcome>({message, model::Caption::Sorry, holder});
   outcome.result = LockResult::LockedByOther;
-  outcome.caption = record.user + " acquired file at " + record.lockTime;
-  outcome.message = plan.projectFileName +
-                    " is locked by another user and you may not save back to that name (deleting the file " + lockPath +
-                    " will forcibly break the lock).   Unless that user closes it or re-accesses it the lock will "
-                    "expire automatically at " +
-                    LockTimeText(record.secondsLocked + LockLifetimeSeconds);
+  return outcome;
+}
+
+LockOutcome ReadOnly(const std::string& path, const LockOwner& owner, int64_t now) {
+  LockOutcome outcome = model::Refused<LockOutcome>({ReadOnlyMessage(path, owner, now), model::Caption::ReadOnly});
+  outcome.result = LockResult::ReadOnly;
   return outcome;
 }
 
@@ -121,13 +129,7 @@ LockOutcome LockPlan(model::ProjectData& plan, LockOwner& owner, int64_t now) {
   if (!store.WriteString(Section, "TestWriteAccess", "FolderAccessible")) plan.readOnlyFileName = path;
   // Renaming over a file marked read-only would succeed in a writable folder; the mark wins.
   if (FileIsReadOnly(path)) plan.readOnlyFileName = path;
-  if (!plan.readOnlyFileName.empty() && path == plan.readOnlyFileName) {
-    LockOutcome outcome;
-    outcome.result = LockResult::ReadOnly;
-    outcome.caption = ReadOnlyCaption;
-    outcome.message = ReadOnlyMessage(path, owner, now);
-    return outcome;
-  }
+  if (!plan.readOnlyFileName.empty() && path == plan.readOnlyFileName) return ReadOnly(path, owner, now);
   if (HeldByOther(before, owner, now)) return LockedByOther(plan, lockPath, before);
 
   plan.readOnlyFileName.clear();
@@ -143,11 +145,7 @@ LockOutcome LockPlan(model::ProjectData& plan, LockOwner& owner, int64_t now) {
   if (written && IsOurs(after, owner)) return {};
   if (!written && after.lockTime.empty()) {
     plan.readOnlyFileName = path;
-    LockOutcome outcome;
-    outcome.result = LockResult::ReadOnly;
-    outcome.caption = ReadOnlyCaption;
-    outcome.message = ReadOnlyMessage(path, owner, now);
-    return outcome;
+    return ReadOnly(path, owner, now);
   }
   return LockedByOther(plan, lockPath, after);
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "model/outcome.h"
 #include "model/project_data.h"
 
 namespace files {
@@ -28,11 +29,10 @@ bool ProcessRunning(long processId);
 
 enum class LockResult { Taken, ReadOnly, LockedByOther };
 
-// What a lock attempt tells the window: the message to show when not taken.
-struct LockOutcome {
+// What a lock attempt tells the window: when not taken, the refusal to show ("ACCESS IS
+// READ-ONLY", or a caption naming who holds the lock).
+struct LockOutcome : model::Outcome {
   LockResult result = LockResult::Taken;
-  std::string message;
-  std::string caption;
 };
 
 constexpr int64_t LockLifetimeSeconds = 86400;

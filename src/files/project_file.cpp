@@ -20,8 +20,10 @@ using model::SettingsBlock;
 constexpr size_t CalendarBytes = dates::WorkingDayStore::PackedSize;
 constexpr int WebTextSlots = 100;
 
-FileOutcome Refusal(const std::string& message, const char* caption) {
-  return FileOutcome{false, false, message, caption};
+FileOutcome Refused(const std::string& message, model::Caption caption) {
+  FileOutcome outcome = model::Refused<FileOutcome>({message, caption});
+  outcome.ok = false;
+  return outcome;
 }
 
 std::string CountRefusal(const std::string& path, const char* what, int32_t count, int capacity) {
@@ -259,7 +261,8 @@ FileOutcome OpenProject(const std::string& path, ProjectData& plan) {
       ProjectFileSize(model::MaxTasks, model::MaxLinks, model::MaxResources, model::MaxAssignments));
   // One byte more than a plan can hold tells a file that is too long from the largest plan.
   std::string bytes;
-  if (!ReadFilePrefix(path, largest + 1, bytes)) return Refusal("Unable to open file: " + path, InvalidFileCaption);
+  if (!ReadFilePrefix(path, largest + 1, bytes))
+    return Refused("Unable to open file: " + path, model::Caption::InvalidFile);
   // Opened as an empty plan, either would be overwritten by the next Save.
   std::string refusal;
   if (bytes.empty()) refusal = "The file " + path + " is empty: it is not a project file.";
@@ -268,7 +271,7 @@ FileOutcome OpenProject(const std::string& path, ProjectData& plan) {
               std::to_string(largest) + " bytes).";
   if (!refusal.empty()) {
     plan.projectFileName.clear();
-    return Refusal(refusal, InvalidFileCaption);
+    return Refused(refusal, model::Caption::InvalidFile);
   }
   return OpenProjectImage(bytes, path, plan);
 }
@@ -286,7 +289,7 @@ FileOutcome OpenProjectImage(std::string_view image, const std::string& path, Pr
     ClearPlanForOpen(plan);
     plan.workingDays = calendarBefore;
     plan.undoList.Clear();
-    return Refusal(refusal, InvalidFileCaption);
+    return Refused(refusal, model::Caption::InvalidFile);
   }
   FinishOpen(path, plan);
   // Older versions stop after a section; a file that stops inside one lost part of the
@@ -295,8 +298,7 @@ FileOutcome OpenProjectImage(std::string_view image, const std::string& path, Pr
     plan.readOnlyFileName = path;
     FileOutcome outcome;
     outcome.damaged = true;
-    outcome.message = DamagedFileMessage(path);
-    outcome.caption = DamagedFileCaption;
+    outcome.refusal = model::Refusal{DamagedFileMessage(path), model::Caption::DamagedFile};
     return outcome;
   }
   return {};
@@ -369,15 +371,15 @@ bool ProjectFileImage(const ProjectData& plan, std::string& image) {
 
 FileOutcome SaveProject(const std::string& path, const ProjectData& plan) {
   std::string image;
-  if (!ProjectFileImage(plan, image)) return Refusal(UnableToSaveMessage, UnableToSaveCaption);
+  if (!ProjectFileImage(plan, image)) return Refused(UnableToSaveMessage, model::Caption::UnableToSave);
 
   // The window's lock step refuses this first; the check here keeps every caller honest.
   if (!plan.readOnlyFileName.empty() && path == plan.readOnlyFileName)
-    return Refusal("You cannot save changes to " + path +
+    return Refused("You cannot save changes to " + path +
                        ", your access to it is READ-ONLY. You may save a changed version under another name or folder.",
-                   ReadOnlyCaption);
+                   model::Caption::ReadOnly);
 
-  if (!WriteFileAtomically(path, image)) return Refusal(UnableToSaveMessage, UnableToSaveCaption);
+  if (!WriteFileAtomically(path, image)) return Refused(UnableToSaveMessage, model::Caption::UnableToSave);
   // The side file is a convenience: failing to write it does not fail the save. One left
   // from another plan of the same name must not come back with this one, though.
   const std::string side = UndoSideFileName(path);

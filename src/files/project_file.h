@@ -2,26 +2,23 @@
 #include <string>
 #include <string_view>
 
+#include "model/outcome.h"
 #include "model/project_data.h"
 
 namespace files {
 
-// What an open or save tells the window: on failure the message and its caption.
-struct FileOutcome {
+// What an open or save tells the window: on failure the refusal ("INVALID FILE",
+// "UNABLE TO SAVE" or "ACCESS IS READ-ONLY").
+struct FileOutcome : model::Outcome {
   bool ok = true;
-  // Opened, but the file ends inside a section: a warning in message and caption.
+  // Opened, but the file ends inside a section: it is open read-only, and the refusal
+  // ("DAMAGED FILE") warns of it.
   bool damaged = false;
-  std::string message;
-  std::string caption;  // "INVALID FILE" or "UNABLE TO SAVE"
 };
 
-constexpr const char* InvalidFileCaption = "INVALID FILE";
-constexpr const char* UnableToSaveCaption = "UNABLE TO SAVE";
 constexpr const char* UnableToSaveMessage =
     "Please check validity of file name (you might have characters in your project title which "
     "are not legal in a file name), disk space and access permission.";
-constexpr const char* ReadOnlyCaption = "ACCESS IS READ-ONLY";
-constexpr const char* DamagedFileCaption = "DAMAGED FILE";
 constexpr const char* ClearedTaskName = "TASK ONE (you may edit)";
 
 // Byte size of a complete project file with these counts (a new plan: 37210).

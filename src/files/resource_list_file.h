@@ -1,13 +1,14 @@
 #pragma once
 #include <string>
 
+#include "model/outcome.h"
 #include "model/project_data.h"
 
 namespace files {
 
-struct ResourceListOutcome {
+// Not ok: the refusal ("INVALID FILE") says why.
+struct ResourceListOutcome : model::Outcome {
   bool ok = true;
-  std::string message;  // why a file was refused; empty when it could not be opened
 };
 
 // Writes resourceCount and the names and daily costs of rows 0..resourceCount.

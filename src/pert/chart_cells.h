@@ -5,6 +5,7 @@
 
 #include "gfx/canvas.h"
 #include "model/project_data.h"
+#include "model/refusal.h"
 #include "pert/box_positions.h"
 
 // Editing on the chart: which cell a click lands on, which task stands there, where a box
@@ -13,7 +14,6 @@ namespace pert {
 
 constexpr const char* AlreadyLinkedText = "These tasks are already linked";
 constexpr const char* CircularLinkText = "This link would create circular dependencies";
-constexpr const char* LinkRefusedCaption = "Sorry";
 
 // The window's cell under a point of the image, counted from 1.
 GridCell ScreenCellAt(gfx::Point at, int scale);
@@ -29,6 +29,6 @@ gfx::Rect SlotOfScreenCell(GridCell screenCell, int scale);
 
 // Why a new link from `precedent` to `dependent` is refused, or nothing: a link already
 // joins them in either direction, or the dependent already leads to the precedent.
-std::optional<std::string> LinkRefusal(const model::ProjectData& plan, int precedent, int dependent);
+std::optional<model::Refusal> LinkRefusal(const model::ProjectData& plan, int precedent, int dependent);
 
 }  // namespace pert

@@ -38,14 +38,15 @@ int AssignmentOf(const model::ProjectData& plan, int task, int resource) {
 
 AssignOutcome AssignResource(model::ProjectData& plan, int task, int resource) {
   if (!ValidTask(plan, task) || resource < 1 || resource > plan.resourceCount) return {};
-  if (model::IsHeader(plan.tasks.flags[task])) return {0, Refusal{GroupCannotAssign, InvalidActionCaption}};
+  if (model::IsHeader(plan.tasks.flags[task]))
+    return model::Refused<AssignOutcome>({GroupCannotAssign, model::Caption::InvalidAction});
   int a = AssignmentOf(plan, task, resource);
   if (a == 0) {
     if (plan.AssignmentTableFull())
-      return {0, Refusal{"The plan already holds " + std::to_string(model::MaxAssignments) +
-                             " resource assignments, the most it can hold. Remove an assignment before adding "
-                             "another.",
-                         "Sorry"}};
+      return model::Refused<AssignOutcome>({"The plan already holds " + std::to_string(model::MaxAssignments) +
+                                                " resource assignments, the most it can hold. Remove an assignment "
+                                                "before adding another.",
+                                            model::Caption::Sorry});
     a = ++plan.assignmentCount;
     plan.assignments.task[a] = task;
     plan.assignments.resource[a] = resource;
@@ -54,7 +55,9 @@ AssignOutcome AssignResource(model::ProjectData& plan, int task, int resource) {
   // Saturates rather than wrapping into a negative amount.
   plan.assignments.amount[a] = ClampToInt32(int64_t{plan.assignments.amount[a]} + 100);
   plan.recalcNeeded = 1;
-  return {a, std::nullopt};
+  AssignOutcome outcome;
+  outcome.assignment = a;
+  return outcome;
 }
 
 bool SetAssignmentAmount(model::ProjectData& plan, int assignment, std::string_view amount) {

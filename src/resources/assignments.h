@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/outcome.h"
 #include "model/project_data.h"
 #include "resources/master_list.h"
 
@@ -15,9 +16,8 @@ std::vector<int> AssignmentsOf(const model::ProjectData& plan, int task);
 // The assignment of `task` that uses `resource`, or 0.
 int AssignmentOf(const model::ProjectData& plan, int task, int resource);
 
-struct AssignOutcome {
+struct AssignOutcome : model::Outcome {
   int assignment = 0;  // the assignment that grew (0 when refused)
-  std::optional<Refusal> refusal;
 };
 
 // Adds one unit per day of `resource` to `task`, first making the assignment when

@@ -66,18 +66,18 @@ void SetResourceRow(model::ProjectData& plan, int row, std::string_view name, st
   plan.recalcNeeded = 1;
 }
 
-std::optional<Refusal> CheckResourceName(model::ProjectData& plan, int row, const std::string& savedName) {
+std::optional<model::Refusal> CheckResourceName(model::ProjectData& plan, int row, const std::string& savedName) {
   if (row < 1 || row > plan.resourceCount) return std::nullopt;
   std::string& name = plan.resources.name[row];
   name = ShrinkBlankRuns(name);
   if (name.empty() || name == " ") {
     name = model::ResourceNameFromText(savedName);
-    return Refusal{"You may not have a blank resource name.", InvalidActionCaption};
+    return model::Refusal{"You may not have a blank resource name.", model::Caption::InvalidAction};
   }
   for (int i = 1; i <= plan.resourceCount; ++i) {
     if (i != row && plan.resources.name[i] == name) {
       name = model::ResourceNameFromText(savedName);
-      return Refusal{"You may not have duplicate resource names.", InvalidActionCaption};
+      return model::Refusal{"You may not have duplicate resource names.", model::Caption::InvalidAction};
     }
   }
   return std::nullopt;

@@ -4,19 +4,12 @@
 #include <string_view>
 
 #include "model/project_data.h"
+#include "model/refusal.h"
 
 namespace resources {
 
-// What the user is told when an edit of the resources is refused; the plan is
-// left as it was.
-struct Refusal {
-  std::string text;
-  std::string caption;
-};
-
 // The name a new resource row shows until the user types.
 constexpr const char* NewResourceName = "Enter details here";
-constexpr const char* InvalidActionCaption = "INVALID ACTION";
 
 // Appends a resource row named NewResourceName; returns the row, or 0 (and changes
 // nothing) when the list already holds 499.
@@ -30,7 +23,7 @@ void SetResourceRow(model::ProjectData& plan, int row, std::string_view name, st
 // The check made when the master list loses the focus: runs of blanks shrink to
 // one; a blank name or one used by another resource is refused and the name
 // `savedName` (what the row held when it was selected) is put back.
-std::optional<Refusal> CheckResourceName(model::ProjectData& plan, int row, const std::string& savedName);
+std::optional<model::Refusal> CheckResourceName(model::ProjectData& plan, int row, const std::string& savedName);
 
 // The first task (in assignment order) that uses `resource`, or 0.
 int FirstTaskUsing(const model::ProjectData& plan, int resource);

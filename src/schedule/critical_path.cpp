@@ -220,10 +220,11 @@ CalculationResult NeverSettles(model::ProjectData& plan, const ComputedColumns& 
   before.Restore(plan.tasks);
   CalculationResult result;
   result.outcome = CalculationOutcome::NeverSettles;
-  result.caption = "Sorry";
-  result.message = "The schedule cannot be calculated: the precedence links form a circle" +
-                   (row > 0 ? " (through or after row " + std::to_string(row) + ")" : std::string()) +
-                   ". Remove one of the links that close it. The times shown are those of the last calculation.";
+  result.refusal = model::Refusal{
+      "The schedule cannot be calculated: the precedence links form a circle" +
+          (row > 0 ? " (through or after row " + std::to_string(row) + ")" : std::string()) +
+          ". Remove one of the links that close it. The times shown are those of the last calculation.",
+      model::Caption::Sorry};
   result.statusText = "Calculation stopped: the precedence links form a circle";
   return result;
 }
@@ -252,8 +253,7 @@ CalculationResult CalculateSchedule(model::ProjectData& plan, const CalculationO
 
   if (FindDuplicateResourceName(plan, options.selectedResource)) {
     result.outcome = CalculationOutcome::DuplicateResource;
-    result.message = "You may not have duplicate resource names.";
-    result.caption = "INVALID ACTION";
+    result.refusal = model::Refusal{"You may not have duplicate resource names.", model::Caption::InvalidAction};
     result.restoreResourceRow = options.selectedResource;
     if (options.selectedResourceNameBeforeEdit) {
       plan.resources.name[options.selectedResource] = *options.selectedResourceNameBeforeEdit;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "dates/day_number.h"
+#include "model/outcome.h"
 #include "model/project_data.h"
 
 namespace resources {
@@ -54,10 +55,9 @@ enum class CalculationOutcome {
   NeverSettles,       // refused: the links form a circle; the plan keeps its last dates
 };
 
-struct CalculationResult {
+// Refused (DuplicateResource, NeverSettles): the refusal says why.
+struct CalculationResult : model::Outcome {
   CalculationOutcome outcome = CalculationOutcome::Skipped;
-  std::string message;  // refusal text for a message box (empty when calculated or skipped)
-  std::string caption;
   int restoreResourceRow = 0;  // DuplicateResource: the row whose name was put back
   std::string restoredResourceName;
 

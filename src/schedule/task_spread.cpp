@@ -75,9 +75,11 @@ SpreadOutcome ApplySpread(model::ProjectData& plan, int task, int newDuration, i
   bool assigned = false;
   for (int a = 1; a <= plan.assignmentCount; ++a) assigned = assigned || plan.assignments.task[a] == task;
   if (assigned && newDuration == 0)
-    return {false, "If you set a zero duration you cannot assign enough resources", "Cannot use zero duration"};
+    return model::Refused<SpreadOutcome>(
+        {"If you set a zero duration you cannot assign enough resources", model::Caption::ZeroDuration});
   // A negative duration would turn every amount negative.
-  if (newDuration < 0) return {false, "A duration cannot be negative.", "Cannot use negative duration"};
+  if (newDuration < 0)
+    return model::Refused<SpreadOutcome>({"A duration cannot be negative.", model::Caption::NegativeDuration});
   const int32_t stamp =
       static_cast<int32_t>(std::clamp<int64_t>(now, UndoUsedFrom, std::numeric_limits<int32_t>::max()));
   for (int a = 1; a <= plan.assignmentCount; ++a) {
@@ -90,7 +92,9 @@ SpreadOutcome ApplySpread(model::ProjectData& plan, int task, int newDuration, i
   }
   plan.tasks.duration[task] = newDuration;
   plan.recalcNeeded = 1;
-  return {true, {}, {}};
+  SpreadOutcome outcome;
+  outcome.changed = true;
+  return outcome;
 }
 
 int NewestUndoEntry(const model::UndoList& list, int task) {

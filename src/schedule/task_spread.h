@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <optional>
-#include <string>
 
 #include "dates/day_number.h"
+#include "model/outcome.h"
 #include "model/project_data.h"
 
 namespace schedule {
@@ -30,10 +30,8 @@ SpreadChoices PrepareSpread(const model::ProjectData& plan, int task);
 // an end before the early start gives 0.
 int SpreadSpan(const model::ProjectData& plan, int task, dates::DayNumber end);
 
-struct SpreadOutcome {
+struct SpreadOutcome : model::Outcome {
   bool changed = false;
-  std::string refusal;  // empty unless refused
-  std::string caption;
 };
 
 // Sets the task's duration to `newDuration`, scaling every amount of the task by

@@ -299,7 +299,8 @@ TEST(ScheduleCommand, ADamagedFileWarnsAndStillSchedules) {
   std::filesystem::resize_file(path, std::filesystem::file_size(path) - 10);
   const auto r = RunCli({"schedule", path});
   EXPECT_EQ(r.exitCode, 0);
-  EXPECT_NE(r.err.find(std::string(files::DamagedFileCaption) + ": " + files::DamagedFileMessage(path)),
+  EXPECT_NE(r.err.find(std::string(model::CaptionText(model::Caption::DamagedFile)) + ": " +
+                       files::DamagedFileMessage(path)),
             std::string::npos)
       << r.err;
   EXPECT_FALSE(r.out.empty());

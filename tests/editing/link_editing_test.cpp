@@ -281,7 +281,7 @@ TEST(LinkEditing, OkIsRefusedWithoutTouchingThePlan) {
   const auto refusal = AddPrecedentRefusal(*plan);
   ASSERT_TRUE(refusal);
   EXPECT_EQ(refusal->text, LinkTableFullRefusal().text);
-  EXPECT_EQ(refusal->caption, "Sorry");
+  EXPECT_EQ(refusal->ShownCaption(), "Sorry");
 }
 
 TEST(LinkEditing, DeleteAsksForANamedPrecedentAndMovesTheLaterLinksUp) {
@@ -371,7 +371,7 @@ TEST(LinkEditing, TheCircleQuestionNamesItsTasksAndOffersTheLastLink) {
   AddLink(*plan, 2, 3);
   AddLink(*plan, 3, 1);
   const CircleQuestion question = CircleQuestionFor(*plan, model::FindCircle(*plan));
-  EXPECT_EQ(question.caption, "Sorry");
+  EXPECT_STREQ(model::CaptionText(question.caption), "Sorry");
   EXPECT_EQ(question.task, 1);
   EXPECT_EQ(question.link, 3);
   EXPECT_EQ(question.text,

@@ -197,10 +197,10 @@ TEST(DeleteTaskQuestion, ChainAsksCautionOtherwiseConfirmUnlessInsertPanel) {
     EXPECT_EQ(DeleteTaskQuestion(*plan, c.row, "Cell", c.insertPanel).kind, c.kind);
   }
   const auto caution = DeleteTaskQuestion(*plan, 2, "Dig", false);
-  EXPECT_EQ(caution.caption, "Caution");
+  EXPECT_STREQ(model::CaptionText(caution.caption), "Caution");
   EXPECT_EQ(caution.text, "Removing task \"Dig\" will break a chain of dependency links.  Do you wish to proceed?");
   const auto confirm = DeleteTaskQuestion(*plan, 4, "Pour", false);
-  EXPECT_EQ(confirm.caption, "Please Confirm");
+  EXPECT_STREQ(model::CaptionText(confirm.caption), "Please Confirm");
   EXPECT_EQ(confirm.text, "Sure you want to delete Task: Pour?");
 }
 
@@ -275,7 +275,7 @@ TEST(PickUp, RefusedWhileALinkIsBeingAdded) {
   const auto outcome = PickUpRow(*plan, 1);
   EXPECT_FALSE(outcome.done);
   ASSERT_TRUE(outcome.refusal);
-  EXPECT_EQ(outcome.refusal->caption, "INVALID ACTION");
+  EXPECT_EQ(outcome.refusal->ShownCaption(), "INVALID ACTION");
   ExpectSamePlan(*plan, *before);
 }
 
@@ -401,7 +401,7 @@ TEST(HeaderRows, SplitAndPrecedentRowAreRefusedUnchanged) {
   for (const auto& outcome : {SplitTask(*plan, 2), InsertPrecedentRowAbove(*plan, 2)}) {
     EXPECT_FALSE(outcome.done);
     ASSERT_TRUE(outcome.refusal);
-    EXPECT_EQ(outcome.refusal->caption, "INVALID ACTION");
+    EXPECT_EQ(outcome.refusal->ShownCaption(), "INVALID ACTION");
   }
   ExpectSamePlan(*plan, *before);
 }
@@ -432,7 +432,7 @@ TEST(TableFull, TaskAddingOperationsAreRefusedAndChangeNothing) {
     const auto outcome = op(*plan);
     EXPECT_FALSE(outcome.done);
     ASSERT_TRUE(outcome.refusal);
-    EXPECT_EQ(outcome.refusal->caption, "Sorry");
+    EXPECT_EQ(outcome.refusal->ShownCaption(), "Sorry");
     EXPECT_NE(outcome.refusal->text.find("1000 tasks"), std::string::npos);
     EXPECT_EQ(outcome.shift, RowShift{}) << "no row moved";
     ExpectSamePlan(*plan, *before);
@@ -450,7 +450,7 @@ TEST(TableFull, LinkAddingOperationsAreRefusedAndChangeNothing) {
   }
   const auto refusal = AppendPlainLink(*plan, 3, 2);
   ASSERT_TRUE(refusal);
-  EXPECT_EQ(refusal->caption, "Sorry");
+  EXPECT_EQ(refusal->ShownCaption(), "Sorry");
   ExpectSamePlan(*plan, *before);
 }
 
@@ -476,7 +476,7 @@ TEST(RowType, LinkedTaskCannotBecomeAHeader) {
       EXPECT_FALSE(outcome.done);
       ASSERT_TRUE(outcome.refusal);
       EXPECT_EQ(outcome.refusal->text, HeaderWithLinksText);
-      EXPECT_EQ(outcome.refusal->caption, "INVALID ACTION");
+      EXPECT_EQ(outcome.refusal->ShownCaption(), "INVALID ACTION");
       ExpectSamePlan(*plan, *before);
     }
   }

@@ -82,7 +82,7 @@ TEST(DateConstraints, PickedDayIsStoredUnlessItMovesAConstrainedStartEarlier) {
       EXPECT_EQ(outcome.refusal->text,
                 "You may not set a new constrained start date equal to or earlier than the currently calculated or "
                 "constrained early start.");
-      EXPECT_EQ(outcome.refusal->caption, "Must use later date");
+      EXPECT_EQ(outcome.refusal->ShownCaption(), "Must use later date");
     }
   }
 }
@@ -212,7 +212,7 @@ TEST(UniqueKey, KeysAreUniqueAmongTasksExceptEmptyOnes) {
     ASSERT_EQ(outcome.refusal.has_value(), !c.message.empty());
     if (outcome.refusal) {
       EXPECT_EQ(outcome.refusal->text, c.message);
-      EXPECT_EQ(outcome.refusal->caption, "Key must be unique");
+      EXPECT_EQ(outcome.refusal->ShownCaption(), "Key must be unique");
     }
   }
 }

@@ -156,7 +156,7 @@ TEST_F(ExchangeCliTest, ImportIntoNewPlanReopensWithItsFloatsAndMatchesTheShared
   auto reopened = std::make_unique<model::ProjectData>();
   reopened->SetStartupDefaults(fixture::Day0);
   const project::OpenOutcome opened = project::OpenAndCalculate(out.string(), *reopened, reopen);
-  ASSERT_TRUE(opened.calculated()) << opened.file.message;
+  ASSERT_TRUE(opened.calculated()) << opened.file.RefusalText();
   EXPECT_EQ(opened.choices, project::CalculationChoices{});
   EXPECT_EQ(reopened->tasks.totalFloat[2], 7);  // calendar days; 5 were working days
 

@@ -174,7 +174,7 @@ TEST(ImportTasksTest, RefusesWhatDoesNotFitAndChangesNothing) {
   auto plan = PlanOf(999);
   ImportOutcome outcome = ImportTasks(*plan, ReadImportSource("Aa\nBb\n"), ImportSettings{}, 1);
   EXPECT_FALSE(outcome.done);
-  EXPECT_NE(outcome.message.find("room for only 1 more"), std::string::npos);
+  EXPECT_NE(outcome.RefusalText().find("room for only 1 more"), std::string::npos);
   EXPECT_EQ(plan->taskCount, 999);
   EXPECT_EQ(plan->tasks.name[1], "Old 1");
 
@@ -182,7 +182,7 @@ TEST(ImportTasksTest, RefusesWhatDoesNotFitAndChangesNothing) {
   for (int i = 0; i < model::MaxLinks - 1; ++i) fixture::AddLink(*plan, 1, 2);
   outcome = ImportTasks(*plan, ReadImportSource("Aa\nBb\nCc\n"), Columns({}, true), 1);
   EXPECT_FALSE(outcome.done);
-  EXPECT_NE(outcome.message.find("needs 2 links"), std::string::npos);
+  EXPECT_NE(outcome.RefusalText().find("needs 2 links"), std::string::npos);
   EXPECT_EQ(plan->taskCount, 3);
   EXPECT_EQ(plan->links.dependent[model::MaxLinks - 1], 2);
   // Without the chain the same tasks fit.
@@ -197,7 +197,7 @@ TEST(ImportTasksTest, AFullTableOfTasksFitsANewPlan) {
   settings.defaultCalendarDays = true;
   auto plan = StartupPlan();
   const ImportOutcome outcome = ImportTasks(*plan, ReadImportSource(source), settings, 1);
-  ASSERT_TRUE(outcome.done) << outcome.message;
+  ASSERT_TRUE(outcome.done) << outcome.RefusalText();
   EXPECT_EQ(outcome.imported, model::MaxTasks);
   EXPECT_EQ(outcome.currentRow, model::MaxTasks);
   ASSERT_EQ(plan->taskCount, model::MaxTasks);
@@ -215,8 +215,8 @@ TEST(ImportTasksTest, AFullTableOfTasksFitsANewPlan) {
   plan = PlanOf(1);
   const ImportOutcome refused = ImportTasks(*plan, ReadImportSource(source), ImportSettings{}, 1);
   EXPECT_FALSE(refused.done);
-  EXPECT_NE(refused.message.find("holds 1000 tasks but the plan has room for only 999 more"), std::string::npos)
-      << refused.message;
+  EXPECT_NE(refused.RefusalText().find("holds 1000 tasks but the plan has room for only 999 more"), std::string::npos)
+      << refused.RefusalText();
   EXPECT_EQ(Names(*plan), (std::vector<std::string>{"Old 1"}));
 }
 

@@ -188,7 +188,7 @@ TEST_F(MspdiExport, ComesBackAsThePlanItWas) {
   back->SetStartupDefaults(plans::Mon);
   files::ClearPlanForOpen(*back);
   const auto outcome = exchange::ImportMspdi(text_, *back);
-  ASSERT_TRUE(outcome.done) << outcome.message;
+  ASSERT_TRUE(outcome.done) << outcome.RefusalText();
   EXPECT_TRUE(outcome.report.empty()) << outcome.report.front();
   Calculate(*back);
   const auto& a = plan_->tasks;

@@ -68,7 +68,7 @@ class OtherPlannerDocument : public ::testing::Test {
  protected:
   void SetUp() override {
     outcome_ = exchange::ImportMspdi(ReadData("other_planner.xml"), *plan_);
-    ASSERT_TRUE(outcome_.done) << outcome_.message;
+    ASSERT_TRUE(outcome_.done) << outcome_.RefusalText();
   }
   int LinkBetween(int precedent, int dependent) const {
     for (int i = 1; i <= plan_->linkCount; ++i) {
@@ -201,7 +201,7 @@ TEST(MspdiImport, DurationsFromDatesAndFormats) {
     SCOPED_TRACE(c.inside);
     auto plan = NewPlan();
     const auto outcome = exchange::ImportMspdi(Document(Task(1, c.inside)), *plan);
-    ASSERT_TRUE(outcome.done) << outcome.message;
+    ASSERT_TRUE(outcome.done) << outcome.RefusalText();
     EXPECT_EQ(plan->tasks.duration[1], c.duration);
     EXPECT_EQ((plan->tasks.flags[1] & model::FlagAllDays) != 0, c.allDays);
   }
@@ -270,7 +270,7 @@ TEST(MspdiImport, HugeTextIsCutNotRefused) {
   auto plan = NewPlan();
   const std::string name(2 * 1024 * 1024, 'x');
   const auto outcome = exchange::ImportMspdi(Document("<Task><UID>1</UID><Name>" + name + "</Name></Task>"), *plan);
-  ASSERT_TRUE(outcome.done) << outcome.message;
+  ASSERT_TRUE(outcome.done) << outcome.RefusalText();
   EXPECT_EQ(plan->tasks.name[1], std::string(model::TaskNameWidth - 1, 'x'));
 }
 
@@ -377,8 +377,8 @@ TEST(MspdiImport, RefusedDocumentsChangeNothing) {
     const auto before = std::make_unique<model::ProjectData>(*plan);
     const auto outcome = exchange::ImportMspdi(c.document, *plan);
     EXPECT_FALSE(outcome.done);
-    EXPECT_NE(outcome.message.find(c.message), std::string::npos) << outcome.message;
-    EXPECT_EQ(outcome.caption, c.caption);
+    EXPECT_NE(outcome.RefusalText().find(c.message), std::string::npos) << outcome.RefusalText();
+    EXPECT_EQ(outcome.RefusalCaption(), c.caption);
     EXPECT_TRUE(outcome.report.empty());
     EXPECT_TRUE(*plan == *before);
   }

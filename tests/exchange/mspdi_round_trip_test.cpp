@@ -109,7 +109,7 @@ TEST(MspdiRoundTrip, RandomPlansScheduleTheSameAfterTheTrip) {
     const std::string document = exchange::WriteMspdi(*original);
     auto back = NewPlan(original->today);
     const exchange::MspdiImportOutcome outcome = exchange::ImportMspdi(document, *back);
-    ASSERT_TRUE(outcome.done) << outcome.message;
+    ASSERT_TRUE(outcome.done) << outcome.RefusalText();
     EXPECT_TRUE(outcome.report.empty()) << outcome.report.front();
     back->today = original->today;
     Calculate(*back);

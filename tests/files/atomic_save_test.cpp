@@ -30,8 +30,8 @@ TEST(AtomicSaveTest, FailingSavesReportUnableToSaveAndWriteNothing) {
     auto plan = SmallPlan();
     const files::FileOutcome outcome = files::SaveProject(path, *plan);
     EXPECT_FALSE(outcome.ok) << path;
-    EXPECT_EQ(outcome.caption, "UNABLE TO SAVE");
-    EXPECT_EQ(outcome.message,
+    EXPECT_EQ(outcome.RefusalCaption(), "UNABLE TO SAVE");
+    EXPECT_EQ(outcome.RefusalText(),
               "Please check validity of file name (you might have characters in your project title which are not "
               "legal in a file name), disk space and access permission.");
   }
@@ -66,7 +66,7 @@ TEST(AtomicSaveTest, ASaveThatRunsOutOfSpaceLeavesTheOldFileAsItWas) {
     const rlimit limit{20000, 20000};
     setrlimit(RLIMIT_FSIZE, &limit);
     const files::FileOutcome outcome = files::SaveProject(folder.File("a.QVL"), *plan);
-    _exit(!outcome.ok && outcome.caption == "UNABLE TO SAVE" ? 0 : 1);
+    _exit(!outcome.ok && outcome.RefusalCaption() == "UNABLE TO SAVE" ? 0 : 1);
   }
   int status = -1;
   waitpid(child, &status, 0);
@@ -100,8 +100,8 @@ TEST(AtomicSaveTest, TargetsThatAreNotWritablePlanFilesAreRefusedAndLeftAlone) {
   for (const Case& c : cases) {
     const files::FileOutcome outcome = files::SaveProject(c.path, *plan);
     EXPECT_FALSE(outcome.ok) << c.path;
-    EXPECT_EQ(outcome.caption, "UNABLE TO SAVE") << c.path;
-    EXPECT_EQ(outcome.message, files::UnableToSaveMessage);
+    EXPECT_EQ(outcome.RefusalCaption(), "UNABLE TO SAVE") << c.path;
+    EXPECT_EQ(outcome.RefusalText(), files::UnableToSaveMessage);
     EXPECT_EQ(fs::symlink_status(c.path).type(), c.type) << c.path;
   }
   EXPECT_EQ(ReadBytes(folder.File("readonly.QVL")), "read-only plan");
@@ -134,7 +134,7 @@ TEST(AtomicSaveTest, AFolderThatVanishesDuringTheSaveFailsItAndKeepsTheOldFile) 
     files::save_seams::SetSaveHook(nullptr, 0);
     files::save_seams::AllowUnnamedTemporary(true);
     EXPECT_FALSE(outcome.ok) << unnamed;
-    EXPECT_EQ(outcome.caption, "UNABLE TO SAVE");
+    EXPECT_EQ(outcome.RefusalCaption(), "UNABLE TO SAVE");
     EXPECT_FALSE(fs::exists(vanishingFolder));
     EXPECT_EQ(FirstDifference(ReadBytes(movedFolder + "/a.QVL"), before), -1);
     EXPECT_EQ(EntriesIn(movedFolder), 1u) << unnamed;

@@ -46,8 +46,8 @@ TEST(DamagedFileTest, OnlyAFileEndingInsideASectionIsDamaged) {
     EXPECT_EQ(opened.damaged, cut.damaged);
     EXPECT_EQ(plan->readOnlyFileName, cut.damaged ? path : "");
     if (!cut.damaged) continue;
-    EXPECT_EQ(opened.caption, files::DamagedFileCaption);
-    EXPECT_NE(opened.message.find(path), std::string::npos);
+    EXPECT_EQ(opened.RefusalCaption(), model::CaptionText(model::Caption::DamagedFile));
+    EXPECT_NE(opened.RefusalText().find(path), std::string::npos);
     const files::FileOutcome saved = SaveProject(path, *plan);
     EXPECT_FALSE(saved.ok);
     EXPECT_EQ(ReadBytes(path), whole.substr(0, cut.length));

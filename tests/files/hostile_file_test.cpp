@@ -53,9 +53,9 @@ TEST(HostileFileTest, CountsOutsideTheTablesAreRefusedAndLeaveThePlanCleared) {
     const auto calendarBefore = p->workingDays;
     const files::FileOutcome outcome = OpenProject(folder.File("bad.QVL"), *p);
     EXPECT_FALSE(outcome.ok) << c.what << " " << c.value;
-    EXPECT_EQ(outcome.caption, "INVALID FILE");
-    EXPECT_NE(outcome.message.find(c.what), std::string::npos) << outcome.message;
-    EXPECT_NE(outcome.message.find(std::to_string(c.value)), std::string::npos) << outcome.message;
+    EXPECT_EQ(outcome.RefusalCaption(), "INVALID FILE");
+    EXPECT_NE(outcome.RefusalText().find(c.what), std::string::npos) << outcome.RefusalText();
+    EXPECT_NE(outcome.RefusalText().find(std::to_string(c.value)), std::string::npos) << outcome.RefusalText();
     ExpectCleared(*p);
     EXPECT_TRUE(p->workingDays == calendarBefore) << c.what;
   }
@@ -80,7 +80,7 @@ TEST(HostileFileTest, RowReferencesOutsideTheTablesAreRefused) {
     auto p = StartupPlan();
     const files::FileOutcome outcome = OpenProject(folder.File("bad.QVL"), *p);
     EXPECT_FALSE(outcome.ok) << offset;
-    EXPECT_EQ(outcome.caption, "INVALID FILE");
+    EXPECT_EQ(outcome.RefusalCaption(), "INVALID FILE");
     ExpectCleared(*p);
   }
 }
@@ -97,8 +97,8 @@ TEST(HostileFileTest, UnopenableFilesReportThePathAndKeepIt) {
     const files::FileOutcome outcome = OpenProject(path, *p);
     EXPECT_FALSE(outcome.ok);
     EXPECT_TRUE(p->undoList == model::UndoList{});
-    EXPECT_EQ(outcome.message, "Unable to open file: " + path);
-    EXPECT_EQ(outcome.caption, "INVALID FILE");
+    EXPECT_EQ(outcome.RefusalText(), "Unable to open file: " + path);
+    EXPECT_EQ(outcome.RefusalCaption(), "INVALID FILE");
     EXPECT_EQ(p->projectFileName, path);
     EXPECT_EQ(p->tasks.name[1], files::ClearedTaskName);
   }
@@ -127,9 +127,9 @@ TEST(HostileFileTest, EmptyFilesAndFilesLongerThanTheLargestPlanAreRefused) {
     p->undoList.columns[3][0] = 1700000000;
     const files::FileOutcome outcome = OpenProject(path, *p);
     EXPECT_FALSE(outcome.ok) << c.name;
-    EXPECT_EQ(outcome.caption, "INVALID FILE");
-    EXPECT_NE(outcome.message.find(path), std::string::npos) << outcome.message;
-    EXPECT_NE(outcome.message.find(c.says), std::string::npos) << outcome.message;
+    EXPECT_EQ(outcome.RefusalCaption(), "INVALID FILE");
+    EXPECT_NE(outcome.RefusalText().find(path), std::string::npos) << outcome.RefusalText();
+    EXPECT_NE(outcome.RefusalText().find(c.says), std::string::npos) << outcome.RefusalText();
     ExpectCleared(*p);
     EXPECT_TRUE(p->undoList == model::UndoList{});
     EXPECT_EQ(std::filesystem::file_size(path), static_cast<uintmax_t>(c.size));
@@ -175,7 +175,7 @@ TEST(HostileFileTest, EveryTruncationOpensWithDefaultsForWhatIsMissing) {
     p->workingDays.SetDefault();
     p->projectStart = 2450000;
     const files::FileOutcome outcome = files::OpenProjectImage(std::string_view(full).substr(0, length), path, *p);
-    ASSERT_TRUE(outcome.ok) << length << " " << outcome.message;
+    ASSERT_TRUE(outcome.ok) << length << " " << outcome.RefusalText();
     const auto has = [&](size_t endOfField) { return length >= endOfField; };
     SCOPED_TRACE(length);
 
@@ -232,7 +232,7 @@ TEST(HostileFileTest, RandomlyDamagedFilesNeverBreakTheTables) {
     }
     const files::FileOutcome outcome = files::OpenProjectImage(bytes, folder.File("fuzz.QVL"), *p);
     if (!outcome.ok) {
-      EXPECT_EQ(outcome.caption, "INVALID FILE");
+      EXPECT_EQ(outcome.RefusalCaption(), "INVALID FILE");
     }
     ASSERT_GE(p->taskCount, 1);
     ASSERT_LE(p->taskCount, model::MaxTasks);

@@ -101,16 +101,17 @@ TEST(PlanLockTest, AnotherInstancesLockMakesThePlanReadOnlyUntilItExpires) {
     EXPECT_EQ(outcome.result, c.result);
     if (c.result == LockResult::Taken) continue;
     EXPECT_EQ(mine->readOnlyFileName, f.plan);
-    EXPECT_EQ(outcome.caption, other.identity.user + " acquired file at " + files::LockTimeText(Noon - c.age));
-    EXPECT_NE(outcome.message.find(f.plan + " is locked by another user"), std::string::npos);
+    EXPECT_EQ(outcome.RefusalCaption(), other.identity.user + " acquired file at " + files::LockTimeText(Noon - c.age));
+    EXPECT_NE(outcome.RefusalText().find(f.plan + " is locked by another user"), std::string::npos);
     // Their lock is not ours to release, and Save's check names its holder.
     ClearLock(*mine, me);
     EXPECT_TRUE(f.lockExists());
     const files::LockOutcome again = LockPlan(*mine, me, Noon + 1);
     EXPECT_EQ(again.result, LockResult::ReadOnly);
-    EXPECT_EQ(again.caption, files::ReadOnlyCaption);
-    EXPECT_NE(again.message.find("locked by " + other.identity.user + " on " + other.identity.host), std::string::npos)
-        << again.message;
+    EXPECT_EQ(again.RefusalCaption(), model::CaptionText(model::Caption::ReadOnly));
+    EXPECT_NE(again.RefusalText().find("locked by " + other.identity.user + " on " + other.identity.host),
+              std::string::npos)
+        << again.RefusalText();
   }
 }
 
@@ -155,7 +156,7 @@ TEST(PlanLockTest, AFileMarkedReadOnlyOrAFolderNotWritableIsReadOnly) {
     LockOwner me = Instance("Pat", "desk1", 42);
     const files::LockOutcome outcome = LockPlan(*f.data, me, Noon);
     EXPECT_EQ(outcome.result, LockResult::ReadOnly);
-    EXPECT_EQ(outcome.message, "You cannot save changes to " + f.plan +
+    EXPECT_EQ(outcome.RefusalText(), "You cannot save changes to " + f.plan +
                                    ", your access to it is READ-ONLY. You may save a changed version under another "
                                    "name or folder.");
     EXPECT_EQ(f.data->readOnlyFileName, f.plan);

@@ -374,8 +374,8 @@ TEST(ProjectFileTest, TheReadOnlyFileIsNeverWritten) {
   plan->tasks.name[1] = "Changed";
   const files::FileOutcome outcome = files::SaveProject(folder.File("r.QVL"), *plan);
   EXPECT_FALSE(outcome.ok);
-  EXPECT_EQ(outcome.caption, "ACCESS IS READ-ONLY");
-  EXPECT_EQ(outcome.message, "You cannot save changes to " + folder.File("r.QVL") +
+  EXPECT_EQ(outcome.RefusalCaption(), "ACCESS IS READ-ONLY");
+  EXPECT_EQ(outcome.RefusalText(), "You cannot save changes to " + folder.File("r.QVL") +
                                  ", your access to it is READ-ONLY. You may save a changed version under another "
                                  "name or folder.");
   EXPECT_EQ(FirstDifference(ReadBytes(folder.File("r.QVL")), before), -1);

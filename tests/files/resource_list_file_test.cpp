@@ -23,7 +23,7 @@ TEST(ResourceListFileTest, NamesAndCostsTravelAndLimitsStay) {
   auto to = StartupPlan();
   to->resources.limit[1] = 450;
   const files::ResourceListOutcome outcome = files::LoadResourceListFile(folder.File("r.QVR"), *to);
-  ASSERT_TRUE(outcome.ok) << outcome.message;
+  ASSERT_TRUE(outcome.ok) << outcome.RefusalText();
   EXPECT_EQ(to->resourceCount, 2);
   EXPECT_EQ(to->resources.name[1], "Crew");
   EXPECT_EQ(to->resources.costPerDay[1], 250);
@@ -59,7 +59,7 @@ TEST(ResourceListFileTest, ImpossibleCountsAndShortFilesChangeNothing) {
     plan->resources.name[1] = "Mine";
     const files::ResourceListOutcome outcome = files::LoadResourceListFile(folder.File("bad.QVR"), *plan);
     EXPECT_FALSE(outcome.ok) << c.what;
-    EXPECT_NE(outcome.message.find(c.mentions), std::string::npos) << c.what << ": " << outcome.message;
+    EXPECT_NE(outcome.RefusalText().find(c.mentions), std::string::npos) << c.what << ": " << outcome.RefusalText();
     EXPECT_EQ(plan->resourceCount, 1) << c.what;
     EXPECT_EQ(plan->resources.name[1], "Mine") << c.what;
   }

@@ -66,6 +66,7 @@ TEST(ChartCellsTest, LinkRefusals) {
     builder.Link(4, 5, 0, plans::NoLag, plans::NoLag, 0x02);
     builder.Link(5, 6, 0, plans::NoLag, plans::NoLag, 0x02);
     builder.Plan().linkSelectMask = model::LinkClassRegular;
-    EXPECT_EQ(pert::LinkRefusal(builder.Plan(), c.precedent, c.dependent), c.refusal);
+    const auto refusal = pert::LinkRefusal(builder.Plan(), c.precedent, c.dependent);
+    EXPECT_EQ(refusal ? std::optional(refusal->text) : std::nullopt, c.refusal);
   }
 }

@@ -118,7 +118,7 @@ TEST(OpenAndCalculate, SavedOptionsSetThePlanValuesAndTheChoices) {
 
     auto opened = StartupPlan();
     const OpenOutcome outcome = OpenAndCalculate(path, *opened, RequestWith(c.current));
-    ASSERT_TRUE(outcome.file.ok) << outcome.file.message;
+    ASSERT_TRUE(outcome.file.ok) << outcome.file.RefusalText();
     EXPECT_TRUE(outcome.calculated());
     EXPECT_EQ(outcome.choices, c.expected);
     EXPECT_EQ(opened->ganttScale, c.ganttScale);
@@ -163,7 +163,7 @@ TEST(OpenAndCalculate, ARefusedFileLeavesTheClearedPlanUncalculated) {
         .critType = 4, .floatCalendarDays = false, .useWbs = true, .autoUpdateProgress = true};
     const OpenOutcome outcome = OpenAndCalculate(c.path, *plan, RequestWith(ticked));
     EXPECT_FALSE(outcome.file.ok);
-    EXPECT_EQ(outcome.file.caption, files::InvalidFileCaption);
+    EXPECT_EQ(outcome.file.RefusalCaption(), model::CaptionText(model::Caption::InvalidFile));
     EXPECT_FALSE(outcome.calculated());
     EXPECT_EQ(
         outcome.choices,

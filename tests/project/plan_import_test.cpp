@@ -26,7 +26,7 @@ std::unique_ptr<model::ProjectData> ImportedNewPlan(const PlanImportRequest& req
   auto plan = StartupPlan();
   StartPlanForImport(*plan, Jan6th2025, "two");
   const PlanImportOutcome outcome = ImportIntoPlan(*plan, exchange::ReadImportSource(TwoTasks), request);
-  EXPECT_TRUE(outcome.calculated()) << outcome.import.message << outcome.result.message;
+  EXPECT_TRUE(outcome.calculated()) << outcome.import.RefusalText() << outcome.result.RefusalText();
   return plan;
 }
 
@@ -55,7 +55,7 @@ TEST(PlanImportTest, ANewPlanReopensWithTheFloatsItWasImportedWith) {
     reopen.today = Jan6th2025;
     auto reopened = StartupPlan();
     const OpenOutcome opened = OpenAndCalculate(path, *reopened, reopen);
-    ASSERT_TRUE(opened.calculated()) << opened.file.message;
+    ASSERT_TRUE(opened.calculated()) << opened.file.RefusalText();
     EXPECT_EQ(opened.choices, c.choices);
     EXPECT_EQ(reopened->tasks.totalFloat[2], c.floatOfB);
   }
@@ -92,7 +92,7 @@ TEST(PlanImportTest, NewTasksFollowThePlansDayTypeAndARefusalChangesNothing) {
   past.currentRow = 9;
   outcome = ImportIntoPlan(*plan, exchange::ReadImportSource(TwoTasks), past);
   EXPECT_FALSE(outcome.import.done);
-  EXPECT_FALSE(outcome.import.message.empty());
+  EXPECT_FALSE(outcome.import.RefusalText().empty());
   EXPECT_EQ(plan->taskCount, before->taskCount);
   EXPECT_EQ(plan->settings, before->settings);
 }

@@ -43,7 +43,7 @@ TEST(AssignResource, RefusalsChangeNothing) {
   const auto tooMany = resources::AssignResource(b.Plan(), fresh, r);
   EXPECT_EQ(tooMany.assignment, 0);
   ASSERT_TRUE(tooMany.refusal);
-  EXPECT_EQ(tooMany.refusal->caption, "Sorry");
+  EXPECT_EQ(tooMany.refusal->ShownCaption(), "Sorry");
   EXPECT_NE(tooMany.refusal->text.find("1999"), std::string::npos) << tooMany.refusal->text;
   EXPECT_TRUE(b.Plan() == before);
   EXPECT_EQ(resources::AssignResource(b.Plan(), t, r).assignment, model::MaxAssignments);

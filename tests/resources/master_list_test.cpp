@@ -93,7 +93,7 @@ TEST(CheckResourceName, BlankRunsShrinkAndBlankOrDuplicateNamesAreRefused) {
     if (c.message) {
       ASSERT_TRUE(refusal) << c.typed;
       EXPECT_EQ(refusal->text, c.message);
-      EXPECT_EQ(refusal->caption, "INVALID ACTION");
+      EXPECT_EQ(refusal->ShownCaption(), "INVALID ACTION");
     } else {
       EXPECT_FALSE(refusal) << c.typed;
     }

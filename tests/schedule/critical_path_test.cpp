@@ -388,8 +388,8 @@ TEST(CriticalPath, DuplicateResourceNameRefusesAndPutsTheOldNameBack) {
   options.selectedResourceNameBeforeEdit = "Digger";
   const auto result = Calc(p, options);
   EXPECT_EQ(result.outcome, CalculationOutcome::DuplicateResource);
-  EXPECT_EQ(result.message, "You may not have duplicate resource names.");
-  EXPECT_EQ(result.caption, "INVALID ACTION");
+  EXPECT_EQ(result.RefusalText(), "You may not have duplicate resource names.");
+  EXPECT_EQ(result.RefusalCaption(), "INVALID ACTION");
   EXPECT_EQ(result.restoreResourceRow, 2);
   EXPECT_EQ(p.resources.name[2], "Digger");
   EXPECT_EQ(p.tasks.earlyStart[1], 7);
@@ -415,8 +415,8 @@ TEST(CriticalPath, CircleIsRefusedAndThePlanKeepsItsLastDates) {
   b.Link(y, x);  // closes x -> y -> x
   const auto result = Calc(p);
   EXPECT_EQ(result.outcome, CalculationOutcome::NeverSettles);
-  EXPECT_FALSE(result.message.empty());
-  EXPECT_NE(result.message.find("circle"), std::string::npos);
+  EXPECT_FALSE(result.RefusalText().empty());
+  EXPECT_NE(result.RefusalText().find("circle"), std::string::npos);
   p.recalcNeeded = 0;
   EXPECT_TRUE(SameSchedule(p, *before));
 }

@@ -59,7 +59,7 @@ TEST(ApplySpread, RefusalsAndNoChangeLeaveThePlanAlone) {
     const model::ProjectData before = b.Plan();
     const auto outcome = schedule::ApplySpread(b.Plan(), t, c.duration, Noon);
     EXPECT_FALSE(outcome.changed) << c.duration;
-    EXPECT_EQ(outcome.caption, c.caption ? c.caption : "") << c.duration;
+    EXPECT_EQ(outcome.RefusalCaption(), c.caption ? c.caption : "") << c.duration;
     EXPECT_TRUE(b.Plan() == before) << c.duration;
   }
   PlanBuilder b{Mon};

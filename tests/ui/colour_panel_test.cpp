@@ -26,7 +26,7 @@ struct ColourProgram : Program {
     QToolBar* tools = main.findChild<QToolBar*>();
     QTest::mouseClick(tools->widgetForAction(main.actions().colours), Qt::LeftButton);
   }
-  style::ColourTable& colours() { return main.session().state().colours; }
+  const style::ColourTable& colours() { return main.session().display().colours(); }
 };
 
 }  // namespace

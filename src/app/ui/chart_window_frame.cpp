@@ -29,7 +29,7 @@ ChartWindowFrame::ChartWindowFrame(PlanSession& session, QWidget* parent)
     row->setSpacing(6);
     layout_->addLayout(row);
   }
-  connect(&session_, &PlanSession::coloursChanged, this, &ChartWindowFrame::colourCriticalLabels);
+  connect(&session_.display(), &DisplaySettings::coloursChanged, this, &ChartWindowFrame::colourCriticalLabels);
   connect(&session_, &PlanSession::currentTaskChanged, this, &ChartWindowFrame::followSelectedTask);
 }
 
@@ -56,7 +56,7 @@ void ChartWindowFrame::addMarginalLabel(const char* caption, ChartRow row) {
 }
 
 void ChartWindowFrame::colourCriticalLabels() {
-  const style::ColourTable& colours = session_.state().colours;
+  const style::ColourTable& colours = session_.display().colours();
   chartBoxes_.showCritical->setStyleSheet("color: " + ToQColor(colours.Get(style::ColourCritical)).name());
   marginalLabel_->setStyleSheet("color: " + ToQColor(colours.Get(style::ColourMarginal)).name());
 }

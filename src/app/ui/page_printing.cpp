@@ -77,8 +77,8 @@ bool PrintToPdf(PlanSession& session, const QString& title, const gfx::DrawPages
   const FileDialogAnswer answer = session.fileChooser().chooseSave(request);
   if (!answer.accepted()) return false;
   if (!plan.isEmpty() && files::SameFile(answer.path.toStdString(), plan.toStdString())) {
-    session.prompter().ask("The printout cannot be written over the plan itself:\n" + answer.path, "Print",
-                           Prompter::Ok, Prompter::Error);
+    session.prompter().ask("The printout cannot be written over the plan itself:\n" + answer.path,
+                           model::Caption::Print, Prompter::Ok, Prompter::Error);
     return false;
   }
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
@@ -86,7 +86,7 @@ bool PrintToPdf(PlanSession& session, const QString& title, const gfx::DrawPages
   const bool written = bytes && files::WriteFileAtomically(answer.path.toStdString(), *bytes);
   QGuiApplication::restoreOverrideCursor();
   if (!written)
-    session.prompter().ask("The printout could not be written to\n" + answer.path, "Print", Prompter::Ok,
+    session.prompter().ask("The printout could not be written to\n" + answer.path, model::Caption::Print, Prompter::Ok,
                            Prompter::Error);
   return written;
 }

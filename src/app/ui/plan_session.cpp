@@ -161,7 +161,7 @@ void PlanSession::redo() {
 void PlanSession::reportCalculation(const schedule::CalculationResult& result) {
   emit statusText(Q(result.statusText));
   if (result.outcome == schedule::CalculationOutcome::NeverSettles) reportCircle(result);
-  else if (!result.message.empty()) prompter_.inform(Q(result.message), Q(result.caption), Prompter::Warning);
+  else if (result.refusal) ShowRefusal(prompter_, *result.refusal);
   emit datesRecalculated();
 }
 
@@ -170,11 +170,11 @@ void PlanSession::reportCircle(const schedule::CalculationResult& result) {
   circleReported_ = true;
   const model::Circle circle = model::FindCircle(plan());
   if (circle.empty()) {
-    prompter_.inform(Q(result.message), Q(result.caption), Prompter::Warning);
+    ShowRefusal(prompter_, *result.refusal);
     return;
   }
   const editing::CircleQuestion question = editing::CircleQuestionFor(plan(), circle);
-  if (prompter_.ask(Q(question.text), Q(question.caption), Prompter::Yes | Prompter::No, Prompter::Warning) !=
+  if (prompter_.ask(Q(question.text), question.caption, Prompter::Yes | Prompter::No, Prompter::Warning) !=
       Prompter::Yes)
     return;
   // The calculation may have run inside a view's refresh: the panel opens afterwards,
@@ -216,10 +216,10 @@ bool PlanSession::openPlan(const QString& path) {
   emit currentTaskChanged(1);
   // A refused file says why ("Unable to open file: " + path when it cannot be read at all).
   if (!outcome.file.ok) {
-    prompter_.inform(Q(outcome.file.message), Q(outcome.file.caption), Prompter::Error);
+    ShowRefusal(prompter_, *outcome.file.refusal, Prompter::Error);
     return false;
   }
-  if (outcome.file.damaged) prompter_.inform(Q(outcome.file.message), Q(outcome.file.caption), Prompter::Warning);
+  if (outcome.file.damaged) ShowRefusal(prompter_, *outcome.file.refusal);
   reportCalculation(outcome.result);
   return true;
 }

@@ -29,4 +29,8 @@ Prompter::Button MessageBoxPrompter::ask(const QString& text, const QString& cap
   }
 }
 
+void ShowRefusal(Prompter& prompter, const model::Refusal& refusal, Prompter::Icon icon) {
+  prompter.inform(QString::fromStdString(refusal.text), QString::fromStdString(refusal.ShownCaption()), icon);
+}
+
 }  // namespace app::ui

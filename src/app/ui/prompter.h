@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include "model/refusal.h"
+
 class QWidget;
 
 namespace app::ui {
@@ -16,7 +18,16 @@ class Prompter {
   virtual Button ask(const QString& text, const QString& caption, int buttons, Icon icon) = 0;
 
   void inform(const QString& text, const QString& caption, Icon icon = Information) { ask(text, caption, Ok, icon); }
+
+  // The same under one of the program's caption words.
+  Button ask(const QString& text, model::Caption caption, int buttons, Icon icon) {
+    return ask(text, QString::fromUtf8(model::CaptionText(caption)), buttons, icon);
+  }
+  void inform(const QString& text, model::Caption caption, Icon icon = Information) { ask(text, caption, Ok, icon); }
 };
+
+// Tells the user why an operation was refused: its message under its caption.
+void ShowRefusal(Prompter& prompter, const model::Refusal& refusal, Prompter::Icon icon = Prompter::Warning);
 
 // The real message boxes.
 class MessageBoxPrompter : public Prompter {

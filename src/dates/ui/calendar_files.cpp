@@ -36,7 +36,7 @@ bool CalendarFiles::save() {
   const app::ui::FileDialogAnswer answer = chooser_.chooseSave(request);
   if (!answer.accepted()) return false;
   if (!files::SaveCalendarFile(answer.path.toStdString(), session_.plan().workingDays)) {
-    session_.prompter().inform("Unable to save calendar file: " + answer.path, "UNABLE TO SAVE",
+    session_.prompter().inform("Unable to save calendar file: " + answer.path, model::Caption::UnableToSave,
                                app::ui::Prompter::Error);
     return false;
   }
@@ -57,7 +57,7 @@ bool CalendarFiles::load() {
   if (loaded != files::CalendarLoad::Loaded) {
     const QString text = loaded == files::CalendarLoad::TooShort ? "This is not a whole calendar file: " + answer.path
                                                                  : "Unable to open file: " + answer.path;
-    session_.prompter().inform(text, "INVALID FILE", app::ui::Prompter::Warning);
+    session_.prompter().inform(text, model::Caption::InvalidFile, app::ui::Prompter::Warning);
     return false;
   }
   // The dates rest on the calendar: they follow it.

@@ -46,7 +46,7 @@ AddPrecedentPanel::AddPrecedentPanel(app::ui::PlanSession& session, QWidget* win
   connect(&session_, &app::ui::PlanSession::fileStateChanged, this, [this] {
     if (isOpen()) cancel();
   });
-  connect(&session_, &app::ui::PlanSession::coloursChanged, this, &AddPrecedentPanel::showClassColour);
+  connect(&session_.display(), &app::ui::DisplaySettings::coloursChanged, this, &AddPrecedentPanel::showClassColour);
 }
 
 void AddPrecedentPanel::build() {
@@ -142,7 +142,7 @@ bool AddPrecedentPanel::open(const editing::EditedLink& edited, const QPoint& at
   if (t < 1 || t > plan.taskCount || model::IsHeader(plan.tasks.flags[t])) return false;
   const editing::PrecedentChoices choices = editing::PrecedentChoicesFor(plan, edited);
   if (choices.items.empty()) {
-    session_.prompter().inform(editing::NoValidPrecedentsText, editing::NoValidPrecedentsCaption);
+    session_.prompter().inform(editing::NoValidPrecedentsText, model::Caption::PrecedentAdding);
     return false;
   }
   edited_ = edited;
@@ -212,9 +212,9 @@ void AddPrecedentPanel::showClassColour() {
   const int index = std::max(0, classes_->checkedId());
   QPalette palette = classGroup_->palette();
   palette.setColor(QPalette::WindowText,
-                   app::ui::ToQColor(session_.state().colours.Get(style::ColourRegularLinks + index)));
+                   app::ui::ToQColor(session_.display().colours().Get(style::ColourRegularLinks + index)));
   palette.setColor(QPalette::ButtonText,
-                   app::ui::ToQColor(session_.state().colours.Get(style::ColourRegularLinks + index)));
+                   app::ui::ToQColor(session_.display().colours().Get(style::ColourRegularLinks + index)));
   classGroup_->setPalette(palette);
 }
 
@@ -236,8 +236,7 @@ void AddPrecedentPanel::accept() {
   });
   if (!outcome.done) {
     finish(false);
-    if (outcome.refusal)
-      session_.prompter().inform(Q(outcome.refusal->text), Q(outcome.refusal->caption), app::ui::Prompter::Warning);
+    if (outcome.refusal) app::ui::ShowRefusal(session_.prompter(), *outcome.refusal);
     return;
   }
   // The dates follow at once when automatic recalculation is on, and the lists again after a pause.

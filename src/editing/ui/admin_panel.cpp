@@ -245,8 +245,8 @@ void AdminPanel::leaveUniqueKey() {
   keyRefusalShowing_ = true;
   QMetaObject::invokeMethod(
       this,
-      [this, row, text = Q(refusal->text), caption = Q(refusal->caption)] {
-        session_.prompter().ask(text, caption, app::ui::Prompter::Ok, app::ui::Prompter::Error);
+      [this, row, refusal = *refusal] {
+        app::ui::ShowRefusal(session_.prompter(), refusal, app::ui::Prompter::Error);
         keyRefusalShowing_ = false;
         if (isVisible() && session_.currentTask() == row) uniqueKey_->setFocus(Qt::OtherFocusReason);
       },

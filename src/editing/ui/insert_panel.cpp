@@ -170,7 +170,7 @@ void InsertPanel::build() {
   connect(closeFull_, &QPushButton::clicked, this, later([this] { finish(); }));
   connect(remove, &QPushButton::clicked, this, later([this] { removeRow(); }));
   connect(hideSmall_, &QPushButton::clicked, this, [this] { closePanel(false); });
-  connect(help, &QPushButton::clicked, &session_, [this] { emit session_.helpRequested(AssistanceHelpContext); });
+  connect(help, &QPushButton::clicked, &session_, [this] { session_.requestHelp(AssistanceHelpContext); });
   name_->installEventFilter(this);
   duration_->installEventFilter(this);
 }
@@ -316,14 +316,14 @@ void InsertPanel::onPrecedentTicked(bool ticked) {
   if (!isVisible() || newRow_ < 1 || newRow_ > session_.plan().taskCount) return;
   const int chosen = precedents_->currentData().toInt();
   if (ticked && linkedPrecedent_ == 0 && chosen >= 1) {
-    std::optional<editing::Refusal> refusal;
+    std::optional<model::Refusal> refusal;
     session_.edit("Start after finish of", [&](model::ProjectData& plan) {
       refusal = editing::AddStartAfterLink(plan, newRow_, chosen);
       return !refusal;
     });
     if (refusal) {
       precedent_->setChecked(false);
-      session_.prompter().inform(Q(refusal->text), Q(refusal->caption), app::ui::Prompter::Warning);
+      app::ui::ShowRefusal(session_.prompter(), *refusal);
       return;
     }
     linkedPrecedent_ = chosen;

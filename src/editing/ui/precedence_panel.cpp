@@ -115,7 +115,7 @@ PrecedencePanel::PrecedencePanel(app::ui::PlanSession& session, app::ui::ToolTip
   lagGrid_->setDrawCell(
       [this](QPainter& p, int c, int r, const QRect& rect, bool) { return drawLagCell(p, c, r, rect); });
   connect(&session_, &app::ui::PlanSession::planChanged, this, &PrecedencePanel::refresh);
-  connect(&session_, &app::ui::PlanSession::coloursChanged, this, &PrecedencePanel::refresh);
+  connect(&session_.display(), &app::ui::DisplaySettings::coloursChanged, this, &PrecedencePanel::refresh);
   connect(&session_, &app::ui::PlanSession::currentTaskChanged, this, &PrecedencePanel::refresh);
 }
 
@@ -191,7 +191,7 @@ void PrecedencePanel::addPrecedent() {
   const int t = commandTask();
   if (t == 0) return;
   if (const auto refusal = editing::AddPrecedentRefusal(session_.plan())) {
-    session_.prompter().inform(Q(refusal->text), Q(refusal->caption), app::ui::Prompter::Warning);
+    app::ui::ShowRefusal(session_.prompter(), *refusal);
     return;
   }
   QWidget* window = box_->window();
@@ -219,7 +219,7 @@ void PrecedencePanel::deletePrecedent() {
   editor_.cancel();
   if (t == 0 || link == 0) return;
   if (const auto question = editing::DeletePrecedentQuestion(session_.plan(), link)) {
-    if (session_.prompter().ask(Q(*question), editing::DeletePrecedentCaption,
+    if (session_.prompter().ask(Q(*question), model::Caption::PleaseConfirm,
                                 app::ui::Prompter::Ok | app::ui::Prompter::Cancel,
                                 app::ui::Prompter::Question) != app::ui::Prompter::Ok)
       return;
@@ -280,7 +280,7 @@ bool PrecedencePanel::drawLagCell(QPainter& painter, int col, int row, const QRe
   context.panelOpen = editor_.isOpen();
   context.gridColour = app::ui::FromQColor(lagGrid_->palette().base().color());
   context.fixedColour = app::ui::FromQColor(lagGrid_->palette().button().color());
-  const auto style = editing::LagGridCellStyle(plan, model_->links(), session_.state().colours, col, row,
+  const auto style = editing::LagGridCellStyle(plan, model_->links(), session_.display().colours(), col, row,
                                                lagGrid_->cell(col, row).toStdString(), context);
   painter.save();
   painter.fillRect(rect, app::ui::ToQColor(style.background));

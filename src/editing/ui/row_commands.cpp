@@ -20,9 +20,9 @@ editing::NewRowOptions RowCommands::newRowOptions() const {
   return options;
 }
 
-bool RowCommands::refused(const std::optional<editing::Refusal>& refusal) {
+bool RowCommands::refused(const std::optional<model::Refusal>& refusal) {
   if (!refusal) return false;
-  prompter_.inform(Q(refusal->text), Q(refusal->caption), app::ui::Prompter::Warning);
+  app::ui::ShowRefusal(prompter_, *refusal);
   return true;
 }
 
@@ -68,11 +68,11 @@ void RowCommands::deleteTask() {
   const auto question =
       editing::DeleteTaskQuestion(plan, row, plan.tasks.name[row], session_.session().insertPanelShowing);
   if (question.kind == editing::DeleteQuestionKind::Caution) {
-    if (prompter_.ask(Q(question.text), Q(question.caption), app::ui::Prompter::Yes | app::ui::Prompter::No,
+    if (prompter_.ask(Q(question.text), question.caption, app::ui::Prompter::Yes | app::ui::Prompter::No,
                       app::ui::Prompter::Warning) != app::ui::Prompter::Yes)
       return;
   } else if (question.kind == editing::DeleteQuestionKind::Confirm) {
-    if (prompter_.ask(Q(question.text), Q(question.caption), app::ui::Prompter::Ok | app::ui::Prompter::Cancel,
+    if (prompter_.ask(Q(question.text), question.caption, app::ui::Prompter::Ok | app::ui::Prompter::Cancel,
                       app::ui::Prompter::Question) != app::ui::Prompter::Ok)
       return;
   }

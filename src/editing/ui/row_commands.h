@@ -45,7 +45,7 @@ class RowCommands {
   // Runs `operation` as one undoable step; shows a refusal. Returns the outcome.
   editing::RowOutcome run(const QString& text, const Operation& operation);
   editing::NewRowOptions newRowOptions() const;
-  bool refused(const std::optional<editing::Refusal>& refusal);
+  bool refused(const std::optional<model::Refusal>& refusal);
   // While a row is picked up the last free slot is kept for its drop: true (after
   // telling the user) when an operation adding a row must wait.
   bool refusedForPickedUpRow();

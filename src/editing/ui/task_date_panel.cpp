@@ -52,9 +52,7 @@ TaskDatePanel::TaskDatePanel(app::ui::PlanSession& session, TaskDetailCommands& 
 void TaskDatePanel::pickDay(int row, int day) {
   if (session_.currentTask() != row) return;
   const auto refusal = details_.pickTaskDate(day);
-  if (refusal)
-    session_.prompter().inform(QString::fromStdString(refusal->text), QString::fromStdString(refusal->caption),
-                               app::ui::Prompter::Warning);
+  if (refusal) app::ui::ShowRefusal(session_.prompter(), *refusal);
 }
 
 void TaskDatePanel::markTaskDate() {

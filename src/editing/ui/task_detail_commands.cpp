@@ -71,9 +71,9 @@ void TaskDetailCommands::setConstrainedStart(bool ticked) {
   if (done) session_.session().refresh.Request(editing::DeferredRefresh::NextTick);
 }
 
-std::optional<editing::Refusal> TaskDetailCommands::pickTaskDate(dates::DayNumber day) {
+std::optional<model::Refusal> TaskDetailCommands::pickTaskDate(dates::DayNumber day) {
   session_.endMerge();
-  std::optional<editing::Refusal> refusal;
+  std::optional<model::Refusal> refusal;
   const bool done = editCurrent(
       "Task date",
       [&](model::ProjectData& plan, int row) {
@@ -149,9 +149,9 @@ void TaskDetailCommands::setEventCost(const QString& text) {
       FieldKey(session_.currentTask(), EventCostField));
 }
 
-std::optional<editing::Refusal> TaskDetailCommands::setUniqueKey(const QString& text) {
+std::optional<model::Refusal> TaskDetailCommands::setUniqueKey(const QString& text) {
   const std::string value = text.toStdString();
-  std::optional<editing::Refusal> refusal;
+  std::optional<model::Refusal> refusal;
   session_.endMerge();
   editCurrent("Unique key", [&](model::ProjectData& plan, int row) {
     const editing::KeyOutcome outcome = editing::SetUniqueKey(plan, row, value);

@@ -23,7 +23,7 @@ class TaskDetailCommands {
   void setFixedFinish(bool ticked);
   void setConstrainedStart(bool ticked);
   // A day clicked on the task date page.
-  std::optional<editing::Refusal> pickTaskDate(dates::DayNumber day);
+  std::optional<model::Refusal> pickTaskDate(dates::DayNumber day);
   // Either "Automatically update progress" box.
   void setAutoUpdate(bool on);
 
@@ -31,7 +31,7 @@ class TaskDetailCommands {
   void setAdminText(editing::AdminText field, const QString& text);
   void setNotes(const QString& memoText);
   void setEventCost(const QString& text);
-  std::optional<editing::Refusal> setUniqueKey(const QString& text);
+  std::optional<model::Refusal> setUniqueKey(const QString& text);
   // "Use WBS as keys": the next calculation makes the outline numbers the keys.
   void setUseWbs(bool on);
 

@@ -139,8 +139,8 @@ void ImportPanel::pasteTasks() {
   const model::ProjectData& plan = session_.plan();
   const int row = std::clamp(session_.currentTask(), 1, std::max(1, plan.taskCount));
   Prompter& prompter = session_.prompter();
-  if (prompter.ask(Q(PasteTasksQuestion(plan.tasks.name[row])), PasteTasksCaption, Prompter::Ok | Prompter::Cancel,
-                   Prompter::NoIcon) != Prompter::Ok)
+  if (prompter.ask(Q(PasteTasksQuestion(plan.tasks.name[row])), model::Caption::ImportTasks,
+                   Prompter::Ok | Prompter::Cancel, Prompter::NoIcon) != Prompter::Ok)
     return;
   importClipboard();
 }
@@ -148,7 +148,7 @@ void ImportPanel::pasteTasks() {
 void ImportPanel::importClipboard() {
   const ImportGrid grid = ReadClipboardTasks();
   if (grid.RowCount() == 0) {
-    session_.prompter().inform("The clipboard holds no text or table to import tasks from.", "Sorry",
+    session_.prompter().inform("The clipboard holds no text or table to import tasks from.", model::Caption::Sorry,
                                Prompter::Warning);
     return;
   }
@@ -158,8 +158,9 @@ void ImportPanel::importClipboard() {
 void ImportPanel::importFile(const QString& path) {
   std::string bytes;
   if (!QFileInfo(path).isFile() || !files::ReadFilePrefix(path.toStdString(), MaxSourceBytes, bytes)) {
-    session_.prompter().inform(Q(FileNotFoundMessage(path.toStdString())), FileNotFoundCaption, Prompter::Error);
-    emit session_.taskSourceMissing();
+    session_.prompter().inform(Q(FileNotFoundMessage(path.toStdString())), model::Caption::FileNotFound,
+                               Prompter::Error);
+    session_.reportTaskSourceMissing();
     return;
   }
   showSource(IsWebPage(path) ? ReadHtmlSource(bytes) : ReadImportSource(bytes));
@@ -230,8 +231,7 @@ void ImportPanel::importTasks() {
     return outcome.import.done;
   });
   if (!outcome.import.done) {
-    if (!outcome.import.message.empty())
-      session_.prompter().inform(Q(outcome.import.message), Q(outcome.import.caption), Prompter::Warning);
+    if (outcome.import.refusal) app::ui::ShowRefusal(session_.prompter(), *outcome.import.refusal);
     return;
   }
   for (const editing::RowShift& shift : outcome.import.shifts) session_.session().goBack.Renumber(shift);

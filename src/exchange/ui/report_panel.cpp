@@ -142,7 +142,7 @@ ReportOptions ReportPanel::reportOptions() const {
   for (size_t i = 0; i < options_.size(); ++i) o.*kOptions[i].tick = options_[i]->isChecked();
   o.calendarFloat = session_.choices().floatCalendarDays;
   o.currency = QLocale::system().currencySymbol().toStdString();
-  o.format = session_.state().dateFormat;
+  o.format = session_.display().dateFormat();
   return o;
 }
 
@@ -189,17 +189,19 @@ void ReportPanel::saveAsRtf() {
   if (!answer.accepted()) return;
   const std::string path = answer.path.toStdString();
   Prompter& prompter = session_.prompter();
-  if (QFileInfo::exists(answer.path) && prompter.ask(QString::fromStdString(OverwriteQuestion(path)), FileExistsCaption,
-                                                     Prompter::Yes | Prompter::No, Prompter::Question) != Prompter::Yes)
+  if (QFileInfo::exists(answer.path) &&
+      prompter.ask(QString::fromStdString(OverwriteQuestion(path)), model::Caption::FileExists,
+                   Prompter::Yes | Prompter::No, Prompter::Question) != Prompter::Yes)
     return;
   if (!files::WriteFileAtomically(path, WriteRtf(lines_))) {
-    prompter.inform(QString::fromStdString(CannotOpenMessage(path)), CannotOpenCaption, Prompter::Error);
+    prompter.inform(QString::fromStdString(CannotOpenMessage(path)), model::Caption::CannotOpenFile, Prompter::Error);
     return;
   }
   if (prompter.ask(RtfCreatedQuestion, answer.path, Prompter::Yes | Prompter::No, Prompter::NoIcon) != Prompter::Yes)
     return;
   if (!session_.system().openWithDesktop(answer.path))
-    prompter.inform("No program on this desktop is set up to open " + answer.path + ".", "Sorry", Prompter::Warning);
+    prompter.inform("No program on this desktop is set up to open " + answer.path + ".", model::Caption::Sorry,
+                    Prompter::Warning);
 }
 
 void ReportPanel::print() {

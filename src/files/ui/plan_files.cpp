@@ -24,6 +24,14 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 constexpr const char* NotSavedText = "NEW PROJECT - NOT SAVED";
 constexpr const char* SetupSection = "Setup";
 
+// A lock not taken says why: a read-only plan as an error, a lock held by another as a warning.
+void ShowLockRefusal(app::ui::Prompter& prompter, const files::LockOutcome& outcome) {
+  if (!outcome.refusal) return;
+  app::ui::ShowRefusal(prompter, *outcome.refusal,
+                       outcome.result == files::LockResult::ReadOnly ? app::ui::Prompter::Error
+                                                                     : app::ui::Prompter::Warning);
+}
+
 }  // namespace
 
 PlanFiles::PlanFiles(app::ui::PlanSession& session, app::ui::FileChooser& chooser, QObject* parent)
@@ -76,9 +84,9 @@ bool PlanFiles::save() {
   project::StoreOptionsForSave(*written, session_.choices(), session_.currentTask());
   const files::FileOutcome outcome = files::SaveProject(plan.projectFileName, *written);
   emit fileNameChanged(Q(plan.projectFileName));
-  emit session_.fileStateChanged();
+  session_.notifyFileStateChanged();
   if (!outcome.ok) {
-    session_.prompter().inform(Q(outcome.message), Q(outcome.caption), app::ui::Prompter::Error);
+    app::ui::ShowRefusal(session_.prompter(), *outcome.refusal, app::ui::Prompter::Error);
     return false;
   }
   plan.settings = written->settings;
@@ -121,17 +129,13 @@ bool PlanFiles::writesOverItsOrigin() {
                                                    ", which is " + what + ". Please choose another name.";
   // The plan still belongs to the file it came from.
   plan.projectFileName = origin;
-  session_.prompter().inform(Q(text), files::UnableToSaveCaption, app::ui::Prompter::Error);
+  session_.prompter().inform(Q(text), model::Caption::UnableToSave, app::ui::Prompter::Error);
   return true;
 }
 
 bool PlanFiles::lockForSave() {
   model::ProjectData& plan = session_.plan();
-  const files::LockOutcome outcome = files::LockPlan(plan, lock_, now());
-  if (outcome.result != files::LockResult::Taken)
-    session_.prompter().inform(
-        Q(outcome.message), Q(outcome.caption),
-        outcome.result == files::LockResult::ReadOnly ? app::ui::Prompter::Error : app::ui::Prompter::Warning);
+  ShowLockRefusal(session_.prompter(), files::LockPlan(plan, lock_, now()));
   return plan.readOnlyFileName.empty() || plan.projectFileName != plan.readOnlyFileName;
 }
 
@@ -141,7 +145,7 @@ bool PlanFiles::overwriteChangedFile() {
   const files::FileStamp onDisk = files::StampOf(path);
   if (!onDisk.exists || onDisk == stamp_) return true;
   return session_.prompter().ask(Q(path) + " has been changed by another program since you opened it. Save over it?",
-                                 "Caution", app::ui::Prompter::Yes | app::ui::Prompter::No,
+                                 model::Caption::Caution, app::ui::Prompter::Yes | app::ui::Prompter::No,
                                  app::ui::Prompter::Warning) == app::ui::Prompter::Yes;
 }
 
@@ -192,7 +196,7 @@ void PlanFiles::openChosen(const QString& path, bool readOnlyBox) {
     stampPath_.clear();
     stamp_ = {};
     emit fileNameChanged(NotSavedText);
-    emit session_.fileStateChanged();
+    session_.notifyFileStateChanged();
     return;
   }
   model::ProjectData& plan = session_.plan();
@@ -204,10 +208,7 @@ void PlanFiles::openChosen(const QString& path, bool readOnlyBox) {
   locked.result = files::LockResult::ReadOnly;
   if (QFileInfo(path).isReadable()) {
     locked = files::LockPlan(plan, lock_, now());
-    if (locked.result != files::LockResult::Taken)
-      session_.prompter().inform(
-          Q(locked.message), Q(locked.caption),
-          locked.result == files::LockResult::ReadOnly ? app::ui::Prompter::Error : app::ui::Prompter::Warning);
+    ShowLockRefusal(session_.prompter(), locked);
   }
   session_.session().lastFolder = QFileInfo(path).absolutePath().toStdString();
 
@@ -226,7 +227,7 @@ void PlanFiles::openChosen(const QString& path, bool readOnlyBox) {
     session_.goToTask(saved >= 1 && saved <= plan.taskCount ? saved : 1, 1);
   }
   emit fileNameChanged(plan.projectFileName.empty() ? QString(NotSavedText) : Q(plan.projectFileName));
-  emit session_.fileStateChanged();
+  session_.notifyFileStateChanged();
 }
 
 void PlanFiles::newPlan() {

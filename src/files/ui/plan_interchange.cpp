@@ -17,7 +17,6 @@
 namespace files::ui {
 namespace {
 
-constexpr const char* Caption = "Microsoft Project XML";
 // Longer reports are cut here; the rest is counted.
 constexpr int ShownReportLines = 30;
 
@@ -34,7 +33,7 @@ bool ImportMspdiPlan(app::ui::PlanSession& session, const QString& path) {
   std::string bytes;
   // One byte past the limit lets the import refuse a larger document whole.
   if (!files::ReadFilePrefix(path.toStdString(), exchange::MspdiMaxBytes + 1, bytes)) {
-    session.prompter().inform("Cannot read " + path, "INVALID FILE", app::ui::Prompter::Error);
+    session.prompter().inform("Cannot read " + path, model::Caption::InvalidFile, app::ui::Prompter::Error);
     return false;
   }
   // The document goes into a plan of its own, so a refusal leaves the open plan alone.
@@ -44,8 +43,7 @@ bool ImportMspdiPlan(app::ui::PlanSession& session, const QString& path) {
   project::StartPlanForImport(*fresh, today, QFileInfo(path).completeBaseName().toStdString());
   const exchange::MspdiImportOutcome outcome = exchange::ImportMspdi(bytes, *fresh);
   if (!outcome.done) {
-    session.prompter().inform(QString::fromStdString(outcome.message), QString::fromStdString(outcome.caption),
-                              app::ui::Prompter::Error);
+    app::ui::ShowRefusal(session.prompter(), *outcome.refusal, app::ui::Prompter::Error);
     return false;
   }
   fresh->projectFileName.clear();
@@ -57,7 +55,7 @@ bool ImportMspdiPlan(app::ui::PlanSession& session, const QString& path) {
   project::StoreOptionsForSave(session.plan(), session.choices(), 1);
   session.setCurrentTask(1);
   session.goToTask(1, 1);
-  if (!outcome.report.empty()) session.prompter().inform(ReportText(outcome.report), Caption);
+  if (!outcome.report.empty()) session.prompter().inform(ReportText(outcome.report), model::Caption::ProjectXml);
   return true;
 }
 
@@ -74,13 +72,13 @@ void ExportMspdiPlan(app::ui::PlanSession& session) {
   const app::ui::FileDialogAnswer answer = session.fileChooser().chooseSave(request);
   if (!answer.accepted()) return;
   if (!plan.isEmpty() && files::SameFile(answer.path.toStdString(), plan.toStdString())) {
-    session.prompter().inform("The document cannot be written over the plan itself:\n" + answer.path, Caption,
-                              app::ui::Prompter::Error);
+    session.prompter().inform("The document cannot be written over the plan itself:\n" + answer.path,
+                              model::Caption::ProjectXml, app::ui::Prompter::Error);
     return;
   }
   session.recalculate();
   if (!files::WriteFileAtomically(answer.path.toStdString(), exchange::WriteMspdi(session.plan())))
-    session.prompter().inform("The document could not be written to\n" + answer.path, "UNABLE TO SAVE",
+    session.prompter().inform("The document could not be written to\n" + answer.path, model::Caption::UnableToSave,
                               app::ui::Prompter::Error);
 }
 

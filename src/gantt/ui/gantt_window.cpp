@@ -67,8 +67,8 @@ GanttWindow::GanttWindow(app::ui::PlanSession& session, QWidget* parent) : Chart
   };
   connect(&session_, &app::ui::PlanSession::planChanged, this, redraw);
   connect(&session_, &app::ui::PlanSession::datesRecalculated, this, redraw);
-  connect(&session_, &app::ui::PlanSession::coloursChanged, this, redraw);
-  connect(&session_, &app::ui::PlanSession::dateFormatChanged, this, redraw);
+  connect(&session_.display(), &app::ui::DisplaySettings::coloursChanged, this, redraw);
+  connect(&session_.display(), &app::ui::DisplaySettings::dateFormatChanged, this, redraw);
   connect(&session_, &app::ui::PlanSession::paperChanged, this, &GanttWindow::schedulePageCount);
 }
 
@@ -149,8 +149,8 @@ void GanttWindow::bringIntoView(int row) {
 
 void GanttWindow::paintChart(QPainter& painter) {
   gfx::QtCanvas canvas(painter);
-  const auto layout = gantt::LayoutGantt(session_.plan(), view(), options(), session_.state().colours,
-                                         session_.state().dateFormat, canvas);
+  const auto layout = gantt::LayoutGantt(session_.plan(), view(), options(), session_.display().colours(),
+                                         session_.display().dateFormat(), canvas);
   gantt::DrawGantt(layout, canvas);
 }
 

@@ -37,8 +37,6 @@ constexpr MenuItem MenuItems[] = {
     {"CancelPendingAction1", "Cancel Pending Action", &Actions::cancel},
 };
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-
 }  // namespace
 
 PertChartEditing::PertChartEditing(app::ui::PlanSession& session, PertWindow& window)
@@ -141,16 +139,10 @@ void PertChartEditing::completeLink(bool byClick) {
       const int dependent = precedentWanted ? p : b;
       pendingTarget_ = pendingSource_ = 0;
       const model::ProjectData& plan = session_.plan();
-      std::optional<std::string> refusal = pert::LinkRefusal(plan, precedent, dependent);
-      if (!refusal) {
-        if (const auto full = editing::AddPrecedentRefusal(plan)) {
-          session_.prompter().inform(Q(full->text), Q(full->caption), app::ui::Prompter::Warning);
-          redraw();
-          return;
-        }
-      }
+      std::optional<model::Refusal> refusal = pert::LinkRefusal(plan, precedent, dependent);
+      if (!refusal) refusal = editing::AddPrecedentRefusal(plan);
       if (refusal) {
-        session_.prompter().inform(Q(*refusal), pert::LinkRefusedCaption, app::ui::Prompter::Warning);
+        app::ui::ShowRefusal(session_.prompter(), *refusal);
         redraw();
         return;
       }
@@ -220,7 +212,7 @@ void PertChartEditing::drawOverlay(gfx::Canvas& canvas) const {
   const model::ProjectData& plan = session_.plan();
   if (cell_ != pert::GridCell{}) {
     canvas.SetBrushStyle(gfx::BrushStyle::Clear);
-    canvas.SetPen({session_.state().colours.Get(style::ColourCritical), 1, gfx::PenStyle::Solid});
+    canvas.SetPen({session_.display().colours().Get(style::ColourCritical), 1, gfx::PenStyle::Solid});
     canvas.Rectangle(pert::SlotOfScreenCell(cell_, s));
   }
   if (!mouseOver_) return;

@@ -31,7 +31,6 @@
 namespace {
 
 constexpr const char* AutoAlignQuestion = "You are about to move the positions of the boxes.";
-constexpr const char* AutoAlignCaption = "Please Confirm";
 constexpr int SmallestScale = 2;
 // Keystrokes in one of the two edits merge into one step per task and edit, apart from
 // the keys the grid and panels use.
@@ -90,8 +89,8 @@ PertWindow::PertWindow(app::ui::PlanSession& session, QWidget* parent) : ChartWi
   connect(&session_, &app::ui::PlanSession::planChanged, this, &PertWindow::placeLater);
   connect(&session_, &app::ui::PlanSession::datesRecalculated, this, &PertWindow::placeLater);
   connect(&session_, &app::ui::PlanSession::fileStateChanged, this, &PertWindow::placeLater);
-  connect(&session_, &app::ui::PlanSession::coloursChanged, chart(), qOverload<>(&QWidget::update));
-  connect(&session_, &app::ui::PlanSession::dateFormatChanged, chart(), qOverload<>(&QWidget::update));
+  connect(&session_.display(), &app::ui::DisplaySettings::coloursChanged, chart(), qOverload<>(&QWidget::update));
+  connect(&session_.display(), &app::ui::DisplaySettings::dateFormatChanged, chart(), qOverload<>(&QWidget::update));
   connect(&session_, &app::ui::PlanSession::paperChanged, this, [this] {
     if (isVisible()) countPages();
   });
@@ -268,8 +267,8 @@ void PertWindow::changeScale(int step) {
 
 void PertWindow::autoAlign() {
   const auto answer =
-      session_.prompter().ask(AutoAlignQuestion, AutoAlignCaption, app::ui::Prompter::Ok | app::ui::Prompter::Cancel,
-                              app::ui::Prompter::Warning);
+      session_.prompter().ask(AutoAlignQuestion, model::Caption::PleaseConfirm,
+                              app::ui::Prompter::Ok | app::ui::Prompter::Cancel, app::ui::Prompter::Warning);
   if (answer != app::ui::Prompter::Ok) return;
   // The levels come from a fresh calculation.
   session_.recalculate();
@@ -297,8 +296,8 @@ void PertWindow::paintChart(QPainter& painter) {
   gfx::QtCanvas canvas(painter);
   pert::NetworkOptions chosen = options();
   chosen.pickedUp = editing_->pickedUp();
-  const auto layout = pert::LayoutNetwork(session_.plan(), view(), chosen, session_.state().colours,
-                                          session_.state().dateFormat, canvas);
+  const auto layout = pert::LayoutNetwork(session_.plan(), view(), chosen, session_.display().colours(),
+                                          session_.display().dateFormat(), canvas);
   pert::DrawNetwork(layout, canvas);
   editing_->drawOverlay(canvas);
 }

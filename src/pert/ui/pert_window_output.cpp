@@ -33,8 +33,8 @@ void PertWindow::print() {
   const pert::NetworkOptions chosen = options();
   app::ui::PrintPages(session_, this, title, [&](gfx::Canvas& canvas, int width, int height) {
     pert::DrawPertPrintout(plan, placement_, {width, height}, chosen,
-                           gantt::DefaultHeaderLines(plan, session_.state().dateFormat), session_.state().colours,
-                           session_.state().dateFormat, canvas);
+                           gantt::DefaultHeaderLines(plan, session_.display().dateFormat()),
+                           session_.display().colours(), session_.display().dateFormat(), canvas);
   });
 }
 
@@ -44,9 +44,9 @@ QByteArray PertWindow::wholeDiagramSvg() const {
   const pert::NetworkOptions chosen = options();
   const auto bytes =
       gfx::DrawSvg(view.width, view.height, "Quorvel Pert Chart: " + plan.projectName, [&](gfx::Canvas& canvas) {
-        pert::DrawNetwork(
-            pert::LayoutNetwork(plan, view, chosen, session_.state().colours, session_.state().dateFormat, canvas),
-            canvas);
+        pert::DrawNetwork(pert::LayoutNetwork(plan, view, chosen, session_.display().colours(),
+                                              session_.display().dateFormat(), canvas),
+                          canvas);
       });
   return bytes ? QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size())) : QByteArray();
 }
@@ -56,8 +56,8 @@ QImage PertWindow::shownPart() const {
   pert::NetworkView view = this->view();
   view.forCopy = true;
   gfx::QtCanvas canvas(image);
-  pert::DrawNetwork(pert::LayoutNetwork(session_.plan(), view, options(), session_.state().colours,
-                                        session_.state().dateFormat, canvas),
+  pert::DrawNetwork(pert::LayoutNetwork(session_.plan(), view, options(), session_.display().colours(),
+                                        session_.display().dateFormat(), canvas),
                     canvas);
   canvas.Finish();
   return image;

@@ -142,7 +142,7 @@ ResourcesPanel::ResourcesPanel(app::ui::PlanSession& session, QWidget* parent) :
   connect(&session_, &app::ui::PlanSession::planChanged, this, &ResourcesPanel::queueRefill);
   connect(&session_, &app::ui::PlanSession::currentTaskChanged, this, &ResourcesPanel::queueRefill);
   connect(&session_, &app::ui::PlanSession::datesRecalculated, this, &ResourcesPanel::queueRefill);
-  connect(&session_, &app::ui::PlanSession::dateFormatChanged, this, &ResourcesPanel::queueRefill);
+  connect(&session_.display(), &app::ui::DisplaySettings::dateFormatChanged, this, &ResourcesPanel::queueRefill);
   hide();
 }
 
@@ -207,7 +207,7 @@ void ResourcesPanel::masterCellEdited(QTableWidgetItem* item) {
   const std::string cost = CellText(masterList_, item->row(), 1).toStdString();
   const std::string limit = CellText(masterList_, item->row(), 2).toStdString();
   const bool nameCell = item->column() == 0;
-  std::optional<Refusal> refusal;
+  std::optional<model::Refusal> refusal;
   session_.edit("Edit resource", [&](model::ProjectData& plan) {
     SetResourceRow(plan, row, name, cost, limit);
     if (nameCell) refusal = CheckResourceName(plan, row, savedName);
@@ -217,9 +217,7 @@ void ResourcesPanel::masterCellEdited(QTableWidgetItem* item) {
   queueRefill();
   requestRecalculation();
   if (refusal)
-    QTimer::singleShot(0, this, [this, refusal = *refusal] {
-      session_.prompter().inform(Q(refusal.text), Q(refusal.caption), Prompter::Warning);
-    });
+    QTimer::singleShot(0, this, [this, refusal = *refusal] { app::ui::ShowRefusal(session_.prompter(), refusal); });
 }
 
 void ResourcesPanel::deleteSelectedResource() {
@@ -227,13 +225,13 @@ void ResourcesPanel::deleteSelectedResource() {
   if (row == 0) return;
   if (const int task = FirstTaskUsing(session_.plan(), row)) {
     session_.goToTask(task);
-    session_.prompter().inform("You may not delete a resource which is in use.", InvalidActionCaption,
+    session_.prompter().inform("You may not delete a resource which is in use.", model::Caption::InvalidAction,
                                Prompter::Warning);
     return;
   }
   const QString question = "Sure you want to delete resource: " + Q(session_.plan().resources.name[row]) + "?";
-  if (session_.prompter().ask(question, "Please Confirm", Prompter::Ok | Prompter::Cancel, Prompter::Question) !=
-      Prompter::Ok)
+  if (session_.prompter().ask(question, model::Caption::PleaseConfirm, Prompter::Ok | Prompter::Cancel,
+                              Prompter::Question) != Prompter::Ok)
     return;
   session_.edit("Delete resource", [row](model::ProjectData& plan) { return DeleteResource(plan, row); });
   refill();
@@ -258,7 +256,7 @@ void ResourcesPanel::assignSelected() {
     return outcome.assignment != 0;
   });
   if (outcome.refusal) {
-    session_.prompter().inform(Q(outcome.refusal->text), Q(outcome.refusal->caption), Prompter::Warning);
+    app::ui::ShowRefusal(session_.prompter(), *outcome.refusal);
     return;
   }
   refill();
@@ -399,7 +397,7 @@ void ResourcesPanel::updateCaptions() {
 void ResourcesPanel::loadList() {
   if (session_.plan().assignmentCount > 0) {
     session_.prompter().inform("A master resource list can be loaded only while no resource is assigned to a task.",
-                               "Sorry", Prompter::Warning);
+                               model::Caption::Sorry, Prompter::Warning);
     return;
   }
   app::ui::FileDialogRequest request;
@@ -417,8 +415,7 @@ void ResourcesPanel::loadList() {
     return outcome.ok;
   });
   if (!outcome.ok) {
-    const QString text = outcome.message.empty() ? "Unable to open file: " + answer.path : Q(outcome.message);
-    session_.prompter().inform(text, "INVALID FILE", Prompter::Warning);
+    app::ui::ShowRefusal(session_.prompter(), *outcome.refusal);
     return;
   }
   refill();
@@ -434,7 +431,7 @@ void ResourcesPanel::saveList() {
   const app::ui::FileDialogAnswer answer = session_.fileChooser().chooseSave(request);
   if (!answer.accepted()) return;
   if (!files::SaveResourceListFile(answer.path.toStdString(), session_.plan()))
-    session_.prompter().inform("Unable to save file: " + answer.path, "UNABLE TO SAVE", Prompter::Error);
+    session_.prompter().inform("Unable to save file: " + answer.path, model::Caption::UnableToSave, Prompter::Error);
 }
 
 bool ResourcesPanel::eventFilter(QObject* watched, QEvent* event) {

@@ -56,7 +56,7 @@ EmphasisPanel::EmphasisPanel(app::ui::PlanSession& session, QWidget* window) : Q
     calendar_->setMarkedDay(day);
     updateCaptions();
   });
-  connect(&session_, &app::ui::PlanSession::dateFormatChanged, this, &EmphasisPanel::updateCaptions);
+  connect(&session_.display(), &app::ui::DisplaySettings::dateFormatChanged, this, &EmphasisPanel::updateCaptions);
   // Another plan starts from its own "today".
   connect(&session_, &app::ui::PlanSession::fileStateChanged, this, [this] {
     emphasisDate_ = session_.plan().today;
@@ -89,7 +89,7 @@ void EmphasisPanel::setShowing(bool on) {
 }
 
 QString EmphasisPanel::dateText(dates::DayNumber day) const {
-  const dates::DateFormat& format = session_.state().dateFormat;
+  const dates::DateFormat& format = session_.display().dateFormat();
   return QString::fromStdString(dates::FormatDayNumber(day, format.dateType, format.names));
 }
 
@@ -149,7 +149,7 @@ void EmphasisPanel::late() {
 }
 
 void EmphasisPanel::clearAll() {
-  if (session_.prompter().ask("This will clear the existing emphasis on all tasks.", "Please Confirm",
+  if (session_.prompter().ask("This will clear the existing emphasis on all tasks.", model::Caption::PleaseConfirm,
                               app::ui::Prompter::Ok | app::ui::Prompter::Cancel,
                               app::ui::Prompter::Question) != app::ui::Prompter::Ok)
     return;

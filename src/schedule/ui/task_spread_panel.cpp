@@ -105,7 +105,7 @@ void TaskSpreadPanel::open() {
 }
 
 QString TaskSpreadPanel::dayText(int day) const {
-  const dates::DateFormat& format = session_.state().dateFormat;
+  const dates::DateFormat& format = session_.display().dateFormat();
   return QString::fromStdString(dates::FormatDayNumber(day, format.dateType, format.names));
 }
 
@@ -164,9 +164,8 @@ void TaskSpreadPanel::apply() {
     outcome = ApplySpread(plan, t, duration, now);
     return outcome.changed;
   });
-  if (!outcome.refusal.empty()) {
-    session_.prompter().inform(QString::fromStdString(outcome.refusal), QString::fromStdString(outcome.caption),
-                               app::ui::Prompter::Warning);
+  if (outcome.refusal) {
+    app::ui::ShowRefusal(session_.prompter(), *outcome.refusal);
     return;
   }
   if (outcome.changed) QTimer::singleShot(0, &session_, [this] { session_.recalculate(); });

@@ -128,7 +128,6 @@ void BuildMenus(QMainWindow& window, QUndoStack& undo, MainActions& a) {
   menu = window.menuBar()->addMenu("Options");
   a.autoRecalc = item("AutoRecalc", "Auto-Recalculate Schedule Times");
   a.autoRecalc->setCheckable(true);
-  a.autoRecalc->setChecked(true);
   a.undoChain = item("ShowUndoChain1", "Show Undo Chain for \"spread\" tasks");
   a.projectDetails = item("ProjectDetails1", "Change Project Details and Options ...", TickEnables);
   a.floatOptions = item("FloatOptions1", "Float and Criticality Options ...");

@@ -166,7 +166,10 @@ void MainWindow::connectCommands() {
     splash_->place();
     splash_->show();
   });
+  // The checked state shows the session's choice; a click changes it there.
+  actions_.autoRecalc->setChecked(session_.autoRecalc());
   connect(actions_.autoRecalc, &QAction::toggled, &session_, &PlanSession::setAutoRecalc);
+  connect(&session_, &PlanSession::autoRecalcChanged, actions_.autoRecalc, &QAction::setChecked);
   connectAssistance();
   connect(actions_.recalc, &QAction::triggered, &session_, &PlanSession::recalculate);
   for (QAction* exit : {actions_.exitButton, actions_.exit}) connect(exit, &QAction::triggered, this, &QWidget::close);
@@ -384,7 +387,7 @@ void MainWindow::setChartWindows(GanttWindow* gantt, PertWindow* pert) {
 
 app::ui::StringGrid* MainWindow::taskGrid() const { return taskGridPanel_->grid(); }
 app::ui::StringGrid* MainWindow::lagGrid() const { return precedencePanel_->lagGrid(); }
-int MainWindow::currentRow() const { return taskGridPanel_->currentRow(); }
+int MainWindow::currentRow() const { return session_.currentTask(); }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (lifecycle_->confirmClose()) {

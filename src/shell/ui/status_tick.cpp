@@ -102,7 +102,7 @@ void StatusTick::enableControls() {
     actions.gantt->setEnabled(false);
     if (main_.ganttWindow() && !main_.session().session().insertPanelShowing) main_.ganttWindow()->hide();
   }
-  actions.recalc->setEnabled(!actions.autoRecalc->isChecked());
+  actions.recalc->setEnabled(!main_.session().autoRecalc());
 
   const bool task = row >= 1 && row <= plan.taskCount && !model::IsHeader(plan.tasks.flags[row]);
   main_.taskOptions().enableForTask(task);

@@ -25,8 +25,6 @@
 namespace shell::ui {
 namespace {
 
-constexpr const char* kExitCaption = "Exit confirmation (Cancel to cancel exit)";
-
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
@@ -88,7 +86,7 @@ void WindowLifecycle::runShowSequence() {
   // A new user, or a new version, is shown the first-run topic once.
   app::ui::SettingsAccess& settings = session.settings();
   if (settings.read("Setup", "welcomed") != QString(app::VersionText)) {
-    emit session.helpRequested(app::WelcomeHelpContext);
+    session.requestHelp(app::WelcomeHelpContext);
     settings.write("Setup", "welcomed", app::VersionText);
   }
   logMilestone("InitialisedDefaults");
@@ -103,10 +101,10 @@ bool WindowLifecycle::confirmClose() {
   const bool readOnly = !plan.readOnlyFileName.empty() && plan.projectFileName == plan.readOnlyFileName;
   app::ui::Prompter::Button answer;
   if (plan.taskCount < 3 || readOnly) {
-    answer = prompter.ask("Do you wish to exit?", kExitCaption, app::ui::Prompter::Ok | app::ui::Prompter::Cancel,
-                          app::ui::Prompter::Question);
+    answer = prompter.ask("Do you wish to exit?", model::Caption::ExitConfirmation,
+                          app::ui::Prompter::Ok | app::ui::Prompter::Cancel, app::ui::Prompter::Question);
   } else {
-    answer = prompter.ask("Save File " + Q(plan.projectFileName) + " before exit?", kExitCaption,
+    answer = prompter.ask("Save File " + Q(plan.projectFileName) + " before exit?", model::Caption::ExitConfirmation,
                           app::ui::Prompter::Yes | app::ui::Prompter::No | app::ui::Prompter::Cancel,
                           app::ui::Prompter::Question);
   }
