@@ -182,8 +182,8 @@ class TaskGridViewTest : public QObject {
     for (const bool on : {false, true}) {
       p.main.session().setAutoRecalc(on);
       p.main.statusTick().onTick();
-      QCOMPARE(p.main.findChild<QAction*>("AutoRecalc")->isChecked(), on);
-      QCOMPARE(p.main.findChild<QAction*>("ReCalc")->isEnabled(), !on);
+      QCOMPARE(p.main.actions().autoRecalc->isChecked(), on);
+      QCOMPARE(p.main.actions().recalc->isEnabled(), !on);
     }
   }
 
