@@ -1,6 +1,7 @@
 #pragma once
 #include <QUndoCommand>
 
+#include "app/ui/edit_policy.h"
 #include "editing/plan_delta.h"
 
 namespace app::ui {
@@ -14,14 +15,14 @@ inline constexpr char PickUpRowStepText[] = "Pick Up Row";
 // step (fixes its difference) when the next step starts or before an undo.
 class PlanEditCommand : public QUndoCommand {
  public:
-  PlanEditCommand(PlanSession& session, const QString& text, int rowBefore, int mergeKey)
+  PlanEditCommand(PlanSession& session, const QString& text, int rowBefore, MergeKey mergeKey)
       : QUndoCommand(text), session_(session), rowBefore_(rowBefore), mergeKey_(mergeKey) {}
 
   void seal(editing::PlanDelta delta, int rowAfter) {
     delta_ = std::move(delta);
     rowAfter_ = rowAfter;
   }
-  int mergeKey() const { return mergeKey_; }
+  const MergeKey& mergeKey() const { return mergeKey_; }
 
   void undo() override;
   void redo() override;
@@ -31,7 +32,7 @@ class PlanEditCommand : public QUndoCommand {
   editing::PlanDelta delta_;
   int rowBefore_;
   int rowAfter_ = 0;
-  int mergeKey_;
+  MergeKey mergeKey_;
   bool pushed_ = false;  // the edit ran before the command was pushed
 };
 

@@ -67,8 +67,9 @@ void PlanSession::setPickedUp(bool pickedUp, const std::string& name) {
   emit pickedUpChanged(pickedUp, pickedUp ? Q(name) : QString());
 }
 
-bool PlanSession::edit(const QString& text, const std::function<bool(model::ProjectData&)>& change, int mergeKey) {
-  const bool merging = mergeOpen_ && mergeKey >= 0 && openStep_ && openStep_->mergeKey() == mergeKey &&
+bool PlanSession::edit(const QString& text, const std::function<bool(model::ProjectData&)>& change,
+                       const EditPolicy& policy) {
+  const bool merging = mergeOpen_ && policy.merge.merges() && openStep_ && openStep_->mergeKey() == policy.merge &&
                        undoStack_->command(undoStack_->index() - 1) == openStep_;
   if (merging) {
     if (!change(plan())) return false;
@@ -83,8 +84,8 @@ bool PlanSession::edit(const QString& text, const std::function<bool(model::Proj
   if (plan() == *base) return true;
   circleReported_ = false;
   openStepBase_ = std::move(base);
-  openStep_ = new PlanEditCommand(*this, text, rowBefore, mergeKey);
-  mergeOpen_ = mergeKey >= 0;
+  openStep_ = new PlanEditCommand(*this, text, rowBefore, policy.merge);
+  mergeOpen_ = policy.merge.merges();
   undoStack_->push(openStep_);
   emit planChanged();
   return true;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/program_state.h"
+#include "app/ui/edit_policy.h"
 #include "app/ui/window_state.h"
 #include "schedule/critical_path.h"
 
@@ -100,10 +101,10 @@ class PlanSession : public QObject {
 
   // Runs `change` on the plan as one undoable step named `text`; the views are told.
   // `change` returns false when it refused and left the plan alone. Edits with the
-  // same non-negative `mergeKey` that follow one another are one step (the
-  // keystrokes of one cell). A step also takes in the recalculations that follow it,
-  // so Undo gives back the plan exactly as it was, dates included.
-  bool edit(const QString& text, const std::function<bool(model::ProjectData&)>& change, int mergeKey = -1);
+  // same merge key in `policy` that follow one another are one step (the keystrokes
+  // of one cell). A step also takes in the recalculations that follow it, so Undo
+  // gives back the plan exactly as it was, dates included.
+  bool edit(const QString& text, const std::function<bool(model::ProjectData&)>& change, const EditPolicy& policy = {});
   // Ends keystroke merging, so the next edit of the same cell is a step of its own.
   void endMerge() { mergeOpen_ = false; }
   // Replaces the plan whole (open, new): no undo across it.

@@ -9,17 +9,14 @@
 namespace editing::ui {
 namespace {
 
-// A command whose change, calculation and progress update are one step uses this
-// key for its parts; the boxes' keystrokes merge per task and box. Both stay clear
-// of the grid's cell keys and the project details' keys.
-constexpr int CommandStepKey = (1 << 27) - 1;
-constexpr int FieldKeyBase = 1 << 27;
+// A command whose change, calculation and progress update are one step merges its
+// parts; the boxes' keystrokes merge per task and box.
+constexpr app::ui::MergeKey CommandStep = {app::ui::MergeKey::Source::TaskCommand};
 enum Field { CostCodeField, ManagerField, EventDescriptionField, NotesField, EventCostField };
-constexpr int FieldCount = 8;
 
-int FieldKey(int row, int field) { return FieldKeyBase + row * FieldCount + field; }
+app::ui::MergeKey FieldKey(int row, Field field) { return {app::ui::MergeKey::Source::TaskDetail, row, field}; }
 
-int FieldOf(editing::AdminText field) {
+Field FieldOf(editing::AdminText field) {
   switch (field) {
     case editing::AdminText::CostCode: return CostCodeField;
     case editing::AdminText::Manager: return ManagerField;
@@ -40,22 +37,21 @@ QString TextOf(editing::AdminText field) {
 }  // namespace
 
 template <typename Change>
-bool TaskDetailCommands::editCurrent(const QString& text, Change change, int mergeKey) {
+bool TaskDetailCommands::editCurrent(const QString& text, Change change, const app::ui::EditPolicy& policy) {
   const int row = session_.currentTask();
   if (row < 1 || row > session_.plan().taskCount) return false;
   return session_.edit(
-      text, [&](model::ProjectData& plan) { return change(plan, row); }, mergeKey);
+      text, [&](model::ProjectData& plan) { return change(plan, row); }, policy);
 }
 
 void TaskDetailCommands::setFixedFinish(bool ticked) {
   session_.endMerge();
-  const bool done = editCurrent(
-      "Fixed Finish",
-      [ticked](model::ProjectData& plan, int row) {
-        editing::SetFixedFinish(plan, row, ticked);
-        return true;
-      },
-      CommandStepKey);
+  const bool done = editCurrent("Fixed Finish",
+                                [ticked](model::ProjectData& plan, int row) {
+                                  editing::SetFixedFinish(plan, row, ticked);
+                                  return true;
+                                },
+                                {.merge = CommandStep});
   if (!done) return;
   if (ticked) updateProgressOfFixedFinish(session_.currentTask());
   session_.endMerge();
@@ -74,13 +70,12 @@ void TaskDetailCommands::setConstrainedStart(bool ticked) {
 std::optional<editing::Refusal> TaskDetailCommands::pickTaskDate(dates::DayNumber day) {
   session_.endMerge();
   std::optional<editing::Refusal> refusal;
-  const bool done = editCurrent(
-      "Task date",
-      [&](model::ProjectData& plan, int row) {
-        refusal = editing::PickTaskDate(plan, row, day).refusal;
-        return true;
-      },
-      CommandStepKey);
+  const bool done = editCurrent("Task date",
+                                [&](model::ProjectData& plan, int row) {
+                                  refusal = editing::PickTaskDate(plan, row, day).refusal;
+                                  return true;
+                                },
+                                {.merge = CommandStep});
   if (!done) return std::nullopt;
   if (!refusal) updateProgressOfFixedFinish(session_.currentTask());
   session_.endMerge();
@@ -107,46 +102,43 @@ void TaskDetailCommands::updateProgressOfFixedFinish(int row) {
     plan.recalcNeeded = 1;
     return true;
   };
-  session_.edit(
-      text,
-      [](model::ProjectData& plan) {
-        plan.recalcNeeded = 1;
-        return true;
-      },
-      CommandStepKey);
+  session_.edit(text,
+                [](model::ProjectData& plan) {
+                  plan.recalcNeeded = 1;
+                  return true;
+                },
+                {.merge = CommandStep});
   session_.recalculateIfNeeded();
-  session_.edit(text, progress, CommandStepKey);
+  session_.edit(text, progress, {.merge = CommandStep});
   session_.session().refresh.Request(editing::DeferredRefresh::NextTick);
 }
 
 void TaskDetailCommands::setAdminText(editing::AdminText field, const QString& text) {
   const std::string value = text.toStdString();
   const int row = session_.currentTask();
-  editCurrent(
-      TextOf(field), [&](model::ProjectData& plan, int r) { return editing::SetAdminText(plan, r, field, value); },
-      FieldKey(row, FieldOf(field)));
+  editCurrent(TextOf(field),
+              [&](model::ProjectData& plan, int r) { return editing::SetAdminText(plan, r, field, value); },
+              {.merge = FieldKey(row, FieldOf(field))});
 }
 
 void TaskDetailCommands::setNotes(const QString& memoText) {
   const std::string value = memoText.toStdString();
-  editCurrent(
-      "Task notes",
-      [&](model::ProjectData& plan, int row) {
-        editing::SetNotes(plan, row, value);
-        return true;
-      },
-      FieldKey(session_.currentTask(), NotesField));
+  editCurrent("Task notes",
+              [&](model::ProjectData& plan, int row) {
+                editing::SetNotes(plan, row, value);
+                return true;
+              },
+              {.merge = FieldKey(session_.currentTask(), NotesField)});
 }
 
 void TaskDetailCommands::setEventCost(const QString& text) {
   const std::string value = text.toStdString();
-  editCurrent(
-      "Event cost",
-      [&](model::ProjectData& plan, int row) {
-        editing::SetEventCost(plan, row, value);
-        return true;
-      },
-      FieldKey(session_.currentTask(), EventCostField));
+  editCurrent("Event cost",
+              [&](model::ProjectData& plan, int row) {
+                editing::SetEventCost(plan, row, value);
+                return true;
+              },
+              {.merge = FieldKey(session_.currentTask(), EventCostField)});
 }
 
 std::optional<editing::Refusal> TaskDetailCommands::setUniqueKey(const QString& text) {

@@ -37,10 +37,9 @@ namespace {
 constexpr const char* AutoAlignQuestion = "You are about to move the positions of the boxes.";
 constexpr const char* AutoAlignCaption = "Please Confirm";
 constexpr int SmallestScale = 2;
-// Keystrokes in one of the two edits merge into one step per task and edit, apart from
-// the keys the grid and panels use.
-constexpr int EditKeyBase = 3 << 27;
-int EditKey(int row, int edit) { return EditKeyBase + row * 2 + edit; }
+// Keystrokes in one of the two edits merge into one step per task and edit.
+enum Edit { NameEdit, DurationEdit };
+app::ui::EditPolicy Typing(int row, Edit edit) { return {.merge = {app::ui::MergeKey::Source::PertEdit, row, edit}}; }
 
 }  // namespace
 
@@ -199,7 +198,7 @@ void PertWindow::buildTaskEdits(QHBoxLayout& row) {
           plan.tasks.name[current] = name;
           return true;
         },
-        EditKey(current, 0));
+        Typing(current, NameEdit));
   });
   connect(duration_, &QLineEdit::textEdited, this, [this](const QString& text) {
     const int current = session_.currentTask();
@@ -212,7 +211,7 @@ void PertWindow::buildTaskEdits(QHBoxLayout& row) {
           plan.recalcNeeded = 1;
           return true;
         },
-        EditKey(current, 1));
+        Typing(current, DurationEdit));
     session_.session().refresh.Request(editing::DeferredRefresh::AfterPause);
   });
   // An edit that has the focus finishes while the window is being destroyed: the step
