@@ -21,9 +21,16 @@ struct MergeKey {
   bool operator==(const MergeKey&) const = default;
 };
 
+// What undoing or redoing a step does besides putting the plan back.
+enum class StepKind {
+  Plain,
+  PickUpRow,  // undone, the row is back in place and no longer picked up; redone, picked up again
+};
+
 // What an edit needs besides its change.
 struct EditPolicy {
   MergeKey merge = {};
+  StepKind kind = StepKind::Plain;
 };
 
 }  // namespace app::ui

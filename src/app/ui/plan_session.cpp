@@ -84,7 +84,7 @@ bool PlanSession::edit(const QString& text, const std::function<bool(model::Proj
   if (plan() == *base) return true;
   circleReported_ = false;
   openStepBase_ = std::move(base);
-  openStep_ = new PlanEditCommand(*this, text, rowBefore, policy.merge);
+  openStep_ = new PlanEditCommand(*this, text, rowBefore, policy.merge, policy.kind);
   mergeOpen_ = policy.merge.merges();
   undoStack_->push(openStep_);
   emit planChanged();
@@ -99,10 +99,10 @@ void PlanSession::sealOpenStep() {
   mergeOpen_ = false;
 }
 
-void PlanSession::restoredByUndo(int row, const QString& step, bool undone) {
+void PlanSession::restoredByUndo(int row, StepKind step, bool undone) {
   model::ProjectData& p = plan();
   // A pick-up taken back puts the row back in place; redone, it is picked up again.
-  if (step == PickUpRowStepText) setPickedUp(!undone, undone ? std::string() : p.tasks.name[0]);
+  if (step == StepKind::PickUpRow) setPickedUp(!undone, undone ? std::string() : p.tasks.name[0]);
   currentTask_ = std::clamp(row, 1, std::max(1, p.taskCount));
   circleReported_ = false;
   emit planChanged();

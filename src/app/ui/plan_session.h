@@ -169,7 +169,7 @@ class PlanSession : public QObject {
  private:
   friend class PlanEditCommand;
   // An undo or redo put the plan back: the views re-read it and it is recalculated.
-  void restoredByUndo(int row, const QString& step, bool undone);
+  void restoredByUndo(int row, StepKind step, bool undone);
   // The status text, a refusal's message and datesRecalculated after a calculation.
   void reportCalculation(const schedule::CalculationResult& result);
   // A calculation stopped by a circle of links: once until the plan changes, the

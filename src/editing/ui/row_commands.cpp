@@ -1,6 +1,5 @@
 #include "editing/ui/row_commands.h"
 
-#include "app/ui/plan_edit_command.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/prompter.h"
 #include "editing/grid_keys.h"
@@ -31,12 +30,16 @@ bool RowCommands::refusedForPickedUpRow() {
   return refused(editing::PickedUpRowNeedsRoomRefusal());
 }
 
-editing::RowOutcome RowCommands::run(const QString& text, const Operation& operation) {
+editing::RowOutcome RowCommands::run(const QString& text, const Operation& operation,
+                                     const app::ui::EditPolicy& policy) {
   editing::RowOutcome outcome;
-  session_.edit(text, [&](model::ProjectData& plan) {
-    outcome = operation(plan);
-    return outcome.done;
-  });
+  session_.edit(
+      text,
+      [&](model::ProjectData& plan) {
+        outcome = operation(plan);
+        return outcome.done;
+      },
+      policy);
   if (!outcome.done) refused(outcome.refusal);
   session_.session().goBack.Renumber(outcome.shift);
   return outcome;
@@ -108,7 +111,8 @@ void RowCommands::pickUpRow() {
   if (session_.rowPickedUp()) return;
   const int row = session_.currentTask();
   const std::string name = session_.plan().tasks.name[row];
-  const auto outcome = run(app::ui::PickUpRowStepText, [row](auto& plan) { return editing::PickUpRow(plan, row); });
+  const auto outcome = run("Pick Up Row", [row](auto& plan) { return editing::PickUpRow(plan, row); },
+                           {.kind = app::ui::StepKind::PickUpRow});
   // The grid has shrunk by now: losing the last row moved its current row, which
   // is no click and must not drop the task straight back.
   if (outcome.done) session_.setPickedUp(true, name);
