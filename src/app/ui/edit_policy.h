@@ -27,8 +27,23 @@ enum class StepKind {
   PickUpRow,  // undone, the row is back in place and no longer picked up; redone, picked up again
 };
 
-// What an edit needs besides its change.
+// When the dates follow an accepted edit. The deferred refresh re-reads the views and
+// recalculates first when the plan asks for it and automatic recalculation is on; a
+// later request replaces an earlier one.
+enum class Recalc {
+  None,        // not through this edit: what its change asks waits for the next refresh
+  Now,         // straight after the edit, when the plan asks for it
+  NextTick,    // the deferred refresh on the next tick, once the event has returned
+  AfterPause,  // the deferred refresh after the pause that typing leaves
+};
+
+// What an edit needs besides its change. The session applies it once the change has
+// been accepted, whether or not it changed anything.
 struct EditPolicy {
+  Recalc recalc = Recalc::None;
+  // The edit itself asks for a calculation (recalcNeeded), inside its step; the core
+  // operations that move dates ask on their own.
+  bool marksRecalc = false;
   MergeKey merge = {};
   StepKind kind = StepKind::Plain;
 };

@@ -47,13 +47,12 @@ void PlanSession::chooseResource(int resource, int scheduleRow) {
 bool PlanSession::flipWorkingDay(int day) {
   // Days outside the calendar count as working whatever their mark says.
   if (!dates::WorkingDayStore::InStore(day)) return false;
-  const bool edited = edit("Working day", [day](model::ProjectData& plan) {
-    plan.workingDays.Toggle(day);
-    plan.recalcNeeded = 1;
-    return true;
-  });
-  if (edited) session_.refresh.Request(editing::DeferredRefresh::NextTick);
-  return edited;
+  return edit("Working day",
+              [day](model::ProjectData& plan) {
+                plan.workingDays.Toggle(day);
+                return true;
+              },
+              {.recalc = Recalc::NextTick, .marksRecalc = true});
 }
 
 void PlanSession::goBack() {
@@ -69,25 +68,38 @@ void PlanSession::setPickedUp(bool pickedUp, const std::string& name) {
 
 bool PlanSession::edit(const QString& text, const std::function<bool(model::ProjectData&)>& change,
                        const EditPolicy& policy) {
+  const auto accepted = [&] {
+    if (!change(plan())) return false;
+    if (policy.marksRecalc) plan().recalcNeeded = 1;
+    return true;
+  };
   const bool merging = mergeOpen_ && policy.merge.merges() && openStep_ && openStep_->mergeKey() == policy.merge &&
                        undoStack_->command(undoStack_->index() - 1) == openStep_;
   if (merging) {
-    if (!change(plan())) return false;
+    if (!accepted()) return false;
     circleReported_ = false;
     emit planChanged();
-    return true;
+  } else {
+    sealOpenStep();
+    auto base = std::make_unique<model::ProjectData>(plan());
+    const int rowBefore = currentTask_;
+    if (!accepted()) return false;
+    if (plan() != *base) {
+      circleReported_ = false;
+      openStepBase_ = std::move(base);
+      openStep_ = new PlanEditCommand(*this, text, rowBefore, policy.merge, policy.kind);
+      mergeOpen_ = policy.merge.merges();
+      undoStack_->push(openStep_);
+      emit planChanged();
+    }
   }
-  sealOpenStep();
-  auto base = std::make_unique<model::ProjectData>(plan());
-  const int rowBefore = currentTask_;
-  if (!change(plan())) return false;
-  if (plan() == *base) return true;
-  circleReported_ = false;
-  openStepBase_ = std::move(base);
-  openStep_ = new PlanEditCommand(*this, text, rowBefore, policy.merge, policy.kind);
-  mergeOpen_ = policy.merge.merges();
-  undoStack_->push(openStep_);
-  emit planChanged();
+  // After the views have re-read the plan: a refresh one of them asked for gives way.
+  switch (policy.recalc) {
+    case Recalc::None: break;
+    case Recalc::Now: recalculateIfNeeded(); break;
+    case Recalc::NextTick: session_.refresh.Request(editing::DeferredRefresh::NextTick); break;
+    case Recalc::AfterPause: session_.refresh.Request(editing::DeferredRefresh::AfterPause); break;
+  }
   return true;
 }
 

@@ -100,10 +100,11 @@ class PlanSession : public QObject {
   void setInputBlocked(bool blocked) { inputBlocked_ = blocked; }
 
   // Runs `change` on the plan as one undoable step named `text`; the views are told.
-  // `change` returns false when it refused and left the plan alone. Edits with the
-  // same merge key in `policy` that follow one another are one step (the keystrokes
-  // of one cell). A step also takes in the recalculations that follow it, so Undo
-  // gives back the plan exactly as it was, dates included.
+  // `change` returns false when it refused and left the plan alone. `policy` says when
+  // the dates follow and which edits merge: edits with the same merge key that follow
+  // one another are one step (the keystrokes of one cell). A step also takes in the
+  // recalculations that follow it, so Undo gives back the plan exactly as it was,
+  // dates included.
   bool edit(const QString& text, const std::function<bool(model::ProjectData&)>& change, const EditPolicy& policy = {});
   // Ends keystroke merging, so the next edit of the same cell is a step of its own.
   void endMerge() { mergeOpen_ = false; }

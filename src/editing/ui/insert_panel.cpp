@@ -365,8 +365,7 @@ void InsertPanel::onDurationEdited(const QString& text) {
   session_.edit(
       "Typing a Duration",
       [&](model::ProjectData& plan) { return editing::ApplyCellEdit(plan, newRow_, 2, name, duration).stored; },
-      {.merge = {app::ui::MergeKey::Source::TaskCell, newRow_, 2}});
-  session_.session().refresh.Request(editing::DeferredRefresh::AfterPause);
+      {.recalc = app::ui::Recalc::AfterPause, .merge = {app::ui::MergeKey::Source::TaskCell, newRow_, 2}});
 }
 
 bool InsertPanel::eventFilter(QObject* watched, QEvent* event) {

@@ -45,10 +45,6 @@ editing::RowOutcome RowCommands::run(const QString& text, const Operation& opera
   return outcome;
 }
 
-void RowCommands::requestRefresh(const editing::RowOutcome& outcome, int fallback) {
-  session_.session().refresh.Request(outcome.refreshDelay.value_or(fallback));
-}
-
 void RowCommands::insertTask() {
   if (refusedForPickedUpRow()) return;
   const int row = session_.currentTask();
@@ -85,11 +81,12 @@ void RowCommands::deleteTask() {
 
 void RowCommands::removeLinks() {
   const int row = session_.currentTask();
-  session_.edit("Remove Links", [row](model::ProjectData& plan) {
-    plan.recalcNeeded = 1;
-    editing::RemoveLinks(plan, row);
-    return true;
-  });
+  session_.edit("Remove Links",
+                [row](model::ProjectData& plan) {
+                  editing::RemoveLinks(plan, row);
+                  return true;
+                },
+                {.marksRecalc = true});
 }
 
 // While a row is picked up the row clipboard holds it: copying or picking up
@@ -120,11 +117,11 @@ void RowCommands::pickUpRow() {
 
 void RowCommands::dropAt(int row) {
   session_.setInputBlocked(true);
-  const auto outcome = run("Move Row", [row](auto& plan) { return editing::DropRow(plan, row); });
+  const auto outcome = run("Move Row", [row](auto& plan) { return editing::DropRow(plan, row); },
+                           {.recalc = app::ui::Recalc::AfterPause});
   // A refused drop leaves the task picked up, so it is not lost; it drops once there is room.
   if (outcome.done) {
     session_.setPickedUp(false);
-    session_.session().refresh.Request(editing::DeferredRefresh::AfterPause);
     session_.goToTask(outcome.currentRow);
     session_.recalculateIfNeeded();
   }
@@ -147,16 +144,18 @@ void RowCommands::insertPrecedentRowAbove() {
                            [&](auto& plan) { return editing::InsertPrecedentRowAbove(plan, row, newRowOptions()); });
   if (!outcome.done) return;
   session_.goToTask(outcome.currentRow, 1);
-  requestRefresh(outcome, editing::DeferredRefresh::NextTick);
+  // After the move: the refresh the new row's selection asked for gives way to this one.
+  session_.session().refresh.Request(outcome.refreshDelay.value_or(editing::DeferredRefresh::NextTick));
 }
 
 void RowCommands::toggleWorkingDays() {
   const int row = session_.currentTask();
-  session_.edit("Duration Days", [row](model::ProjectData& plan) {
-    editing::ToggleWorkingDays(plan, row);
-    return true;
-  });
-  session_.session().refresh.Request(editing::DeferredRefresh::NextTick);
+  session_.edit("Duration Days",
+                [row](model::ProjectData& plan) {
+                  editing::ToggleWorkingDays(plan, row);
+                  return true;
+                },
+                {.recalc = app::ui::Recalc::NextTick});
 }
 
 bool RowCommands::setRowType(int index) {
@@ -167,8 +166,8 @@ bool RowCommands::setRowType(int index) {
 
 bool RowCommands::setDayType(int index) {
   const int row = session_.currentTask();
-  const auto outcome = run("Day Type", [&](auto& plan) { return editing::SetDayType(plan, row, index); });
-  if (outcome.done) requestRefresh(outcome, editing::DeferredRefresh::NextTick);
+  const auto outcome = run("Day Type", [&](auto& plan) { return editing::SetDayType(plan, row, index); },
+                           {.recalc = app::ui::Recalc::NextTick});
   return outcome.done;
 }
 

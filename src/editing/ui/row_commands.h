@@ -50,7 +50,6 @@ class RowCommands {
   // While a row is picked up the last free slot is kept for its drop: true (after
   // telling the user) when an operation adding a row must wait.
   bool refusedForPickedUpRow();
-  void requestRefresh(const editing::RowOutcome& outcome, int fallback);
 
   app::ui::PlanSession& session_;
   app::ui::Prompter& prompter_;

@@ -16,6 +16,9 @@ enum Field { CostCodeField, ManagerField, EventDescriptionField, NotesField, Eve
 
 app::ui::MergeKey FieldKey(int row, Field field) { return {app::ui::MergeKey::Source::TaskDetail, row, field}; }
 
+// The change of an edit that only asks for a calculation.
+bool Unchanged(model::ProjectData&) { return true; }
+
 Field FieldOf(editing::AdminText field) {
   switch (field) {
     case editing::AdminText::CostCode: return CostCodeField;
@@ -51,20 +54,20 @@ void TaskDetailCommands::setFixedFinish(bool ticked) {
                                   editing::SetFixedFinish(plan, row, ticked);
                                   return true;
                                 },
-                                {.merge = CommandStep});
+                                {.recalc = app::ui::Recalc::NextTick, .merge = CommandStep});
   if (!done) return;
   if (ticked) updateProgressOfFixedFinish(session_.currentTask());
   session_.endMerge();
-  session_.session().refresh.Request(editing::DeferredRefresh::NextTick);
 }
 
 void TaskDetailCommands::setConstrainedStart(bool ticked) {
   session_.endMerge();
-  const bool done = editCurrent("Can't start before", [ticked](model::ProjectData& plan, int row) {
-    editing::SetConstrainedStart(plan, row, ticked);
-    return true;
-  });
-  if (done) session_.session().refresh.Request(editing::DeferredRefresh::NextTick);
+  editCurrent("Can't start before",
+              [ticked](model::ProjectData& plan, int row) {
+                editing::SetConstrainedStart(plan, row, ticked);
+                return true;
+              },
+              {.recalc = app::ui::Recalc::NextTick});
 }
 
 std::optional<editing::Refusal> TaskDetailCommands::pickTaskDate(dates::DayNumber day) {
@@ -75,11 +78,10 @@ std::optional<editing::Refusal> TaskDetailCommands::pickTaskDate(dates::DayNumbe
                                   refusal = editing::PickTaskDate(plan, row, day).refusal;
                                   return true;
                                 },
-                                {.merge = CommandStep});
+                                {.recalc = app::ui::Recalc::NextTick, .merge = CommandStep});
   if (!done) return std::nullopt;
   if (!refusal) updateProgressOfFixedFinish(session_.currentTask());
   session_.endMerge();
-  session_.session().refresh.Request(editing::DeferredRefresh::NextTick);
   return refusal;
 }
 
@@ -99,18 +101,11 @@ void TaskDetailCommands::updateProgressOfFixedFinish(int row) {
   const QString text = "Automatically update progress";
   const auto progress = [row](model::ProjectData& plan) {
     plan.tasks.percentComplete[row] = schedule::PercentForStorage(schedule::OnTimePercent(plan, row, plan.today));
-    plan.recalcNeeded = 1;
     return true;
   };
-  session_.edit(text,
-                [](model::ProjectData& plan) {
-                  plan.recalcNeeded = 1;
-                  return true;
-                },
-                {.merge = CommandStep});
-  session_.recalculateIfNeeded();
-  session_.edit(text, progress, {.merge = CommandStep});
-  session_.session().refresh.Request(editing::DeferredRefresh::NextTick);
+  // The on-time percent is read from dates calculated for the command's change.
+  session_.edit(text, Unchanged, {.recalc = app::ui::Recalc::Now, .marksRecalc = true, .merge = CommandStep});
+  session_.edit(text, progress, {.recalc = app::ui::Recalc::NextTick, .marksRecalc = true, .merge = CommandStep});
 }
 
 void TaskDetailCommands::setAdminText(editing::AdminText field, const QString& text) {
@@ -156,11 +151,8 @@ std::optional<editing::Refusal> TaskDetailCommands::setUniqueKey(const QString& 
 void TaskDetailCommands::setUseWbs(bool on) {
   session_.choices().useWbs = on;
   session_.endMerge();
-  session_.edit("Use WBS", [](model::ProjectData& plan) {
-    plan.recalcNeeded = 1;
-    return true;
-  });
-  session_.session().refresh.Request(editing::DeferredRefresh::NextTick);
+  // The choice lives outside the plan; the step holds the calculation it asks for.
+  session_.edit("Use WBS", Unchanged, {.recalc = app::ui::Recalc::NextTick, .marksRecalc = true});
 }
 
 void TaskDetailCommands::setPercent(int itemIndex) {

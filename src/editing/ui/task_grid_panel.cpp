@@ -247,11 +247,11 @@ void TaskGridPanel::applyEditText(int col, int row, const QString& text) {
                   change = editing::ApplyCellEdit(p, row, col, name, duration);
                   return change.stored;
                 },
-                {.merge = {app::ui::MergeKey::Source::TaskCell, row, col}});
+                {.recalc = col >= 2 ? app::ui::Recalc::AfterPause : app::ui::Recalc::None,
+                 .merge = {app::ui::MergeKey::Source::TaskCell, row, col}});
   QLineEdit* editor = grid_->editor();
   if (change.nameCut && editor && grid_->col() == 1 && grid_->row() == row)
     editor->setText(Q(session_.plan().tasks.name[row]));
-  if (change.durationEdited) session_.session().refresh.Request(editing::DeferredRefresh::AfterPause);
 }
 
 bool TaskGridPanel::onKeyDown(QKeyEvent& event) {

@@ -160,12 +160,13 @@ void ProjectDetailsPanel::readPlan() {
 }
 
 void ProjectDetailsPanel::setProjectStart(dates::DayNumber day) {
-  session_.edit("Project start", [day](model::ProjectData& plan) {
-    if (plan.projectStart == day) return false;
-    plan.projectStart = day;
-    plan.recalcNeeded = 1;
-    return true;
-  });
+  session_.edit("Project start",
+                [day](model::ProjectData& plan) {
+                  if (plan.projectStart == day) return false;
+                  plan.projectStart = day;
+                  return true;
+                },
+                {.marksRecalc = true});
 }
 
 void ProjectDetailsPanel::showAt(int left) {

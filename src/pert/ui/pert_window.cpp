@@ -22,7 +22,6 @@
 #include "app/ui/page_printing.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/prompter.h"
-#include "editing/go_back_history.h"
 #include "editing/integer_reader.h"
 #include "gfx/qt/qt_canvas.h"
 #include "model/project_data.h"
@@ -39,7 +38,7 @@ constexpr const char* AutoAlignCaption = "Please Confirm";
 constexpr int SmallestScale = 2;
 // Keystrokes in one of the two edits merge into one step per task and edit.
 enum Edit { NameEdit, DurationEdit };
-app::ui::EditPolicy Typing(int row, Edit edit) { return {.merge = {app::ui::MergeKey::Source::PertEdit, row, edit}}; }
+app::ui::MergeKey Typing(int row, Edit edit) { return {app::ui::MergeKey::Source::PertEdit, row, edit}; }
 
 }  // namespace
 
@@ -192,27 +191,23 @@ void PertWindow::buildTaskEdits(QHBoxLayout& row) {
     const int current = session_.currentTask();
     const std::string name = model::FitToField(text.toStdString(), model::TaskNameWidth);
     if (current < 1 || current > session_.plan().taskCount || session_.plan().tasks.name[current] == name) return;
-    session_.edit(
-        "Task Name",
-        [current, name](model::ProjectData& plan) {
-          plan.tasks.name[current] = name;
-          return true;
-        },
-        Typing(current, NameEdit));
+    session_.edit("Task Name",
+                  [current, name](model::ProjectData& plan) {
+                    plan.tasks.name[current] = name;
+                    return true;
+                  },
+                  {.merge = Typing(current, NameEdit)});
   });
   connect(duration_, &QLineEdit::textEdited, this, [this](const QString& text) {
     const int current = session_.currentTask();
     const int32_t days = editing::ReadInteger(text.toStdString());
     if (current < 1 || current > session_.plan().taskCount || session_.plan().tasks.duration[current] == days) return;
-    session_.edit(
-        "Duration",
-        [current, days](model::ProjectData& plan) {
-          plan.tasks.duration[current] = days;
-          plan.recalcNeeded = 1;
-          return true;
-        },
-        Typing(current, DurationEdit));
-    session_.session().refresh.Request(editing::DeferredRefresh::AfterPause);
+    session_.edit("Duration",
+                  [current, days](model::ProjectData& plan) {
+                    plan.tasks.duration[current] = days;
+                    return true;
+                  },
+                  {.recalc = app::ui::Recalc::AfterPause, .marksRecalc = true, .merge = Typing(current, DurationEdit)});
   });
   // An edit that has the focus finishes while the window is being destroyed: the step
   // is closed through the session alone.
