@@ -103,6 +103,12 @@ bool PlanSession::edit(const QString& text, const std::function<bool(model::Proj
   return true;
 }
 
+void PlanSession::recordDerived(const std::function<void(model::ProjectData&)>& write) {
+  // The open step's difference is taken when it is sealed, so the write is part of it;
+  // with no step open (after an undo or redo) it belongs to none.
+  write(plan());
+}
+
 void PlanSession::sealOpenStep() {
   if (!openStep_) return;
   openStep_->seal(editing::PlanDelta::Between(*openStepBase_, plan()), currentTask_);

@@ -106,6 +106,10 @@ class PlanSession : public QObject {
   // recalculations that follow it, so Undo gives back the plan exactly as it was,
   // dates included.
   bool edit(const QString& text, const std::function<bool(model::ProjectData&)>& change, const EditPolicy& policy = {});
+  // Writes what a view derives from the plan and keeps in it (the PERT placement), as a
+  // calculation fills in dates: it goes into the step still open, the edit that called
+  // for it, and makes no step of its own.
+  void recordDerived(const std::function<void(model::ProjectData&)>& write);
   // Ends keystroke merging, so the next edit of the same cell is a step of its own.
   void endMerge() { mergeOpen_ = false; }
   // Replaces the plan whole (open, new): no undo across it.

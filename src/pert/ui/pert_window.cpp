@@ -285,10 +285,9 @@ void PertWindow::placeBoxes() {
   placing_ = false;
   // Boxes are placed as they are drawn, so the levels are those of the calculation before.
   if (!isVisible()) return;
-  // Placement fills in cells the plan lacks, as a calculation fills in dates: it belongs
-  // to the edit that left the task unplaced, so it is no step of its own.
+  // Placement fills in cells the plan lacks: it belongs to the edit that left the task unplaced.
   placement_ = pert::PlaceBoxes(session_.plan());
-  pert::ApplyPlacement(session_.plan(), placement_);
+  session_.recordDerived([this](model::ProjectData& plan) { pert::ApplyPlacement(plan, placement_); });
   updateRanges();
   countPages();
   chart_->update();
