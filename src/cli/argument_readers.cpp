@@ -7,6 +7,9 @@
 
 namespace cli {
 
+namespace {
+
+// Reads "YYYY-MM-DD".
 std::optional<dates::DayNumber> ReadIsoDate(const std::string& text) {
   if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
   for (size_t i : {0, 1, 2, 3, 5, 6, 8, 9}) {
@@ -18,6 +21,15 @@ std::optional<dates::DayNumber> ReadIsoDate(const std::string& text) {
   if (year < 1 || month < 1 || month > 12 || day < 1 || day > dates::DaysInMonth(month, year)) return std::nullopt;
   return dates::DateToDayNumber(day, month, year);
 }
+
+// Reads a --date-type value, 0 to 8.
+std::optional<int> ReadDateType(const std::string& text) { return ReadNumber(text, 0, dates::DateTypeCount - 1); }
+
+// What the shared options say when their value is not understood.
+std::string TodayProblem(const std::string& value) { return "--today needs a date as YYYY-MM-DD, not '" + value + "'"; }
+constexpr const char* DateTypeProblem = "--date-type takes 0 to 8";
+
+}  // namespace
 
 std::optional<int> ReadNumber(const std::string& text, int low, int high) {
   if (text.empty() || text.size() > 9) return std::nullopt;
@@ -31,9 +43,35 @@ std::optional<int> ReadNumber(const std::string& text, int low, int high) {
   return value;
 }
 
-std::optional<int> ReadDateType(const std::string& text) { return ReadNumber(text, 0, dates::DateTypeCount - 1); }
+Option TodayOption(std::optional<dates::DayNumber>& today) {
+  return {.name = "--today", .value = "YYYY-MM-DD", .take = [&today](const std::string& word) {
+            today = ReadIsoDate(word);
+            return today ? std::string() : TodayProblem(word);
+          }};
+}
 
-std::string TodayProblem(const std::string& value) { return "--today needs a date as YYYY-MM-DD, not '" + value + "'"; }
+Option DateTypeOption(std::optional<int>& dateType) {
+  return {.name = "--date-type", .value = "N", .take = [&dateType](const std::string& word) {
+            dateType = ReadDateType(word);
+            return std::string(dateType ? "" : DateTypeProblem);
+          }};
+}
+
+Option DateTypeOption(int& dateType) {
+  return {.name = "--date-type", .value = "N", .take = [&dateType](const std::string& word) {
+            const auto read = ReadDateType(word);
+            if (read) dateType = *read;
+            return std::string(read ? "" : DateTypeProblem);
+          }};
+}
+
+Option NumberOption(const char* name, int low, int high, std::optional<int>& target, std::string problem) {
+  return {
+      .name = name, .value = "N", .take = [low, high, &target, problem = std::move(problem)](const std::string& word) {
+        target = ReadNumber(word, low, high);
+        return target ? std::string() : problem;
+      }};
+}
 
 std::string OutputOverInputProblem(const std::string& output, bool withUndoSideFile,
                                    const std::vector<ReadFile>& reads) {

@@ -16,8 +16,6 @@ namespace {
 // A PNG is never larger than this many pixels; a longer chart is cut at its right.
 constexpr int64_t MaxPngPixels = 100'000'000;
 
-void UsageFailure(const char* usage, std::ostream& err) { err << "usage: quorvel-cli " << usage << "\n"; }
-
 }  // namespace
 
 int ChartFailure(const std::string& command, std::ostream& err, const std::string& message) {
@@ -36,46 +34,34 @@ std::optional<Picture> PictureOf(const std::string& path) {
   return std::nullopt;
 }
 
-std::optional<ChartArguments> ReadChartArguments(const std::string& command, const char* usage,
-                                                 const std::vector<std::string>& args, int maxScale,
-                                                 const std::string& scaleProblem, std::ostream& err) {
-  auto fail = [&](const std::string& message) -> std::optional<ChartArguments> {
-    ChartFailure(command, err, message);
-    return std::nullopt;
-  };
-  auto wrongUsage = [&]() -> std::optional<ChartArguments> {
-    UsageFailure(usage, err);
-    return std::nullopt;
-  };
+CommandLine ChartLine(const char* command, ChartArguments& read, int maxScale, const char* scaleProblem) {
+  return {.command = command,
+          .positionals = {{.name = "PLAN", .take = Into(read.planPath)}},
+          .options = {{.name = "-o",
+                       .value = "FILE.pdf|FILE.svg|FILE.png",
+                       .take = Into(read.outPath),
+                       .required = true,
+                       .alias = "--output"},
+                      NumberOption("--scale", 1, maxScale, read.scale, scaleProblem),
+                      DateTypeOption(read.format.dateType)}};
+}
+
+std::optional<ChartArguments> ReadChartArguments(CommandLine (*line)(ChartArguments&),
+                                                 const std::vector<std::string>& args, std::ostream& err) {
   ChartArguments read;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    const bool hasValue = i + 1 < args.size();
-    if ((a == "-o" || a == "--output") && hasValue) {
-      read.outPath = args[++i];
-    } else if (a == "--scale" && hasValue) {
-      read.scale = ReadNumber(args[++i], 1, maxScale);
-      if (!read.scale) return fail(scaleProblem);
-    } else if (a == "--date-type" && hasValue) {
-      const auto dateType = ReadDateType(args[++i]);
-      if (!dateType) return fail(DateTypeProblem);
-      read.format.dateType = *dateType;
-    } else if (!a.empty() && a[0] != '-' && read.planPath.empty()) {
-      read.planPath = a;
-    } else {
-      return wrongUsage();
-    }
-  }
-  if (read.planPath.empty() || read.outPath.empty()) return wrongUsage();
+  const CommandLine chartLine = line(read);
+  const auto refuse = [&](const std::string& problem) {
+    chartLine.Refuse(err, problem);
+    return std::optional<ChartArguments>();
+  };
+  if (ReadCommandLine(chartLine, args, err)) return std::nullopt;
   const auto picture = PictureOf(read.outPath);
-  if (!picture) {
-    return fail("the output file must end in .pdf, .svg or .png: " + read.outPath);
-  }
+  if (!picture) return refuse("the output file must end in .pdf, .svg or .png: " + read.outPath);
   read.picture = *picture;
   const std::string problem = OutputOverInputProblem(
       read.outPath, false,
       {{read.planPath, "the plan itself"}, {files::UndoSideFileName(read.planPath), "the plan's undo list"}});
-  if (!problem.empty()) return fail(problem);
+  if (!problem.empty()) return refuse(problem);
   return read;
 }
 

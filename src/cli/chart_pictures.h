@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/option_parser.h"
 #include "dates/date_format.h"
 #include "gfx/canvas.h"
 #include "gfx/qt/picture_files.h"
@@ -29,12 +30,14 @@ struct ChartArguments {
   dates::DateFormat format;
 };
 
-// "PLAN -o FILE [--scale N] [--date-type N]" with the scale in 1..maxScale. A problem is
-// written to `err` after "command: " (or as the usage line) and gives nothing; so does
-// an output that would write over the plan or its undo list.
-std::optional<ChartArguments> ReadChartArguments(const std::string& command, const char* usage,
-                                                 const std::vector<std::string>& args, int maxScale,
-                                                 const std::string& scaleProblem, std::ostream& err);
+// "PLAN -o FILE.pdf|FILE.svg|FILE.png [--scale N] [--date-type N]" with the scale in 1..maxScale.
+CommandLine ChartLine(const char* command, ChartArguments& read, int maxScale, const char* scaleProblem);
+
+// Reads the words by the command's `line`, then the picture kind from the output's extension.
+// A problem is written to `err` and gives nothing; so does an output that would write over
+// the plan or its undo list.
+std::optional<ChartArguments> ReadChartArguments(CommandLine (*line)(ChartArguments&),
+                                                 const std::vector<std::string>& args, std::ostream& err);
 
 // Writes "command: message" and gives the error exit code.
 int ChartFailure(const std::string& command, std::ostream& err, const std::string& message);

@@ -12,7 +12,7 @@ constexpr int ExitCircle = 3;  // the plan's links form a circle
 
 struct Command {
   const char* name;
-  const char* usage;  // one line, shown by the usage text
+  std::string (*usage)();  // its line of the usage text
   int (*run)(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 };
 

@@ -13,50 +13,33 @@
 namespace cli {
 namespace {
 
-constexpr const char* kUsage =
-    "export PLAN --format text|tsv|csv|html|mspdi [--columns LIST] [--no-headings] [--rows "
-    "all|headers|headers-emph|emph] "
-    "[--no-group-details] [--no-colour] [--today YYYY-MM-DD] [--date-type N] [-o OUT]";
-
 int Fail(std::ostream& err, const std::string& message) {
   err << "export: " << message << "\n";
   return ExitError;
 }
 
-bool ReadFormat(const std::string& text, exchange::ExportDestination& destination) {
+// The option readers give the problem to show, empty when the value is understood.
+
+std::string ReadFormat(const std::string& text, exchange::ExportDestination& destination, bool& mspdi) {
   using exchange::ExportDestination;
+  mspdi = text == "mspdi";
+  if (mspdi) return {};
   if (text == "text") destination = ExportDestination::Clipboard;
   else if (text == "tsv") destination = ExportDestination::TabFile;
   else if (text == "csv") destination = ExportDestination::CommaFile;
   else if (text == "html") destination = ExportDestination::WebPage;
-  else return false;
-  return true;
+  else return "--format takes text, tsv, csv, html or mspdi";
+  return {};
 }
 
-bool ReadRows(const std::string& text, exchange::ExportRowFilter& rows) {
+std::string ReadRows(const std::string& text, exchange::ExportRowFilter& rows) {
   using exchange::ExportRowFilter;
   if (text == "all") rows = ExportRowFilter::All;
   else if (text == "headers") rows = ExportRowFilter::HeadersOnly;
   else if (text == "headers-emph") rows = ExportRowFilter::HeadersAndEmphasized;
   else if (text == "emph") rows = ExportRowFilter::EmphasizedOnly;
-  else return false;
-  return true;
-}
-
-// Comma-separated column words; an unknown word is named in the error.
-bool ReadColumns(const std::string& list, exchange::ExportColumns& columns, std::string& unknown) {
-  columns.fill(false);
-  std::istringstream in(list);
-  for (std::string word; std::getline(in, word, ',');) {
-    if (word.empty()) continue;
-    const int column = exchange::ExportColumnByKeyword(word);
-    if (column < 0) {
-      unknown = word;
-      return false;
-    }
-    columns[column] = true;
-  }
-  return true;
+  else return "--rows takes all, headers, headers-emph or emph";
+  return {};
 }
 
 std::string ColumnWords() {
@@ -66,56 +49,59 @@ std::string ColumnWords() {
   return words;
 }
 
-int RunExport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+// Comma-separated column words; an unknown word is named in the problem.
+std::string ReadColumns(const std::string& list, exchange::ExportColumns& columns) {
+  columns.fill(false);
+  std::istringstream in(list);
+  for (std::string word; std::getline(in, word, ',');) {
+    if (word.empty()) continue;
+    const int column = exchange::ExportColumnByKeyword(word);
+    if (column < 0) return "unknown column '" + word + "'; columns are: " + ColumnWords();
+    columns[column] = true;
+  }
+  return {};
+}
+
+struct ExportArguments {
   exchange::ExportOptions options;
   std::string planPath, outPath;
-  bool formatGiven = false;
   bool mspdi = false;
   bool textOptionGiven = false;
   CalculationChoices choices;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    const bool hasValue = i + 1 < args.size();
-    if (a == "--no-headings" || a == "--no-group-details" || a == "--no-colour" || a == "--rows" || a == "--columns" ||
-        a == "--date-type") {
-      textOptionGiven = true;
-    }
-    if (a == "--no-headings") options.headings = false;
-    else if (a == "--no-group-details") options.groupDetails = false;
-    else if (a == "--no-colour") options.webColour = false;
-    else if (a == "-o" && hasValue) outPath = args[++i];
-    else if (a == "--format" && hasValue) {
-      mspdi = args[++i] == "mspdi";
-      if (!mspdi && !ReadFormat(args[i], options.destination)) {
-        return Fail(err, "--format takes text, tsv, csv, html or mspdi");
-      }
-      formatGiven = true;
-    } else if (a == "--rows" && hasValue) {
-      if (!ReadRows(args[++i], options.rows)) return Fail(err, "--rows takes all, headers, headers-emph or emph");
-    } else if (a == "--columns" && hasValue) {
-      std::string unknown;
-      if (!ReadColumns(args[++i], options.columns, unknown)) {
-        return Fail(err, "unknown column '" + unknown + "'; columns are: " + ColumnWords());
-      }
-    } else if (a == "--today" && hasValue) {
-      choices.today = ReadIsoDate(args[++i]);
-      if (!choices.today) return Fail(err, TodayProblem(args[i]));
-    } else if (a == "--date-type" && hasValue) {
-      const auto dateType = ReadDateType(args[++i]);
-      if (!dateType) return Fail(err, DateTypeProblem);
-      options.format.dateType = *dateType;
-    } else if (!a.empty() && a[0] != '-' && planPath.empty()) {
-      planPath = a;
-    } else {
-      err << "usage: quorvel-cli " << kUsage << "\n";
-      return ExitError;
-    }
-  }
-  if (planPath.empty() || !formatGiven) {
-    err << "usage: quorvel-cli " << kUsage << "\n";
-    return ExitError;
-  }
-  if (mspdi && textOptionGiven) {
+};
+
+CommandLine ExportLine(ExportArguments& a) {
+  // The text exports' own options, which a Microsoft Project XML document does not take.
+  const auto textOnly = [&a](Option option) { return Noted(std::move(option), a.textOptionGiven); };
+  return {.command = "export",
+          .positionals = {{.name = "PLAN", .take = Into(a.planPath)}},
+          .options = {
+              {.name = "--format",
+               .value = "text|tsv|csv|html|mspdi",
+               .take = [&a](const std::string& word) { return ReadFormat(word, a.options.destination, a.mspdi); },
+               .required = true},
+              textOnly({.name = "--columns",
+                        .value = "LIST",
+                        .take = [&a](const std::string& word) { return ReadColumns(word, a.options.columns); }}),
+              textOnly({.name = "--no-headings", .take = Set(a.options.headings, false)}),
+              textOnly({.name = "--rows",
+                        .value = "all|headers|headers-emph|emph",
+                        .take = [&a](const std::string& word) { return ReadRows(word, a.options.rows); }}),
+              textOnly({.name = "--no-group-details", .take = Set(a.options.groupDetails, false)}),
+              textOnly({.name = "--no-colour", .take = Set(a.options.webColour, false)}),
+              TodayOption(a.choices.today),
+              textOnly(DateTypeOption(a.options.format.dateType)),
+              {.name = "-o", .value = "OUT", .take = Into(a.outPath)},
+          }};
+}
+
+int RunExport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  ExportArguments a;
+  if (const auto refused = ReadCommandLine(ExportLine(a), args, err)) return *refused;
+  exchange::ExportOptions& options = a.options;
+  const std::string& planPath = a.planPath;
+  const std::string& outPath = a.outPath;
+  if (a.mspdi && a.textOptionGiven) {
     return Fail(err,
                 "--columns, --rows, --no-headings, --no-group-details, --no-colour and --date-type belong to the "
                 "text exports, not to a Microsoft Project XML document");
@@ -127,13 +113,13 @@ int RunExport(const std::vector<std::string>& args, std::ostream& out, std::ostr
   }
 
   CalculatedPlan calculated;
-  const int code = OpenAndCalculate("export", planPath, choices, calculated, err);
+  const int code = OpenAndCalculate("export", planPath, a.choices, calculated, err);
   if (code != ExitOk) return code;
   const model::ProjectData* plan = calculated.plan.get();
   options.calendarFloat = calculated.options.floatCalendarDays;
   options.web = exchange::WebPageTextsOf(*plan);
 
-  const std::string text = mspdi ? exchange::WriteMspdi(*plan) : exchange::WriteExport(*plan, options);
+  const std::string text = a.mspdi ? exchange::WriteMspdi(*plan) : exchange::WriteExport(*plan, options);
   if (outPath.empty()) {
     out << text;
     return ExitOk;
@@ -142,7 +128,7 @@ int RunExport(const std::vector<std::string>& args, std::ostream& out, std::ostr
   return ExitOk;
 }
 
-const CommandRegistration kExport{{"export", kUsage, RunExport}};
+const CommandRegistration kExport{{"export", UsageOf<ExportArguments, ExportLine>, RunExport}};
 
 }  // namespace
 }  // namespace cli

@@ -15,8 +15,6 @@
 namespace cli {
 namespace {
 
-constexpr const char* kUsage = "gantt PLAN -o FILE.pdf|FILE.svg|FILE.png [--scale N] [--date-type N]";
-
 // The printed pages, one after another; `pageCount` is the count the window shows for this paper.
 std::optional<std::string> DrawPdf(const model::ProjectData& plan, const style::ColourTable& colours,
                                    const dates::DateFormat& format, int& pageCount) {
@@ -29,8 +27,12 @@ std::optional<std::string> DrawPdf(const model::ProjectData& plan, const style::
       });
 }
 
+CommandLine GanttLine(ChartArguments& read) {
+  return ChartLine("gantt", read, 1000, "--scale takes 1 to 1000 pixels per day");
+}
+
 int RunGantt(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  const auto read = ReadChartArguments("gantt", kUsage, args, 1000, "--scale takes 1 to 1000 pixels per day", err);
+  const auto read = ReadChartArguments(GanttLine, args, err);
   if (!read) return ExitError;
 
   CalculatedPlan calculated;
@@ -62,7 +64,7 @@ int RunGantt(const std::vector<std::string>& args, std::ostream& out, std::ostre
   return ExitOk;
 }
 
-const CommandRegistration kGantt{{"gantt", kUsage, RunGantt}};
+const CommandRegistration kGantt{{"gantt", UsageOf<ChartArguments, GanttLine>, RunGantt}};
 
 }  // namespace
 }  // namespace cli

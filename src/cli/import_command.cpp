@@ -22,9 +22,6 @@
 namespace cli {
 namespace {
 
-constexpr const char* kUsage =
-    "import SOURCE [--format text|mspdi] --into PLAN|new -o OUT [--map FIELD=COLUMN,...] [--skip-first-row] "
-    "[--chain] [--at ROW] [--today YYYY-MM-DD]";
 constexpr size_t kMaxSourceBytes = size_t{64} * 1024 * 1024;
 
 // The text import's own options, which a Microsoft Project XML document does not take.
@@ -54,8 +51,8 @@ bool IsWebPage(const std::string& path) {
   return ext == ".htm" || ext == ".html";
 }
 
-// FIELD=COLUMN pairs, COLUMN counted from 1.
-bool ReadMap(const std::string& list, exchange::ImportColumns& columns, std::string& bad) {
+// FIELD=COLUMN pairs, COLUMN counted from 1; gives the problem to show, empty when understood.
+std::string ReadMap(const std::string& list, exchange::ImportColumns& columns) {
   std::istringstream in(list);
   for (std::string pair; std::getline(in, pair, ',');) {
     if (pair.empty()) continue;
@@ -63,12 +60,13 @@ bool ReadMap(const std::string& list, exchange::ImportColumns& columns, std::str
     const int field = eq == std::string::npos ? -1 : exchange::ImportFieldByKeyword(pair.substr(0, eq));
     int column = 0;
     if (field < 0 || !ReadPositive(pair.substr(eq + 1), column)) {
-      bad = pair;
-      return false;
+      return "bad mapping '" + pair +
+             "'; use FIELD=COLUMN with FIELD one of wbs name duration cost-code manager unique-key percent notes "
+             "and COLUMN from 1";
     }
     columns[field] = column - 1;
   }
-  return true;
+  return {};
 }
 
 // The document becomes the new plan; what it could not carry over is listed on stderr.
@@ -90,47 +88,51 @@ int ImportDocument(const std::string& bytes, CalculatedPlan& calculated, const s
   return ExitOk;
 }
 
-int RunImport(const std::vector<std::string>& args, std::ostream&, std::ostream& err) {
+struct ImportArguments {
   exchange::ImportSettings settings;
   std::string sourcePath, planPath, outPath;
   int atRow = 0;
   std::string format;
   bool textOptionGiven = false;
   CalculationChoices choices;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    const bool hasValue = i + 1 < args.size();
-    if (a == "--skip-first-row" || a == "--chain" || a == "--at" || a == "--map") textOptionGiven = true;
-    if (a == "--skip-first-row") settings.omitFirstRow = true;
-    else if (a == "--chain") settings.chain = true;
-    else if (a == "--format" && hasValue) {
-      format = args[++i];
-      if (format != "text" && format != "mspdi") return Fail(err, "--format takes text or mspdi");
-    } else if (a == "--into" && hasValue) planPath = args[++i];
-    else if (a == "-o" && hasValue) outPath = args[++i];
-    else if (a == "--at" && hasValue) {
-      if (!ReadPositive(args[++i], atRow)) return Fail(err, "--at takes a row number from 1");
-    } else if (a == "--map" && hasValue) {
-      std::string bad;
-      if (!ReadMap(args[++i], settings.columns, bad)) {
-        return Fail(err, "bad mapping '" + bad +
-                             "'; use FIELD=COLUMN with FIELD one of wbs name duration cost-code manager unique-key "
-                             "percent notes and COLUMN from 1");
-      }
-    } else if (a == "--today" && hasValue) {
-      choices.today = ReadIsoDate(args[++i]);
-      if (!choices.today) return Fail(err, TodayProblem(args[i]));
-    } else if (!a.empty() && a[0] != '-' && sourcePath.empty()) {
-      sourcePath = a;
-    } else {
-      err << "usage: quorvel-cli " << kUsage << "\n";
-      return ExitError;
-    }
-  }
-  if (sourcePath.empty() || planPath.empty() || outPath.empty()) {
-    err << "usage: quorvel-cli " << kUsage << "\n";
-    return ExitError;
-  }
+};
+
+CommandLine ImportLine(ImportArguments& a) {
+  const auto textOnly = [&a](Option option) { return Noted(std::move(option), a.textOptionGiven); };
+  return {.command = "import",
+          .positionals = {{.name = "SOURCE", .take = Into(a.sourcePath)}},
+          .options = {
+              {.name = "--format",
+               .value = "text|mspdi",
+               .take =
+                   [&a](const std::string& word) {
+                     a.format = word;
+                     return std::string(word == "text" || word == "mspdi" ? "" : "--format takes text or mspdi");
+                   }},
+              {.name = "--into", .value = "PLAN|new", .take = Into(a.planPath), .required = true},
+              {.name = "-o", .value = "OUT", .take = Into(a.outPath), .required = true},
+              textOnly({.name = "--map",
+                        .value = "FIELD=COLUMN,...",
+                        .take = [&a](const std::string& word) { return ReadMap(word, a.settings.columns); }}),
+              textOnly({.name = "--skip-first-row", .take = Set(a.settings.omitFirstRow)}),
+              textOnly({.name = "--chain", .take = Set(a.settings.chain)}),
+              textOnly({.name = "--at",
+                        .value = "ROW",
+                        .take =
+                            [&a](const std::string& word) {
+                              return std::string(ReadPositive(word, a.atRow) ? "" : "--at takes a row number from 1");
+                            }}),
+              TodayOption(a.choices.today)}};
+}
+
+int RunImport(const std::vector<std::string>& args, std::ostream&, std::ostream& err) {
+  ImportArguments a;
+  if (const auto refused = ReadCommandLine(ImportLine(a), args, err)) return *refused;
+  const std::string& sourcePath = a.sourcePath;
+  const std::string& planPath = a.planPath;
+  const std::string& outPath = a.outPath;
+  const std::string& format = a.format;
+  const CalculationChoices& choices = a.choices;
   const bool newPlan = planPath == "new";
   std::vector<ReadFile> reads = {{sourcePath, "the source"}};
   if (!newPlan) {
@@ -151,7 +153,7 @@ int RunImport(const std::vector<std::string>& args, std::ostream&, std::ostream&
       format == "mspdi" || (format.empty() && (EndsWithXml(sourcePath) || exchange::LooksLikeMspdi(bytes)));
   if (!mspdi && bytes.size() > kMaxSourceBytes) bytes.resize(kMaxSourceBytes);
   if (mspdi && !newPlan) return Fail(err, "a Microsoft Project XML document imports only as a new plan (--into new)");
-  if (mspdi && textOptionGiven) {
+  if (mspdi && a.textOptionGiven) {
     return Fail(err,
                 std::string(kTextOnlyOptions) + " belong to the text import, not to a Microsoft Project XML document");
   }
@@ -172,8 +174,8 @@ int RunImport(const std::vector<std::string>& args, std::ostream&, std::ostream&
 
   // An opened plan has its first row current, so tasks go ahead of it unless told otherwise.
   project::PlanImportRequest request;
-  request.settings = settings;
-  request.currentRow = atRow != 0 ? atRow : 1;
+  request.settings = a.settings;
+  request.currentRow = a.atRow != 0 ? a.atRow : 1;
   request.choices = calculated.choices;
   request.now = static_cast<int64_t>(std::time(nullptr));
   if (request.currentRow > plan->taskCount) {
@@ -195,7 +197,7 @@ int RunImport(const std::vector<std::string>& args, std::ostream&, std::ostream&
   return ExitOk;
 }
 
-const CommandRegistration kImport{{"import", kUsage, RunImport}};
+const CommandRegistration kImport{{"import", UsageOf<ImportArguments, ImportLine>, RunImport}};
 
 }  // namespace
 }  // namespace cli

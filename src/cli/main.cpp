@@ -17,7 +17,7 @@ void PrintUsage(std::ostream& err) {
   std::sort(sorted.begin(), sorted.end(),
             [](const Command& a, const Command& b) { return std::strcmp(a.name, b.name) < 0; });
   err << "usage: quorvel-cli --version\n";
-  for (const Command& c : sorted) err << "       quorvel-cli " << c.usage << "\n";
+  for (const Command& c : sorted) err << "       quorvel-cli " << c.usage() << "\n";
 }
 
 }  // namespace cli

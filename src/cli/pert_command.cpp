@@ -16,8 +16,6 @@
 namespace cli {
 namespace {
 
-constexpr const char* kUsage = "pert PLAN -o FILE.pdf|FILE.svg|FILE.png [--scale N] [--date-type N]";
-
 // The printed pages, one after another; `pageCount` is the count the window shows for this paper.
 std::optional<std::string> DrawPdf(const model::ProjectData& plan, const pert::Placement& placement,
                                    const style::ColourTable& colours, const dates::DateFormat& format, int& pageCount) {
@@ -28,9 +26,12 @@ std::optional<std::string> DrawPdf(const model::ProjectData& plan, const pert::P
       });
 }
 
+CommandLine PertLine(ChartArguments& read) {
+  return ChartLine("pert", read, pert::MaxUnit, "--scale takes 1 to 500 (the box unit)");
+}
+
 int RunPert(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  const auto read =
-      ReadChartArguments("pert", kUsage, args, pert::MaxUnit, "--scale takes 1 to 500 (the box unit)", err);
+  const auto read = ReadChartArguments(PertLine, args, err);
   if (!read) return ExitError;
 
   CalculatedPlan calculated;
@@ -67,7 +68,7 @@ int RunPert(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   return ExitOk;
 }
 
-const CommandRegistration kPert{{"pert", kUsage, RunPert}};
+const CommandRegistration kPert{{"pert", UsageOf<ChartArguments, PertLine>, RunPert}};
 
 }  // namespace
 }  // namespace cli

@@ -17,10 +17,6 @@
 namespace cli {
 namespace {
 
-constexpr const char* kUsage =
-    "report PLAN [--line-numbers] [--precedents] [--costs] [--resources] [--notes] [--manager] [--key] "
-    "[--today YYYY-MM-DD] [--currency SYMBOL] [--date-type N] [--rtf OUT] [-o FILE.pdf]";
-
 int Fail(std::ostream& err, const std::string& message) {
   err << "report: " << message << "\n";
   return ExitError;
@@ -33,41 +29,37 @@ bool EndsWithPdf(const std::string& path) {
   return ext == ".pdf";
 }
 
-int RunReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+struct ReportArguments {
   exchange::ReportOptions options;
   std::string planPath, rtfPath, pdfPath;
   CalculationChoices choices;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    const bool hasValue = i + 1 < args.size();
-    if (a == "--line-numbers") options.lineNumbers = true;
-    else if (a == "--precedents") options.precedents = true;
-    else if (a == "--costs") options.costs = true;
-    else if (a == "--resources") options.resources = true;
-    else if (a == "--notes") options.notes = true;
-    else if (a == "--manager") options.manager = true;
-    else if (a == "--key") options.uniqueKey = true;
-    else if (a == "--currency" && hasValue) options.currency = args[++i];
-    else if (a == "--rtf" && hasValue) rtfPath = args[++i];
-    else if ((a == "-o" || a == "--output") && hasValue) pdfPath = args[++i];
-    else if (a == "--today" && hasValue) {
-      choices.today = ReadIsoDate(args[++i]);
-      if (!choices.today) return Fail(err, TodayProblem(args[i]));
-    } else if (a == "--date-type" && hasValue) {
-      const auto dateType = ReadDateType(args[++i]);
-      if (!dateType) return Fail(err, DateTypeProblem);
-      options.format.dateType = *dateType;
-    } else if (!a.empty() && a[0] != '-' && planPath.empty()) {
-      planPath = a;
-    } else {
-      err << "usage: quorvel-cli " << kUsage << "\n";
-      return ExitError;
-    }
-  }
-  if (planPath.empty()) {
-    err << "usage: quorvel-cli " << kUsage << "\n";
-    return ExitError;
-  }
+};
+
+CommandLine ReportLine(ReportArguments& a) {
+  exchange::ReportOptions& o = a.options;
+  return {.command = "report",
+          .positionals = {{.name = "PLAN", .take = Into(a.planPath)}},
+          .options = {{.name = "--line-numbers", .take = Set(o.lineNumbers)},
+                      {.name = "--precedents", .take = Set(o.precedents)},
+                      {.name = "--costs", .take = Set(o.costs)},
+                      {.name = "--resources", .take = Set(o.resources)},
+                      {.name = "--notes", .take = Set(o.notes)},
+                      {.name = "--manager", .take = Set(o.manager)},
+                      {.name = "--key", .take = Set(o.uniqueKey)},
+                      TodayOption(a.choices.today),
+                      {.name = "--currency", .value = "SYMBOL", .take = Into(o.currency)},
+                      DateTypeOption(o.format.dateType),
+                      {.name = "--rtf", .value = "OUT", .take = Into(a.rtfPath)},
+                      {.name = "-o", .value = "FILE.pdf", .take = Into(a.pdfPath), .alias = "--output"}}};
+}
+
+int RunReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  ReportArguments a;
+  if (const auto refused = ReadCommandLine(ReportLine(a), args, err)) return *refused;
+  exchange::ReportOptions& options = a.options;
+  const std::string& planPath = a.planPath;
+  const std::string& rtfPath = a.rtfPath;
+  const std::string& pdfPath = a.pdfPath;
   if (!rtfPath.empty() && !pdfPath.empty()) return Fail(err, "--rtf and -o cannot be given together");
   if (!pdfPath.empty() && !EndsWithPdf(pdfPath)) return Fail(err, "the output file must end in .pdf: " + pdfPath);
 #ifndef QUORVEL_CLI_DRAWS
@@ -81,7 +73,7 @@ int RunReport(const std::vector<std::string>& args, std::ostream& out, std::ostr
   }
 
   CalculatedPlan calculated;
-  const int code = OpenAndCalculate("report", planPath, choices, calculated, err);
+  const int code = OpenAndCalculate("report", planPath, a.choices, calculated, err);
   if (code != ExitOk) return code;
   const model::ProjectData* plan = calculated.plan.get();
   options.calendarFloat = calculated.options.floatCalendarDays;
@@ -105,7 +97,7 @@ int RunReport(const std::vector<std::string>& args, std::ostream& out, std::ostr
   return ExitOk;
 }
 
-const CommandRegistration kReport{{"report", kUsage, RunReport}};
+const CommandRegistration kReport{{"report", UsageOf<ReportArguments, ReportLine>, RunReport}};
 
 }  // namespace
 }  // namespace cli

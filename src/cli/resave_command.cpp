@@ -3,6 +3,7 @@
 
 #include "cli/argument_readers.h"
 #include "cli/cli_command.h"
+#include "cli/option_parser.h"
 #include "dates/system_today.h"
 #include "files/project_file.h"
 #include "model/project_data.h"
@@ -10,13 +11,21 @@
 namespace cli {
 namespace {
 
+struct ResaveArguments {
+  std::string in, out;
+};
+
+CommandLine ResaveLine(ResaveArguments& a) {
+  return {.command = "resave",
+          .positionals = {{.name = "IN", .take = Into(a.in)}, {.name = "OUT", .take = Into(a.out)}},
+          .words = PositionalWords::Any};
+}
+
 int RunResave(const std::vector<std::string>& args, std::ostream&, std::ostream& err) {
-  if (args.size() != 2) {
-    err << "usage: quorvel-cli resave IN OUT\n";
-    return ExitError;
-  }
-  const std::string& in = args[0];
-  const std::string& out = args[1];
+  ResaveArguments a;
+  if (const auto refused = ReadCommandLine(ResaveLine(a), args, err)) return *refused;
+  const std::string& in = a.in;
+  const std::string& out = a.out;
   // The undo list travels in a side file named from the plan's path: neither the output
   // nor its side file may be the input or the input's side file.
   const std::string problem = OutputOverInputProblem(
@@ -41,7 +50,7 @@ int RunResave(const std::vector<std::string>& args, std::ostream&, std::ostream&
   return ExitOk;
 }
 
-const CommandRegistration kResave{{"resave", "resave IN OUT", RunResave}};
+const CommandRegistration kResave{{"resave", UsageOf<ResaveArguments, ResaveLine>, RunResave}};
 
 }  // namespace
 }  // namespace cli

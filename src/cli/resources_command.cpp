@@ -9,53 +9,41 @@
 namespace cli {
 namespace {
 
-constexpr const char* kUsage = "resources PLAN [--matrix|--costs] [--today YYYY-MM-DD] [--date-type N]";
+struct ResourcesArguments {
+  std::string path;
+  CalculationChoices choices;
+  std::optional<int> dateType;
+  bool matrix = false, costs = false;
+};
 
-int Usage(std::ostream& err, const std::string& problem = "") {
-  if (!problem.empty()) err << "resources: " << problem << "\n";
-  err << "usage: quorvel-cli " << kUsage << "\n";
-  return ExitError;
+CommandLine ResourcesLine(ResourcesArguments& a) {
+  return {.command = "resources",
+          .positionals = {{.name = "PLAN", .take = Into(a.path)}},
+          .options = {{.name = "--matrix", .take = Set(a.matrix)},
+                      {.name = "--costs", .take = Set(a.costs), .orPrevious = true},
+                      TodayOption(a.choices.today),
+                      DateTypeOption(a.dateType)},
+          .refusal = Refusal::Explained};
 }
 
 int RunResources(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  CalculationChoices choices;
-  std::optional<int> dateType;
-  std::string path;
-  bool matrix = false, costs = false;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    const bool hasValue = i + 1 < args.size();
-    if (a == "--matrix") {
-      matrix = true;
-    } else if (a == "--costs") {
-      costs = true;
-    } else if (a == "--today" && hasValue) {
-      choices.today = ReadIsoDate(args[++i]);
-      if (!choices.today) return Usage(err, TodayProblem(args[i]));
-    } else if (a == "--date-type" && hasValue) {
-      dateType = ReadDateType(args[++i]);
-      if (!dateType) return Usage(err, DateTypeProblem);
-    } else if (!a.empty() && a[0] != '-' && path.empty()) {
-      path = a;
-    } else {
-      return Usage(err, "unexpected argument '" + a + "'");
-    }
-  }
-  if (path.empty()) return Usage(err);
-  if (matrix && costs) return Usage(err, "--matrix and --costs print different texts; choose one");
+  ResourcesArguments a;
+  const CommandLine line = ResourcesLine(a);
+  if (const auto refused = ReadCommandLine(line, args, err)) return *refused;
+  if (a.matrix && a.costs) return line.Refuse(err, "--matrix and --costs print different texts; choose one");
 
   CalculatedPlan calculated;
-  const int code = OpenAndCalculate("resources", path, choices, calculated, err);
+  const int code = OpenAndCalculate("resources", a.path, a.choices, calculated, err);
   if (code != ExitOk) return code;
   const model::ProjectData& p = *calculated.plan;
   const resources::ResourceUsage& u = *calculated.usage;
   const dates::DateFormat format;
-  if (matrix || costs) {
+  if (a.matrix || a.costs) {
     dates::DateFormat textFormat;
-    textFormat.dateType = dateType.value_or(0);
+    textFormat.dateType = a.dateType.value_or(0);
     const exchange::DailyFigures figures = exchange::FiguresOf(u);
-    out << (matrix ? exchange::ResourceUseMatrixText(p, p.latestFinish, figures, textFormat)
-                   : exchange::CostCalendarText(p, p.latestFinish, figures, textFormat));
+    out << (a.matrix ? exchange::ResourceUseMatrixText(p, p.latestFinish, figures, textFormat)
+                     : exchange::CostCalendarText(p, p.latestFinish, figures, textFormat));
     return ExitOk;
   }
 
@@ -66,7 +54,7 @@ int RunResources(const std::vector<std::string>& args, std::ostream& out, std::o
   out << "day\tdate\tresource\tname\tuse\tlimit\tover\tresourceOverLimit\tdayOverLimit\tdailyCost\tcumulativeCost\n";
   for (int d = 0; d < days; ++d) {
     const dates::DayNumber day = p.projectStart + d;
-    const std::string date = dateType ? dates::FormatDayNumber(day, *dateType, format.names) : std::to_string(day);
+    const std::string date = a.dateType ? dates::FormatDayNumber(day, *a.dateType, format.names) : std::to_string(day);
     for (int r = 1; r <= resourceRows; ++r) {
       const int32_t use = u.Use(r, d);
       const int32_t limit = p.resources.limit[r];
@@ -82,7 +70,7 @@ int RunResources(const std::vector<std::string>& args, std::ostream& out, std::o
   return ExitOk;
 }
 
-const CommandRegistration kResources{{"resources", kUsage, RunResources}};
+const CommandRegistration kResources{{"resources", UsageOf<ResourcesArguments, ResourcesLine>, RunResources}};
 
 }  // namespace
 }  // namespace cli

@@ -8,58 +8,49 @@
 namespace cli {
 namespace {
 
-constexpr const char* kUsage =
-    "schedule PLAN [--today YYYY-MM-DD] [--crit-type N] [--float-calendar-days 0|1] [--auto-update 0|1] "
-    "[--date-type N] [--project]";
-
-int Usage(std::ostream& err, const std::string& problem = "") {
-  if (!problem.empty()) err << "schedule: " << problem << "\n";
-  err << "usage: quorvel-cli " << kUsage << "\n";
-  return ExitError;
-}
-
-int RunSchedule(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+struct ScheduleArguments {
+  std::string path;
   CalculationChoices choices;
   std::optional<int> dateType;
   bool project = false;
-  std::string path;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    const bool hasValue = i + 1 < args.size();
-    if (a == "--project") {
-      project = true;
-    } else if (a == "--today" && hasValue) {
-      choices.today = ReadIsoDate(args[++i]);
-      if (!choices.today) return Usage(err, TodayProblem(args[i]));
-    } else if (a == "--crit-type" && hasValue) {
-      choices.critType = ReadNumber(args[++i], 0, 17);
-      if (!choices.critType) return Usage(err, "--crit-type takes 0 to 17");
-    } else if ((a == "--float-calendar-days" || a == "--auto-update") && hasValue) {
-      const auto flag = ReadNumber(args[++i], 0, 1);
-      if (!flag) return Usage(err, a + " takes 0 or 1");
-      (a == "--auto-update" ? choices.autoUpdate : choices.floatCalendarDays) = *flag == 1;
-    } else if (a == "--date-type" && hasValue) {
-      dateType = ReadDateType(args[++i]);
-      if (!dateType) return Usage(err, DateTypeProblem);
-    } else if (!a.empty() && a[0] != '-' && path.empty()) {
-      path = a;
-    } else {
-      return Usage(err, "unexpected argument '" + a + "'");
-    }
-  }
-  if (path.empty()) return Usage(err);
+};
+
+Option OnOffOption(const char* name, std::optional<bool>& target) {
+  return {.name = name, .value = "0|1", .take = [name, &target](const std::string& word) {
+            const auto flag = ReadNumber(word, 0, 1);
+            if (!flag) return name + std::string(" takes 0 or 1");
+            target = *flag == 1;
+            return std::string();
+          }};
+}
+
+CommandLine ScheduleLine(ScheduleArguments& a) {
+  return {.command = "schedule",
+          .positionals = {{.name = "PLAN", .take = Into(a.path)}},
+          .options = {TodayOption(a.choices.today),
+                      NumberOption("--crit-type", 0, 17, a.choices.critType, "--crit-type takes 0 to 17"),
+                      OnOffOption("--float-calendar-days", a.choices.floatCalendarDays),
+                      OnOffOption("--auto-update", a.choices.autoUpdate),
+                      DateTypeOption(a.dateType),
+                      {.name = "--project", .take = Set(a.project)}},
+          .refusal = Refusal::Explained};
+}
+
+int RunSchedule(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  ScheduleArguments a;
+  if (const auto refused = ReadCommandLine(ScheduleLine(a), args, err)) return *refused;
 
   CalculatedPlan calculated;
-  const int code = OpenAndCalculate("schedule", path, choices, calculated, err);
+  const int code = OpenAndCalculate("schedule", a.path, a.choices, calculated, err);
   if (code != ExitOk) return code;
   const model::ProjectData& p = *calculated.plan;
 
   dates::DateFormat format;
   auto date = [&](dates::DayNumber d) {
-    return dateType ? dates::FormatDayNumber(d, *dateType, format.names) : std::to_string(d);
+    return a.dateType ? dates::FormatDayNumber(d, *a.dateType, format.names) : std::to_string(d);
   };
 
-  if (project) {
+  if (a.project) {
     out << "taskCount\t" << p.taskCount << "\n"
         << "linkCount\t" << p.linkCount << "\n"
         << "resourceCount\t" << p.resourceCount << "\n"
@@ -87,7 +78,7 @@ int RunSchedule(const std::vector<std::string>& args, std::ostream& out, std::os
   return ExitOk;
 }
 
-const CommandRegistration kSchedule{{"schedule", kUsage, RunSchedule}};
+const CommandRegistration kSchedule{{"schedule", UsageOf<ScheduleArguments, ScheduleLine>, RunSchedule}};
 
 }  // namespace
 }  // namespace cli

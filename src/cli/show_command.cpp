@@ -1,9 +1,11 @@
 // `show [PLAN]`: the plan's schedule as a table for a terminal without a display.
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "cli/calculated_plan.h"
 #include "cli/cli_command.h"
+#include "cli/option_parser.h"
 #include "dates/date_format.h"
 #include "model/text_encoding.h"
 
@@ -40,12 +42,27 @@ std::string SamplePlan() {
   return {};
 }
 
+struct ShowArguments {
+  std::optional<std::string> plan;
+};
+
+// An empty word is a plan named, though not found.
+CommandLine ShowLine(ShowArguments& a) {
+  return {.command = "show",
+          .positionals = {{.name = "PLAN",
+                           .take =
+                               [&a](const std::string& word) {
+                                 a.plan = word;
+                                 return std::string();
+                               },
+                           .required = false}},
+          .words = PositionalWords::MayBeEmpty};
+}
+
 int RunShow(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  if (args.size() > 1 || (args.size() == 1 && !args[0].empty() && args[0][0] == '-')) {
-    err << "usage: quorvel-cli show [PLAN]\n";
-    return ExitError;
-  }
-  const std::string path = args.empty() ? SamplePlan() : args[0];
+  ShowArguments a;
+  if (const auto refused = ReadCommandLine(ShowLine(a), args, err)) return *refused;
+  const std::string path = a.plan ? *a.plan : SamplePlan();
   if (path.empty()) {
     err << "show: no plan named and the sample plan samples/house.QVL was not found\n";
     return ExitError;
@@ -80,7 +97,7 @@ int RunShow(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   return ExitOk;
 }
 
-const CommandRegistration kShow{{"show", "show [PLAN]", RunShow}};
+const CommandRegistration kShow{{"show", UsageOf<ShowArguments, ShowLine>, RunShow}};
 
 }  // namespace
 }  // namespace cli

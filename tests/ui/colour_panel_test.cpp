@@ -26,7 +26,7 @@ struct ColourProgram : Program {
     QToolBar* tools = main.findChild<QToolBar*>();
     QTest::mouseClick(tools->widgetForAction(main.action("ColourButton")), Qt::LeftButton);
   }
-  style::ColourTable& colours() { return main.session().state().colours; }
+  const style::ColourTable& colours() { return main.session().display().colours(); }
 };
 
 }  // namespace
@@ -76,17 +76,17 @@ class ColourPanelTest : public QObject {
   // Both chart windows write "Critical this colr" in the critical colour, and follow a new one.
   void theChartWindowsLabelsFollowTheCriticalColour() {
     ColourProgram p;
-    QList<QWidget*> windows{p.main.ganttWindow(), p.main.pertWindow()};
-    for (QWidget* window : windows) {
-      QVERIFY(window);
-      QCOMPARE(window->findChild<QCheckBox*>("ShowCritical")->styleSheet(), QString("color: #ff0000"));
-    }
+    const GanttWindow* gantt = p.main.ganttWindow();
+    const PertWindow* pert = p.main.pertWindow();
+    QVERIFY(gantt);
+    QVERIFY(pert);
+    const QList<QCheckBox*> boxes{gantt->boxes().showCritical, pert->boxes().showCritical};
+    for (QCheckBox* box : boxes) QCOMPARE(box->styleSheet(), QString("color: #ff0000"));
     p.chooser.answers << std::optional<style::Colour>(0x00FFFF);
     ClickRow(p.panel.list(), 3);
     p.tick();
     QCOMPARE(p.colours().Get(style::ColourCritical), style::Colour(0x00FFFF));
-    for (QWidget* window : windows)
-      QCOMPARE(window->findChild<QCheckBox*>("ShowCritical")->styleSheet(), QString("color: #ffff00"));
+    for (QCheckBox* box : boxes) QCOMPARE(box->styleSheet(), QString("color: #ffff00"));
   }
 
   void theTitleRowChoosesNothing() {

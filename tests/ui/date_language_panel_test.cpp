@@ -101,7 +101,7 @@ class DateLanguagePanelTest : public QObject {
     QTest::keyClicks(editor, "Noel");
     QTest::keyClick(editor, Qt::Key_Return);
     QCoreApplication::processEvents();
-    QCOMPARE(p.main.session().state().dateFormat.names.months[12], std::string("Noel"));
+    QCOMPARE(p.main.session().display().dateFormat().names.months[12], std::string("Noel"));
     QCOMPARE(panel.formatList()->item(0)->text(), QString("25-Noel-2004"));
     QCOMPARE(p.grid().cell(3, 1), QString("25-Noel-2004"));
   }

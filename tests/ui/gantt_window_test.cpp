@@ -88,19 +88,19 @@ class GanttWindowTest : public QObject {
     Charted p;
     p.main.action("GanttButton")->trigger();
     const int scale = p.plan.ganttScale;
-    QTest::mouseClick(p.gantt->findChild<QPushButton*>("ScaleUp"), Qt::LeftButton);
+    QTest::mouseClick(p.gantt->scaleUpButton(), Qt::LeftButton);
     QCOMPARE(p.plan.ganttScale, scale + 1);
     p.plan.ganttScale = 1;
-    QTest::mouseClick(p.gantt->findChild<QPushButton*>("ScaleDown"), Qt::LeftButton);
+    QTest::mouseClick(p.gantt->scaleDownButton(), Qt::LeftButton);
     QCOMPARE(p.plan.ganttScale, 1);
   }
 
   void hideAllLinksAndTheShownKindsExcludeOneAnother() {
     Charted p;
     p.main.action("GanttButton")->trigger();
-    QCheckBox* hide = p.gantt->box("ShowDeps");
-    QCheckBox* critical = p.gantt->box("CritDepOnly");
-    QCheckBox* selected = p.gantt->box("SelTaskDeps");
+    QCheckBox* hide = p.gantt->boxes().allLinks;
+    QCheckBox* critical = p.gantt->boxes().criticalLinks;
+    QCheckBox* selected = p.gantt->boxes().selectedTaskLinks;
     QVERIFY(hide->isChecked());
     QTest::mouseClick(critical, Qt::LeftButton, {}, QPoint(6, critical->height() / 2));
     QVERIFY(critical->isChecked());
@@ -137,7 +137,7 @@ class GanttWindowTest : public QObject {
     p.plan.ganttScale = 200;  // wide enough for several pages across
     p.main.action("GanttButton")->trigger();
     p.tick();
-    const QString label = p.gantt->pageCountLabel()->text();
+    const QString label = p.gantt->pageLabel()->text();
     QVERIFY2(label.endsWith(" printed pages"), qPrintable(label));
     const int counted = label.section(' ', 0, 0).toInt();
     QVERIFY(counted > 1);

@@ -47,7 +47,7 @@ class HelpAndTipsTest : public QObject {
     QTest::keyClick(&p.main, Qt::Key_F1);
     QVERIFY(p.main.helpWindow().isVisible());
     QCOMPARE(Page(p), QString("index.html"));
-    emit p.main.session().helpRequested(24);
+    p.main.session().requestHelp(24);
     QCOMPARE(Page(p), QString("durations.html"));
     p.main.action("HelpButton")->trigger();
     QCOMPARE(Page(p), QString("index.html"));

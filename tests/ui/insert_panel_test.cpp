@@ -138,24 +138,25 @@ class InsertPanelTest : public QObject {
     gantt.hide();
     const QRect before = gantt.geometry();
     // While a row is defined the chart shows the selected task's links and row numbers.
-    const char* boxes[] = {"ShowDeps", "SelTaskDeps", "ShowFloat", "AutoPosition", "ShowRowNumbers"};
+    const GanttBoxes& b = gantt.boxes();
+    QCheckBox* const boxes[] = {b.allLinks, b.selectedTaskLinks, b.showFloat, b.autoPosition, b.rowNumbers};
     const bool arranged[] = {false, true, false, true, true};
     QList<bool> own;
-    for (const char* name : boxes) own << gantt.box(name)->isChecked();
+    for (QCheckBox* box : boxes) own << box->isChecked();
     p.main.taskGridPanel().makeCurrent(2, 1);
     p.key(Qt::Key_Insert);
     p.tick();
     p.chooseBelow();
     QVERIFY(gantt.isVisible());
     QVERIFY(p.main.action("GanttButton")->isChecked());
-    for (int i = 0; i < 5; ++i) QVERIFY2(gantt.box(boxes[i])->isChecked() == arranged[i], boxes[i]);
+    for (int i = 0; i < 5; ++i) QVERIFY2(boxes[i]->isChecked() == arranged[i], qPrintable(boxes[i]->objectName()));
     p.click(p.panel->findChild<QPushButton*>("InsertFinish"));
     QVERIFY(!p.panel->isVisible());
     QCOMPARE(p.plan.taskCount, 3);
     QVERIFY(!gantt.isVisible());
     QCOMPARE(gantt.geometry(), before);
     QVERIFY(!p.main.action("GanttButton")->isChecked());
-    for (int i = 0; i < 5; ++i) QVERIFY2(gantt.box(boxes[i])->isChecked() == own[i], boxes[i]);
+    for (int i = 0; i < 5; ++i) QVERIFY2(boxes[i]->isChecked() == own[i], qPrintable(boxes[i]->objectName()));
 
     p.key(Qt::Key_Insert);
     p.tick();

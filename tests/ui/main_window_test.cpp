@@ -56,7 +56,7 @@ class MainWindowTest : public QObject {
     QVERIFY(p.tickUntil([&] { return p.plan.recalcNeeded == 0; }));
     QVERIFY(p.plan.tasks.earlyFinish[2] > p.plan.tasks.earlyStart[2]);
     QCOMPARE(p.grid().cell(5, 2),
-             QString::fromStdString(p.shell.session().state().dateFormat.Format(p.plan.tasks.earlyFinish[2])));
+             QString::fromStdString(p.shell.session().display().dateFormat().Format(p.plan.tasks.earlyFinish[2])));
     QCOMPARE(p.grid().cell(1, 2), QString("Dig trench"));
   }
 

@@ -24,6 +24,8 @@
 
 namespace {
 
+using Menu = PertChartEditing::MenuActions;
+
 // Twelve tasks: 1 -> 2 -> ... -> 8 in a chain, and 9..12 each after task 1.
 struct Networked : Program {
   Networked() : Program(Program::Letters(12)) {
@@ -53,11 +55,11 @@ struct Networked : Program {
     return {15 * s * column - 6 * s, 6 * s * row - 2 * s};
   }
   // A right click at `at`, then a click on the pop-up menu's item; false when the item is disabled.
-  bool chooseFromMenu(QPoint at, const char* item) {
+  bool chooseFromMenu(QPoint at, QAction* Menu::*item) {
     QTest::mouseClick(pert->chart(), Qt::RightButton, {}, at);
     tick();
     QMenu* menu = pert->editing().menu();
-    QAction* action = pert->editing().action(item);
+    QAction* action = pert->editing().actions().*item;
     const bool enabled = action->isEnabled();
     if (menu->isVisible() && enabled) {
       QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
@@ -178,11 +180,11 @@ class PertWindowTest : public QObject {
   void scaleButtonsChangeThePlansScaleAndStopAtTwo() {
     Networked p;
     const int scale = p.plan.pertScale;
-    QTest::mouseClick(p.pert->findChild<QPushButton*>("ScaleUp"), Qt::LeftButton);
+    QTest::mouseClick(p.pert->scaleUpButton(), Qt::LeftButton);
     QCOMPARE(p.plan.pertScale, scale + 1);
     QCOMPARE(p.pert->view().unit, scale + 1);
     p.plan.pertScale = 3;
-    auto* down = p.pert->findChild<QPushButton*>("ScaleDown");
+    auto* down = p.pert->scaleDownButton();
     QTest::mouseClick(down, Qt::LeftButton);
     QCOMPARE(p.plan.pertScale, 2);
     QTest::mouseClick(down, Qt::LeftButton);
@@ -191,9 +193,9 @@ class PertWindowTest : public QObject {
 
   void allDependenciesAndTheNarrowerKindsExcludeOneAnother() {
     Networked p;
-    QCheckBox* all = p.pert->box("Showdeps");
-    QCheckBox* critical = p.pert->box("CritDepOnly");
-    QCheckBox* selected = p.pert->box("SelTaskDeps");
+    QCheckBox* all = p.pert->boxes().allLinks;
+    QCheckBox* critical = p.pert->boxes().criticalLinks;
+    QCheckBox* selected = p.pert->boxes().selectedTaskLinks;
     QVERIFY(all->isChecked());
     QTest::mouseClick(critical, Qt::LeftButton, {}, QPoint(6, critical->height() / 2));
     QVERIFY(critical->isChecked());
@@ -216,14 +218,14 @@ class PertWindowTest : public QObject {
     auto* window = static_cast<PertWindow*>(p.main.pertWindow());
     p.main.action("PertButton")->trigger();
     p.tick();
-    auto* label = window->findChild<QLabel*>("PageLab");
+    auto* label = window->pageLabel();
     for (int larger = 0; larger < 3; ++larger) {
       const int scale = p.plan.pertScale;
       QCOMPARE(label->text(), QString::number(window->pageCount()));
       const auto [counted, pages] = CommandLinePdf(plan, scale, dir.filePath("cli.pdf"));
       QCOMPARE(counted, window->pageCount());
       QCOMPARE(pages, window->pageCount());
-      for (int k = 0; k < 8; ++k) QTest::mouseClick(window->findChild<QPushButton*>("ScaleUp"), Qt::LeftButton);
+      for (int k = 0; k < 8; ++k) QTest::mouseClick(window->scaleUpButton(), Qt::LeftButton);
     }
     QVERIFY(window->pageCount() > 1);
 
@@ -297,8 +299,8 @@ class PertWindowTest : public QObject {
   void aBoxPickedUpIsPutDownOnAnEmptyCell() {
     Networked p;
     const int steps = p.main.session().undoStack().count();
-    QVERIFY(!p.chooseFromMenu(p.cellCentre(5, 5), "PickUpThisTask1"));  // an empty cell
-    QVERIFY(p.chooseFromMenu(p.boxCentre(10), "PickUpThisTask1"));
+    QVERIFY(!p.chooseFromMenu(p.cellCentre(5, 5), &Menu::pickUp));  // an empty cell
+    QVERIFY(p.chooseFromMenu(p.boxCentre(10), &Menu::pickUp));
     QCOMPARE(p.pert->editing().pickedUp(), 10);
     // An occupied cell keeps the box in hand; an empty one takes it.
     p.leftClick(p.boxCentre(4));
@@ -314,8 +316,8 @@ class PertWindowTest : public QObject {
 
   void aTaskAddedInAnEmptyCellStandsThereAndJoinsThePlan() {
     Networked p;
-    QVERIFY(!p.chooseFromMenu(p.boxCentre(3), "AddNewTask1"));
-    QVERIFY(p.chooseFromMenu(p.cellCentre(5, 5), "AddNewTask1"));
+    QVERIFY(!p.chooseFromMenu(p.boxCentre(3), &Menu::addTask));
+    QVERIFY(p.chooseFromMenu(p.cellCentre(5, 5), &Menu::addTask));
     QCOMPARE(p.plan.taskCount, 13);
     QCOMPARE(p.cellOf(13), (pert::GridCell{5, 5}));
     QCOMPARE(p.main.session().currentTask(), 13);
@@ -333,7 +335,7 @@ class PertWindowTest : public QObject {
     p.plan.tasks.duration[12] = 9;
     p.main.session().recalculate();
     p.tick();
-    QVERIFY(p.chooseFromMenu(p.boxCentre(3), "AddPrecedentLink1"));
+    QVERIFY(p.chooseFromMenu(p.boxCentre(3), &Menu::addPrecedentLink));
     QCOMPARE(p.pert->editing().pendingPrecedentTarget(), 3);
     // The pending task itself keeps the link pending.
     p.leftClick(p.boxCentre(3));
@@ -348,7 +350,7 @@ class PertWindowTest : public QObject {
     QVERIFY(p.tickUntil([&] { return p.plan.tasks.earlyStart[3] > before; }));
 
     // Drawn the other way, from a dependent source.
-    QVERIFY(p.chooseFromMenu(p.boxCentre(11), "AddDependentLink1"));
+    QVERIFY(p.chooseFromMenu(p.boxCentre(11), &Menu::addDependentLink));
     p.leftClick(p.boxCentre(5));
     QVERIFY(p.hasLink(5, 11));
   }
@@ -357,17 +359,17 @@ class PertWindowTest : public QObject {
     struct Case {
       const char* name;
       int pending;
-      const char* item;
+      QAction* Menu::*item;
       int clicked;
       const char* message;
     };
     const Case cases[] = {
-        {"a precedent that already follows the task", 1, "AddPrecedentLink1", 8,
+        {"a precedent that already follows the task", 1, &Menu::addPrecedentLink, 8,
          "This link would create circular dependencies"},
-        {"a dependent that already leads to the task", 8, "AddDependentLink1", 1,
+        {"a dependent that already leads to the task", 8, &Menu::addDependentLink, 1,
          "This link would create circular dependencies"},
-        {"already linked", 2, "AddPrecedentLink1", 1, "These tasks are already linked"},
-        {"already linked the other way", 1, "AddPrecedentLink1", 2, "These tasks are already linked"},
+        {"already linked", 2, &Menu::addPrecedentLink, 1, "These tasks are already linked"},
+        {"already linked the other way", 1, &Menu::addPrecedentLink, 2, "These tasks are already linked"},
     };
     for (const Case& c : cases) {
       Networked p;
@@ -387,8 +389,8 @@ class PertWindowTest : public QObject {
   void aClickOnAnEmptyCellDropsAPendingLink() {
     Networked p;
     const int count = p.plan.linkCount;
-    QVERIFY(p.chooseFromMenu(p.boxCentre(4), "AddDependentLink1"));
-    QVERIFY(!p.chooseFromMenu(p.boxCentre(5), "AddDependentLink1"));  // one pending action at a time
+    QVERIFY(p.chooseFromMenu(p.boxCentre(4), &Menu::addDependentLink));
+    QVERIFY(!p.chooseFromMenu(p.boxCentre(5), &Menu::addDependentLink));  // one pending action at a time
     p.leftClick(p.cellCentre(5, 5));
     QCOMPARE(p.pert->editing().pendingDependentSource(), 0);
     QCOMPARE(p.plan.linkCount, count);
@@ -397,8 +399,8 @@ class PertWindowTest : public QObject {
 
   void rowsAddedOrDeletedLetAPendingTaskGo() {
     Networked p;
-    QVERIFY(p.chooseFromMenu(p.boxCentre(10), "PickUpThisTask1"));
-    QVERIFY(p.chooseFromMenu(p.cellCentre(6, 6), "AddNewTask1") == false);  // nothing new while a box is in hand
+    QVERIFY(p.chooseFromMenu(p.boxCentre(10), &Menu::pickUp));
+    QVERIFY(p.chooseFromMenu(p.cellCentre(6, 6), &Menu::addTask) == false);  // nothing new while a box is in hand
     p.main.session().edit("Delete", [](model::ProjectData& plan) {
       plan.tasks.ClearRow(plan.taskCount--);
       return true;

@@ -96,8 +96,8 @@ struct Window : Program {
     context.currentTask = main.session().currentTask();
     context.panelOpen = panel().isOpen();
     auto* model = static_cast<editing::ui::LagGridModel*>(lagGrid().gridModel());
-    return QString::fromStdString(editing::LagGridCellStyle(plan, model->links(), main.session().state().colours, col,
-                                                            row, lagGrid().cell(col, row).toStdString(), context)
+    return QString::fromStdString(editing::LagGridCellStyle(plan, model->links(), main.session().display().colours(),
+                                                            col, row, lagGrid().cell(col, row).toStdString(), context)
                                       .text);
   }
   int undoSteps() { return main.session().undoStack().count(); }

@@ -176,6 +176,17 @@ class TaskGridViewTest : public QObject {
     QVERIFY(p.plan.tasks.earlyFinish[2] > p.plan.tasks.earlyStart[2]);
   }
 
+  // The Auto-Recalculate item and the ReCalc button show the session's choice, whoever made it.
+  void theAutoRecalcItemShowsTheSessionsChoice() {
+    Program p(Program::Letters(2));
+    for (const bool on : {false, true}) {
+      p.main.session().setAutoRecalc(on);
+      p.main.statusTick().onTick();
+      QCOMPARE(p.main.findChild<QAction*>("AutoRecalc")->isChecked(), on);
+      QCOMPARE(p.main.findChild<QAction*>("ReCalc")->isEnabled(), !on);
+    }
+  }
+
   // The list takes a taller window's room; the Gantt window stays where it is.
   void aTallWindowLeavesTheGanttWindowAlone() {
     Program p(Program::Letters(3));

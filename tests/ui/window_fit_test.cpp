@@ -79,9 +79,8 @@ class WindowFitTest : public QObject {
 
     for (int preset = 0; preset < dates::PresetCount; ++preset) {
       for (int type = 0; type < dates::DateTypeCount; ++type) {
-        p.main.session().state().dateFormat.dateType = type;
-        p.main.session().state().dateFormat.names = dates::PresetNames(static_cast<dates::NamePreset>(preset));
-        emit p.main.session().dateFormatChanged();
+        p.main.session().display().setDateType(type);
+        p.main.session().display().setDateNames(dates::PresetNames(static_cast<dates::NamePreset>(preset)));
         QVERIFY2(WorstDateOverflow(p) <= 0, qPrintable(QString("names %1, format %2").arg(preset).arg(type)));
       }
     }

@@ -84,15 +84,17 @@ class WindowSettingsTest : public QObject {
     const QRect ganttPlace(200, 300, 400, 150);
     {
       RealStart first;
-      app::ProgramState& state = first.main.session().state();
-      QCOMPARE(state.dateFormat.dateType, 0);  // the locale's dd/MM/yyyy
+      app::ui::DisplaySettings& display = first.main.session().display();
+      QCOMPARE(display.dateFormat().dateType, 0);  // the locale's dd/MM/yyyy
       first.main.setGeometry(mainPlace);
       first.main.ganttWindow()->setGeometry(ganttPlace);
-      state.dateFormat.dateType = 6;
-      state.dateFormat.names.months[1] = "Janv";
-      state.dateFormat.names.days[7] = "Sam";
-      state.colours.Set(style::ColourWorkingDays, 0x00FFFF);
-      state.customColours.SetValueText(3, "123456");
+      display.setDateType(6);
+      dates::DateNames names = display.dateFormat().names;
+      names.months[1] = "Janv";
+      names.days[7] = "Sam";
+      display.setDateNames(names);
+      display.setColour(style::ColourWorkingDays, 0x00FFFF);
+      display.customColours().SetValueText(3, "123456");
       first.main.action("Assistance1")->setChecked(true);
       first.exit();
     }
@@ -100,14 +102,14 @@ class WindowSettingsTest : public QObject {
     QCOMPARE(QString::fromStdString(store.ReadString("Months", "0")), QString("Janv"));
 
     RealStart second;
-    const app::ProgramState& state = second.main.session().state();
+    const app::ui::DisplaySettings& display = second.main.session().display();
     QCOMPARE(second.main.geometry(), mainPlace);
     QCOMPARE(second.main.ganttWindow()->geometry(), ganttPlace);
-    QCOMPARE(state.dateFormat.dateType, 6);
-    QCOMPARE(state.dateFormat.names.months[1], std::string("Janv"));
-    QCOMPARE(state.dateFormat.names.days[7], std::string("Sam"));
-    QCOMPARE(state.colours.Get(style::ColourWorkingDays), style::Colour(0x00FFFF));
-    QCOMPARE(state.customColours.Entry(3), std::string("ColorD=123456"));
+    QCOMPARE(display.dateFormat().dateType, 6);
+    QCOMPARE(display.dateFormat().names.months[1], std::string("Janv"));
+    QCOMPARE(display.dateFormat().names.days[7], std::string("Sam"));
+    QCOMPARE(display.colours().Get(style::ColourWorkingDays), style::Colour(0x00FFFF));
+    QCOMPARE(display.customColours().Entry(3), std::string("ColorD=123456"));
     QVERIFY(second.main.action("Assistance1")->isChecked());
     // The start-up row's early start (today) shows in the stored format.
     QCOMPARE(second.main.taskGrid()->cell(3, 1), QString("2004-12-25"));

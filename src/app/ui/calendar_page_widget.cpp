@@ -89,8 +89,8 @@ CalendarPageWidget::CalendarPageWidget(PlanSession& session, QWidget* parent) : 
   connect(steps_[3], &QPushButton::clicked, this, [this] { step(&dates::NextYear); });
   // Day marks, colours and names are the plan's and the program's: follow them.
   connect(&session_, &PlanSession::planChanged, cells_, qOverload<>(&QWidget::update));
-  connect(&session_, &PlanSession::coloursChanged, cells_, qOverload<>(&QWidget::update));
-  connect(&session_, &PlanSession::dateFormatChanged, this, [this] { showMonth(page_.shown); });
+  connect(&session_.display(), &DisplaySettings::coloursChanged, cells_, qOverload<>(&QWidget::update));
+  connect(&session_.display(), &DisplaySettings::dateFormatChanged, this, [this] { showMonth(page_.shown); });
   showDay(session_.plan().today);
 }
 
@@ -108,7 +108,7 @@ void CalendarPageWidget::showMonth(dates::PageMonth month) {
           Qt::QueuedConnection);
     }
   }
-  page_ = dates::FillCalendarPage(month, session_.state().dateFormat.names);
+  page_ = dates::FillCalendarPage(month, session_.display().dateFormat().names);
   caption_->setText(QString::fromStdString(page_.caption));
   cells_->updateGeometry();
   cells_->update();
@@ -150,7 +150,7 @@ QPoint CalendarPageWidget::cellCentre(dates::DayNumber day) const {
 
 void CalendarPageWidget::paintCells(QPainter& painter) {
   const model::ProjectData& plan = session_.plan();
-  const style::ColourTable& colours = session_.state().colours;
+  const style::ColourTable& colours = session_.display().colours();
   const QColor fixed = palette().button().color();
   const QColor window = palette().base().color();
   const int year = page_.shown.year;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/program_state.h"
+#include "app/ui/display_settings.h"
 #include "app/ui/edit_policy.h"
 #include "app/ui/window_state.h"
 #include "schedule/critical_path.h"
@@ -35,6 +36,9 @@ class PlanSession : public QObject {
   ~PlanSession() override;
 
   ProgramState& state() { return state_; }
+  // How dates are written and the colours drawn in; the views follow its signals.
+  DisplaySettings& display() { return display_; }
+  const DisplaySettings& display() const { return display_; }
   model::ProjectData& plan() { return *state_.plan; }
   const model::ProjectData& plan() const { return *state_.plan; }
   Prompter& prompter() { return prompter_; }
@@ -50,6 +54,11 @@ class PlanSession : public QObject {
   SessionState& session() { return session_; }
   const SessionState& session() const { return session_; }
   project::CalculationChoices& choices() { return session_.choices; }
+  // Choices from outside the float panel (the stored settings): the panel follows.
+  void setChoices(const project::CalculationChoices& choices) {
+    session_.choices = choices;
+    emit choicesChanged();
+  }
 
   // The daily resource use, limits and costs of the last calculation.
   const resources::ResourceUsage& usage() const { return *usage_; }
@@ -75,6 +84,12 @@ class PlanSession : public QObject {
   void goToTask(int row, int column = 0) { emit goToTaskRequested(row, column); }
   // Gives the task grid the keyboard, after a panel has sent it to a task.
   void focusTaskGrid() { emit taskGridFocusRequested(); }
+  // What a panel asks of a window it does not know; each emits its request signal.
+  void requestHelp(int context) { emit helpRequested(context); }
+  void requestInsertPanel(bool below) { emit insertPanelRequested(below); }
+  void requestFirstRowAssistance() { emit firstRowAssistanceRequested(); }
+  void requestTasksImport(const QString& path) { emit tasksImportRequested(path); }
+  void reportTaskSourceMissing() { emit taskSourceMissing(); }
   // Turns `day` of the working-day calendar from working to non-working or back, as one
   // undoable step; the next tick recalculates. False for a day outside the calendar.
   bool flipWorkingDay(int day);
@@ -95,7 +110,11 @@ class PlanSession : public QObject {
 
   // Automatic recalculation (Options > Auto-Recalculate); F9 recalculates when it is off.
   bool autoRecalc() const { return autoRecalc_; }
-  void setAutoRecalc(bool on) { autoRecalc_ = on; }
+  void setAutoRecalc(bool on) {
+    if (autoRecalc_ == on) return;
+    autoRecalc_ = on;
+    emit autoRecalcChanged(on);
+  }
   // While a modal step runs the window takes no input and the calculation waits.
   void setInputBlocked(bool blocked) { inputBlocked_ = blocked; }
 
@@ -130,39 +149,42 @@ class PlanSession : public QObject {
   void notifyPlanChanged() { emit planChanged(); }
   // The printer set-up ran: page counts are measured again.
   void notifyPaperChanged() { emit paperChanged(); }
+  // The plan's file name or read-only state changed (a save, an open).
+  void notifyFileStateChanged() { emit fileStateChanged(); }
 
   // Opens `path` as Open does (saved options, two calculations); a refusal is shown.
   bool openPlan(const QString& path);
 
  signals:
+  // What changed, each told by the session alone.
   // Rows or their contents changed: grids and charts re-read the plan.
   void planChanged();
-  void currentTaskChanged(int row);
   // A calculation ran: dates, float and criticality may all have moved.
   void datesRecalculated();
+  // File name, read-only state or a plan replaced whole.
+  void fileStateChanged();
+  // The calculation choices were set from outside the float panel (the stored settings).
+  void choicesChanged();
+  void paperChanged();
+  void currentTaskChanged(int row);
+  void resourceChoiceChanged();
+  void pickedUpChanged(bool pickedUp, const QString& name);
+  void assistanceChanged(bool on);
+  void autoRecalcChanged(bool on);
   // Calculation status for the status bar.
   void statusText(const QString& text);
   // A long calculation is at pass `pass` (shown as "Calculating Pass %d" while it runs).
   void calculationPass(int pass);
-  // The calculation choices were set from outside the float panel (the stored settings).
-  void choicesChanged();
-  // File name, read-only state or a plan replaced whole.
-  void fileStateChanged();
+
+  // Requests of a window the asking panel does not know; only the session's methods emit them.
   void goToTaskRequested(int row, int column);
   void taskGridFocusRequested();
-  void resourceChoiceChanged();
-  void pickedUpChanged(bool pickedUp, const QString& name);
   // A help topic by its context number, for the help window.
   void helpRequested(int context);
   // The insert panel of the task definition assistance, small or below the grid.
   void insertPanelRequested(bool below);
   // The insert panel for the first row of a new plan.
   void firstRowAssistanceRequested();
-  void assistanceChanged(bool on);
-  // The date format or names, or the colour table, changed: views redraw.
-  void dateFormatChanged();
-  void coloursChanged();
-  void paperChanged();
   // Bring tasks in through the import panel: from the file at `path`, or from the
   // clipboard when `path` is empty (a new plan's "Source of task data").
   void tasksImportRequested(const QString& path);
@@ -188,6 +210,7 @@ class PlanSession : public QObject {
   FileChooser* fileChooser_ = nullptr;
   SettingsAccess* settings_ = nullptr;
   ProgramState state_;
+  DisplaySettings display_;
   SessionState session_;
   std::unique_ptr<resources::ResourceUsage> usage_;
   ResourceChoice resourceChoice_;

@@ -22,7 +22,7 @@ struct SessionState {
   bool rowPickedUp = false;
   // The first Tab from the duration column has opened its help topic.
   bool firstTabHelpShown = false;
-  // The insert panel of the task definition assistance (not built yet).
+  // The insert panel of the task definition assistance is open.
   bool insertPanelShowing = false;
 };
 

@@ -70,8 +70,7 @@ DateLanguagePanel::DateLanguagePanel(app::ui::PlanSession& session, QWidget* win
   updateFormatList();
   connect(close, &QPushButton::clicked, this, &QWidget::hide);
   connect(formats_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    session_.state().dateFormat.dateType = formats_->row(item);
-    emit session_.dateFormatChanged();
+    session_.display().setDateType(formats_->row(item));
     updateTodayLabel();
   });
   connect(months_, &QTableWidget::cellChanged, this, [this](int row, int col) { nameEdited(row, col, true); });
@@ -104,7 +103,7 @@ void DateLanguagePanel::fillGrids() {
 
 void DateLanguagePanel::fillSelectedColumn() {
   filling_ = true;
-  const dates::DateNames& names = session_.state().dateFormat.names;
+  const dates::DateNames& names = session_.display().dateFormat().names;
   for (int month = 1; month <= 12; ++month)
     months_->setItem(month, kSelectedColumn, new QTableWidgetItem(Q(names.months[month])));
   for (int day = 1; day <= 7; ++day) days_->setItem(day, kSelectedColumn, new QTableWidgetItem(Q(names.days[day])));
@@ -114,8 +113,8 @@ void DateLanguagePanel::fillSelectedColumn() {
 }
 
 void DateLanguagePanel::open() {
-  int& dateType = session_.state().dateFormat.dateType;
-  if (dateType < 0) dateType = 0;
+  // A damaged stored type writes dates as type 0 does: the list shows that one chosen.
+  if (session_.display().dateFormat().dateType < 0) session_.display().setDateType(0);
   // The names may have been read from the settings since the panel was built.
   fillSelectedColumn();
   updateFormatList();
@@ -124,7 +123,7 @@ void DateLanguagePanel::open() {
 }
 
 void DateLanguagePanel::updateFormatList() {
-  const dates::DateFormat& format = session_.state().dateFormat;
+  const dates::DateFormat& format = session_.display().dateFormat();
   formats_->clear();
   for (int type = 0; type < dates::DateTypeJulian; ++type)
     formats_->addItem(Q(dates::FormatDayNumber(dates::FormatSampleDay, type, format.names)));
@@ -135,24 +134,23 @@ void DateLanguagePanel::updateFormatList() {
 }
 
 void DateLanguagePanel::updateTodayLabel() {
-  today_->setText(kTodayText + Q(session_.state().dateFormat.Format(session_.plan().today)));
+  today_->setText(kTodayText + Q(session_.display().dateFormat().Format(session_.plan().today)));
 }
 
 void DateLanguagePanel::useNames(const dates::DateNames& names) {
-  session_.state().dateFormat.names = names;
+  session_.display().setDateNames(names);
   fillSelectedColumn();
   updateFormatList();
-  emit session_.dateFormatChanged();
 }
 
 void DateLanguagePanel::nameEdited(int row, int column, bool month) {
   if (filling_ || column != kSelectedColumn || row < 1) return;
   QTableWidget* grid = month ? months_ : days_;
   const std::string text = grid->item(row, column)->text().toStdString();
-  dates::DateNames& names = session_.state().dateFormat.names;
+  dates::DateNames names = session_.display().dateFormat().names;
   (month ? names.months[row] : names.days[row]) = text;
+  session_.display().setDateNames(names);
   updateFormatList();
-  emit session_.dateFormatChanged();
 }
 
 }  // namespace dates::ui

@@ -52,13 +52,13 @@ WorkCalendarPanel::WorkCalendarPanel(app::ui::PlanSession& session, QWidget* win
       page_, &app::ui::CalendarPageWidget::dayClicked, this,
       [this](dates::DayNumber day) { session_.flipWorkingDay(day); }, Qt::QueuedConnection);
   connect(&session_, &app::ui::PlanSession::planChanged, this, [this] { page_->setMarkedDay(session_.plan().today); });
-  connect(&session_, &app::ui::PlanSession::coloursChanged, this, &WorkCalendarPanel::showLegendColours);
+  connect(&session_.display(), &app::ui::DisplaySettings::coloursChanged, this, &WorkCalendarPanel::showLegendColours);
   // A plan opened or started brings its own "today".
   connect(&session_, &app::ui::PlanSession::fileStateChanged, this, [this] { page_->showDay(session_.plan().today); });
 }
 
 void WorkCalendarPanel::showLegendColours() {
-  const style::ColourTable& colours = session_.state().colours;
+  const style::ColourTable& colours = session_.display().colours();
   const style::ColourItemId items[2] = {style::ColourWorkingDays, style::ColourNonWorkingDays};
   for (int i = 0; i < 2; ++i) {
     QPalette palette = legend_[i]->palette();

@@ -46,7 +46,7 @@ AddPrecedentPanel::AddPrecedentPanel(app::ui::PlanSession& session, QWidget* win
   connect(&session_, &app::ui::PlanSession::fileStateChanged, this, [this] {
     if (isOpen()) cancel();
   });
-  connect(&session_, &app::ui::PlanSession::coloursChanged, this, &AddPrecedentPanel::showClassColour);
+  connect(&session_.display(), &app::ui::DisplaySettings::coloursChanged, this, &AddPrecedentPanel::showClassColour);
 }
 
 void AddPrecedentPanel::build() {
@@ -212,9 +212,9 @@ void AddPrecedentPanel::showClassColour() {
   const int index = std::max(0, classes_->checkedId());
   QPalette palette = classGroup_->palette();
   palette.setColor(QPalette::WindowText,
-                   app::ui::ToQColor(session_.state().colours.Get(style::ColourRegularLinks + index)));
+                   app::ui::ToQColor(session_.display().colours().Get(style::ColourRegularLinks + index)));
   palette.setColor(QPalette::ButtonText,
-                   app::ui::ToQColor(session_.state().colours.Get(style::ColourRegularLinks + index)));
+                   app::ui::ToQColor(session_.display().colours().Get(style::ColourRegularLinks + index)));
   classGroup_->setPalette(palette);
 }
 

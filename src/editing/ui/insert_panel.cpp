@@ -170,7 +170,7 @@ void InsertPanel::build() {
   connect(closeFull, &QPushButton::clicked, this, later([this] { finish(); }));
   connect(remove, &QPushButton::clicked, this, later([this] { removeRow(); }));
   connect(hideSmall_, &QPushButton::clicked, this, [this] { closePanel(false); });
-  connect(help, &QPushButton::clicked, &session_, [this] { emit session_.helpRequested(AssistanceHelpContext); });
+  connect(help, &QPushButton::clicked, &session_, [this] { session_.requestHelp(AssistanceHelpContext); });
   name_->installEventFilter(this);
   duration_->installEventFilter(this);
 }

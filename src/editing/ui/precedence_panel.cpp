@@ -115,7 +115,7 @@ PrecedencePanel::PrecedencePanel(app::ui::PlanSession& session, app::ui::ToolTip
   lagGrid_->setDrawCell(
       [this](QPainter& p, int c, int r, const QRect& rect, bool) { return drawLagCell(p, c, r, rect); });
   connect(&session_, &app::ui::PlanSession::planChanged, this, &PrecedencePanel::refresh);
-  connect(&session_, &app::ui::PlanSession::coloursChanged, this, &PrecedencePanel::refresh);
+  connect(&session_.display(), &app::ui::DisplaySettings::coloursChanged, this, &PrecedencePanel::refresh);
   connect(&session_, &app::ui::PlanSession::currentTaskChanged, this, &PrecedencePanel::refresh);
 }
 
@@ -280,7 +280,7 @@ bool PrecedencePanel::drawLagCell(QPainter& painter, int col, int row, const QRe
   context.panelOpen = editor_.isOpen();
   context.gridColour = app::ui::FromQColor(lagGrid_->palette().base().color());
   context.fixedColour = app::ui::FromQColor(lagGrid_->palette().button().color());
-  const auto style = editing::LagGridCellStyle(plan, model_->links(), session_.state().colours, col, row,
+  const auto style = editing::LagGridCellStyle(plan, model_->links(), session_.display().colours(), col, row,
                                                lagGrid_->cell(col, row).toStdString(), context);
   painter.save();
   painter.fillRect(rect, app::ui::ToQColor(style.background));

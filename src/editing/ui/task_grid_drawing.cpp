@@ -18,8 +18,9 @@ bool PaintTaskGridCell(QPainter& painter, app::ui::PlanSession& session, const a
   context.calendarFloat = session.choices().floatCalendarDays;
   context.cellWidth = rect.width();
   context.defaultRowHeight = grid.defaultRowHeight();
-  const editing::TaskCellStyle style = editing::TaskGridCellStyle(
-      plan, session.session().relations, session.state().colours, col, row, grid.cell(col, row).toStdString(), context);
+  const editing::TaskCellStyle style =
+      editing::TaskGridCellStyle(plan, session.session().relations, session.display().colours(), col, row,
+                                 grid.cell(col, row).toStdString(), context);
 
   painter.save();
   painter.fillRect(rect, app::ui::ToQColor(style.background));

@@ -28,7 +28,7 @@ QString TaskGridModel::cell(int col, int row) const {
   const model::ProjectData& plan = session_.plan();
   // During a bulk update the rows wait for the update to end.
   if (plan.bulkUpdate || row > plan.taskCount) return {};
-  return QString::fromStdString(editing::TaskGridRowTexts(plan, row, session_.state().dateFormat)[col]);
+  return QString::fromStdString(editing::TaskGridRowTexts(plan, row, session_.display().dateFormat())[col]);
 }
 
 bool TaskGridModel::cellEditable(int col, int row) const {

@@ -70,8 +70,8 @@ TaskGridPanel::TaskGridPanel(app::ui::PlanSession& session, RowCommands& rows, a
   grid_->setDrawCell([this](QPainter& p, int c, int r, const QRect& rect, bool) { return drawCell(p, c, r, rect); });
 
   connect(&session_, &app::ui::PlanSession::planChanged, this, &TaskGridPanel::refresh);
-  connect(&session_, &app::ui::PlanSession::dateFormatChanged, this, &TaskGridPanel::refresh);
-  connect(&session_, &app::ui::PlanSession::coloursChanged, this, &TaskGridPanel::refresh);
+  connect(&session_.display(), &app::ui::DisplaySettings::dateFormatChanged, this, &TaskGridPanel::refresh);
+  connect(&session_.display(), &app::ui::DisplaySettings::coloursChanged, this, &TaskGridPanel::refresh);
   connect(&session_, &app::ui::PlanSession::currentTaskChanged, this, [this](int row) {
     if (row != currentRow()) grid_->setCurrentCell(std::max(1, grid_->col()), row);
     grid_->viewport()->update();
@@ -113,7 +113,7 @@ void TaskGridPanel::setUpGrid() {
   grid_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
   fitColumns();
   connect(grid_, &app::ui::StringGrid::fontChanged, this, &TaskGridPanel::fitColumns);
-  connect(&session_, &app::ui::PlanSession::dateFormatChanged, this, &TaskGridPanel::fitColumns);
+  connect(&session_.display(), &app::ui::DisplaySettings::dateFormatChanged, this, &TaskGridPanel::fitColumns);
   // Only the name and the duration are edited, in place, with the editor always open.
   grid_->setCanSelect([this](int col, int row) { return editing::TaskGridCellSelectable(session_.plan(), col, row); });
   grid_->setAlwaysShowEditor(true);
@@ -134,7 +134,7 @@ void TaskGridPanel::fitColumns() {
   const auto& titles = editing::TaskGridTitles;
   grid_->setColWidth(0, widest({"9999", Q(titles[0])}));
   grid_->setColWidth(2, widest({"99999", Q(titles[2])}));
-  const dates::DateFormat& format = session_.state().dateFormat;
+  const dates::DateFormat& format = session_.display().dateFormat();
   int dateWidth = 0;
   for (int month = 1; month <= 12; ++month)
     dateWidth =
@@ -285,13 +285,13 @@ bool TaskGridPanel::onKeyDown(QKeyEvent& event) {
   switch (decision.action) {
     case editing::GridKeyAction::ShowTabHelp:
       session_.session().firstTabHelpShown = true;
-      emit session_.helpRequested(editing::TabHelpContext);
+      session_.requestHelp(editing::TabHelpContext);
       break;
-    case editing::GridKeyAction::OpenInsertPanelSmall: emit session_.insertPanelRequested(false); break;
+    case editing::GridKeyAction::OpenInsertPanelSmall: session_.requestInsertPanel(false); break;
     case editing::GridKeyAction::InsertRow: rows_.insertFromKey(decision.linkBelow, decision.linkAbove); break;
     case editing::GridKeyAction::DeleteRow: rows_.deleteTask(); break;
     case editing::GridKeyAction::AppendRow: rows_.appendFromKey(decision.linkAbove); break;
-    case editing::GridKeyAction::OpenInsertPanelBelow: emit session_.insertPanelRequested(true); break;
+    case editing::GridKeyAction::OpenInsertPanelBelow: session_.requestInsertPanel(true); break;
     case editing::GridKeyAction::None: break;
   }
   return decision.consumed;

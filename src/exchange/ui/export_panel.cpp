@@ -111,7 +111,7 @@ ExportPanel::ExportPanel(app::ui::PlanSession& session, QWidget* parent) : QFram
   }
   auto* statusHelp = new QPushButton("Status Number", this);
   statusHelp->setObjectName("StatusNumberDetail");
-  connect(statusHelp, &QPushButton::clicked, this, [this] { emit session_.helpRequested(StatusNumberHelp); });
+  connect(statusHelp, &QPushButton::clicked, this, [this] { session_.requestHelp(StatusNumberHelp); });
   columnGrid->addWidget(statusHelp, ExportColumnCount / 3, ExportColumnCount % 3);
   layout->addLayout(columnGrid);
 
@@ -156,7 +156,7 @@ ExportPanel::ExportPanel(app::ui::PlanSession& session, QWidget* parent) : QFram
   connect(cancel_, &QPushButton::clicked, this, &QWidget::hide);
   connect(close_, &QPushButton::clicked, this, &QWidget::hide);
   connect(&session_, &app::ui::PlanSession::fileStateChanged, this, &ExportPanel::readPlan);
-  connect(&session_, &app::ui::PlanSession::coloursChanged, this, &ExportPanel::showColour);
+  connect(&session_.display(), &app::ui::DisplaySettings::coloursChanged, this, &ExportPanel::showColour);
   showColour();
   destinationChosen(0);
   readPlan();
@@ -185,7 +185,7 @@ void ExportPanel::place() {
 
 void ExportPanel::showColour() {
   QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, app::ui::ToQColor(session_.state().colours.Get(style::ColourDataExportPanel)));
+  palette.setColor(QPalette::Window, app::ui::ToQColor(session_.display().colours().Get(style::ColourDataExportPanel)));
   setPalette(palette);
   setAutoFillBackground(true);
 }
@@ -216,10 +216,10 @@ ExportOptions ExportPanel::options() const {
     if (rowFilters_[i]->isChecked()) o.rows = static_cast<ExportRowFilter>(i);
   o.webColour = webColour_->isChecked();
   o.calendarFloat = session_.choices().floatCalendarDays;
-  o.format = session_.state().dateFormat;
+  o.format = session_.display().dateFormat();
   std::string* texts[] = {&o.web.title1, &o.web.title2, &o.web.link1, &o.web.link2, &o.web.url1, &o.web.url2};
   for (size_t i = 0; i < webTexts_.size(); ++i) *texts[i] = webTexts_[i]->text().toStdString();
-  o.colours = WebPageColoursOf(session_.state().colours);
+  o.colours = WebPageColoursOf(session_.display().colours());
   return o;
 }
 

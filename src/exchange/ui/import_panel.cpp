@@ -159,7 +159,7 @@ void ImportPanel::importFile(const QString& path) {
   std::string bytes;
   if (!QFileInfo(path).isFile() || !files::ReadFilePrefix(path.toStdString(), MaxSourceBytes, bytes)) {
     session_.prompter().inform(Q(FileNotFoundMessage(path.toStdString())), FileNotFoundCaption, Prompter::Error);
-    emit session_.taskSourceMissing();
+    session_.reportTaskSourceMissing();
     return;
   }
   showSource(IsWebPage(path) ? ReadHtmlSource(bytes) : ReadImportSource(bytes));

@@ -138,7 +138,7 @@ ReportOptions ReportPanel::reportOptions() const {
   for (size_t i = 0; i < options_.size(); ++i) *ticks[i] = options_[i]->isChecked();
   o.calendarFloat = session_.choices().floatCalendarDays;
   o.currency = QLocale::system().currencySymbol().toStdString();
-  o.format = session_.state().dateFormat;
+  o.format = session_.display().dateFormat();
   return o;
 }
 

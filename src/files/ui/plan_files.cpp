@@ -76,7 +76,7 @@ bool PlanFiles::save() {
   project::StoreOptionsForSave(*written, session_.choices(), session_.currentTask());
   const files::FileOutcome outcome = files::SaveProject(plan.projectFileName, *written);
   emit fileNameChanged(Q(plan.projectFileName));
-  emit session_.fileStateChanged();
+  session_.notifyFileStateChanged();
   if (!outcome.ok) {
     session_.prompter().inform(Q(outcome.message), Q(outcome.caption), app::ui::Prompter::Error);
     return false;
@@ -192,7 +192,7 @@ void PlanFiles::openChosen(const QString& path, bool readOnlyBox) {
     stampPath_.clear();
     stamp_ = {};
     emit fileNameChanged(NotSavedText);
-    emit session_.fileStateChanged();
+    session_.notifyFileStateChanged();
     return;
   }
   model::ProjectData& plan = session_.plan();
@@ -226,7 +226,7 @@ void PlanFiles::openChosen(const QString& path, bool readOnlyBox) {
     session_.goToTask(saved >= 1 && saved <= plan.taskCount ? saved : 1, 1);
   }
   emit fileNameChanged(plan.projectFileName.empty() ? QString(NotSavedText) : Q(plan.projectFileName));
-  emit session_.fileStateChanged();
+  session_.notifyFileStateChanged();
 }
 
 void PlanFiles::newPlan() {

@@ -227,7 +227,7 @@ void ProjectDetailsPanel::finish() {
   if (chosen != Manual) {
     // A cancelled file dialog left nothing to import.
     if (chosen == FromClipboard || !importFileName_.isEmpty())
-      emit session_.tasksImportRequested(chosen == FromFile ? importFileName_ : QString());
+      session_.requestTasksImport(chosen == FromFile ? importFileName_ : QString());
     forNewPlan_ = false;
     return;
   }
@@ -239,7 +239,7 @@ void ProjectDetailsPanel::finish() {
     editing::PrepareFirstAssistedRow(plan);
     return true;
   });
-  emit session_.firstRowAssistanceRequested();
+  session_.requestFirstRowAssistance();
 }
 
 }  // namespace files::ui

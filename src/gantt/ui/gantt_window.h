@@ -1,39 +1,31 @@
 #pragma once
-#include <QWidget>
-
+#include "app/ui/chart_window_frame.h"
 #include "gantt/chart_layout.h"
 #include "gantt/gantt_pages.h"
 
 class QBoxLayout;
 class QCheckBox;
-class QLabel;
-class QPushButton;
-class QScrollBar;
 
-namespace app::ui {
-class PlanSession;
-}
+// The Gantt chart's tick boxes: those both charts have, and "Show Float".
+struct GanttBoxes : app::ui::ChartBoxes {
+  QCheckBox* showFloat = nullptr;
+};
 
 // The Gantt chart window: the plan as bars over a date axis, with its check boxes,
 // scale buttons and scroll bars. It never edits the plan beyond its own scale; a
 // click on a bar selects that task in the task grid. Shown and hidden, never
 // destroyed until exit.
-class GanttWindow : public QWidget {
+class GanttWindow : public app::ui::ChartWindowFrame {
   Q_OBJECT
  public:
   explicit GanttWindow(app::ui::PlanSession& session, QWidget* parent = nullptr);
 
-  QWidget* chart() const { return chart_; }
-  QScrollBar* verticalBar() const { return vertical_; }
-  QScrollBar* horizontalBar() const { return horizontal_; }
-  QCheckBox* box(const char* name) const;
+  const GanttBoxes& boxes() const { return boxes_; }
   // What the chart shows now, as drawn last.
   gantt::ChartView view() const;
   gantt::ChartOptions options() const;
   // The task row under a point of the chart, 0 for none.
   int rowAt(const QPoint& pos) const;
-  // "%d printed pages": what Print would take on the paper it would use.
-  QLabel* pageCountLabel() const { return pageCountLabel_; }
 
  public slots:
   // Recalculates, then prints every page of the chart (or writes them to a PDF file).
@@ -42,35 +34,26 @@ class GanttWindow : public QWidget {
   void copyToClipboard();
 
  signals:
-  // The user closed the window: the main window's Gantt button is released.
-  void closedByUser();
   // "Restore all windows to default positions" was pressed.
   void defaultWindowsRequested();
 
  protected:
-  void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   friend class GanttChart;
   void build();
   void addOutputButtons(QBoxLayout& row);
+  // The page label's "%d printed pages": what Print would take on the paper it would use.
   // Counting measures on a printer's paper, so it follows the redraws, never within one.
   void schedulePageCount();
   void countPages();
   gantt::PrintOptions printOptions();
   void updateRanges();
-  void changeScale(int step);
-  // Keeps the selected task in view while "Auto Position Chart" is ticked.
-  void followSelectedTask(int row);
+  void changeScale(int step) override;
+  void bringIntoView(int row) override;
   void paintChart(QPainter& painter);
 
-  app::ui::PlanSession& session_;
-  QWidget* chart_ = nullptr;
-  QScrollBar* vertical_ = nullptr;
-  QScrollBar* horizontal_ = nullptr;
-  QLabel* marginLabel_ = nullptr;
-  QLabel* pageCountLabel_ = nullptr;
+  GanttBoxes boxes_;
   bool pageCountDue_ = false;
 };

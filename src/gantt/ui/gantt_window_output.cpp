@@ -56,7 +56,7 @@ void GanttWindow::countPages() {
   app::ui::MeasurePaper(session_, [&](gfx::Canvas& metrics, int width, int height) {
     pages = gantt::CountGanttPages(session_.plan(), {width, height}, metrics).PageCount();
   });
-  pageCountLabel_->setText(QString("%1 printed pages").arg(pages));
+  pageLabel()->setText(QString("%1 printed pages").arg(pages));
 }
 
 gantt::PrintOptions GanttWindow::printOptions() {
@@ -70,12 +70,13 @@ void GanttWindow::print() {
   session_.recalculate();
   const model::ProjectData& plan = session_.plan();
   const gantt::PrintOptions options = printOptions();
-  const auto& state = session_.state();
-  const std::vector<std::string> header = gantt::DefaultHeaderLines(plan, state.dateFormat);
+  const app::ui::DisplaySettings& display = session_.display();
+  const std::vector<std::string> header = gantt::DefaultHeaderLines(plan, display.dateFormat());
   app::ui::PrintPages(
       session_, this, QString::fromStdString("Quorvel Gantt Chart: " + plan.projectName),
       [&](gfx::Canvas& canvas, int width, int height) {
-        gantt::DrawGanttPrintout(plan, {width, height}, options, header, state.colours, state.dateFormat, canvas);
+        gantt::DrawGanttPrintout(plan, {width, height}, options, header, display.colours(), display.dateFormat(),
+                                 canvas);
       });
   schedulePageCount();
 }
@@ -88,8 +89,8 @@ void GanttWindow::copyToClipboard() {
   const int width = shown.width;
   const int height = std::max(1, shown.height - 2);
   auto draw = [&](gfx::Canvas& canvas) {
-    gantt::DrawGantt(gantt::LayoutGantt(session_.plan(), shown, chartOptions, session_.state().colours,
-                                        session_.state().dateFormat, canvas),
+    gantt::DrawGantt(gantt::LayoutGantt(session_.plan(), shown, chartOptions, session_.display().colours(),
+                                        session_.display().dateFormat(), canvas),
                      canvas);
   };
   QImage image(width, height, QImage::Format_RGB32);

@@ -20,19 +20,21 @@ namespace {
 
 constexpr gfx::Colour RubberMagenta = 0xFF00FF;
 
+using Actions = PertChartEditing::MenuActions;
 struct MenuItem {
   const char* name;
   const char* text;
+  QAction* Actions::*action;
 };
 constexpr MenuItem MenuItems[] = {
-    {"AddNewTask1", "Add New Task"},
-    {"DeleteThisTask1", "Delete This Task"},
-    {"PickUpThisTask1", "Pick Up This Task"},
-    {"PutDownPickedUpTask1", "Put Down Picked Up Task"},
-    {"AddPrecedentLink1", "Add Precedent Link"},
-    {"AddDependentLink1", "Add Dependent Link"},
-    {"CompletePendingLink1", "Complete Pending Link"},
-    {"CancelPendingAction1", "Cancel Pending Action"},
+    {"AddNewTask1", "Add New Task", &Actions::addTask},
+    {"DeleteThisTask1", "Delete This Task", &Actions::deleteTask},
+    {"PickUpThisTask1", "Pick Up This Task", &Actions::pickUp},
+    {"PutDownPickedUpTask1", "Put Down Picked Up Task", &Actions::putDown},
+    {"AddPrecedentLink1", "Add Precedent Link", &Actions::addPrecedentLink},
+    {"AddDependentLink1", "Add Dependent Link", &Actions::addDependentLink},
+    {"CompletePendingLink1", "Complete Pending Link", &Actions::completeLink},
+    {"CancelPendingAction1", "Cancel Pending Action", &Actions::cancel},
 };
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
@@ -60,31 +62,30 @@ void PertChartEditing::buildMenu() {
   for (const MenuItem& item : MenuItems) {
     QAction* action = menu_->addAction(item.text);
     action->setObjectName(item.name);
+    actions_.*item.action = action;
   }
   // The items act once the menu has closed.
-  auto later = [this](const char* name, auto step) {
-    connect(action(name), &QAction::triggered, this, [this, step] { QTimer::singleShot(0, this, step); });
+  auto later = [this](QAction* action, auto step) {
+    connect(action, &QAction::triggered, this, [this, step] { QTimer::singleShot(0, this, step); });
   };
-  later("AddNewTask1", [this] { addTask(); });
-  later("DeleteThisTask1", [this] { deleteTask(); });
-  later("PickUpThisTask1", [this] {
+  later(actions_.addTask, [this] { addTask(); });
+  later(actions_.deleteTask, [this] { deleteTask(); });
+  later(actions_.pickUp, [this] {
     remember(pickedUp_, cellTask());
     redraw();
   });
-  later("PutDownPickedUpTask1", [this] { putDown(); });
-  later("AddPrecedentLink1", [this] {
+  later(actions_.putDown, [this] { putDown(); });
+  later(actions_.addPrecedentLink, [this] {
     if (cellTask() != 0 && pendingTarget_ == 0) remember(pendingTarget_, cellTask());
     redraw();
   });
-  later("AddDependentLink1", [this] {
+  later(actions_.addDependentLink, [this] {
     if (cellTask() != 0 && pendingSource_ == 0) remember(pendingSource_, cellTask());
     redraw();
   });
-  later("CompletePendingLink1", [this] { completeLink(false); });
-  later("CancelPendingAction1", [this] { cancel(); });
+  later(actions_.completeLink, [this] { completeLink(false); });
+  later(actions_.cancel, [this] { cancel(); });
 }
-
-QAction* PertChartEditing::action(const char* name) const { return menu_->findChild<QAction*>(name); }
 
 int PertChartEditing::cellTask() const {
   if (cell_ == pert::GridCell{}) return 0;
@@ -106,14 +107,14 @@ void PertChartEditing::press(QPoint at, Qt::MouseButton button, QPoint globalAt)
 void PertChartEditing::enableMenu() {
   const bool occupied = cellTask() != 0;
   const bool pending = anythingPending();
-  action("AddNewTask1")->setEnabled(!occupied && !pending);
-  action("DeleteThisTask1")->setEnabled(occupied && !pending);
-  action("PickUpThisTask1")->setEnabled(occupied && !pending);
-  action("PutDownPickedUpTask1")->setEnabled(!occupied && pickedUp_ != 0);
-  action("AddPrecedentLink1")->setEnabled(occupied && !pending);
-  action("AddDependentLink1")->setEnabled(occupied && !pending);
-  action("CompletePendingLink1")->setEnabled(pendingTarget_ != 0 || pendingSource_ != 0);
-  action("CancelPendingAction1")->setEnabled(pending);
+  actions_.addTask->setEnabled(!occupied && !pending);
+  actions_.deleteTask->setEnabled(occupied && !pending);
+  actions_.pickUp->setEnabled(occupied && !pending);
+  actions_.putDown->setEnabled(!occupied && pickedUp_ != 0);
+  actions_.addPrecedentLink->setEnabled(occupied && !pending);
+  actions_.addDependentLink->setEnabled(occupied && !pending);
+  actions_.completeLink->setEnabled(pendingTarget_ != 0 || pendingSource_ != 0);
+  actions_.cancel->setEnabled(pending);
 }
 
 void PertChartEditing::leftClick() {
@@ -219,7 +220,7 @@ void PertChartEditing::drawOverlay(gfx::Canvas& canvas) const {
   const model::ProjectData& plan = session_.plan();
   if (cell_ != pert::GridCell{}) {
     canvas.SetBrushStyle(gfx::BrushStyle::Clear);
-    canvas.SetPen({session_.state().colours.Get(style::ColourCritical), 1, gfx::PenStyle::Solid});
+    canvas.SetPen({session_.display().colours().Get(style::ColourCritical), 1, gfx::PenStyle::Solid});
     canvas.Rectangle(pert::SlotOfScreenCell(cell_, s));
   }
   if (!mouseOver_) return;

@@ -23,8 +23,20 @@ class PertChartEditing : public QObject {
  public:
   PertChartEditing(app::ui::PlanSession& session, PertWindow& window);
 
+  // The pop-up menu's items.
+  struct MenuActions {
+    QAction* addTask = nullptr;
+    QAction* deleteTask = nullptr;
+    QAction* pickUp = nullptr;
+    QAction* putDown = nullptr;
+    QAction* addPrecedentLink = nullptr;
+    QAction* addDependentLink = nullptr;
+    QAction* completeLink = nullptr;
+    QAction* cancel = nullptr;
+  };
+
   QMenu* menu() const { return menu_; }
-  QAction* action(const char* name) const;
+  const MenuActions& actions() const { return actions_; }
   int pickedUp() const { return pickedUp_; }
   int pendingPrecedentTarget() const { return pendingTarget_; }
   int pendingDependentSource() const { return pendingSource_; }
@@ -57,6 +69,7 @@ class PertChartEditing : public QObject {
   app::ui::PlanSession& session_;
   PertWindow& window_;
   QMenu* menu_ = nullptr;
+  MenuActions actions_;
   pert::GridCell cell_;
   QPoint mouse_;
   bool mouseOver_ = false;

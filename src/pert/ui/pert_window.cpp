@@ -1,13 +1,12 @@
 #include "pert/ui/pert_window.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
@@ -15,10 +14,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <string_view>
 
-#include "app/ui/chart_window_parts.h"
-#include "app/ui/link_boxes.h"
 #include "app/ui/page_printing.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/prompter.h"
@@ -39,6 +35,16 @@ constexpr int SmallestScale = 2;
 // Keystrokes in one of the two edits merge into one step per task and edit.
 enum Edit { NameEdit, DurationEdit };
 app::ui::MergeKey Typing(int row, Edit edit) { return {app::ui::MergeKey::Source::PertEdit, row, edit}; }
+
+using app::ui::ChartRow;
+constexpr app::ui::TickBox<PertBoxes> TickBoxes[] = {
+    {"ShowCritical", "Critical this colr", nullptr, &PertBoxes::showCritical, false, ChartRow::Tools},
+    {"Showdeps", "All Dependencies", nullptr, &PertBoxes::allLinks, true, ChartRow::Links},
+    {"CritDepOnly", "Critical Dependencies", nullptr, &PertBoxes::criticalLinks, false, ChartRow::Links},
+    {"SelTaskDeps", "Selected task deps", nullptr, &PertBoxes::selectedTaskLinks, false, ChartRow::Links},
+    {"ShowRowNumbers", "Row Numbers", nullptr, &PertBoxes::rowNumbers, false, ChartRow::Tools},
+    {"AutoPosition", "Auto Position Chart", nullptr, &PertBoxes::autoPosition, true, ChartRow::Tools},
+};
 
 }  // namespace
 
@@ -73,8 +79,7 @@ class PertChart : public QWidget {
   PertWindow& window_;
 };
 
-PertWindow::PertWindow(app::ui::PlanSession& session, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), session_(session) {
+PertWindow::PertWindow(app::ui::PlanSession& session, QWidget* parent) : ChartWindowFrame(session, parent) {
   setObjectName("PertWindow");
   setWindowTitle("Quorvel Pro - Pert Chart: ");
   build();
@@ -83,15 +88,11 @@ PertWindow::PertWindow(app::ui::PlanSession& session, QWidget* parent)
   connect(&session_, &app::ui::PlanSession::planChanged, this, &PertWindow::placeLater);
   connect(&session_, &app::ui::PlanSession::datesRecalculated, this, &PertWindow::placeLater);
   connect(&session_, &app::ui::PlanSession::fileStateChanged, this, &PertWindow::placeLater);
-  connect(&session_, &app::ui::PlanSession::coloursChanged, this, [this] {
-    updateLabelColours();
-    chart_->update();
-  });
-  connect(&session_, &app::ui::PlanSession::dateFormatChanged, chart_, qOverload<>(&QWidget::update));
+  connect(&session_.display(), &app::ui::DisplaySettings::coloursChanged, chart(), qOverload<>(&QWidget::update));
+  connect(&session_.display(), &app::ui::DisplaySettings::dateFormatChanged, chart(), qOverload<>(&QWidget::update));
   connect(&session_, &app::ui::PlanSession::paperChanged, this, [this] {
     if (isVisible()) countPages();
   });
-  connect(&session_, &app::ui::PlanSession::currentTaskChanged, this, &PertWindow::followSelectedTask);
   connect(&session_, &app::ui::PlanSession::currentTaskChanged, this, [this] { showCurrentTask(true); });
   connect(&session_, &app::ui::PlanSession::planChanged, this, [this] { showCurrentTask(false); });
 }
@@ -102,73 +103,19 @@ void PertWindow::showEvent(QShowEvent* event) {
 }
 
 void PertWindow::build() {
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(2, 2, 2, 2);
-  layout->setSpacing(2);
-  // The user may make the window smaller than its controls; the chart matters more.
-  layout->setSizeConstraint(QLayout::SetNoConstraint);
   auto* task = new QHBoxLayout;
-  auto* links = new QHBoxLayout;
-  auto* controls = new QHBoxLayout;
   buildTaskEdits(*task);
-  links->setSpacing(6);
-  controls->setSpacing(6);
-  struct Box {
-    const char* name;
-    const char* text;
-    bool checked;
-  };
-  const Box boxes[] = {
-      {"ShowCritical", "Critical this colr", false},   {"Showdeps", "All Dependencies", true},
-      {"CritDepOnly", "Critical Dependencies", false}, {"SelTaskDeps", "Selected task deps", false},
-      {"ShowRowNumbers", "Row Numbers", false},        {"AutoPosition", "Auto Position Chart", true},
-  };
-  for (const Box& b : boxes) {
-    auto* check = new QCheckBox(b.text, this);
-    check->setObjectName(b.name);
-    check->setChecked(b.checked);
-    const std::string_view n = b.name;
-    (n == "ShowCritical" || n == "ShowRowNumbers" || n == "AutoPosition" ? controls : links)->addWidget(check);
-    if (n == "ShowCritical") {
-      marginLabel_ = new QLabel("Marginal this colr", this);
-      marginLabel_->setObjectName("MarginLabel");
-      controls->addWidget(marginLabel_);
-    }
-    connect(check, &QCheckBox::clicked, this, [this, name = std::string(b.name)](bool on) {
-      app::ui::ExcludeLinkBoxes(*this, "Showdeps", name, on);
-      if (name == "AutoPosition" && on) followSelectedTask(session_.currentTask());
-      chart_->update();
-    });
-  }
+  frameLayout().insertLayout(0, task);
+  addTickBoxes(boxes_, TickBoxes, "Marginal this colr");
   auto* autoPert = new QPushButton("Auto Align Pert Nodes", this);
   autoPert->setObjectName("AutoPert");
   // The question waits until the click has returned.
   connect(autoPert, &QPushButton::clicked, this, [this] { QTimer::singleShot(0, this, &PertWindow::autoAlign); });
-  links->addWidget(autoPert);
-  links->addStretch(1);
-  controls->addStretch(1);
-  pageLabel_ = new QLabel("no", this);
-  pageLabel_->setObjectName("PageLab");
-  controls->addWidget(pageLabel_);
-  auto* scaleLabel = new QLabel("printed pages   Scale:", this);
-  scaleLabel->setObjectName("Scale");
-  controls->addWidget(scaleLabel);
-  app::ui::AddScaleButtons(*this, *controls, "Make Chart Boxes Smaller", "Make Chart Boxes Bigger",
-                           [this](int step) { changeScale(step); });
-  layout->addLayout(task);
-  layout->addLayout(links);
-  layout->addLayout(controls);
-  buildMenus(*layout);
-
-  chart_ = new PertChart(*this);
-  const app::ui::ChartScrollBars bars = app::ui::AddScrolledChart(*this, *layout, *chart_, "PertVert", "PertHoriz");
-  vertical_ = bars.vertical;
-  horizontal_ = bars.horizontal;
-  updateLabelColours();
-}
-
-void PertWindow::updateLabelColours() {
-  app::ui::ColourCriticalLabels(*box("ShowCritical"), *marginLabel_, session_.state().colours);
+  linkRow().addWidget(autoPert);
+  addScaleControls(
+      {"PageLab", "no", "Scale", "printed pages   Scale:", "Make Chart Boxes Smaller", "Make Chart Boxes Bigger"});
+  buildMenus(frameLayout());
+  addChart(*new PertChart(*this), "PertVert", "PertHoriz");
 }
 
 void PertWindow::buildTaskEdits(QHBoxLayout& row) {
@@ -250,23 +197,21 @@ void PertWindow::buildMenus(QVBoxLayout& layout) {
   layout.setMenuBar(bar);
 }
 
-QCheckBox* PertWindow::box(const char* name) const { return findChild<QCheckBox*>(name); }
-
 pert::NetworkOptions PertWindow::options() const {
   pert::NetworkOptions options;
-  options.showCritical = box("ShowCritical")->isChecked();
-  options.allLinks = box("Showdeps")->isChecked();
-  options.criticalLinksOnly = box("CritDepOnly")->isChecked();
-  options.selectedTaskLinks = box("SelTaskDeps")->isChecked();
-  options.showRowNumbers = box("ShowRowNumbers")->isChecked();
+  options.showCritical = boxes_.showCritical->isChecked();
+  options.allLinks = boxes_.allLinks->isChecked();
+  options.criticalLinksOnly = boxes_.criticalLinks->isChecked();
+  options.selectedTaskLinks = boxes_.selectedTaskLinks->isChecked();
+  options.showRowNumbers = boxes_.rowNumbers->isChecked();
   options.calendarFloat = session_.choices().floatCalendarDays;
   options.selectedRow = session_.currentTask();
   return options;
 }
 
 pert::NetworkView PertWindow::view() const {
-  return pert::ScreenView(chart_->width(), chart_->height(), session_.plan().pertScale, vertical_->value(),
-                          horizontal_->value());
+  return pert::ScreenView(chart()->width(), chart()->height(), session_.plan().pertScale, verticalBar()->value(),
+                          horizontalBar()->value());
 }
 
 int PertWindow::taskAt(const QPoint& pos) const {
@@ -290,15 +235,15 @@ void PertWindow::placeBoxes() {
   session_.recordDerived([this](model::ProjectData& plan) { pert::ApplyPlacement(plan, placement_); });
   updateRanges();
   countPages();
-  chart_->update();
+  chart()->update();
 }
 
 void PertWindow::updateRanges() {
-  vertical_->setMaximum(placement_.largestRow);
-  horizontal_->setMaximum(placement_.largestColumn);
+  verticalBar()->setMaximum(placement_.largestRow);
+  horizontalBar()->setMaximum(placement_.largestColumn);
   const int unit = pert::UnitOfScale(session_.plan().pertScale);
-  vertical_->setPageStep(std::max(1, pert::VisibleRows(chart_->height(), unit)));
-  horizontal_->setPageStep(std::max(1, pert::VisibleColumns(chart_->width(), unit)));
+  verticalBar()->setPageStep(std::max(1, pert::VisibleRows(chart()->height(), unit)));
+  horizontalBar()->setPageStep(std::max(1, pert::VisibleColumns(chart()->width(), unit)));
 }
 
 void PertWindow::changeScale(int step) {
@@ -311,7 +256,7 @@ void PertWindow::changeScale(int step) {
   });
   updateRanges();
   countPages();
-  vertical_->setFocus();
+  verticalBar()->setFocus();
 }
 
 void PertWindow::autoAlign() {
@@ -326,43 +271,27 @@ void PertWindow::autoAlign() {
   placeBoxes();
 }
 
-void PertWindow::followSelectedTask(int row) {
+void PertWindow::bringIntoView(int row) {
   const model::ProjectData& plan = session_.plan();
-  if (!box("AutoPosition")->isChecked() || row < 1 || row > plan.taskCount || model::IsHeader(plan.tasks.flags[row])) {
-    chart_->update();
-    return;
-  }
+  if (row < 1 || row > plan.taskCount || model::IsHeader(plan.tasks.flags[row])) return;
   const pert::GridCell cell = pert::CellOfPosition(plan.tasks.pertPosition[row]);
   const int unit = pert::UnitOfScale(plan.pertScale);
-  const int columnsShown = chart_->width() / (15 * unit - 1);
-  const int rowsShown = chart_->height() / (6 * unit);
-  const int hOff = horizontal_->value();
-  const int vOff = vertical_->value();
+  const int columnsShown = chart()->width() / (15 * unit - 1);
+  const int rowsShown = chart()->height() / (6 * unit);
+  const int hOff = horizontalBar()->value();
+  const int vOff = verticalBar()->value();
   if (cell.column <= hOff || cell.column > hOff + columnsShown)
-    horizontal_->setValue(std::max(0, cell.column - columnsShown / 2 - 1));
-  if (cell.row <= vOff || cell.row > vOff + rowsShown) vertical_->setValue(std::max(0, cell.row - rowsShown / 2 - 1));
-  chart_->update();
+    horizontalBar()->setValue(std::max(0, cell.column - columnsShown / 2 - 1));
+  if (cell.row <= vOff || cell.row > vOff + rowsShown)
+    verticalBar()->setValue(std::max(0, cell.row - rowsShown / 2 - 1));
 }
 
 void PertWindow::paintChart(QPainter& painter) {
   gfx::QtCanvas canvas(painter);
   pert::NetworkOptions chosen = options();
   chosen.pickedUp = editing_->pickedUp();
-  const auto layout = pert::LayoutNetwork(session_.plan(), view(), chosen, session_.state().colours,
-                                          session_.state().dateFormat, canvas);
+  const auto layout = pert::LayoutNetwork(session_.plan(), view(), chosen, session_.display().colours(),
+                                          session_.display().dateFormat(), canvas);
   pert::DrawNetwork(layout, canvas);
   editing_->drawOverlay(canvas);
-}
-
-void PertWindow::closeEvent(QCloseEvent* event) {
-  QWidget::closeEvent(event);
-  emit closedByUser();
-}
-
-void PertWindow::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F9) {
-    session_.recalculate();
-    return;
-  }
-  QWidget::keyPressEvent(event);
 }

@@ -1,37 +1,29 @@
 #pragma once
-#include <QWidget>
-
+#include "app/ui/chart_window_frame.h"
 #include "pert/box_positions.h"
 #include "pert/network_layout.h"
 
 class QByteArray;
-class QCheckBox;
 class QHBoxLayout;
 class QLineEdit;
 class PertChartEditing;
 class QImage;
-class QLabel;
-class QScrollBar;
 class QVBoxLayout;
 
-namespace app::ui {
-class PlanSession;
-}
+// The PERT chart has the tick boxes both charts have, and no others.
+using PertBoxes = app::ui::ChartBoxes;
 
 // The PERT chart window: the plan as a network of boxes on a grid of cells, with its
 // check boxes, scale buttons, automatic layout and scroll bars. While the window shows,
 // unplaced tasks get their cells when the plan changes, before the chart is drawn; a click on a box selects that
 // task in the task grid, and the chart edits the plan (see PertChartEditing). Shown and
 // hidden, never destroyed until exit.
-class PertWindow : public QWidget {
+class PertWindow : public app::ui::ChartWindowFrame {
   Q_OBJECT
  public:
   explicit PertWindow(app::ui::PlanSession& session, QWidget* parent = nullptr);
 
-  QWidget* chart() const { return chart_; }
-  QScrollBar* verticalBar() const { return vertical_; }
-  QScrollBar* horizontalBar() const { return horizontal_; }
-  QCheckBox* box(const char* name) const;
+  const PertBoxes& boxes() const { return boxes_; }
   PertChartEditing& editing() const { return *editing_; }
   // What the chart shows now.
   pert::NetworkView view() const;
@@ -50,14 +42,10 @@ class PertWindow : public QWidget {
   void print();
 
  signals:
-  // The user closed the window: the main window's PERT button is released.
-  void closedByUser();
   // File › Save Plan: the plan is saved as the main window's Save saves it.
   void saveRequested();
 
  protected:
-  void closeEvent(QCloseEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
@@ -72,24 +60,16 @@ class PertWindow : public QWidget {
   void placeLater();
   void placeBoxes();
   void updateRanges();
-  void changeScale(int step);
+  void changeScale(int step) override;
   // "Auto Align Pert Nodes": every box by network level, once the user confirms.
   void autoAlign();
-  // Keeps the selected task in view while "Auto Position Chart" is ticked.
-  void followSelectedTask(int row);
+  void bringIntoView(int row) override;
   void paintChart(QPainter& painter);
   void countPages();
   void copyWholeDiagram();
   void copyShownPart();
-  // "Critical this colr" and "Marginal this colr" are written in the colours they name.
-  void updateLabelColours();
 
-  app::ui::PlanSession& session_;
-  QWidget* chart_ = nullptr;
-  QScrollBar* vertical_ = nullptr;
-  QScrollBar* horizontal_ = nullptr;
-  QLabel* marginLabel_ = nullptr;
-  QLabel* pageLabel_ = nullptr;
+  PertBoxes boxes_;
   QLineEdit* taskName_ = nullptr;
   QLineEdit* duration_ = nullptr;
   PertChartEditing* editing_ = nullptr;

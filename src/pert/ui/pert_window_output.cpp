@@ -22,7 +22,7 @@ void PertWindow::countPages() {
   app::ui::MeasurePaper(session_, [this](gfx::Canvas& metrics, int width, int height) {
     pageCount_ = pert::CountPertPages(placement_, session_.plan().pertScale, {width, height}, metrics).PageCount();
   });
-  pageLabel_->setText(QString::number(pageCount_));
+  pageLabel()->setText(QString::number(pageCount_));
 }
 
 void PertWindow::print() {
@@ -33,8 +33,8 @@ void PertWindow::print() {
   const pert::NetworkOptions chosen = options();
   app::ui::PrintPages(session_, this, title, [&](gfx::Canvas& canvas, int width, int height) {
     pert::DrawPertPrintout(plan, placement_, {width, height}, chosen,
-                           gantt::DefaultHeaderLines(plan, session_.state().dateFormat), session_.state().colours,
-                           session_.state().dateFormat, canvas);
+                           gantt::DefaultHeaderLines(plan, session_.display().dateFormat()),
+                           session_.display().colours(), session_.display().dateFormat(), canvas);
   });
 }
 
@@ -44,20 +44,20 @@ QByteArray PertWindow::wholeDiagramSvg() const {
   const pert::NetworkOptions chosen = options();
   const auto bytes =
       gfx::DrawSvg(view.width, view.height, "Quorvel Pert Chart: " + plan.projectName, [&](gfx::Canvas& canvas) {
-        pert::DrawNetwork(
-            pert::LayoutNetwork(plan, view, chosen, session_.state().colours, session_.state().dateFormat, canvas),
-            canvas);
+        pert::DrawNetwork(pert::LayoutNetwork(plan, view, chosen, session_.display().colours(),
+                                              session_.display().dateFormat(), canvas),
+                          canvas);
       });
   return bytes ? QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size())) : QByteArray();
 }
 
 QImage PertWindow::shownPart() const {
-  QImage image = gfx::NewImage(std::max(1, chart_->width()), std::max(1, chart_->height()));
+  QImage image = gfx::NewImage(std::max(1, chart()->width()), std::max(1, chart()->height()));
   pert::NetworkView view = this->view();
   view.forCopy = true;
   gfx::QtCanvas canvas(image);
-  pert::DrawNetwork(pert::LayoutNetwork(session_.plan(), view, options(), session_.state().colours,
-                                        session_.state().dateFormat, canvas),
+  pert::DrawNetwork(pert::LayoutNetwork(session_.plan(), view, options(), session_.display().colours(),
+                                        session_.display().dateFormat(), canvas),
                     canvas);
   canvas.Finish();
   return image;

@@ -23,13 +23,13 @@ QMimeData* Clip(const std::string& text) {
 QMimeData* ResourceUseClip(app::ui::PlanSession& session) {
   const model::ProjectData& plan = session.plan();
   return Clip(exchange::ResourceUseMatrixText(plan, plan.latestFinish, exchange::FiguresOf(session.usage()),
-                                              session.state().dateFormat));
+                                              session.display().dateFormat()));
 }
 
 QMimeData* CostCalendarClip(app::ui::PlanSession& session) {
   const model::ProjectData& plan = session.plan();
   return Clip(exchange::CostCalendarText(plan, plan.latestFinish, exchange::FiguresOf(session.usage()),
-                                         session.state().dateFormat));
+                                         session.display().dateFormat()));
 }
 
 void CopyResourceUse(app::ui::PlanSession& session) {

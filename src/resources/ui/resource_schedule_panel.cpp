@@ -53,8 +53,9 @@ ResourceSchedulePanel::ResourceSchedulePanel(app::ui::PlanSession& session, QWid
 
   auto* middle = new QVBoxLayout;
   columns->addLayout(middle, 1);
-  const app::ProgramState& state = session_.state();
-  scheduleModel_ = new ResourceScheduleModel(session_.plan(), session_.usage(), state.dateFormat, state.colours, this);
+  const app::ui::DisplaySettings& display = session_.display();
+  scheduleModel_ =
+      new ResourceScheduleModel(session_.plan(), session_.usage(), display.dateFormat(), display.colours(), this);
   schedule_ = new ScheduleGridView(*scheduleModel_, 144, 0, this);
   schedule_->setObjectName("ResourceScheduleGrid");
   schedule_->setToolTip("Click in resource column to list tasks using that resource on that date ");
@@ -77,7 +78,7 @@ ResourceSchedulePanel::ResourceSchedulePanel(app::ui::PlanSession& session, QWid
 
   auto* right = new QVBoxLayout;
   columns->addLayout(right);
-  costModel_ = new CostCalendarModel(session_.plan(), session_.usage(), state.dateFormat, this);
+  costModel_ = new CostCalendarModel(session_.plan(), session_.usage(), display.dateFormat(), this);
   costs_ = NewCostView(this, costModel_);
   // Both columns and their titles in view beside the dates.
   const int dates = costs_->verticalHeader()->fontMetrics().horizontalAdvance("00-Mmm-0000") + 16;
@@ -123,9 +124,10 @@ ResourceSchedulePanel::ResourceSchedulePanel(app::ui::PlanSession& session, QWid
   connect(copyCosts_, &QPushButton::clicked, this, [this] { CopyCostCalendar(session_); });
   connect(enlarge_, &QPushButton::clicked, big_, &ResourceScheduleBigPanel::open);
   connect(&session_, &app::ui::PlanSession::resourceChoiceChanged, this, &ResourceSchedulePanel::followChoice);
-  for (auto signal : {&app::ui::PlanSession::planChanged, &app::ui::PlanSession::datesRecalculated,
-                      &app::ui::PlanSession::dateFormatChanged, &app::ui::PlanSession::coloursChanged})
+  for (auto signal : {&app::ui::PlanSession::planChanged, &app::ui::PlanSession::datesRecalculated})
     connect(&session_, signal, this, &ResourceSchedulePanel::queueRefill);
+  for (auto signal : {&app::ui::DisplaySettings::dateFormatChanged, &app::ui::DisplaySettings::coloursChanged})
+    connect(&session_.display(), signal, this, &ResourceSchedulePanel::queueRefill);
 }
 
 void ResourceSchedulePanel::queueRefill() {

@@ -142,7 +142,7 @@ ResourcesPanel::ResourcesPanel(app::ui::PlanSession& session, QWidget* parent) :
   connect(&session_, &app::ui::PlanSession::planChanged, this, &ResourcesPanel::queueRefill);
   connect(&session_, &app::ui::PlanSession::currentTaskChanged, this, &ResourcesPanel::queueRefill);
   connect(&session_, &app::ui::PlanSession::datesRecalculated, this, &ResourcesPanel::queueRefill);
-  connect(&session_, &app::ui::PlanSession::dateFormatChanged, this, &ResourcesPanel::queueRefill);
+  connect(&session_.display(), &app::ui::DisplaySettings::dateFormatChanged, this, &ResourcesPanel::queueRefill);
   hide();
 }
 

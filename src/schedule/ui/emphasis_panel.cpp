@@ -51,7 +51,7 @@ EmphasisPanel::EmphasisPanel(app::ui::PlanSession& session, QWidget* window) : Q
     calendar_->setMarkedDay(day);
     updateCaptions();
   });
-  connect(&session_, &app::ui::PlanSession::dateFormatChanged, this, &EmphasisPanel::updateCaptions);
+  connect(&session_.display(), &app::ui::DisplaySettings::dateFormatChanged, this, &EmphasisPanel::updateCaptions);
   // Another plan starts from its own "today".
   connect(&session_, &app::ui::PlanSession::fileStateChanged, this, [this] {
     emphasisDate_ = session_.plan().today;
@@ -86,7 +86,7 @@ void EmphasisPanel::setShowing(bool on) {
 }
 
 QString EmphasisPanel::dateText(dates::DayNumber day) const {
-  const dates::DateFormat& format = session_.state().dateFormat;
+  const dates::DateFormat& format = session_.display().dateFormat();
   return QString::fromStdString(dates::FormatDayNumber(day, format.dateType, format.names));
 }
 

@@ -105,7 +105,7 @@ void TaskSpreadPanel::open() {
 }
 
 QString TaskSpreadPanel::dayText(int day) const {
-  const dates::DateFormat& format = session_.state().dateFormat;
+  const dates::DateFormat& format = session_.display().dateFormat();
   return QString::fromStdString(dates::FormatDayNumber(day, format.dateType, format.names));
 }
 

@@ -3,31 +3,32 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QScreen>
-#include <QWidget>
+
+#include "gantt/ui/gantt_window.h"
 
 namespace shell::ui {
 namespace {
 
+using Box = QCheckBox* GanttBoxes::*;
+
 // The chart's boxes the arrangement saves, and those it sets. "Hide all dependency links"
 // goes off too, or the selected task's links would stay hidden.
-constexpr const char* SavedBoxes[] = {"ShowDeps",  "SelTaskDeps",  "CritDepOnly",
-                                      "ShowFloat", "AutoPosition", "ShowRowNumbers"};
-constexpr std::pair<const char*, bool> ArrangedBoxes[] = {
-    {"ShowDeps", false}, {"SelTaskDeps", true}, {"ShowFloat", false}, {"AutoPosition", true}, {"ShowRowNumbers", true},
+constexpr Box SavedBoxes[] = {&GanttBoxes::allLinks,  &GanttBoxes::selectedTaskLinks, &GanttBoxes::criticalLinks,
+                              &GanttBoxes::showFloat, &GanttBoxes::autoPosition,      &GanttBoxes::rowNumbers};
+constexpr std::pair<Box, bool> ArrangedBoxes[] = {
+    {&GanttBoxes::allLinks, false},    {&GanttBoxes::selectedTaskLinks, true}, {&GanttBoxes::showFloat, false},
+    {&GanttBoxes::autoPosition, true}, {&GanttBoxes::rowNumbers, true},
 };
-
-QCheckBox* Box(QWidget& gantt, const char* name) { return gantt.findChild<QCheckBox*>(name); }
 
 }  // namespace
 
-void GanttArrangement::setUp(QWidget& gantt, QAction& button, const QRect& beside) {
+void GanttArrangement::setUp(GanttWindow& gantt, QAction& button, const QRect& beside) {
+  const GanttBoxes& boxes = gantt.boxes();
   if (!saved_) {
     saved_ = Saved{gantt.windowState(), gantt.geometry(), button.isChecked(), {}};
-    for (const char* name : SavedBoxes)
-      if (QCheckBox* box = Box(gantt, name)) saved_->boxes[name] = box->isChecked();
+    for (Box box : SavedBoxes) saved_->boxes.emplace_back(box, (boxes.*box)->isChecked());
   }
-  for (auto [name, ticked] : ArrangedBoxes)
-    if (QCheckBox* box = Box(gantt, name)) box->setChecked(ticked);
+  for (auto [box, ticked] : ArrangedBoxes) (boxes.*box)->setChecked(ticked);
   gantt.setWindowState(Qt::WindowNoState);
   button.setChecked(true);
   QRect place(beside.right() + 4, beside.top(), 420, 280);
@@ -40,14 +41,13 @@ void GanttArrangement::setUp(QWidget& gantt, QAction& button, const QRect& besid
   gantt.show();
 }
 
-void GanttArrangement::restore(QWidget& gantt, QAction& button) {
+void GanttArrangement::restore(GanttWindow& gantt, QAction& button) {
   if (!saved_) return;
   gantt.setWindowState(saved_->state);
   button.setChecked(saved_->buttonPressed);
   gantt.setVisible(saved_->buttonPressed);
   gantt.setGeometry(saved_->geometry);
-  for (const auto& [name, ticked] : saved_->boxes)
-    if (QCheckBox* box = Box(gantt, name.c_str())) box->setChecked(ticked);
+  for (const auto& [box, ticked] : saved_->boxes) (gantt.boxes().*box)->setChecked(ticked);
   saved_.reset();
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 #include <QRect>
-#include <map>
 #include <optional>
-#include <string>
+#include <utility>
+#include <vector>
 
+class GanttWindow;
 class QAction;
-class QWidget;
+class QCheckBox;
+struct GanttBoxes;
 
 namespace shell::ui {
 
@@ -15,16 +17,16 @@ namespace shell::ui {
 class GanttArrangement {
  public:
   // Saves the window's place, state and button (once per opening) and shows it right of `beside`.
-  void setUp(QWidget& gantt, QAction& button, const QRect& beside);
+  void setUp(GanttWindow& gantt, QAction& button, const QRect& beside);
   // Puts back what setUp saved; nothing when nothing was saved.
-  void restore(QWidget& gantt, QAction& button);
+  void restore(GanttWindow& gantt, QAction& button);
 
  private:
   struct Saved {
     Qt::WindowStates state;
     QRect geometry;
     bool buttonPressed = false;
-    std::map<std::string, bool> boxes;  // ticked or not, by the check box's name
+    std::vector<std::pair<QCheckBox * GanttBoxes::*, bool>> boxes;  // ticked or not
   };
   std::optional<Saved> saved_;
 };

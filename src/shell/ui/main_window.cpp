@@ -171,7 +171,9 @@ void MainWindow::connectCommands() {
     splash_->place();
     splash_->show();
   });
+  // The checked state shows the session's choice; a click changes it there.
   connect(builtAction("AutoRecalc"), &QAction::toggled, &session_, &PlanSession::setAutoRecalc);
+  connect(&session_, &PlanSession::autoRecalcChanged, action("AutoRecalc"), &QAction::setChecked);
   connectAssistance();
   action("ReCalc")->setShortcut(Qt::Key_F9);
   action("ReCalc")->setShortcutContext(Qt::WindowShortcut);
@@ -428,7 +430,7 @@ void MainWindow::setChartWindows(GanttWindow* gantt, PertWindow* pert) {
 
 app::ui::StringGrid* MainWindow::taskGrid() const { return taskGridPanel_->grid(); }
 app::ui::StringGrid* MainWindow::lagGrid() const { return precedencePanel_->lagGrid(); }
-int MainWindow::currentRow() const { return taskGridPanel_->currentRow(); }
+int MainWindow::currentRow() const { return session_.currentTask(); }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (lifecycle_->confirmClose()) {

@@ -136,7 +136,7 @@ class MainWindow : public QMainWindow {
   GanttWindow* ganttWindow() const { return gantt_; }
   PertWindow* pertWindow() const { return pert_; }
 
-  // The current task row (the task grid's current row).
+  // The current task row, as the session holds it; the task grid follows it.
   int currentRow() const;
 
  signals:

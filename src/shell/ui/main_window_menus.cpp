@@ -173,7 +173,7 @@ void MainWindow::buildMenus() {
   }
   fill(menuBar()->addMenu("Options"), options);
   action("AutoRecalc")->setCheckable(true);
-  action("AutoRecalc")->setChecked(true);
+  action("AutoRecalc")->setChecked(session_.autoRecalc());
   action("Assistance1")->setCheckable(true);
   fill(menuBar()->addMenu("&Help"), help);
 }

@@ -105,7 +105,7 @@ void StatusTick::enableControls() {
   }
   for (const char* name : {"SaveButton", "ShowAdmin", "TaskSpreadOn", "ReportButton"})
     main_.enableAction(name, several);
-  main_.enableAction("ReCalc", !main_.action("AutoRecalc")->isChecked());
+  main_.enableAction("ReCalc", !main_.session().autoRecalc());
 
   const bool task = row >= 1 && row <= plan.taskCount && !model::IsHeader(plan.tasks.flags[row]);
   main_.taskOptions().enableForTask(task);

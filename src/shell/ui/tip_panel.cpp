@@ -42,7 +42,7 @@ TipPanel::TipPanel(app::ui::PlanSession& session, const QString& tipFile, QWidge
   hide();
 
   connect(next, &QPushButton::clicked, this, &TipPanel::showNextTip);
-  connect(details_, &QPushButton::clicked, this, [this] { emit session_.helpRequested(topic_); });
+  connect(details_, &QPushButton::clicked, this, [this] { session_.requestHelp(topic_); });
   connect(close, &QPushButton::clicked, this, &QWidget::hide);
   connect(closeTip, &QPushButton::clicked, this, &QWidget::hide);
   connect(onStart_, &QCheckBox::clicked, this,

@@ -88,7 +88,7 @@ void WindowLifecycle::runShowSequence() {
   // A new user, or a new version, is shown the first-run topic once.
   app::ui::SettingsAccess& settings = session.settings();
   if (settings.read("Setup", "welcomed") != QString(app::VersionText)) {
-    emit session.helpRequested(app::WelcomeHelpContext);
+    session.requestHelp(app::WelcomeHelpContext);
     settings.write("Setup", "welcomed", app::VersionText);
   }
   logMilestone("InitialisedDefaults");

@@ -1,6 +1,5 @@
 #include "shell/ui/window_settings.h"
 
-#include <QAction>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -41,11 +40,11 @@ std::vector<app::WindowBounds> AvailableScreens() {
 
 void WindowSettings::loadAtCreation(const dates::DateNames& localNames) {
   app::ui::SessionSettingValues settings(main_.session().settings());
-  app::ProgramState& state = main_.session().state();
-  state.dateFormat.names = dates::LoadDateNames(
+  app::ui::DisplaySettings& display = main_.session().display();
+  display.setDateNames(dates::LoadDateNames(
       [&settings](const std::string& section, const std::string& key) { return settings.read(section, key); },
-      localNames);
-  app::ReadCustomColours(settings, state.customColours);
+      localNames));
+  app::ReadCustomColours(settings, display.customColours());
 }
 
 void WindowSettings::loadAtShow() {
@@ -53,24 +52,24 @@ void WindowSettings::loadAtShow() {
   app::ui::SessionSettingValues settings(session.settings());
   startWidth_ = main_.width();
   startHeight_ = main_.height();
-  session.state().dateFormat.dateType = app::ReadDateType(settings, session.system().shortDatePattern().toStdString());
-  main_.action("Assistance1")->setChecked(settings.read("Setup", "Assistance") == "TRUE");
-  session.choices().floatCalendarDays = app::ReadCalendarFloat(settings);
-  session.choices().critType = app::ReadCritType(settings);
-  emit session.choicesChanged();
-  session.state().colours.RestoreDefaults();
-  app::RestoreSavedColours(settings, session.state().colours);
-  emit session.dateFormatChanged();
-  emit session.coloursChanged();
+  session.display().setDateType(app::ReadDateType(settings, session.system().shortDatePattern().toStdString()));
+  session.setAssistance(settings.read("Setup", "Assistance") == "TRUE");
+  project::CalculationChoices choices = session.choices();
+  choices.floatCalendarDays = app::ReadCalendarFloat(settings);
+  choices.critType = app::ReadCritType(settings);
+  session.setChoices(choices);
+  style::ColourTable colours;  // the defaults, under the stored colours
+  app::RestoreSavedColours(settings, colours);
+  session.display().setColours(colours);
 }
 
 void WindowSettings::storeAtClose() {
   app::ui::PlanSession& session = main_.session();
   app::ui::SessionSettingValues settings(session.settings());
-  app::StoreDateFormat(settings, session.state().dateFormat);
-  app::StoreCustomColours(settings, session.state().customColours);
-  app::StoreColours(settings, session.state().colours);
-  settings.write("Setup", "Assistance", main_.action("Assistance1")->isChecked() ? "TRUE" : "FALSE");
+  app::StoreDateFormat(settings, session.display().dateFormat());
+  app::StoreCustomColours(settings, session.display().customColours());
+  app::StoreColours(settings, session.display().colours());
+  settings.write("Setup", "Assistance", session.assistance() ? "TRUE" : "FALSE");
   saveWindowPositions();
 }
 

@@ -55,20 +55,20 @@ ColourPanel::ColourPanel(app::ui::PlanSession& session, QWidget* window)
   connect(defaults, &QPushButton::clicked, this, &ColourPanel::restoreDefaults);
   connect(saved, &QPushButton::clicked, this, &ColourPanel::restoreSaved);
   connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { chooseColour(list_->row(item)); });
-  connect(&session_, &app::ui::PlanSession::coloursChanged, this, &ColourPanel::fillList);
+  connect(&session_.display(), &app::ui::DisplaySettings::coloursChanged, this, &ColourPanel::fillList);
   fillList();
 }
 
 ColourPanel::~ColourPanel() = default;
 
 void ColourPanel::open() {
-  emit session_.coloursChanged();
+  fillList();
   show();
   raise();
 }
 
 void ColourPanel::fillList() {
-  const style::ColourTable& colours = session_.state().colours;
+  const style::ColourTable& colours = session_.display().colours();
   list_->clear();
   auto* title = new QListWidgetItem("Select Item Below", list_);
   title->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -83,23 +83,24 @@ void ColourPanel::fillList() {
 
 void ColourPanel::chooseColour(int row) {
   if (row < 1 || row > style::ColourItemCount) return;
-  app::ProgramState& state = session_.state();
-  state.customColours.Tidy();
-  const std::optional<style::Colour> chosen = chooser_->choose(state.colours.Get(row - 1), state.customColours);
-  if (chosen) state.colours.Set(row - 1, *chosen);
+  app::ui::DisplaySettings& display = session_.display();
+  display.customColours().Tidy();
+  const std::optional<style::Colour> chosen = chooser_->choose(display.colours().Get(row - 1), display.customColours());
   session_.plan().recalcNeeded = 1;
-  emit session_.coloursChanged();
+  // A cancelled choice fills the list again too, as a new colour does.
+  if (chosen) display.setColour(row - 1, *chosen);
+  else fillList();
 }
 
 void ColourPanel::restoreDefaults() {
-  session_.state().colours.RestoreDefaults();
-  emit session_.coloursChanged();
+  session_.display().setColours(style::ColourTable());  // a new table holds the defaults
 }
 
 void ColourPanel::restoreSaved() {
   app::ui::SessionSettingValues settings(session_.settings());
-  app::RestoreSavedColours(settings, session_.state().colours);
-  emit session_.coloursChanged();
+  style::ColourTable colours = session_.display().colours();
+  app::RestoreSavedColours(settings, colours);
+  session_.display().setColours(colours);
 }
 
 }  // namespace style::ui

@@ -1,0 +1,131 @@
+#pragma once
+#include <QWidget>
+#include <span>
+#include <type_traits>
+
+class QCheckBox;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+class QVBoxLayout;
+
+namespace app::ui {
+
+class PlanSession;
+
+// The tick boxes both charts have. `allLinks` is the box over every link: "Hide all
+// dependency links" on the Gantt chart, "All Dependencies" on the PERT chart.
+struct ChartBoxes {
+  QCheckBox* allLinks = nullptr;
+  QCheckBox* criticalLinks = nullptr;
+  QCheckBox* selectedTaskLinks = nullptr;
+  QCheckBox* showCritical = nullptr;
+  QCheckBox* rowNumbers = nullptr;
+  QCheckBox* autoPosition = nullptr;
+};
+
+enum class ChartRow { Links, Tools };
+
+// One of a window's tick boxes and where the window keeps it.
+template <class Boxes>
+struct TickBox {
+  const char* name;  // the object name, which other code and saved settings may know it by
+  const char* caption;
+  const char* hint;  // nullptr: the window's own
+  QCheckBox* Boxes::*member;
+  bool ticked;
+  ChartRow row;
+};
+
+// The right end of a chart window's tool row: the page label, the words before the
+// scale buttons, and what "<<" and ">>" do.
+struct ScaleControls {
+  const char* pageName;
+  const char* pageText;
+  const char* captionName;
+  const char* caption;
+  const char* downHint;
+  const char* upHint;
+};
+
+// What the Gantt and PERT windows have in common: a row of link boxes and a tool row
+// above the chart, the page label and the scale buttons "<<" and ">>" (named ScaleDown
+// and ScaleUp) at the tool row's end, and the chart with a scroll bar to its right and
+// one below. F9 recalculates; closing the window tells closedByUser. Of the tick boxes,
+// the box over every link and the two narrower kinds exclude one another, "Critical this
+// colr" and the marginal label after it are written in the colours they name, and while
+// "Auto Position Chart" is ticked the chart follows the selected task.
+//
+// A window builds itself through the add steps in the order its controls are to be
+// made, since that is their tab order.
+class ChartWindowFrame : public QWidget {
+  Q_OBJECT
+ public:
+  QWidget* chart() const { return chart_; }
+  QScrollBar* verticalBar() const { return vertical_; }
+  QScrollBar* horizontalBar() const { return horizontal_; }
+  QLabel* pageLabel() const { return pageLabel_; }
+  QPushButton* scaleDownButton() const { return scaleDown_; }
+  QPushButton* scaleUpButton() const { return scaleUp_; }
+
+ signals:
+  // The user closed the window: the main window's button for it is released.
+  void closedByUser();
+
+ protected:
+  ChartWindowFrame(PlanSession& session, QWidget* parent);
+
+  // The window's column: the link row and the tool row, then the chart once added.
+  QVBoxLayout& frameLayout() const { return *layout_; }
+  QHBoxLayout& linkRow() const { return *linkRow_; }
+  QHBoxLayout& toolRow() const { return *toolRow_; }
+  // Makes the boxes of `table` in its order, each in its row, the marginal label right
+  // after "Critical this colr".
+  template <class Boxes>
+  void addTickBoxes(Boxes& boxes, std::type_identity_t<std::span<const TickBox<Boxes>>> table,
+                    const char* marginalCaption) {
+    static_assert(std::is_base_of_v<ChartBoxes, Boxes>);
+    for (const TickBox<Boxes>& b : table) {
+      boxes.*b.member = addTickBox(b.name, b.caption, b.hint, b.ticked, b.row);
+      if (b.member == &ChartBoxes::showCritical) addMarginalLabel(marginalCaption, b.row);
+    }
+    chartBoxes_ = static_cast<const ChartBoxes&>(boxes);
+    colourCriticalLabels();
+  }
+  // Ends both rows' own controls; the tool row goes on with `controls`.
+  void addScaleControls(const ScaleControls& controls);
+  // `chart` below the rows, taking the rest of the window; scrolling repaints it.
+  void addChart(QWidget& chart, const char* verticalName, const char* horizontalName);
+
+  // A scale button asks for a step of -1 or +1.
+  virtual void changeScale(int step) = 0;
+  // Scrolls the chart so that the task of `row` shows.
+  virtual void bringIntoView(int row) = 0;
+
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+  PlanSession& session_;
+
+ private:
+  QCheckBox* addTickBox(const char* name, const char* caption, const char* hint, bool ticked, ChartRow row);
+  void addMarginalLabel(const char* caption, ChartRow row);
+  void colourCriticalLabels();
+  void followSelectedTask(int row);
+  QHBoxLayout& rowLayout(ChartRow row) const { return row == ChartRow::Links ? *linkRow_ : *toolRow_; }
+
+  QVBoxLayout* layout_ = nullptr;
+  QHBoxLayout* linkRow_ = nullptr;
+  QHBoxLayout* toolRow_ = nullptr;
+  ChartBoxes chartBoxes_;
+  QLabel* marginalLabel_ = nullptr;
+  QLabel* pageLabel_ = nullptr;
+  QPushButton* scaleDown_ = nullptr;
+  QPushButton* scaleUp_ = nullptr;
+  QWidget* chart_ = nullptr;
+  QScrollBar* vertical_ = nullptr;
+  QScrollBar* horizontal_ = nullptr;
+};
+
+}  // namespace app::ui
