@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+
 #include "model/project_data.h"
 
 namespace editing {
@@ -82,5 +84,41 @@ void VisitPlanFields(Visit&& visit, Plans&... plans) {
 
   for (int c = 0; c < model::UndoList::Columns; ++c) visit(plans.undoList.columns[c]...);
 }
+
+namespace plan_fields {
+
+// Converts to the type of any member, so T{AnyMember{}, ...} compiles while every
+// initializer still has a member to go to. Named only in unevaluated checks.
+struct AnyMember {
+  template <typename T>
+  operator T() const;
+};
+
+// The number of data members of the aggregate T.
+template <typename T, typename... Members>
+constexpr size_t MemberCount() {
+  if constexpr (requires { T{Members{}..., AnyMember{}}; }) {
+    return MemberCount<T, Members..., AnyMember>();
+  } else {
+    return sizeof...(Members);
+  }
+}
+
+}  // namespace plan_fields
+
+// A member the plan or one of its tables gains without its line above escapes undo
+// silently: operator== sees it, the difference does not. These counts stop the build
+// until the line is there and the count with it. Members are counted rather than
+// sizeof compared, since a new bool can fit into padding and leave the size as it was.
+static_assert(plan_fields::MemberCount<model::ProjectData>() == 35, "ProjectData changed: visit it above, then count");
+static_assert(plan_fields::MemberCount<model::TaskTable>() == 25, "TaskTable changed: visit it above, then count");
+static_assert(plan_fields::MemberCount<model::LinkTable>() == 6, "LinkTable changed: visit it above, then count");
+static_assert(plan_fields::MemberCount<model::ResourceTable>() == 3,
+              "ResourceTable changed: visit it above, then count");
+static_assert(plan_fields::MemberCount<model::AssignmentTable>() == 3,
+              "AssignmentTable changed: visit it above, then count");
+static_assert(plan_fields::MemberCount<model::UndoList>() == 1, "UndoList changed: visit it above, then count");
+static_assert(plan_fields::MemberCount<model::SettingsBlock>() == 1,
+              "SettingsBlock changed: visit it above, then count");
 
 }  // namespace editing

@@ -284,6 +284,23 @@ class MainWindowTest : public QObject {
     QVERIFY(p.main.isEnabled());
   }
 
+  void undoingAPickUpPutsTheRowBackAndRedoPicksItUpAgain() {
+    Program p({"A", "B", "C"});
+    p.grid().setCurrentCell(1, 2);
+    p.main.taskGridPanel().menuItems().cutRow->trigger();
+    QVERIFY(p.main.session().rowPickedUp());
+    p.main.session().undo();
+    p.tick();
+    QCOMPARE(p.plan.taskCount, 3);
+    QCOMPARE(QString::fromStdString(p.plan.tasks.name[2]), QString("B"));
+    QVERIFY(!p.main.session().rowPickedUp());
+    p.main.session().redo();
+    p.tick();
+    QCOMPARE(p.plan.taskCount, 2);
+    QVERIFY(p.main.session().rowPickedUp());
+    QCOMPARE(p.main.pickedUpLabel()->text(), QString("B"));
+  }
+
   void openingAPlanForgetsARowPickedUpFromThePreviousOne() {
     QTemporaryDir dir;
     const QString path = dir.path() + "/next.QVL";

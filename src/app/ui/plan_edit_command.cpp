@@ -6,7 +6,7 @@ namespace app::ui {
 
 void PlanEditCommand::undo() {
   delta_.undo(session_.plan());
-  session_.restoredByUndo(rowBefore_, text(), true);
+  session_.restoredByUndo(rowBefore_, kind_, true);
 }
 
 void PlanEditCommand::redo() {
@@ -16,7 +16,7 @@ void PlanEditCommand::redo() {
     return;
   }
   delta_.redo(session_.plan());
-  session_.restoredByUndo(rowAfter_, text(), false);
+  session_.restoredByUndo(rowAfter_, kind_, false);
 }
 
 }  // namespace app::ui

@@ -1,27 +1,25 @@
 #pragma once
 #include <QUndoCommand>
 
+#include "app/ui/edit_policy.h"
 #include "editing/plan_delta.h"
 
 namespace app::ui {
 class PlanSession;
-
-// The pick-up step: undoing it puts the row back and ends the pick-up.
-inline constexpr char PickUpRowStepText[] = "Pick Up Row";
 
 // One undoable step: an edit of the plan and the recalculations that followed it,
 // kept as the difference between the plan before and after. The session seals the
 // step (fixes its difference) when the next step starts or before an undo.
 class PlanEditCommand : public QUndoCommand {
  public:
-  PlanEditCommand(PlanSession& session, const QString& text, int rowBefore, int mergeKey)
-      : QUndoCommand(text), session_(session), rowBefore_(rowBefore), mergeKey_(mergeKey) {}
+  PlanEditCommand(PlanSession& session, const QString& text, int rowBefore, MergeKey mergeKey, StepKind kind)
+      : QUndoCommand(text), session_(session), rowBefore_(rowBefore), mergeKey_(mergeKey), kind_(kind) {}
 
   void seal(editing::PlanDelta delta, int rowAfter) {
     delta_ = std::move(delta);
     rowAfter_ = rowAfter;
   }
-  int mergeKey() const { return mergeKey_; }
+  const MergeKey& mergeKey() const { return mergeKey_; }
 
   void undo() override;
   void redo() override;
@@ -31,7 +29,8 @@ class PlanEditCommand : public QUndoCommand {
   editing::PlanDelta delta_;
   int rowBefore_;
   int rowAfter_ = 0;
-  int mergeKey_;
+  MergeKey mergeKey_;
+  StepKind kind_;
   bool pushed_ = false;  // the edit ran before the command was pushed
 };
 

@@ -47,13 +47,12 @@ void PlanSession::chooseResource(int resource, int scheduleRow) {
 bool PlanSession::flipWorkingDay(int day) {
   // Days outside the calendar count as working whatever their mark says.
   if (!dates::WorkingDayStore::InStore(day)) return false;
-  const bool edited = edit("Working day", [day](model::ProjectData& plan) {
-    plan.workingDays.Toggle(day);
-    plan.recalcNeeded = 1;
-    return true;
-  });
-  if (edited) session_.refresh.Request(editing::DeferredRefresh::NextTick);
-  return edited;
+  return edit("Working day",
+              [day](model::ProjectData& plan) {
+                plan.workingDays.Toggle(day);
+                return true;
+              },
+              {.recalc = Recalc::NextTick, .marksRecalc = true});
 }
 
 void PlanSession::goBack() {
@@ -67,27 +66,47 @@ void PlanSession::setPickedUp(bool pickedUp, const std::string& name) {
   emit pickedUpChanged(pickedUp, pickedUp ? Q(name) : QString());
 }
 
-bool PlanSession::edit(const QString& text, const std::function<bool(model::ProjectData&)>& change, int mergeKey) {
-  const bool merging = mergeOpen_ && mergeKey >= 0 && openStep_ && openStep_->mergeKey() == mergeKey &&
+bool PlanSession::edit(const QString& text, const std::function<bool(model::ProjectData&)>& change,
+                       const EditPolicy& policy) {
+  const auto accepted = [&] {
+    if (!change(plan())) return false;
+    if (policy.marksRecalc) plan().recalcNeeded = 1;
+    return true;
+  };
+  const bool merging = mergeOpen_ && policy.merge.merges() && openStep_ && openStep_->mergeKey() == policy.merge &&
                        undoStack_->command(undoStack_->index() - 1) == openStep_;
   if (merging) {
-    if (!change(plan())) return false;
+    if (!accepted()) return false;
     circleReported_ = false;
     emit planChanged();
-    return true;
+  } else {
+    sealOpenStep();
+    auto base = std::make_unique<model::ProjectData>(plan());
+    const int rowBefore = currentTask_;
+    if (!accepted()) return false;
+    if (plan() != *base) {
+      circleReported_ = false;
+      openStepBase_ = std::move(base);
+      openStep_ = new PlanEditCommand(*this, text, rowBefore, policy.merge, policy.kind);
+      mergeOpen_ = policy.merge.merges();
+      undoStack_->push(openStep_);
+      emit planChanged();
+    }
   }
-  sealOpenStep();
-  auto base = std::make_unique<model::ProjectData>(plan());
-  const int rowBefore = currentTask_;
-  if (!change(plan())) return false;
-  if (plan() == *base) return true;
-  circleReported_ = false;
-  openStepBase_ = std::move(base);
-  openStep_ = new PlanEditCommand(*this, text, rowBefore, mergeKey);
-  mergeOpen_ = mergeKey >= 0;
-  undoStack_->push(openStep_);
-  emit planChanged();
+  // After the views have re-read the plan: a refresh one of them asked for gives way.
+  switch (policy.recalc) {
+    case Recalc::None: break;
+    case Recalc::Now: recalculateIfNeeded(); break;
+    case Recalc::NextTick: session_.refresh.Request(editing::DeferredRefresh::NextTick); break;
+    case Recalc::AfterPause: session_.refresh.Request(editing::DeferredRefresh::AfterPause); break;
+  }
   return true;
+}
+
+void PlanSession::recordDerived(const std::function<void(model::ProjectData&)>& write) {
+  // The open step's difference is taken when it is sealed, so the write is part of it;
+  // with no step open (after an undo or redo) it belongs to none.
+  write(plan());
 }
 
 void PlanSession::sealOpenStep() {
@@ -98,10 +117,10 @@ void PlanSession::sealOpenStep() {
   mergeOpen_ = false;
 }
 
-void PlanSession::restoredByUndo(int row, const QString& step, bool undone) {
+void PlanSession::restoredByUndo(int row, StepKind step, bool undone) {
   model::ProjectData& p = plan();
   // A pick-up taken back puts the row back in place; redone, it is picked up again.
-  if (step == PickUpRowStepText) setPickedUp(!undone, undone ? std::string() : p.tasks.name[0]);
+  if (step == StepKind::PickUpRow) setPickedUp(!undone, undone ? std::string() : p.tasks.name[0]);
   currentTask_ = std::clamp(row, 1, std::max(1, p.taskCount));
   circleReported_ = false;
   emit planChanged();

@@ -6,6 +6,7 @@
 
 #include "app/program_state.h"
 #include "app/ui/display_settings.h"
+#include "app/ui/edit_policy.h"
 #include "app/ui/window_state.h"
 #include "schedule/critical_path.h"
 
@@ -118,11 +119,16 @@ class PlanSession : public QObject {
   void setInputBlocked(bool blocked) { inputBlocked_ = blocked; }
 
   // Runs `change` on the plan as one undoable step named `text`; the views are told.
-  // `change` returns false when it refused and left the plan alone. Edits with the
-  // same non-negative `mergeKey` that follow one another are one step (the
-  // keystrokes of one cell). A step also takes in the recalculations that follow it,
-  // so Undo gives back the plan exactly as it was, dates included.
-  bool edit(const QString& text, const std::function<bool(model::ProjectData&)>& change, int mergeKey = -1);
+  // `change` returns false when it refused and left the plan alone. `policy` says when
+  // the dates follow and which edits merge: edits with the same merge key that follow
+  // one another are one step (the keystrokes of one cell). A step also takes in the
+  // recalculations that follow it, so Undo gives back the plan exactly as it was,
+  // dates included.
+  bool edit(const QString& text, const std::function<bool(model::ProjectData&)>& change, const EditPolicy& policy = {});
+  // Writes what a view derives from the plan and keeps in it (the PERT placement), as a
+  // calculation fills in dates: it goes into the step still open, the edit that called
+  // for it, and makes no step of its own.
+  void recordDerived(const std::function<void(model::ProjectData&)>& write);
   // Ends keystroke merging, so the next edit of the same cell is a step of its own.
   void endMerge() { mergeOpen_ = false; }
   // Replaces the plan whole (open, new): no undo across it.
@@ -190,7 +196,7 @@ class PlanSession : public QObject {
  private:
   friend class PlanEditCommand;
   // An undo or redo put the plan back: the views re-read it and it is recalculated.
-  void restoredByUndo(int row, const QString& step, bool undone);
+  void restoredByUndo(int row, StepKind step, bool undone);
   // The status text, a refusal's message and datesRecalculated after a calculation.
   void reportCalculation(const schedule::CalculationResult& result);
   // A calculation stopped by a circle of links: once until the plan changes, the

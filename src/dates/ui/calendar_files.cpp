@@ -61,12 +61,12 @@ bool CalendarFiles::load() {
     return false;
   }
   // The dates rest on the calendar: they follow it.
-  const bool edited = session_.edit("Load calendar", [&store](model::ProjectData& plan) {
-    plan.workingDays = store;
-    plan.recalcNeeded = 1;
-    return true;
-  });
-  if (edited) session_.session().refresh.Request(editing::DeferredRefresh::NextTick);
+  session_.edit("Load calendar",
+                [&store](model::ProjectData& plan) {
+                  plan.workingDays = store;
+                  return true;
+                },
+                {.recalc = app::ui::Recalc::NextTick, .marksRecalc = true});
   return true;
 }
 

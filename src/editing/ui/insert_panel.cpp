@@ -355,7 +355,7 @@ void InsertPanel::onNameEdited(const QString& text) {
   session_.edit(
       "Typing a Name",
       [&](model::ProjectData& plan) { return editing::ApplyCellEdit(plan, newRow_, 1, name, duration).stored; },
-      newRow_ * 4 + 1);
+      {.merge = {app::ui::MergeKey::Source::TaskCell, newRow_, 1}});
 }
 
 void InsertPanel::onDurationEdited(const QString& text) {
@@ -365,8 +365,7 @@ void InsertPanel::onDurationEdited(const QString& text) {
   session_.edit(
       "Typing a Duration",
       [&](model::ProjectData& plan) { return editing::ApplyCellEdit(plan, newRow_, 2, name, duration).stored; },
-      newRow_ * 4 + 2);
-  session_.session().refresh.Request(editing::DeferredRefresh::AfterPause);
+      {.recalc = app::ui::Recalc::AfterPause, .merge = {app::ui::MergeKey::Source::TaskCell, newRow_, 2}});
 }
 
 bool InsertPanel::eventFilter(QObject* watched, QEvent* event) {

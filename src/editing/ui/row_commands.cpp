@@ -1,6 +1,5 @@
 #include "editing/ui/row_commands.h"
 
-#include "app/ui/plan_edit_command.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/prompter.h"
 #include "editing/grid_keys.h"
@@ -31,19 +30,19 @@ bool RowCommands::refusedForPickedUpRow() {
   return refused(editing::PickedUpRowNeedsRoomRefusal());
 }
 
-editing::RowOutcome RowCommands::run(const QString& text, const Operation& operation) {
+editing::RowOutcome RowCommands::run(const QString& text, const Operation& operation,
+                                     const app::ui::EditPolicy& policy) {
   editing::RowOutcome outcome;
-  session_.edit(text, [&](model::ProjectData& plan) {
-    outcome = operation(plan);
-    return outcome.done;
-  });
+  session_.edit(
+      text,
+      [&](model::ProjectData& plan) {
+        outcome = operation(plan);
+        return outcome.done;
+      },
+      policy);
   if (!outcome.done) refused(outcome.refusal);
   session_.session().goBack.Renumber(outcome.shift);
   return outcome;
-}
-
-void RowCommands::requestRefresh(const editing::RowOutcome& outcome, int fallback) {
-  session_.session().refresh.Request(outcome.refreshDelay.value_or(fallback));
 }
 
 void RowCommands::insertTask() {
@@ -82,11 +81,12 @@ void RowCommands::deleteTask() {
 
 void RowCommands::removeLinks() {
   const int row = session_.currentTask();
-  session_.edit("Remove Links", [row](model::ProjectData& plan) {
-    plan.recalcNeeded = 1;
-    editing::RemoveLinks(plan, row);
-    return true;
-  });
+  session_.edit("Remove Links",
+                [row](model::ProjectData& plan) {
+                  editing::RemoveLinks(plan, row);
+                  return true;
+                },
+                {.marksRecalc = true});
 }
 
 // While a row is picked up the row clipboard holds it: copying or picking up
@@ -108,7 +108,8 @@ void RowCommands::pickUpRow() {
   if (session_.rowPickedUp()) return;
   const int row = session_.currentTask();
   const std::string name = session_.plan().tasks.name[row];
-  const auto outcome = run(app::ui::PickUpRowStepText, [row](auto& plan) { return editing::PickUpRow(plan, row); });
+  const auto outcome = run("Pick Up Row", [row](auto& plan) { return editing::PickUpRow(plan, row); },
+                           {.kind = app::ui::StepKind::PickUpRow});
   // The grid has shrunk by now: losing the last row moved its current row, which
   // is no click and must not drop the task straight back.
   if (outcome.done) session_.setPickedUp(true, name);
@@ -116,11 +117,11 @@ void RowCommands::pickUpRow() {
 
 void RowCommands::dropAt(int row) {
   session_.setInputBlocked(true);
-  const auto outcome = run("Move Row", [row](auto& plan) { return editing::DropRow(plan, row); });
+  const auto outcome = run("Move Row", [row](auto& plan) { return editing::DropRow(plan, row); },
+                           {.recalc = app::ui::Recalc::AfterPause});
   // A refused drop leaves the task picked up, so it is not lost; it drops once there is room.
   if (outcome.done) {
     session_.setPickedUp(false);
-    session_.session().refresh.Request(editing::DeferredRefresh::AfterPause);
     session_.goToTask(outcome.currentRow);
     session_.recalculateIfNeeded();
   }
@@ -143,16 +144,18 @@ void RowCommands::insertPrecedentRowAbove() {
                            [&](auto& plan) { return editing::InsertPrecedentRowAbove(plan, row, newRowOptions()); });
   if (!outcome.done) return;
   session_.goToTask(outcome.currentRow, 1);
-  requestRefresh(outcome, editing::DeferredRefresh::NextTick);
+  // After the move: the refresh the new row's selection asked for gives way to this one.
+  session_.session().refresh.Request(outcome.refreshDelay.value_or(editing::DeferredRefresh::NextTick));
 }
 
 void RowCommands::toggleWorkingDays() {
   const int row = session_.currentTask();
-  session_.edit("Duration Days", [row](model::ProjectData& plan) {
-    editing::ToggleWorkingDays(plan, row);
-    return true;
-  });
-  session_.session().refresh.Request(editing::DeferredRefresh::NextTick);
+  session_.edit("Duration Days",
+                [row](model::ProjectData& plan) {
+                  editing::ToggleWorkingDays(plan, row);
+                  return true;
+                },
+                {.recalc = app::ui::Recalc::NextTick});
 }
 
 bool RowCommands::setRowType(int index) {
@@ -163,8 +166,8 @@ bool RowCommands::setRowType(int index) {
 
 bool RowCommands::setDayType(int index) {
   const int row = session_.currentTask();
-  const auto outcome = run("Day Type", [&](auto& plan) { return editing::SetDayType(plan, row, index); });
-  if (outcome.done) requestRefresh(outcome, editing::DeferredRefresh::NextTick);
+  const auto outcome = run("Day Type", [&](auto& plan) { return editing::SetDayType(plan, row, index); },
+                           {.recalc = app::ui::Recalc::NextTick});
   return outcome.done;
 }
 

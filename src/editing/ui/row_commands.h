@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "app/ui/edit_policy.h"
 #include "editing/row_operations.h"
 
 namespace app::ui {
@@ -43,13 +44,12 @@ class RowCommands {
  private:
   using Operation = std::function<editing::RowOutcome(model::ProjectData&)>;
   // Runs `operation` as one undoable step; shows a refusal. Returns the outcome.
-  editing::RowOutcome run(const QString& text, const Operation& operation);
+  editing::RowOutcome run(const QString& text, const Operation& operation, const app::ui::EditPolicy& policy = {});
   editing::NewRowOptions newRowOptions() const;
   bool refused(const std::optional<model::Refusal>& refusal);
   // While a row is picked up the last free slot is kept for its drop: true (after
   // telling the user) when an operation adding a row must wait.
   bool refusedForPickedUpRow();
-  void requestRefresh(const editing::RowOutcome& outcome, int fallback);
 
   app::ui::PlanSession& session_;
   app::ui::Prompter& prompter_;

@@ -9,17 +9,17 @@
 namespace editing::ui {
 namespace {
 
-// A command whose change, calculation and progress update are one step uses this
-// key for its parts; the boxes' keystrokes merge per task and box. Both stay clear
-// of the grid's cell keys and the project details' keys.
-constexpr int CommandStepKey = (1 << 27) - 1;
-constexpr int FieldKeyBase = 1 << 27;
+// A command whose change, calculation and progress update are one step merges its
+// parts; the boxes' keystrokes merge per task and box.
+constexpr app::ui::MergeKey CommandStep = {app::ui::MergeKey::Source::TaskCommand};
 enum Field { CostCodeField, ManagerField, EventDescriptionField, NotesField, EventCostField };
-constexpr int FieldCount = 8;
 
-int FieldKey(int row, int field) { return FieldKeyBase + row * FieldCount + field; }
+app::ui::MergeKey FieldKey(int row, Field field) { return {app::ui::MergeKey::Source::TaskDetail, row, field}; }
 
-int FieldOf(editing::AdminText field) {
+// The change of an edit that only asks for a calculation.
+bool Unchanged(model::ProjectData&) { return true; }
+
+Field FieldOf(editing::AdminText field) {
   switch (field) {
     case editing::AdminText::CostCode: return CostCodeField;
     case editing::AdminText::Manager: return ManagerField;
@@ -40,51 +40,48 @@ QString TextOf(editing::AdminText field) {
 }  // namespace
 
 template <typename Change>
-bool TaskDetailCommands::editCurrent(const QString& text, Change change, int mergeKey) {
+bool TaskDetailCommands::editCurrent(const QString& text, Change change, const app::ui::EditPolicy& policy) {
   const int row = session_.currentTask();
   if (row < 1 || row > session_.plan().taskCount) return false;
   return session_.edit(
-      text, [&](model::ProjectData& plan) { return change(plan, row); }, mergeKey);
+      text, [&](model::ProjectData& plan) { return change(plan, row); }, policy);
 }
 
 void TaskDetailCommands::setFixedFinish(bool ticked) {
   session_.endMerge();
-  const bool done = editCurrent(
-      "Fixed Finish",
-      [ticked](model::ProjectData& plan, int row) {
-        editing::SetFixedFinish(plan, row, ticked);
-        return true;
-      },
-      CommandStepKey);
+  const bool done = editCurrent("Fixed Finish",
+                                [ticked](model::ProjectData& plan, int row) {
+                                  editing::SetFixedFinish(plan, row, ticked);
+                                  return true;
+                                },
+                                {.recalc = app::ui::Recalc::NextTick, .merge = CommandStep});
   if (!done) return;
   if (ticked) updateProgressOfFixedFinish(session_.currentTask());
   session_.endMerge();
-  session_.session().refresh.Request(editing::DeferredRefresh::NextTick);
 }
 
 void TaskDetailCommands::setConstrainedStart(bool ticked) {
   session_.endMerge();
-  const bool done = editCurrent("Can't start before", [ticked](model::ProjectData& plan, int row) {
-    editing::SetConstrainedStart(plan, row, ticked);
-    return true;
-  });
-  if (done) session_.session().refresh.Request(editing::DeferredRefresh::NextTick);
+  editCurrent("Can't start before",
+              [ticked](model::ProjectData& plan, int row) {
+                editing::SetConstrainedStart(plan, row, ticked);
+                return true;
+              },
+              {.recalc = app::ui::Recalc::NextTick});
 }
 
 std::optional<model::Refusal> TaskDetailCommands::pickTaskDate(dates::DayNumber day) {
   session_.endMerge();
   std::optional<model::Refusal> refusal;
-  const bool done = editCurrent(
-      "Task date",
-      [&](model::ProjectData& plan, int row) {
-        refusal = editing::PickTaskDate(plan, row, day).refusal;
-        return true;
-      },
-      CommandStepKey);
+  const bool done = editCurrent("Task date",
+                                [&](model::ProjectData& plan, int row) {
+                                  refusal = editing::PickTaskDate(plan, row, day).refusal;
+                                  return true;
+                                },
+                                {.recalc = app::ui::Recalc::NextTick, .merge = CommandStep});
   if (!done) return std::nullopt;
   if (!refusal) updateProgressOfFixedFinish(session_.currentTask());
   session_.endMerge();
-  session_.session().refresh.Request(editing::DeferredRefresh::NextTick);
   return refusal;
 }
 
@@ -104,49 +101,39 @@ void TaskDetailCommands::updateProgressOfFixedFinish(int row) {
   const QString text = "Automatically update progress";
   const auto progress = [row](model::ProjectData& plan) {
     plan.tasks.percentComplete[row] = schedule::PercentForStorage(schedule::OnTimePercent(plan, row, plan.today));
-    plan.recalcNeeded = 1;
     return true;
   };
-  session_.edit(
-      text,
-      [](model::ProjectData& plan) {
-        plan.recalcNeeded = 1;
-        return true;
-      },
-      CommandStepKey);
-  session_.recalculateIfNeeded();
-  session_.edit(text, progress, CommandStepKey);
-  session_.session().refresh.Request(editing::DeferredRefresh::NextTick);
+  // The on-time percent is read from dates calculated for the command's change.
+  session_.edit(text, Unchanged, {.recalc = app::ui::Recalc::Now, .marksRecalc = true, .merge = CommandStep});
+  session_.edit(text, progress, {.recalc = app::ui::Recalc::NextTick, .marksRecalc = true, .merge = CommandStep});
 }
 
 void TaskDetailCommands::setAdminText(editing::AdminText field, const QString& text) {
   const std::string value = text.toStdString();
   const int row = session_.currentTask();
-  editCurrent(
-      TextOf(field), [&](model::ProjectData& plan, int r) { return editing::SetAdminText(plan, r, field, value); },
-      FieldKey(row, FieldOf(field)));
+  editCurrent(TextOf(field),
+              [&](model::ProjectData& plan, int r) { return editing::SetAdminText(plan, r, field, value); },
+              {.merge = FieldKey(row, FieldOf(field))});
 }
 
 void TaskDetailCommands::setNotes(const QString& memoText) {
   const std::string value = memoText.toStdString();
-  editCurrent(
-      "Task notes",
-      [&](model::ProjectData& plan, int row) {
-        editing::SetNotes(plan, row, value);
-        return true;
-      },
-      FieldKey(session_.currentTask(), NotesField));
+  editCurrent("Task notes",
+              [&](model::ProjectData& plan, int row) {
+                editing::SetNotes(plan, row, value);
+                return true;
+              },
+              {.merge = FieldKey(session_.currentTask(), NotesField)});
 }
 
 void TaskDetailCommands::setEventCost(const QString& text) {
   const std::string value = text.toStdString();
-  editCurrent(
-      "Event cost",
-      [&](model::ProjectData& plan, int row) {
-        editing::SetEventCost(plan, row, value);
-        return true;
-      },
-      FieldKey(session_.currentTask(), EventCostField));
+  editCurrent("Event cost",
+              [&](model::ProjectData& plan, int row) {
+                editing::SetEventCost(plan, row, value);
+                return true;
+              },
+              {.merge = FieldKey(session_.currentTask(), EventCostField)});
 }
 
 std::optional<model::Refusal> TaskDetailCommands::setUniqueKey(const QString& text) {
@@ -164,11 +151,8 @@ std::optional<model::Refusal> TaskDetailCommands::setUniqueKey(const QString& te
 void TaskDetailCommands::setUseWbs(bool on) {
   session_.choices().useWbs = on;
   session_.endMerge();
-  session_.edit("Use WBS", [](model::ProjectData& plan) {
-    plan.recalcNeeded = 1;
-    return true;
-  });
-  session_.session().refresh.Request(editing::DeferredRefresh::NextTick);
+  // The choice lives outside the plan; the step holds the calculation it asks for.
+  session_.edit("Use WBS", Unchanged, {.recalc = app::ui::Recalc::NextTick, .marksRecalc = true});
 }
 
 void TaskDetailCommands::setPercent(int itemIndex) {

@@ -2,6 +2,7 @@
 #include <QString>
 #include <optional>
 
+#include "app/ui/edit_policy.h"
 #include "dates/day_number.h"
 #include "editing/row_operations.h"
 #include "editing/task_details.h"
@@ -46,7 +47,7 @@ class TaskDetailCommands {
   void updateProgressOfFixedFinish(int row);
   // Runs `change` on the current task as one step of its own.
   template <typename Change>
-  bool editCurrent(const QString& text, Change change, int mergeKey = -1);
+  bool editCurrent(const QString& text, Change change, const app::ui::EditPolicy& policy = {});
 
   app::ui::PlanSession& session_;
 };

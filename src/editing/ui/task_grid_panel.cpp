@@ -243,17 +243,16 @@ void TaskGridPanel::applyEditText(int col, int row, const QString& text) {
   const std::string name = col == 1 ? text.toStdString() : plan.tasks.name[row];
   const std::string duration = col == 2 ? text.toStdString() : std::to_string(plan.tasks.duration[row]);
   editing::CellEditResult change;
-  session_.edit(
-      col == 1 ? "Typing a Name" : "Typing a Duration",
-      [&](model::ProjectData& p) {
-        change = editing::ApplyCellEdit(p, row, col, name, duration);
-        return change.stored;
-      },
-      row * 4 + col);
+  session_.edit(col == 1 ? "Typing a Name" : "Typing a Duration",
+                [&](model::ProjectData& p) {
+                  change = editing::ApplyCellEdit(p, row, col, name, duration);
+                  return change.stored;
+                },
+                {.recalc = col >= 2 ? app::ui::Recalc::AfterPause : app::ui::Recalc::None,
+                 .merge = {app::ui::MergeKey::Source::TaskCell, row, col}});
   QLineEdit* editor = grid_->editor();
   if (change.nameCut && editor && grid_->col() == 1 && grid_->row() == row)
     editor->setText(Q(session_.plan().tasks.name[row]));
-  if (change.durationEdited) session_.session().refresh.Request(editing::DeferredRefresh::AfterPause);
 }
 
 bool TaskGridPanel::onKeyDown(QKeyEvent& event) {

@@ -224,18 +224,18 @@ void ImportPanel::importTasks() {
   request.choices = session_.choices();
   request.now = static_cast<int64_t>(std::time(nullptr));
   project::PlanImportOutcome outcome;
-  session_.edit("Import Tasks", [&](model::ProjectData& plan) {
-    outcome = project::ImportIntoPlan(plan, source_, request);
-    // The session's own calculation follows, with the resource schedule and its status text.
-    if (outcome.import.done) plan.recalcNeeded = 1;
-    return outcome.import.done;
-  });
+  // The session's own calculation follows, with the resource schedule and its status text.
+  session_.edit("Import Tasks",
+                [&](model::ProjectData& plan) {
+                  outcome = project::ImportIntoPlan(plan, source_, request);
+                  return outcome.import.done;
+                },
+                {.recalc = app::ui::Recalc::NextTick, .marksRecalc = true});
   if (!outcome.import.done) {
     if (outcome.import.refusal) app::ui::ShowRefusal(session_.prompter(), *outcome.import.refusal);
     return;
   }
   for (const editing::RowShift& shift : outcome.import.shifts) session_.session().goBack.Renumber(shift);
-  session_.session().refresh.Request(10);
   session_.goToTask(outcome.import.currentRow, 1);
 }
 

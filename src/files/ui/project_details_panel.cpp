@@ -26,9 +26,6 @@
 namespace files::ui {
 namespace {
 
-// Each box's keystrokes merge into one undo step; the keys stay clear of the grid's cells.
-constexpr int MergeKeyBase = 1 << 28;
-
 std::string model::ProjectData::*const DetailFields[] = {
     &model::ProjectData::companyName, &model::ProjectData::projectName, &model::ProjectData::projectAuthor,
     &model::ProjectData::projectAccount};
@@ -51,15 +48,15 @@ ProjectDetailsPanel::ProjectDetailsPanel(app::ui::PlanSession& session, QWidget*
     form->addRow(DetailLabels[i], edit);
     *edits[i] = edit;
     auto field = DetailFields[i];
+    // Each box's keystrokes are one undo step.
     connect(edit, &QLineEdit::textEdited, this, [this, field, i](const QString& text) {
       const std::string value = text.toStdString();
-      session_.edit(
-          "Project details",
-          [field, value](model::ProjectData& plan) {
-            plan.*field = value;
-            return true;
-          },
-          MergeKeyBase + i);
+      session_.edit("Project details",
+                    [field, value](model::ProjectData& plan) {
+                      plan.*field = value;
+                      return true;
+                    },
+                    {.merge = {app::ui::MergeKey::Source::ProjectDetail, 0, i}});
     });
   }
   company_->setText("Enter Company Name Here");
@@ -163,12 +160,13 @@ void ProjectDetailsPanel::readPlan() {
 }
 
 void ProjectDetailsPanel::setProjectStart(dates::DayNumber day) {
-  session_.edit("Project start", [day](model::ProjectData& plan) {
-    if (plan.projectStart == day) return false;
-    plan.projectStart = day;
-    plan.recalcNeeded = 1;
-    return true;
-  });
+  session_.edit("Project start",
+                [day](model::ProjectData& plan) {
+                  if (plan.projectStart == day) return false;
+                  plan.projectStart = day;
+                  return true;
+                },
+                {.marksRecalc = true});
 }
 
 void ProjectDetailsPanel::showAt(int left) {

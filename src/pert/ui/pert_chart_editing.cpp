@@ -146,18 +146,18 @@ void PertChartEditing::completeLink(bool byClick) {
         redraw();
         return;
       }
-      session_.edit("Add Precedent Link", [precedent, dependent](model::ProjectData& plan) {
-        if (plan.LinkTableFull()) return false;
-        const int n = ++plan.linkCount;
-        plan.links.dependent[n] = dependent;
-        plan.links.precedent[n] = precedent;
-        plan.links.lagFS[n] = 0;
-        plan.links.lagSS[n] = plan.links.lagFF[n] = model::LagUnused;
-        plan.links.linkClass[n] = model::LinkClassRegular;
-        plan.recalcNeeded = 1;
-        return true;
-      });
-      session_.session().refresh.Request(editing::DeferredRefresh::AfterPause);
+      session_.edit("Add Precedent Link",
+                    [precedent, dependent](model::ProjectData& plan) {
+                      if (plan.LinkTableFull()) return false;
+                      const int n = ++plan.linkCount;
+                      plan.links.dependent[n] = dependent;
+                      plan.links.precedent[n] = precedent;
+                      plan.links.lagFS[n] = 0;
+                      plan.links.lagSS[n] = plan.links.lagFF[n] = model::LagUnused;
+                      plan.links.linkClass[n] = model::LinkClassRegular;
+                      return true;
+                    },
+                    {.recalc = app::ui::Recalc::AfterPause, .marksRecalc = true});
     }
   }
   if (byClick && pickedUp_ != 0 && b == 0) {

@@ -18,7 +18,6 @@
 #include "app/ui/page_printing.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/prompter.h"
-#include "editing/go_back_history.h"
 #include "editing/integer_reader.h"
 #include "gfx/qt/qt_canvas.h"
 #include "model/project_data.h"
@@ -32,10 +31,9 @@ namespace {
 
 constexpr const char* AutoAlignQuestion = "You are about to move the positions of the boxes.";
 constexpr int SmallestScale = 2;
-// Keystrokes in one of the two edits merge into one step per task and edit, apart from
-// the keys the grid and panels use.
-constexpr int EditKeyBase = 3 << 27;
-int EditKey(int row, int edit) { return EditKeyBase + row * 2 + edit; }
+// Keystrokes in one of the two edits merge into one step per task and edit.
+enum Edit { NameEdit, DurationEdit };
+app::ui::MergeKey Typing(int row, Edit edit) { return {app::ui::MergeKey::Source::PertEdit, row, edit}; }
 
 using app::ui::ChartRow;
 constexpr app::ui::TickBox<PertBoxes> TickBoxes[] = {
@@ -139,27 +137,23 @@ void PertWindow::buildTaskEdits(QHBoxLayout& row) {
     const int current = session_.currentTask();
     const std::string name = model::FitToField(text.toStdString(), model::TaskNameWidth);
     if (current < 1 || current > session_.plan().taskCount || session_.plan().tasks.name[current] == name) return;
-    session_.edit(
-        "Task Name",
-        [current, name](model::ProjectData& plan) {
-          plan.tasks.name[current] = name;
-          return true;
-        },
-        EditKey(current, 0));
+    session_.edit("Task Name",
+                  [current, name](model::ProjectData& plan) {
+                    plan.tasks.name[current] = name;
+                    return true;
+                  },
+                  {.merge = Typing(current, NameEdit)});
   });
   connect(duration_, &QLineEdit::textEdited, this, [this](const QString& text) {
     const int current = session_.currentTask();
     const int32_t days = editing::ReadInteger(text.toStdString());
     if (current < 1 || current > session_.plan().taskCount || session_.plan().tasks.duration[current] == days) return;
-    session_.edit(
-        "Duration",
-        [current, days](model::ProjectData& plan) {
-          plan.tasks.duration[current] = days;
-          plan.recalcNeeded = 1;
-          return true;
-        },
-        EditKey(current, 1));
-    session_.session().refresh.Request(editing::DeferredRefresh::AfterPause);
+    session_.edit("Duration",
+                  [current, days](model::ProjectData& plan) {
+                    plan.tasks.duration[current] = days;
+                    return true;
+                  },
+                  {.recalc = app::ui::Recalc::AfterPause, .marksRecalc = true, .merge = Typing(current, DurationEdit)});
   });
   // An edit that has the focus finishes while the window is being destroyed: the step
   // is closed through the session alone.
@@ -235,10 +229,9 @@ void PertWindow::placeBoxes() {
   placing_ = false;
   // Boxes are placed as they are drawn, so the levels are those of the calculation before.
   if (!isVisible()) return;
-  // Placement fills in cells the plan lacks, as a calculation fills in dates: it belongs
-  // to the edit that left the task unplaced, so it is no step of its own.
+  // Placement fills in cells the plan lacks: it belongs to the edit that left the task unplaced.
   placement_ = pert::PlaceBoxes(session_.plan());
-  pert::ApplyPlacement(session_.plan(), placement_);
+  session_.recordDerived([this](model::ProjectData& plan) { pert::ApplyPlacement(plan, placement_); });
   updateRanges();
   countPages();
   chart()->update();

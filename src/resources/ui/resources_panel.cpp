@@ -273,9 +273,9 @@ void ResourcesPanel::amountEdited(QTableWidgetItem* item) {
   const int assignment = rows[static_cast<size_t>(item->row())];
   const std::string amount = item->text().toStdString();
   session_.edit("Resource amount",
-                [&](model::ProjectData& plan) { return SetAssignmentAmount(plan, assignment, amount); });
+                [&](model::ProjectData& plan) { return SetAssignmentAmount(plan, assignment, amount); },
+                {.recalc = app::ui::Recalc::AfterPause});
   queueRefill();
-  session_.session().refresh.Request(editing::DeferredRefresh::AfterPause);
 }
 
 void ResourcesPanel::removeSelected() {
@@ -409,11 +409,12 @@ void ResourcesPanel::loadList() {
   if (!answer.accepted()) return;
   listFolder_ = QFileInfo(answer.path).absolutePath();
   files::ResourceListOutcome outcome;
-  session_.edit("Load Master Resource List", [&](model::ProjectData& plan) {
-    outcome = files::LoadResourceListFile(answer.path.toStdString(), plan);
-    if (outcome.ok) plan.recalcNeeded = 1;
-    return outcome.ok;
-  });
+  session_.edit("Load Master Resource List",
+                [&](model::ProjectData& plan) {
+                  outcome = files::LoadResourceListFile(answer.path.toStdString(), plan);
+                  return outcome.ok;
+                },
+                {.marksRecalc = true});
   if (!outcome.ok) {
     app::ui::ShowRefusal(session_.prompter(), *outcome.refusal);
     return;

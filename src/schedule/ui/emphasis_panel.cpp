@@ -119,11 +119,12 @@ void EmphasisPanel::emphasise(const QString& step, const std::function<int(model
 
 void EmphasisPanel::resourceUsers(int mode) {
   // The calculation marks the users of the resource, so it is part of the step.
-  session_.edit("Emphasis: resource users", [mode](model::ProjectData& plan) {
-    editing::RequestResourceEmphasis(plan, mode);
-    plan.recalcNeeded = 1;
-    return true;
-  });
+  session_.edit("Emphasis: resource users",
+                [mode](model::ProjectData& plan) {
+                  editing::RequestResourceEmphasis(plan, mode);
+                  return true;
+                },
+                {.marksRecalc = true});
   session_.recalculate();
   calendar_->grid()->setFocus();
 }
@@ -158,9 +159,8 @@ void EmphasisPanel::clearAll() {
 
 void EmphasisPanel::setToday() {
   const dates::DayNumber day = emphasisDate_;
-  const bool moved =
-      session_.edit("Today", [day](model::ProjectData& plan) { return editing::SetReportingDate(plan, day); });
-  if (moved) session_.recalculateIfNeeded();
+  session_.edit("Today", [day](model::ProjectData& plan) { return editing::SetReportingDate(plan, day); },
+                {.recalc = app::ui::Recalc::Now});
   updateCaptions();
   calendar_->grid()->setFocus();
 }

@@ -70,15 +70,18 @@ void LinkSelectPanel::applyBoxes() {
     boxes.use[k] = use_[k]->isChecked();
     boxes.hide[k] = hide_[k]->isChecked();
   }
-  session_.edit("Select Links", [boxes](model::ProjectData& plan) {
-    const editing::LinkMasks masks = editing::MasksFromBoxes(boxes, {plan.linkSelectMask, plan.linkShowMask});
-    if (masks.select == plan.linkSelectMask && masks.show == plan.linkShowMask) return true;
-    plan.linkSelectMask = masks.select;
-    plan.linkShowMask = masks.show;
-    plan.recalcNeeded = 1;
-    return true;
-  });
-  session_.session().refresh.Request(editing::DeferredRefresh::AfterPause);
+  // Boxes that leave the masks as they were ask for no calculation, and make no step.
+  session_.edit(
+      "Select Links",
+      [boxes](model::ProjectData& plan) {
+        const editing::LinkMasks masks = editing::MasksFromBoxes(boxes, {plan.linkSelectMask, plan.linkShowMask});
+        if (masks.select == plan.linkSelectMask && masks.show == plan.linkShowMask) return true;
+        plan.linkSelectMask = masks.select;
+        plan.linkShowMask = masks.show;
+        plan.recalcNeeded = 1;
+        return true;
+      },
+      {.recalc = app::ui::Recalc::AfterPause});
 }
 
 }  // namespace schedule::ui
