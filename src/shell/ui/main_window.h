@@ -6,6 +6,7 @@
 
 #include "app/ui/window_state.h"
 #include "shell/ui/gantt_arrangement.h"
+#include "shell/ui/main_actions.h"
 
 class GanttWindow;
 class PertWindow;
@@ -126,10 +127,7 @@ class MainWindow : public QMainWindow {
   QLabel* statusPanel(int i) const { return statusPanels_[i]; }
   QWidget* pickedUpPanel() const { return pickedUp_; }
   QLabel* pickedUpLabel() const { return pickedUpLabel_; }
-  // A tool-bar button or menu item by its object name.
-  QAction* action(const QString& name) const;
-  // Sets an action's enabled state; actions of features not built yet stay disabled.
-  void enableAction(const QString& name, bool on);
+  const shell::ui::MainActions& actions() const { return actions_; }
   bool closing() const { return window_.closing; }
   // The Gantt and PERT windows, for captions and docking.
   void setChartWindows(GanttWindow* gantt, PertWindow* pert);
@@ -151,8 +149,6 @@ class MainWindow : public QMainWindow {
 
  private:
   void buildLayout();
-  void buildMenus();
-  void buildToolBar();
   void setUpStatusBar();
   void connectCommands();
   void connectFileCommands();
@@ -176,12 +172,10 @@ class MainWindow : public QMainWindow {
   void connectResources();
   // The tool-bar captions that name the current row and the last row.
   void updateRowCaptions();
-  // Marks an action as doing real work (enableAction may enable it) and sets its state.
-  QAction* builtAction(const char* name, bool enabled = true);
-  QAction* addNamedAction(const QString& name, const QString& text, bool enabled);
 
   app::ui::PlanSession& session_;
   app::ui::WindowState window_;
+  shell::ui::MainActions actions_;
   QLabel* statusPanels_[3] = {};
   QWidget* pickedUp_ = nullptr;
   QLabel* pickedUpLabel_ = nullptr;

@@ -69,7 +69,7 @@ void StatusTick::startUpSteps() {
   if (window.windowsRestorePending) {
     window.windowsRestorePending = false;
     main_.windowSettings().restoreSavedWindows();
-    if (main_.action("GanttButton")->isChecked() && main_.ganttWindow()) main_.ganttWindow()->show();
+    if (main_.actions().gantt->isChecked() && main_.ganttWindow()) main_.ganttWindow()->show();
   }
   if (window.pendingOpenCountdown > 0) {
     --window.pendingOpenCountdown;
@@ -84,28 +84,25 @@ void StatusTick::enableControls() {
   const model::ProjectData& plan = main_.session().plan();
   editing::ui::TaskGridPanel& grid = main_.taskGridPanel();
   const int row = main_.currentRow();
-  main_.enableAction("PasteCopy1", editing::RowClipboardHasName(plan));
-  if (QLabel* lastRow = main_.findChild<QLabel*>("LastRowLabel"))
-    lastRow->setVisible(row == plan.taskCount && grid.grid()->rowCount() > 6);
-  if (QPushButton* toggle = main_.findChild<QPushButton*>("ToggleTaskGridSize"))
-    toggle->setEnabled(plan.taskCount > kShowMoreRowsAbove || grid.tall());
-  main_.enableAction("CutRow1", plan.taskCount > 2);
+  grid.menuItems().pasteCopy->setEnabled(editing::RowClipboardHasName(plan));
+  grid.lastRowLabel()->setVisible(row == plan.taskCount && grid.grid()->rowCount() > 6);
+  grid.toggleSizeButton()->setEnabled(plan.taskCount > kShowMoreRowsAbove || grid.tall());
+  grid.menuItems().cutRow->setEnabled(plan.taskCount > 2);
 
+  const MainActions& actions = main_.actions();
   const bool several = plan.taskCount >= 2;
-  for (const char* name :
-       {"UpdateCompletion", "ShowResourcesAssigned", "OptionsButton", "CopyTasks", "PasteTasks", "ProjectDetails1"})
-    main_.enableAction(name, several);
+  for (QAction* item : {actions.completion, actions.resources, actions.options, actions.copyTasks, actions.pasteTasks,
+                        actions.projectDetails, actions.saveButton, actions.admin, actions.taskSpread, actions.report})
+    item->setEnabled(several);
   if (several) {
-    main_.enableAction("GanttButton", true);
-    main_.enableAction("PertButton", true);
+    actions.gantt->setEnabled(true);
+    actions.pert->setEnabled(true);
   } else {
-    main_.action("GanttButton")->setChecked(false);
-    main_.enableAction("GanttButton", false);
+    actions.gantt->setChecked(false);
+    actions.gantt->setEnabled(false);
     if (main_.ganttWindow() && !main_.session().session().insertPanelShowing) main_.ganttWindow()->hide();
   }
-  for (const char* name : {"SaveButton", "ShowAdmin", "TaskSpreadOn", "ReportButton"})
-    main_.enableAction(name, several);
-  main_.enableAction("ReCalc", !main_.session().autoRecalc());
+  actions.recalc->setEnabled(!main_.session().autoRecalc());
 
   const bool task = row >= 1 && row <= plan.taskCount && !model::IsHeader(plan.tasks.flags[row]);
   main_.taskOptions().enableForTask(task);
@@ -113,9 +110,8 @@ void StatusTick::enableControls() {
   main_.addPrecedentPanel().updateOkButton();
   main_.percentPanel().enableForTask(task);
   main_.adminPanel().enableForTask(task);
-  for (const auto& [name, panel] : {std::pair<const char*, const QWidget*>{"ShowAdmin", &main_.adminPanel()},
-                                    {"TaskSpreadOn", &main_.taskSpreadPanel()}}) {
-    QAction* button = main_.action(name);
+  for (const auto& [button, panel] : {std::pair<QAction*, const QWidget*>{actions.admin, &main_.adminPanel()},
+                                      {actions.taskSpread, &main_.taskSpreadPanel()}}) {
     const QSignalBlocker block(button);
     button->setChecked(panel->isVisible());
   }
@@ -132,8 +128,9 @@ void StatusTick::mirrorCurrentTask() {
   if (row < 1 || row > plan.taskCount) return;
   const uint32_t flags = plan.tasks.flags[row];
   main_.taskOptions().mirror(flags);
-  const QSignalBlocker block(main_.action("WorkingDays1"));
-  main_.action("WorkingDays1")->setChecked(!(flags & model::FlagAllDays));
+  QAction* workingDays = main_.taskGridPanel().menuItems().workingDays;
+  const QSignalBlocker block(workingDays);
+  workingDays->setChecked(!(flags & model::FlagAllDays));
 }
 
 void StatusTick::deferredRefresh() {
@@ -145,8 +142,8 @@ void StatusTick::captions() {
   schedule::ui::EmphasisPanel& emphasis = main_.emphasisPanel();
   if (emphasis.isVisible()) emphasis.updateCaptions();
   {
-    const QSignalBlocker block(main_.action("ShowEmphPanel"));
-    main_.action("ShowEmphPanel")->setChecked(emphasis.isVisible());
+    const QSignalBlocker block(main_.actions().emphasis);
+    main_.actions().emphasis->setChecked(emphasis.isVisible());
   }
   QString name = QString::fromStdString(plan.projectFileName);
   if (!plan.readOnlyFileName.empty() && plan.projectFileName == plan.readOnlyFileName) name += " [READ ONLY]";
@@ -160,11 +157,9 @@ void StatusTick::goBackHistory() {
   const int row = main_.currentRow();
   if (row >= 1) history.Observe(row);
   const QString text = QString::fromStdString(history.ButtonCaption());
-  for (const char* name : {"GoBack", "GoBack2"}) {
-    if (QPushButton* button = main_.findChild<QPushButton*>(name)) {
-      button->setText(text);
-      button->setEnabled(history.CanGoBack());
-    }
+  for (QPushButton* button : {main_.taskGridPanel().goBackButton(), main_.precedencePanel().goBackButton()}) {
+    button->setText(text);
+    button->setEnabled(history.CanGoBack());
   }
 }
 
