@@ -127,7 +127,7 @@ class MainWindow : public QMainWindow {
   QLabel* statusPanel(int i) const { return statusPanels_[i]; }
   QWidget* pickedUpPanel() const { return pickedUp_; }
   QLabel* pickedUpLabel() const { return pickedUpLabel_; }
-  const shell::ui::MainActions& actions() const { return actions_; }
+  const app::ui::MainActions& actions() const { return actions_; }
   bool closing() const { return window_.closing; }
   // The Gantt and PERT windows, for captions and docking.
   void setChartWindows(GanttWindow* gantt, PertWindow* pert);
@@ -175,7 +175,7 @@ class MainWindow : public QMainWindow {
 
   app::ui::PlanSession& session_;
   app::ui::WindowState window_;
-  shell::ui::MainActions actions_;
+  app::ui::MainActions actions_;
   QLabel* statusPanels_[3] = {};
   QWidget* pickedUp_ = nullptr;
   QLabel* pickedUpLabel_ = nullptr;
