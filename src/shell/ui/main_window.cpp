@@ -20,6 +20,7 @@
 #include "app/ui/panel_button.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/prompter.h"
+#include "app/ui/shell_context.h"
 #include "app/ui/string_grid.h"
 #include "app/ui/tool_tip_panel.h"
 #include "app/version.h"
@@ -54,7 +55,7 @@
 #include "shell/ui/tip_panel.h"
 #include "shell/ui/window_lifecycle.h"
 #include "shell/ui/window_settings.h"
-#include "style/ui/colour_panel.h"
+#include "style/ui/style_install.h"
 
 using app::ui::PlanSession;
 
@@ -77,6 +78,15 @@ MainWindow::MainWindow(PlanSession& session, const QStringList& arguments, bool 
   actions_ = shell::ui::BuildMainActions(*this, session_.undoStack());
   buildLayout();
   setUpStatusBar();
+  context_.reset(new app::ui::ShellContext{.session = session_,
+                                           .actions = actions_,
+                                           .window = *this,
+                                           .toolTip = *toolTip_,
+                                           .taskArea = *taskArea_,
+                                           .lowerArea = *lowerArea_,
+                                           .statusBar = *statusBar(),
+                                           .fileNameStatus = *statusPanels_[1],
+                                           .calculationStatus = *statusPanels_[2]});
   splash_ = new shell::ui::SplashPanel(this);
   planFiles_ = new files::ui::PlanFiles(session_, session_.fileChooser(), this);
   projectDetails_ = new files::ui::ProjectDetailsPanel(session_, this);
@@ -105,9 +115,12 @@ void MainWindow::buildLayout() {
   auto* layout = new QVBoxLayout(central);
   layout->setContentsMargins(4, 2, 4, 2);
   layout->setSpacing(3);
+  taskArea_ = new QVBoxLayout;
+  taskArea_->setContentsMargins(0, 0, 0, 0);
+  layout->addLayout(taskArea_, 1);
 
   taskGridPanel_ = new editing::ui::TaskGridPanel(session_, *rowCommands_, *toolTip_, central);
-  layout->addWidget(taskGridPanel_->widget(), 1);
+  taskArea_->addWidget(taskGridPanel_->widget(), 1);
 
   pickedUp_ = new QFrame(central);
   pickedUp_->setObjectName("PickedUpPanel");
@@ -122,7 +135,7 @@ void MainWindow::buildLayout() {
   pickedLayout->addWidget(new QLabel("Please click on a new row location for it.", pickedUp_));
   pickedLayout->addStretch(1);
   pickedUp_->hide();
-  layout->addWidget(pickedUp_);
+  taskArea_->addWidget(pickedUp_);
 
   lowerArea_ = new QWidget(central);
   lowerArea_->setObjectName("LowerArea");
@@ -274,10 +287,7 @@ void MainWindow::connectDisplayPanels() {
   dateLanguage_ = new dates::ui::DateLanguagePanel(session_, this);
   dateLanguage_->move(192, 16);
   connect(actions_.dateOptions, &QAction::triggered, dateLanguage_, &dates::ui::DateLanguagePanel::open);
-  colourPanel_ = new style::ui::ColourPanel(session_, this);
-  colourPanel_->move(192, 16);
-  for (QAction* item : {actions_.changeColours, actions_.colours})
-    connect(item, &QAction::triggered, colourPanel_, &style::ui::ColourPanel::open);
+  style_ = style::ui::InstallStyle(*context_);
   linkSelect_ = new schedule::ui::LinkSelectPanel(session_, this);
   linkSelect_->move(192, 16);
   connect(actions_.selectLinks, &QAction::triggered, linkSelect_, &schedule::ui::LinkSelectPanel::open);

@@ -7,11 +7,13 @@
 #include "app/ui/window_state.h"
 #include "shell/ui/gantt_arrangement.h"
 #include "shell/ui/main_actions.h"
+#include "style/ui/style_install.h"
 
 class GanttWindow;
 class PertWindow;
 
 namespace app::ui {
+struct ShellContext;
 class PlanSession;
 class Prompter;
 class StringGrid;
@@ -39,9 +41,6 @@ class PlanFiles;
 class ProjectDetailsPanel;
 class RecentFilesMenu;
 }  // namespace files::ui
-namespace style::ui {
-class ColourPanel;
-}
 namespace shell::ui {
 class HelpWindow;
 class SplashPanel;
@@ -67,6 +66,7 @@ class UndoChainPanel;
 }  // namespace schedule::ui
 
 class QAction;
+class QBoxLayout;
 class QMenu;
 
 // The main window: tool bar, menus, status bar and the panels over the plan
@@ -106,7 +106,7 @@ class MainWindow : public QMainWindow {
   shell::ui::TipPanel& tipPanel() { return *tipPanel_; }
   shell::ui::WindowSettings& windowSettings() { return *windowSettings_; }
   dates::ui::DateLanguagePanel& dateLanguage() { return *dateLanguage_; }
-  style::ui::ColourPanel& colourPanel() { return *colourPanel_; }
+  style::ui::ColourPanel& colourPanel() { return *style_.colours; }
   editing::ui::InsertPanel& insertPanel() { return *insertPanel_; }
   editing::ui::AddPrecedentPanel& addPrecedentPanel() { return *addPrecedent_; }
   schedule::ui::LinkSelectPanel& linkSelectPanel() { return *linkSelect_; }
@@ -179,12 +179,16 @@ class MainWindow : public QMainWindow {
   QLabel* statusPanels_[3] = {};
   QWidget* pickedUp_ = nullptr;
   QLabel* pickedUpLabel_ = nullptr;
+  QBoxLayout* taskArea_ = nullptr;
   QWidget* lowerArea_ = nullptr;
   GanttWindow* gantt_ = nullptr;
   PertWindow* pert_ = nullptr;
   shell::ui::SplashPanel* splash_ = nullptr;
 
   std::unique_ptr<app::ui::ToolTipPanel> toolTip_;
+  // What the features install themselves with.
+  std::unique_ptr<app::ui::ShellContext> context_;
+  style::ui::StylePanels style_;
   std::unique_ptr<editing::ui::RowCommands> rowCommands_;
   std::unique_ptr<editing::ui::TaskDetailCommands> taskDetails_;
   editing::ui::TaskGridPanel* taskGridPanel_ = nullptr;
@@ -199,7 +203,6 @@ class MainWindow : public QMainWindow {
   shell::ui::HelpWindow* helpWindow_ = nullptr;
   shell::ui::TipPanel* tipPanel_ = nullptr;
   dates::ui::DateLanguagePanel* dateLanguage_ = nullptr;
-  style::ui::ColourPanel* colourPanel_ = nullptr;
   editing::ui::InsertPanel* insertPanel_ = nullptr;
   shell::ui::GanttArrangement ganttArrangement_;
   editing::ui::AddPrecedentPanel* addPrecedent_ = nullptr;
