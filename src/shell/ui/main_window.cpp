@@ -25,7 +25,7 @@
 #include "app/ui/tool_tip_panel.h"
 #include "app/version.h"
 #include "app/window_placement.h"
-#include "dates/ui/date_language_panel.h"
+#include "dates/ui/dates_install.h"
 #include "editing/ui/add_precedent_panel.h"
 #include "editing/ui/admin_panel.h"
 #include "editing/ui/insert_panel.h"
@@ -284,9 +284,7 @@ void MainWindow::connectWindowPlaces() {
 }
 
 void MainWindow::connectDisplayPanels() {
-  dateLanguage_ = new dates::ui::DateLanguagePanel(session_, this);
-  dateLanguage_->move(192, 16);
-  connect(actions_.dateOptions, &QAction::triggered, dateLanguage_, &dates::ui::DateLanguagePanel::open);
+  dates_ = dates::ui::InstallDates(*context_);
   style_ = style::ui::InstallStyle(*context_);
   linkSelect_ = new schedule::ui::LinkSelectPanel(session_, this);
   linkSelect_->move(192, 16);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/ui/window_state.h"
+#include "dates/ui/dates_install.h"
 #include "shell/ui/gantt_arrangement.h"
 #include "shell/ui/main_actions.h"
 #include "style/ui/style_install.h"
@@ -20,11 +21,6 @@ class StringGrid;
 class ToolTipPanel;
 }  // namespace app::ui
 
-namespace dates::ui {
-class CalendarFiles;
-class DateLanguagePanel;
-class WorkCalendarPanel;
-}  // namespace dates::ui
 namespace editing::ui {
 class AddPrecedentPanel;
 class AdminPanel;
@@ -105,7 +101,7 @@ class MainWindow : public QMainWindow {
   shell::ui::HelpWindow& helpWindow() { return *helpWindow_; }
   shell::ui::TipPanel& tipPanel() { return *tipPanel_; }
   shell::ui::WindowSettings& windowSettings() { return *windowSettings_; }
-  dates::ui::DateLanguagePanel& dateLanguage() { return *dateLanguage_; }
+  dates::ui::DateLanguagePanel& dateLanguage() { return *dates_.dateLanguage; }
   style::ui::ColourPanel& colourPanel() { return *style_.colours; }
   editing::ui::InsertPanel& insertPanel() { return *insertPanel_; }
   editing::ui::AddPrecedentPanel& addPrecedentPanel() { return *addPrecedent_; }
@@ -114,8 +110,8 @@ class MainWindow : public QMainWindow {
   editing::ui::PercentPanel& percentPanel() { return *percentPanel_; }
   schedule::ui::FloatPanel& floatPanel() { return *floatPanel_; }
   schedule::ui::EmphasisPanel& emphasisPanel() { return *emphasisPanel_; }
-  dates::ui::WorkCalendarPanel& workCalendar() { return *workCalendar_; }
-  dates::ui::CalendarFiles& calendarFiles() { return *calendarFiles_; }
+  dates::ui::WorkCalendarPanel& workCalendar() { return *dates_.workCalendar; }
+  dates::ui::CalendarFiles& calendarFiles() { return *dates_.calendarFiles; }
   exchange::ui::ReportPanel& reportPanel() { return *reportPanel_; }
   exchange::ui::ExportPanel& exportPanel() { return *exportPanel_; }
   exchange::ui::ImportPanel& importPanel() { return *importPanel_; }
@@ -161,7 +157,7 @@ class MainWindow : public QMainWindow {
   void connectDisplayPanels();
   // The administrative details and percent complete panels and their tool buttons.
   void connectTaskDetails();
-  // The work calendar, the calendar files, the float and emphasis panels.
+  // The float and emphasis panels and the calculation's pass count.
   void connectCalendarPanels();
   // The report panel and the commands that preview, print and copy the report.
   void connectReports();
@@ -188,6 +184,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<app::ui::ToolTipPanel> toolTip_;
   // What the features install themselves with.
   std::unique_ptr<app::ui::ShellContext> context_;
+  dates::ui::DatesPanels dates_;
   style::ui::StylePanels style_;
   std::unique_ptr<editing::ui::RowCommands> rowCommands_;
   std::unique_ptr<editing::ui::TaskDetailCommands> taskDetails_;
@@ -202,7 +199,6 @@ class MainWindow : public QMainWindow {
   files::ui::RecentFilesMenu* recentFiles_ = nullptr;
   shell::ui::HelpWindow* helpWindow_ = nullptr;
   shell::ui::TipPanel* tipPanel_ = nullptr;
-  dates::ui::DateLanguagePanel* dateLanguage_ = nullptr;
   editing::ui::InsertPanel* insertPanel_ = nullptr;
   shell::ui::GanttArrangement ganttArrangement_;
   editing::ui::AddPrecedentPanel* addPrecedent_ = nullptr;
@@ -211,8 +207,6 @@ class MainWindow : public QMainWindow {
   editing::ui::PercentPanel* percentPanel_ = nullptr;
   schedule::ui::FloatPanel* floatPanel_ = nullptr;
   schedule::ui::EmphasisPanel* emphasisPanel_ = nullptr;
-  dates::ui::WorkCalendarPanel* workCalendar_ = nullptr;
-  dates::ui::CalendarFiles* calendarFiles_ = nullptr;
   exchange::ui::ReportPanel* reportPanel_ = nullptr;
   exchange::ui::ExportPanel* exportPanel_ = nullptr;
   exchange::ui::ImportPanel* importPanel_ = nullptr;

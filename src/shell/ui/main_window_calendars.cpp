@@ -1,4 +1,4 @@
-// The main window's calendar, float and emphasis panels and the calendar files.
+// The main window's float and emphasis panels and the calculation's pass count.
 #include <QAction>
 #include <QBoxLayout>
 #include <QStatusBar>
@@ -6,8 +6,6 @@
 
 #include "app/ui/panel_button.h"
 #include "app/ui/plan_session.h"
-#include "dates/ui/calendar_files.h"
-#include "dates/ui/work_calendar_panel.h"
 #include "editing/ui/task_options_panel.h"
 #include "schedule/ui/emphasis_panel.h"
 #include "schedule/ui/float_panel.h"
@@ -16,22 +14,7 @@
 using app::ui::PlanSession;
 
 void MainWindow::connectCalendarPanels() {
-  workCalendar_ = new dates::ui::WorkCalendarPanel(session_, this);
-  // At first in the lower right corner, over the least used part of the window.
-  workCalendar_->adjustSize();
-  workCalendar_->move(width() - workCalendar_->width(), height() - workCalendar_->height());
   const auto setShowing = [](auto& panel, bool on) { panel.setShowing(on); };
-  QAction* showCalendar = actions_.calendar;
-  app::ui::BindPanelButton(showCalendar, workCalendar_, setShowing);
-  workCalendar_->setShowing(showCalendar->isChecked());
-
-  calendarFiles_ = new dates::ui::CalendarFiles(session_, session_.fileChooser(), this);
-  // Queued: a dialog must not run inside the menu's own event.
-  connect(actions_.saveCalendar, &QAction::triggered, calendarFiles_, &dates::ui::CalendarFiles::save,
-          Qt::QueuedConnection);
-  connect(actions_.loadCalendar, &QAction::triggered, calendarFiles_, &dates::ui::CalendarFiles::load,
-          Qt::QueuedConnection);
-
   floatPanel_ = new schedule::ui::FloatPanel(session_, this);
   connect(actions_.floatOptions, &QAction::triggered, floatPanel_, &schedule::ui::FloatPanel::open);
 
