@@ -35,9 +35,6 @@
 #include "editing/ui/task_detail_commands.h"
 #include "editing/ui/task_grid_panel.h"
 #include "editing/ui/task_options_panel.h"
-#include "exchange/ui/export_panel.h"
-#include "exchange/ui/import_panel.h"
-#include "exchange/ui/report_panel.h"
 #include "files/ui/plan_files.h"
 #include "files/ui/plan_interchange.h"
 #include "files/ui/project_details_panel.h"
@@ -102,8 +99,7 @@ MainWindow::MainWindow(PlanSession& session, const QStringList& arguments, bool 
   connectDisplayPanels();
   connectTaskDetails();
   connectCalendarPanels();
-  connectReports();
-  connectExchange();
+  exchange_ = exchange::ui::InstallExchange(*context_);
   connectResources();
   if (startTick) statusTick_->start();
 }
@@ -297,34 +293,6 @@ void MainWindow::connectTaskDetails() {
   const auto openOrHide = [](auto& panel, bool on) { on ? panel.open() : panel.hide(); };
   app::ui::BindPanelButton(actions_.admin, adminPanel_, openOrHide);
   app::ui::BindPanelButton(actions_.completion, percentPanel_, openOrHide);
-}
-
-void MainWindow::connectReports() {
-  reportPanel_ = new exchange::ui::ReportPanel(session_, this);
-  using exchange::ui::ReportPanel;
-  const auto later = [this](void (ReportPanel::*command)()) {
-    return [this, command] { QMetaObject::invokeMethod(reportPanel_, command, Qt::QueuedConnection); };
-  };
-  for (QAction* item : {actions_.report, actions_.previewReport})
-    connect(item, &QAction::triggered, this, later(&ReportPanel::open));
-  connect(actions_.printReport, &QAction::triggered, this, later(&ReportPanel::print));
-  connect(actions_.copyReport, &QAction::triggered, reportPanel_, &ReportPanel::copy);
-}
-
-void MainWindow::connectExchange() {
-  exportPanel_ = new exchange::ui::ExportPanel(session_, this);
-  importPanel_ = new exchange::ui::ImportPanel(session_, this);
-  for (QAction* item : {actions_.exportPlan, actions_.selectExport, actions_.clipboardOptions, actions_.copyTasks})
-    connect(item, &QAction::triggered, exportPanel_, &exchange::ui::ExportPanel::open);
-  // The question waits until the click has been handled.
-  connect(
-      actions_.pasteTasks, &QAction::triggered, importPanel_, [panel = importPanel_] { panel->pasteTasks(); },
-      Qt::QueuedConnection);
-  connect(reportPanel_, &exchange::ui::ReportPanel::webPageRequested, exportPanel_,
-          [panel = exportPanel_](const exchange::ReportOptions& report) {
-            QMetaObject::invokeMethod(
-                panel, [panel, report] { panel->saveReportAsWebPage(report); }, Qt::QueuedConnection);
-          });
 }
 
 void MainWindow::connectResources() {

@@ -6,6 +6,7 @@
 
 #include "app/ui/window_state.h"
 #include "dates/ui/dates_install.h"
+#include "exchange/ui/exchange_install.h"
 #include "shell/ui/gantt_arrangement.h"
 #include "shell/ui/main_actions.h"
 #include "style/ui/style_install.h"
@@ -45,11 +46,6 @@ class TipPanel;
 class WindowLifecycle;
 class WindowSettings;
 }  // namespace shell::ui
-namespace exchange::ui {
-class ExportPanel;
-class ImportPanel;
-class ReportPanel;
-}  // namespace exchange::ui
 namespace resources::ui {
 class ResourcesPanel;
 }
@@ -112,9 +108,9 @@ class MainWindow : public QMainWindow {
   schedule::ui::EmphasisPanel& emphasisPanel() { return *emphasisPanel_; }
   dates::ui::WorkCalendarPanel& workCalendar() { return *dates_.workCalendar; }
   dates::ui::CalendarFiles& calendarFiles() { return *dates_.calendarFiles; }
-  exchange::ui::ReportPanel& reportPanel() { return *reportPanel_; }
-  exchange::ui::ExportPanel& exportPanel() { return *exportPanel_; }
-  exchange::ui::ImportPanel& importPanel() { return *importPanel_; }
+  exchange::ui::ReportPanel& reportPanel() { return *exchange_.report; }
+  exchange::ui::ExportPanel& exportPanel() { return *exchange_.exportPanel; }
+  exchange::ui::ImportPanel& importPanel() { return *exchange_.importPanel; }
   resources::ui::ResourcesPanel& resourcesPanel() { return *resourcesPanel_; }
   schedule::ui::TaskSpreadPanel& taskSpreadPanel() { return *taskSpreadPanel_; }
   schedule::ui::UndoChainPanel& undoChainPanel() { return *undoChainPanel_; }
@@ -159,10 +155,6 @@ class MainWindow : public QMainWindow {
   void connectTaskDetails();
   // The float and emphasis panels and the calculation's pass count.
   void connectCalendarPanels();
-  // The report panel and the commands that preview, print and copy the report.
-  void connectReports();
-  // The export panel and Copy, the import panel and Paste.
-  void connectExchange();
   // The resource and task spread panels, the resource list files and the resource
   // clipboard commands.
   void connectResources();
@@ -186,6 +178,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<app::ui::ShellContext> context_;
   dates::ui::DatesPanels dates_;
   style::ui::StylePanels style_;
+  exchange::ui::ExchangePanels exchange_;
   std::unique_ptr<editing::ui::RowCommands> rowCommands_;
   std::unique_ptr<editing::ui::TaskDetailCommands> taskDetails_;
   editing::ui::TaskGridPanel* taskGridPanel_ = nullptr;
@@ -207,9 +200,6 @@ class MainWindow : public QMainWindow {
   editing::ui::PercentPanel* percentPanel_ = nullptr;
   schedule::ui::FloatPanel* floatPanel_ = nullptr;
   schedule::ui::EmphasisPanel* emphasisPanel_ = nullptr;
-  exchange::ui::ReportPanel* reportPanel_ = nullptr;
-  exchange::ui::ExportPanel* exportPanel_ = nullptr;
-  exchange::ui::ImportPanel* importPanel_ = nullptr;
   resources::ui::ResourcesPanel* resourcesPanel_ = nullptr;
   schedule::ui::TaskSpreadPanel* taskSpreadPanel_ = nullptr;
   schedule::ui::UndoChainPanel* undoChainPanel_ = nullptr;
