@@ -35,9 +35,8 @@
 #include "editing/ui/task_detail_commands.h"
 #include "editing/ui/task_grid_panel.h"
 #include "editing/ui/task_options_panel.h"
+#include "files/ui/files_install.h"
 #include "files/ui/plan_files.h"
-#include "files/ui/plan_interchange.h"
-#include "files/ui/project_details_panel.h"
 #include "files/ui/recent_files_menu.h"
 #include "gantt/ui/gantt_window.h"
 #include "pert/ui/pert_window.h"
@@ -85,10 +84,8 @@ MainWindow::MainWindow(PlanSession& session, const QStringList& arguments, bool 
                                            .fileNameStatus = *statusPanels_[1],
                                            .calculationStatus = *statusPanels_[2]});
   splash_ = new shell::ui::SplashPanel(this);
-  planFiles_ = new files::ui::PlanFiles(session_, session_.fileChooser(), this);
-  projectDetails_ = new files::ui::ProjectDetailsPanel(session_, this);
+  files_ = files::ui::InstallFiles(*context_);
   connectCommands();
-  connectFileCommands();
   qApp->installEventFilter(this);
 
   windowSettings_ = std::make_unique<shell::ui::WindowSettings>(*this);
@@ -194,12 +191,11 @@ void MainWindow::connectCommands() {
   });
   connect(taskGridPanel_, &editing::ui::TaskGridPanel::tallChanged, lowerArea_, &QWidget::setHidden);
 
-  recentFiles_ = new files::ui::RecentFilesMenu(session_, actions_.history, this);
   // Queued: the open may ask questions, which must not run inside the menu's own signal.
   connect(
-      recentFiles_, &files::ui::RecentFilesMenu::openRequested, this,
+      files_.recentFiles, &files::ui::RecentFilesMenu::openRequested, this,
       [this](const QString& path) { lifecycle_->open(path); }, Qt::QueuedConnection);
-  connect(planFiles_, &files::ui::PlanFiles::fileUsed, recentFiles_, &files::ui::RecentFilesMenu::planFileUsed);
+  connect(files_.planFiles, &files::ui::PlanFiles::projectDetailsRequested, splash_, &QWidget::hide);
 }
 
 void MainWindow::connectAssistance() {
@@ -229,34 +225,6 @@ void MainWindow::connectAssistance() {
     QAction* admin = actions_.admin;
     if (admin->isCheckable() && admin->isChecked() != show) admin->trigger();
   });
-}
-
-void MainWindow::connectFileCommands() {
-  using files::ui::PlanFiles;
-  const std::pair<QAction*, std::function<void(PlanFiles&)>> commands[] = {
-      {actions_.newPlan, &PlanFiles::newPlan},
-      {actions_.newButton, &PlanFiles::newPlan},
-      {actions_.open, &PlanFiles::open},
-      {actions_.openButton, &PlanFiles::open},
-      {actions_.save, [](PlanFiles& files) { files.save(); }},
-      {actions_.saveButton, [](PlanFiles& files) { files.save(); }},
-      {actions_.saveAs, [](PlanFiles& files) { files.saveAs(); }},
-      {actions_.openMspdi, &PlanFiles::openMspdi},
-  };
-  // Queued: a dialog or a replaced plan must not run inside the menu's own event.
-  for (const auto& [item, run] : commands)
-    connect(
-        item, &QAction::triggered, planFiles_, [files = planFiles_, run = run] { run(*files); }, Qt::QueuedConnection);
-  connect(
-      actions_.saveMspdi, &QAction::triggered, this, [this] { files::ui::ExportMspdiPlan(session_); },
-      Qt::QueuedConnection);
-  connect(planFiles_, &PlanFiles::fileNameChanged, statusPanels_[1], &QLabel::setText);
-  connect(planFiles_, &PlanFiles::projectDetailsRequested, this, [this] {
-    splash_->hide();
-    projectDetails_->showForNewPlan();
-  });
-  for (QAction* item : {actions_.projectDetails, actions_.options})
-    connect(item, &QAction::triggered, projectDetails_, &files::ui::ProjectDetailsPanel::showForChange);
 }
 
 // Help pages and tips are found where the program was built or installed.

@@ -7,6 +7,7 @@
 #include "app/ui/window_state.h"
 #include "dates/ui/dates_install.h"
 #include "exchange/ui/exchange_install.h"
+#include "files/ui/files_install.h"
 #include "shell/ui/gantt_arrangement.h"
 #include "shell/ui/main_actions.h"
 #include "style/ui/style_install.h"
@@ -33,11 +34,6 @@ class TaskDetailCommands;
 class TaskGridPanel;
 class TaskOptionsPanel;
 }  // namespace editing::ui
-namespace files::ui {
-class PlanFiles;
-class ProjectDetailsPanel;
-class RecentFilesMenu;
-}  // namespace files::ui
 namespace shell::ui {
 class HelpWindow;
 class SplashPanel;
@@ -87,13 +83,13 @@ class MainWindow : public QMainWindow {
   editing::ui::PrecedencePanel& precedencePanel() { return *precedencePanel_; }
   editing::ui::TaskOptionsPanel& taskOptions() { return *taskOptions_; }
   editing::ui::RowCommands& rowCommands() { return *rowCommands_; }
-  files::ui::PlanFiles& planFiles() { return *planFiles_; }
-  files::ui::ProjectDetailsPanel& projectDetails() { return *projectDetails_; }
+  files::ui::PlanFiles& planFiles() { return *files_.planFiles; }
+  files::ui::ProjectDetailsPanel& projectDetails() { return *files_.projectDetails; }
   shell::ui::StatusTick& statusTick() { return *statusTick_; }
   shell::ui::WindowLifecycle& lifecycle() { return *lifecycle_; }
   app::ui::ToolTipPanel& toolTip() { return *toolTip_; }
   shell::ui::SplashPanel* splash() const { return splash_; }
-  files::ui::RecentFilesMenu& recentFiles() { return *recentFiles_; }
+  files::ui::RecentFilesMenu& recentFiles() { return *files_.recentFiles; }
   shell::ui::HelpWindow& helpWindow() { return *helpWindow_; }
   shell::ui::TipPanel& tipPanel() { return *tipPanel_; }
   shell::ui::WindowSettings& windowSettings() { return *windowSettings_; }
@@ -143,7 +139,6 @@ class MainWindow : public QMainWindow {
   void buildLayout();
   void setUpStatusBar();
   void connectCommands();
-  void connectFileCommands();
   // The task definition assistance: its option, the insert panel and the Gantt arrangement.
   void connectAssistance();
   void connectHelp();
@@ -176,6 +171,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<app::ui::ToolTipPanel> toolTip_;
   // What the features install themselves with.
   std::unique_ptr<app::ui::ShellContext> context_;
+  files::ui::FilesPanels files_;
   dates::ui::DatesPanels dates_;
   style::ui::StylePanels style_;
   exchange::ui::ExchangePanels exchange_;
@@ -184,12 +180,9 @@ class MainWindow : public QMainWindow {
   editing::ui::TaskGridPanel* taskGridPanel_ = nullptr;
   editing::ui::PrecedencePanel* precedencePanel_ = nullptr;
   editing::ui::TaskOptionsPanel* taskOptions_ = nullptr;
-  files::ui::PlanFiles* planFiles_ = nullptr;
-  files::ui::ProjectDetailsPanel* projectDetails_ = nullptr;
   std::unique_ptr<shell::ui::StatusTick> statusTick_;
   std::unique_ptr<shell::ui::WindowLifecycle> lifecycle_;
   std::unique_ptr<shell::ui::WindowSettings> windowSettings_;
-  files::ui::RecentFilesMenu* recentFiles_ = nullptr;
   shell::ui::HelpWindow* helpWindow_ = nullptr;
   shell::ui::TipPanel* tipPanel_ = nullptr;
   editing::ui::InsertPanel* insertPanel_ = nullptr;
