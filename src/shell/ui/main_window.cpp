@@ -40,8 +40,7 @@
 #include "files/ui/recent_files_menu.h"
 #include "gantt/ui/gantt_window.h"
 #include "pert/ui/pert_window.h"
-#include "resources/ui/resource_clipboard.h"
-#include "resources/ui/resources_panel.h"
+#include "resources/ui/resources_install.h"
 #include "schedule/ui/link_select_panel.h"
 #include "schedule/ui/task_spread_panel.h"
 #include "schedule/ui/undo_chain_panel.h"
@@ -97,7 +96,8 @@ MainWindow::MainWindow(PlanSession& session, const QStringList& arguments, bool 
   connectTaskDetails();
   connectCalendarPanels();
   exchange_ = exchange::ui::InstallExchange(*context_);
-  connectResources();
+  resources_ = resources::ui::InstallResources(*context_);
+  connectTaskSpread();
   if (startTick) statusTick_->start();
 }
 
@@ -263,16 +263,8 @@ void MainWindow::connectTaskDetails() {
   app::ui::BindPanelButton(actions_.completion, percentPanel_, openOrHide);
 }
 
-void MainWindow::connectResources() {
-  resourcesPanel_ = new resources::ui::ResourcesPanel(session_, this);
+void MainWindow::connectTaskSpread() {
   const auto openOrHide = [](auto& panel, bool on) { on ? panel.open() : panel.hide(); };
-  app::ui::BindPanelButton(actions_.resources, resourcesPanel_, openOrHide);
-  connect(actions_.loadResourceList, &QAction::triggered, resourcesPanel_, &resources::ui::ResourcesPanel::loadList,
-          Qt::QueuedConnection);
-  connect(actions_.saveResourceList, &QAction::triggered, resourcesPanel_, &resources::ui::ResourcesPanel::saveList,
-          Qt::QueuedConnection);
-  connect(actions_.copyResourceMatrix, &QAction::triggered, this, [this] { resources::ui::CopyResourceUse(session_); });
-  connect(actions_.copyCostCalendar, &QAction::triggered, this, [this] { resources::ui::CopyCostCalendar(session_); });
   taskSpreadPanel_ = new schedule::ui::TaskSpreadPanel(session_, this);
   // Its button sits beside the "!" button of the row options.
   QAction* spreadOn = actions_.taskSpread;
@@ -291,9 +283,6 @@ void MainWindow::connectResources() {
       Qt::QueuedConnection);
   undoChainPanel_ = new schedule::ui::UndoChainPanel(session_, this);
   app::ui::BindPanelButton(actions_.undoChain, undoChainPanel_, openOrHide);
-  // A list loaded over assignments would leave them naming other resources.
-  connect(&session_, &app::ui::PlanSession::planChanged, this,
-          [this] { actions_.loadResourceList->setEnabled(session_.plan().assignmentCount == 0); });
 }
 
 void MainWindow::updateRowCaptions() {

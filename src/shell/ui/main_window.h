@@ -8,6 +8,7 @@
 #include "dates/ui/dates_install.h"
 #include "exchange/ui/exchange_install.h"
 #include "files/ui/files_install.h"
+#include "resources/ui/resources_install.h"
 #include "shell/ui/gantt_arrangement.h"
 #include "shell/ui/main_actions.h"
 #include "style/ui/style_install.h"
@@ -42,9 +43,6 @@ class TipPanel;
 class WindowLifecycle;
 class WindowSettings;
 }  // namespace shell::ui
-namespace resources::ui {
-class ResourcesPanel;
-}
 namespace schedule::ui {
 class EmphasisPanel;
 class FloatPanel;
@@ -107,7 +105,7 @@ class MainWindow : public QMainWindow {
   exchange::ui::ReportPanel& reportPanel() { return *exchange_.report; }
   exchange::ui::ExportPanel& exportPanel() { return *exchange_.exportPanel; }
   exchange::ui::ImportPanel& importPanel() { return *exchange_.importPanel; }
-  resources::ui::ResourcesPanel& resourcesPanel() { return *resourcesPanel_; }
+  resources::ui::ResourcesPanel& resourcesPanel() { return *resources_.resources; }
   schedule::ui::TaskSpreadPanel& taskSpreadPanel() { return *taskSpreadPanel_; }
   schedule::ui::UndoChainPanel& undoChainPanel() { return *undoChainPanel_; }
   // "Calculating Pass %d" while a long calculation runs.
@@ -150,9 +148,8 @@ class MainWindow : public QMainWindow {
   void connectTaskDetails();
   // The float and emphasis panels and the calculation's pass count.
   void connectCalendarPanels();
-  // The resource and task spread panels, the resource list files and the resource
-  // clipboard commands.
-  void connectResources();
+  // The task spread and undo chain panels.
+  void connectTaskSpread();
   // The tool-bar captions that name the current row and the last row.
   void updateRowCaptions();
 
@@ -175,6 +172,7 @@ class MainWindow : public QMainWindow {
   dates::ui::DatesPanels dates_;
   style::ui::StylePanels style_;
   exchange::ui::ExchangePanels exchange_;
+  resources::ui::ResourcesPanels resources_;
   std::unique_ptr<editing::ui::RowCommands> rowCommands_;
   std::unique_ptr<editing::ui::TaskDetailCommands> taskDetails_;
   editing::ui::TaskGridPanel* taskGridPanel_ = nullptr;
@@ -193,7 +191,6 @@ class MainWindow : public QMainWindow {
   editing::ui::PercentPanel* percentPanel_ = nullptr;
   schedule::ui::FloatPanel* floatPanel_ = nullptr;
   schedule::ui::EmphasisPanel* emphasisPanel_ = nullptr;
-  resources::ui::ResourcesPanel* resourcesPanel_ = nullptr;
   schedule::ui::TaskSpreadPanel* taskSpreadPanel_ = nullptr;
   schedule::ui::UndoChainPanel* undoChainPanel_ = nullptr;
   QLabel* calcPanel_ = nullptr;
