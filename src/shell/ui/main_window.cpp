@@ -26,15 +26,10 @@
 #include "app/version.h"
 #include "app/window_placement.h"
 #include "dates/ui/dates_install.h"
-#include "editing/ui/add_precedent_panel.h"
-#include "editing/ui/admin_panel.h"
-#include "editing/ui/insert_panel.h"
-#include "editing/ui/percent_panel.h"
+#include "editing/ui/editing_install.h"
+#include "editing/ui/picked_up_bar.h"
 #include "editing/ui/precedence_panel.h"
-#include "editing/ui/row_commands.h"
-#include "editing/ui/task_detail_commands.h"
 #include "editing/ui/task_grid_panel.h"
-#include "editing/ui/task_options_panel.h"
 #include "files/ui/files_install.h"
 #include "files/ui/plan_files.h"
 #include "files/ui/recent_files_menu.h"
@@ -67,8 +62,6 @@ MainWindow::MainWindow(PlanSession& session, const QStringList& arguments, bool 
   setFont(designFont);
 
   toolTip_ = std::make_unique<app::ui::ToolTipPanel>(this);
-  rowCommands_ = std::make_unique<editing::ui::RowCommands>(session_, session_.prompter());
-  taskDetails_ = std::make_unique<editing::ui::TaskDetailCommands>(session_);
   statusTick_ = std::make_unique<shell::ui::StatusTick>(*this);
   actions_ = shell::ui::BuildMainActions(*this, session_.undoStack());
   buildLayout();
@@ -82,6 +75,7 @@ MainWindow::MainWindow(PlanSession& session, const QStringList& arguments, bool 
                                            .statusBar = *statusBar(),
                                            .fileNameStatus = *statusPanels_[1],
                                            .calculationStatus = *statusPanels_[2]});
+  editing_ = editing::ui::InstallEditing(*context_);
   splash_ = new shell::ui::SplashPanel(this);
   files_ = files::ui::InstallFiles(*context_);
   connectCommands();
@@ -93,7 +87,6 @@ MainWindow::MainWindow(PlanSession& session, const QStringList& arguments, bool 
   connectHelp();
   connectWindowPlaces();
   connectDisplayPanels();
-  connectTaskDetails();
   connectCalendarPanels();
   exchange_ = exchange::ui::InstallExchange(*context_);
   resources_ = resources::ui::InstallResources(*context_);
@@ -112,33 +105,10 @@ void MainWindow::buildLayout() {
   taskArea_->setContentsMargins(0, 0, 0, 0);
   layout->addLayout(taskArea_, 1);
 
-  taskGridPanel_ = new editing::ui::TaskGridPanel(session_, *rowCommands_, *toolTip_, central);
-  taskArea_->addWidget(taskGridPanel_->widget(), 1);
-
-  pickedUp_ = new QFrame(central);
-  pickedUp_->setObjectName("PickedUpPanel");
-  static_cast<QFrame*>(pickedUp_)->setFrameShape(QFrame::Box);
-  pickedUp_->setStyleSheet("#PickedUpPanel { background:#FFFFC0; }");
-  auto* pickedLayout = new QHBoxLayout(pickedUp_);
-  pickedLayout->setContentsMargins(4, 1, 4, 1);
-  pickedLayout->addWidget(new QLabel("You have picked up:", pickedUp_));
-  pickedUpLabel_ = new QLabel(pickedUp_);
-  pickedUpLabel_->setObjectName("PickedUpLabel");
-  pickedLayout->addWidget(pickedUpLabel_);
-  pickedLayout->addWidget(new QLabel("Please click on a new row location for it.", pickedUp_));
-  pickedLayout->addStretch(1);
-  pickedUp_->hide();
-  taskArea_->addWidget(pickedUp_);
-
   lowerArea_ = new QWidget(central);
   lowerArea_->setObjectName("LowerArea");
   auto* lowerLayout = new QVBoxLayout(lowerArea_);
   lowerLayout->setContentsMargins(0, 0, 0, 0);
-  addPrecedent_ = new editing::ui::AddPrecedentPanel(session_, this);
-  precedencePanel_ = new editing::ui::PrecedencePanel(session_, *toolTip_, *addPrecedent_, lowerArea_);
-  lowerLayout->addWidget(precedencePanel_->widget());
-  taskOptions_ = new editing::ui::TaskOptionsPanel(session_, *rowCommands_, *taskDetails_, lowerArea_);
-  lowerLayout->addWidget(taskOptions_->widget());
   layout->addWidget(lowerArea_);
   setCentralWidget(central);
 }
@@ -156,18 +126,8 @@ void MainWindow::setUpStatusBar() {
   }
 }
 
-// Every command is a typed call on the session or the row commands.
+// The commands of the frame itself, and of the session that no feature holds.
 void MainWindow::connectCommands() {
-  using editing::ui::RowCommands;
-  RowCommands* rows = rowCommands_.get();
-  const std::pair<QAction*, void (RowCommands::*)()> tools[] = {
-      {actions_.insertTask, &RowCommands::insertTask},
-      {actions_.addTask, &RowCommands::addTask},
-      {actions_.deleteTask, &RowCommands::deleteTask},
-      {actions_.removeLinks, &RowCommands::removeLinks},
-  };
-  for (const auto& [item, method] : tools)
-    connect(item, &QAction::triggered, this, [rows, method] { (rows->*method)(); });
   connect(actions_.about, &QAction::triggered, this, [this] {
     splash_->place();
     splash_->show();
@@ -176,55 +136,15 @@ void MainWindow::connectCommands() {
   actions_.autoRecalc->setChecked(session_.autoRecalc());
   connect(actions_.autoRecalc, &QAction::toggled, &session_, &PlanSession::setAutoRecalc);
   connect(&session_, &PlanSession::autoRecalcChanged, actions_.autoRecalc, &QAction::setChecked);
-  connectAssistance();
   connect(actions_.recalc, &QAction::triggered, &session_, &PlanSession::recalculate);
   for (QAction* exit : {actions_.exitButton, actions_.exit}) connect(exit, &QAction::triggered, this, &QWidget::close);
-  connect(actions_.undo, &QAction::triggered, &session_, &PlanSession::undo);
-  connect(actions_.redo, &QAction::triggered, &session_, &PlanSession::redo);
-
   connect(&session_, &PlanSession::statusText, statusPanels_[2], &QLabel::setText);
-  connect(&session_, &PlanSession::currentTaskChanged, this, &MainWindow::updateRowCaptions);
-  connect(&session_, &PlanSession::planChanged, this, &MainWindow::updateRowCaptions);
-  connect(&session_, &PlanSession::pickedUpChanged, this, [this](bool pickedUp, const QString& name) {
-    pickedUpLabel_->setText(name);
-    pickedUp_->setVisible(pickedUp);
-  });
-  connect(taskGridPanel_, &editing::ui::TaskGridPanel::tallChanged, lowerArea_, &QWidget::setHidden);
 
   // Queued: the open may ask questions, which must not run inside the menu's own signal.
   connect(
       files_.recentFiles, &files::ui::RecentFilesMenu::openRequested, this,
       [this](const QString& path) { lifecycle_->open(path); }, Qt::QueuedConnection);
   connect(files_.planFiles, &files::ui::PlanFiles::projectDetailsRequested, splash_, &QWidget::hide);
-}
-
-void MainWindow::connectAssistance() {
-  connect(actions_.assistance, &QAction::toggled, &session_, &PlanSession::setAssistance);
-  insertPanel_ = new editing::ui::InsertPanel(session_, *rowCommands_, this);
-  insertPanel_->setAnchor(lowerArea_);
-  // Queued: the panel inserts rows, which must not happen inside the grid's key event.
-  connect(
-      &session_, &PlanSession::insertPanelRequested, insertPanel_,
-      [this](bool below) { below ? insertPanel_->openBelowLastRow() : insertPanel_->openSmall(); },
-      Qt::QueuedConnection);
-  connect(&session_, &PlanSession::firstRowAssistanceRequested, insertPanel_,
-          &editing::ui::InsertPanel::openForFirstRow, Qt::QueuedConnection);
-  connect(&session_, &PlanSession::assistanceChanged, this, [this](bool on) {
-    actions_.assistance->setChecked(on);
-    if (!on) insertPanel_->closeForOptionOff();
-  });
-  connect(insertPanel_, &editing::ui::InsertPanel::arrangementWanted, this, [this] {
-    if (gantt_)
-      ganttArrangement_.setUp(*gantt_, *actions_.gantt,
-                              QRect(insertPanel_->mapToGlobal(QPoint(0, 0)), insertPanel_->size()));
-  });
-  connect(insertPanel_, &editing::ui::InsertPanel::arrangementDone, this, [this] {
-    if (gantt_) ganttArrangement_.restore(*gantt_, *actions_.gantt);
-  });
-  connect(insertPanel_, &editing::ui::InsertPanel::adminPanelWanted, this, [this](bool show) {
-    QAction* admin = actions_.admin;
-    if (admin->isCheckable() && admin->isChecked() != show) admin->trigger();
-  });
 }
 
 // Help pages and tips are found where the program was built or installed.
@@ -255,41 +175,19 @@ void MainWindow::connectDisplayPanels() {
   connect(actions_.selectLinks, &QAction::triggered, linkSelect_, &schedule::ui::LinkSelectPanel::open);
 }
 
-void MainWindow::connectTaskDetails() {
-  adminPanel_ = new editing::ui::AdminPanel(session_, *taskDetails_, this);
-  percentPanel_ = new editing::ui::PercentPanel(session_, *taskDetails_, this);
-  const auto openOrHide = [](auto& panel, bool on) { on ? panel.open() : panel.hide(); };
-  app::ui::BindPanelButton(actions_.admin, adminPanel_, openOrHide);
-  app::ui::BindPanelButton(actions_.completion, percentPanel_, openOrHide);
-}
-
 void MainWindow::connectTaskSpread() {
   const auto openOrHide = [](auto& panel, bool on) { on ? panel.open() : panel.hide(); };
   taskSpreadPanel_ = new schedule::ui::TaskSpreadPanel(session_, this);
-  // Its button sits beside the "!" button of the row options.
   QAction* spreadOn = actions_.taskSpread;
-  auto* spreadButton = new QToolButton(taskOptions_->widget());
-  spreadButton->setObjectName("TaskSpreadOnButton");
-  spreadButton->setDefaultAction(spreadOn);
-  spreadButton->setFocusPolicy(Qt::NoFocus);
-  if (auto* row = qobject_cast<QBoxLayout*>(taskOptions_->widget()->layout()))
-    row->insertWidget(1, spreadButton, 0, Qt::AlignTop);
   app::ui::BindPanelButton(spreadOn, taskSpreadPanel_, openOrHide);
   // Opening from the menu presses the button too; when it is already down the
   // panel is prepared again for the current task.
   connect(
-      taskGridPanel_->menuItems().changeDuration, &QAction::triggered, this,
+      &session_, &PlanSession::taskSpreadRequested, this,
       [this, spreadOn] { spreadOn->isChecked() ? taskSpreadPanel_->open() : spreadOn->setChecked(true); },
       Qt::QueuedConnection);
   undoChainPanel_ = new schedule::ui::UndoChainPanel(session_, this);
   app::ui::BindPanelButton(actions_.undoChain, undoChainPanel_, openOrHide);
-}
-
-void MainWindow::updateRowCaptions() {
-  const int current = std::max(session_.currentTask(), 1);
-  actions_.deleteTask->setText(QString("Delete Task %1").arg(current));
-  actions_.insertTask->setText(QString("Insert Task above %1").arg(current));
-  actions_.addTask->setText(QString("Add Task below %1").arg(session_.plan().taskCount));
 }
 
 void MainWindow::setChartWindows(GanttWindow* gantt, PertWindow* pert) {
@@ -306,6 +204,10 @@ void MainWindow::setChartWindows(GanttWindow* gantt, PertWindow* pert) {
     if (on) gantt_->raise();
   });
   connect(actions_.printGantt, &QAction::triggered, gantt_, &GanttWindow::print, Qt::QueuedConnection);
+  connect(&session_, &PlanSession::ganttArrangementRequested, gantt_,
+          [this](const QRect& beside) { ganttArrangement_.setUp(*gantt_, *actions_.gantt, beside); });
+  connect(&session_, &PlanSession::ganttRestoreRequested, gantt_,
+          [this] { ganttArrangement_.restore(*gantt_, *actions_.gantt); });
   connect(gantt_, &GanttWindow::defaultWindowsRequested, actions_.defaultWindows, &QAction::trigger);
   connect(actions_.printPert, &QAction::triggered, pert_, &PertWindow::print, Qt::QueuedConnection);
   connect(pert_, &PertWindow::saveRequested, actions_.saveButton, &QAction::trigger);
@@ -318,8 +220,10 @@ void MainWindow::setChartWindows(GanttWindow* gantt, PertWindow* pert) {
   });
 }
 
-app::ui::StringGrid* MainWindow::taskGrid() const { return taskGridPanel_->grid(); }
-app::ui::StringGrid* MainWindow::lagGrid() const { return precedencePanel_->lagGrid(); }
+app::ui::StringGrid* MainWindow::taskGrid() const { return editing_.taskGrid->grid(); }
+app::ui::StringGrid* MainWindow::lagGrid() const { return editing_.precedence->lagGrid(); }
+QWidget* MainWindow::pickedUpPanel() const { return editing_.pickedUp; }
+QLabel* MainWindow::pickedUpLabel() const { return editing_.pickedUp->nameLabel(); }
 int MainWindow::currentRow() const { return session_.currentTask(); }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -343,7 +247,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseMove && toolTip_->isVisible() && watched->isWidgetType()) {
     auto* widget = static_cast<QWidget*>(watched);
     if (widget->window() == this && widget != taskGrid()->viewport() &&
-        widget != precedencePanel_->dependents()->viewport())
+        widget != editing_.precedence->dependents()->viewport())
       toolTip_->hide();
   }
   if (event->type() == QEvent::KeyPress && watched->isWidgetType() && splash_ && splash_->isVisible() &&

@@ -6,6 +6,7 @@
 
 #include "app/ui/window_state.h"
 #include "dates/ui/dates_install.h"
+#include "editing/ui/editing_install.h"
 #include "exchange/ui/exchange_install.h"
 #include "files/ui/files_install.h"
 #include "resources/ui/resources_install.h"
@@ -24,17 +25,6 @@ class StringGrid;
 class ToolTipPanel;
 }  // namespace app::ui
 
-namespace editing::ui {
-class AddPrecedentPanel;
-class AdminPanel;
-class InsertPanel;
-class PercentPanel;
-class PrecedencePanel;
-class RowCommands;
-class TaskDetailCommands;
-class TaskGridPanel;
-class TaskOptionsPanel;
-}  // namespace editing::ui
 namespace shell::ui {
 class HelpWindow;
 class SplashPanel;
@@ -77,10 +67,10 @@ class MainWindow : public QMainWindow {
 
   app::ui::StringGrid* taskGrid() const;
   app::ui::StringGrid* lagGrid() const;
-  editing::ui::TaskGridPanel& taskGridPanel() { return *taskGridPanel_; }
-  editing::ui::PrecedencePanel& precedencePanel() { return *precedencePanel_; }
-  editing::ui::TaskOptionsPanel& taskOptions() { return *taskOptions_; }
-  editing::ui::RowCommands& rowCommands() { return *rowCommands_; }
+  editing::ui::TaskGridPanel& taskGridPanel() { return *editing_.taskGrid; }
+  editing::ui::PrecedencePanel& precedencePanel() { return *editing_.precedence; }
+  editing::ui::TaskOptionsPanel& taskOptions() { return *editing_.taskOptions; }
+  editing::ui::RowCommands& rowCommands() { return *editing_.rowCommands; }
   files::ui::PlanFiles& planFiles() { return *files_.planFiles; }
   files::ui::ProjectDetailsPanel& projectDetails() { return *files_.projectDetails; }
   shell::ui::StatusTick& statusTick() { return *statusTick_; }
@@ -93,11 +83,11 @@ class MainWindow : public QMainWindow {
   shell::ui::WindowSettings& windowSettings() { return *windowSettings_; }
   dates::ui::DateLanguagePanel& dateLanguage() { return *dates_.dateLanguage; }
   style::ui::ColourPanel& colourPanel() { return *style_.colours; }
-  editing::ui::InsertPanel& insertPanel() { return *insertPanel_; }
-  editing::ui::AddPrecedentPanel& addPrecedentPanel() { return *addPrecedent_; }
+  editing::ui::InsertPanel& insertPanel() { return *editing_.insert; }
+  editing::ui::AddPrecedentPanel& addPrecedentPanel() { return *editing_.addPrecedent; }
   schedule::ui::LinkSelectPanel& linkSelectPanel() { return *linkSelect_; }
-  editing::ui::AdminPanel& adminPanel() { return *adminPanel_; }
-  editing::ui::PercentPanel& percentPanel() { return *percentPanel_; }
+  editing::ui::AdminPanel& adminPanel() { return *editing_.admin; }
+  editing::ui::PercentPanel& percentPanel() { return *editing_.percent; }
   schedule::ui::FloatPanel& floatPanel() { return *floatPanel_; }
   schedule::ui::EmphasisPanel& emphasisPanel() { return *emphasisPanel_; }
   dates::ui::WorkCalendarPanel& workCalendar() { return *dates_.workCalendar; }
@@ -111,8 +101,8 @@ class MainWindow : public QMainWindow {
   // "Calculating Pass %d" while a long calculation runs.
   QLabel* calcPanel() const { return calcPanel_; }
   QLabel* statusPanel(int i) const { return statusPanels_[i]; }
-  QWidget* pickedUpPanel() const { return pickedUp_; }
-  QLabel* pickedUpLabel() const { return pickedUpLabel_; }
+  QWidget* pickedUpPanel() const;
+  QLabel* pickedUpLabel() const;
   const app::ui::MainActions& actions() const { return actions_; }
   bool closing() const { return window_.closing; }
   // The Gantt and PERT windows, for captions and docking.
@@ -136,29 +126,22 @@ class MainWindow : public QMainWindow {
  private:
   void buildLayout();
   void setUpStatusBar();
+  // The frame's own commands: About, Exit, the recalculation, the recent plans.
   void connectCommands();
-  // The task definition assistance: its option, the insert panel and the Gantt arrangement.
-  void connectAssistance();
   void connectHelp();
   // "Default" and "Restore" place the windows.
   void connectWindowPlaces();
   // The date format and colour panels.
   void connectDisplayPanels();
-  // The administrative details and percent complete panels and their tool buttons.
-  void connectTaskDetails();
   // The float and emphasis panels and the calculation's pass count.
   void connectCalendarPanels();
   // The task spread and undo chain panels.
   void connectTaskSpread();
-  // The tool-bar captions that name the current row and the last row.
-  void updateRowCaptions();
 
   app::ui::PlanSession& session_;
   app::ui::WindowState window_;
   app::ui::MainActions actions_;
   QLabel* statusPanels_[3] = {};
-  QWidget* pickedUp_ = nullptr;
-  QLabel* pickedUpLabel_ = nullptr;
   QBoxLayout* taskArea_ = nullptr;
   QWidget* lowerArea_ = nullptr;
   GanttWindow* gantt_ = nullptr;
@@ -168,27 +151,19 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<app::ui::ToolTipPanel> toolTip_;
   // What the features install themselves with.
   std::unique_ptr<app::ui::ShellContext> context_;
+  editing::ui::EditingPanels editing_;
   files::ui::FilesPanels files_;
   dates::ui::DatesPanels dates_;
   style::ui::StylePanels style_;
   exchange::ui::ExchangePanels exchange_;
   resources::ui::ResourcesPanels resources_;
-  std::unique_ptr<editing::ui::RowCommands> rowCommands_;
-  std::unique_ptr<editing::ui::TaskDetailCommands> taskDetails_;
-  editing::ui::TaskGridPanel* taskGridPanel_ = nullptr;
-  editing::ui::PrecedencePanel* precedencePanel_ = nullptr;
-  editing::ui::TaskOptionsPanel* taskOptions_ = nullptr;
   std::unique_ptr<shell::ui::StatusTick> statusTick_;
   std::unique_ptr<shell::ui::WindowLifecycle> lifecycle_;
   std::unique_ptr<shell::ui::WindowSettings> windowSettings_;
   shell::ui::HelpWindow* helpWindow_ = nullptr;
   shell::ui::TipPanel* tipPanel_ = nullptr;
-  editing::ui::InsertPanel* insertPanel_ = nullptr;
   shell::ui::GanttArrangement ganttArrangement_;
-  editing::ui::AddPrecedentPanel* addPrecedent_ = nullptr;
   schedule::ui::LinkSelectPanel* linkSelect_ = nullptr;
-  editing::ui::AdminPanel* adminPanel_ = nullptr;
-  editing::ui::PercentPanel* percentPanel_ = nullptr;
   schedule::ui::FloatPanel* floatPanel_ = nullptr;
   schedule::ui::EmphasisPanel* emphasisPanel_ = nullptr;
   schedule::ui::TaskSpreadPanel* taskSpreadPanel_ = nullptr;

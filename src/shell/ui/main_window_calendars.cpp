@@ -6,7 +6,6 @@
 
 #include "app/ui/panel_button.h"
 #include "app/ui/plan_session.h"
-#include "editing/ui/task_options_panel.h"
 #include "schedule/ui/emphasis_panel.h"
 #include "schedule/ui/float_panel.h"
 #include "shell/ui/main_window.h"
@@ -20,14 +19,7 @@ void MainWindow::connectCalendarPanels() {
 
   emphasisPanel_ = new schedule::ui::EmphasisPanel(session_, this);
   emphasisPanel_->move(224, 40);
-  // The "!" button sits at the left of the row options.
   QAction* showEmphasis = actions_.emphasis;
-  auto* emphasisButton = new QToolButton(taskOptions_->widget());
-  emphasisButton->setObjectName("ShowEmphPanelButton");
-  emphasisButton->setDefaultAction(showEmphasis);
-  emphasisButton->setFocusPolicy(Qt::NoFocus);
-  if (auto* row = qobject_cast<QBoxLayout*>(taskOptions_->widget()->layout()))
-    row->insertWidget(0, emphasisButton, 0, Qt::AlignTop);
   app::ui::BindPanelButton(showEmphasis, emphasisPanel_, setShowing);
   connect(actions_.autoEmphasis, &QAction::triggered, showEmphasis, [showEmphasis] { showEmphasis->setChecked(true); });
 
