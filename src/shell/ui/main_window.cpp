@@ -36,9 +36,7 @@
 #include "gantt/ui/gantt_window.h"
 #include "pert/ui/pert_window.h"
 #include "resources/ui/resources_install.h"
-#include "schedule/ui/link_select_panel.h"
-#include "schedule/ui/task_spread_panel.h"
-#include "schedule/ui/undo_chain_panel.h"
+#include "schedule/ui/schedule_install.h"
 #include "shell/ui/help_window.h"
 #include "shell/ui/splash_panel.h"
 #include "shell/ui/status_tick.h"
@@ -86,11 +84,11 @@ MainWindow::MainWindow(PlanSession& session, const QStringList& arguments, bool 
   lifecycle_->start(arguments);
   connectHelp();
   connectWindowPlaces();
-  connectDisplayPanels();
-  connectCalendarPanels();
+  dates_ = dates::ui::InstallDates(*context_);
+  style_ = style::ui::InstallStyle(*context_);
+  schedule_ = schedule::ui::InstallSchedule(*context_);
   exchange_ = exchange::ui::InstallExchange(*context_);
   resources_ = resources::ui::InstallResources(*context_);
-  connectTaskSpread();
   if (startTick) statusTick_->start();
 }
 
@@ -126,19 +124,13 @@ void MainWindow::setUpStatusBar() {
   }
 }
 
-// The commands of the frame itself, and of the session that no feature holds.
+// The commands of the frame itself.
 void MainWindow::connectCommands() {
   connect(actions_.about, &QAction::triggered, this, [this] {
     splash_->place();
     splash_->show();
   });
-  // The checked state shows the session's choice; a click changes it there.
-  actions_.autoRecalc->setChecked(session_.autoRecalc());
-  connect(actions_.autoRecalc, &QAction::toggled, &session_, &PlanSession::setAutoRecalc);
-  connect(&session_, &PlanSession::autoRecalcChanged, actions_.autoRecalc, &QAction::setChecked);
-  connect(actions_.recalc, &QAction::triggered, &session_, &PlanSession::recalculate);
   for (QAction* exit : {actions_.exitButton, actions_.exit}) connect(exit, &QAction::triggered, this, &QWidget::close);
-  connect(&session_, &PlanSession::statusText, statusPanels_[2], &QLabel::setText);
 
   // Queued: the open may ask questions, which must not run inside the menu's own signal.
   connect(
@@ -165,29 +157,6 @@ void MainWindow::connectWindowPlaces() {
   };
   for (const auto& [item, method] : tools)
     connect(item, &QAction::triggered, this, [settings = windowSettings_.get(), method] { (settings->*method)(); });
-}
-
-void MainWindow::connectDisplayPanels() {
-  dates_ = dates::ui::InstallDates(*context_);
-  style_ = style::ui::InstallStyle(*context_);
-  linkSelect_ = new schedule::ui::LinkSelectPanel(session_, this);
-  linkSelect_->move(192, 16);
-  connect(actions_.selectLinks, &QAction::triggered, linkSelect_, &schedule::ui::LinkSelectPanel::open);
-}
-
-void MainWindow::connectTaskSpread() {
-  const auto openOrHide = [](auto& panel, bool on) { on ? panel.open() : panel.hide(); };
-  taskSpreadPanel_ = new schedule::ui::TaskSpreadPanel(session_, this);
-  QAction* spreadOn = actions_.taskSpread;
-  app::ui::BindPanelButton(spreadOn, taskSpreadPanel_, openOrHide);
-  // Opening from the menu presses the button too; when it is already down the
-  // panel is prepared again for the current task.
-  connect(
-      &session_, &PlanSession::taskSpreadRequested, this,
-      [this, spreadOn] { spreadOn->isChecked() ? taskSpreadPanel_->open() : spreadOn->setChecked(true); },
-      Qt::QueuedConnection);
-  undoChainPanel_ = new schedule::ui::UndoChainPanel(session_, this);
-  app::ui::BindPanelButton(actions_.undoChain, undoChainPanel_, openOrHide);
 }
 
 void MainWindow::setChartWindows(GanttWindow* gantt, PertWindow* pert) {

@@ -10,6 +10,7 @@
 #include "exchange/ui/exchange_install.h"
 #include "files/ui/files_install.h"
 #include "resources/ui/resources_install.h"
+#include "schedule/ui/schedule_install.h"
 #include "shell/ui/gantt_arrangement.h"
 #include "shell/ui/main_actions.h"
 #include "style/ui/style_install.h"
@@ -33,13 +34,6 @@ class TipPanel;
 class WindowLifecycle;
 class WindowSettings;
 }  // namespace shell::ui
-namespace schedule::ui {
-class EmphasisPanel;
-class FloatPanel;
-class LinkSelectPanel;
-class TaskSpreadPanel;
-class UndoChainPanel;
-}  // namespace schedule::ui
 
 class QAction;
 class QBoxLayout;
@@ -85,21 +79,21 @@ class MainWindow : public QMainWindow {
   style::ui::ColourPanel& colourPanel() { return *style_.colours; }
   editing::ui::InsertPanel& insertPanel() { return *editing_.insert; }
   editing::ui::AddPrecedentPanel& addPrecedentPanel() { return *editing_.addPrecedent; }
-  schedule::ui::LinkSelectPanel& linkSelectPanel() { return *linkSelect_; }
+  schedule::ui::LinkSelectPanel& linkSelectPanel() { return *schedule_.linkSelect; }
   editing::ui::AdminPanel& adminPanel() { return *editing_.admin; }
   editing::ui::PercentPanel& percentPanel() { return *editing_.percent; }
-  schedule::ui::FloatPanel& floatPanel() { return *floatPanel_; }
-  schedule::ui::EmphasisPanel& emphasisPanel() { return *emphasisPanel_; }
+  schedule::ui::FloatPanel& floatPanel() { return *schedule_.floatPanel; }
+  schedule::ui::EmphasisPanel& emphasisPanel() { return *schedule_.emphasis; }
   dates::ui::WorkCalendarPanel& workCalendar() { return *dates_.workCalendar; }
   dates::ui::CalendarFiles& calendarFiles() { return *dates_.calendarFiles; }
   exchange::ui::ReportPanel& reportPanel() { return *exchange_.report; }
   exchange::ui::ExportPanel& exportPanel() { return *exchange_.exportPanel; }
   exchange::ui::ImportPanel& importPanel() { return *exchange_.importPanel; }
   resources::ui::ResourcesPanel& resourcesPanel() { return *resources_.resources; }
-  schedule::ui::TaskSpreadPanel& taskSpreadPanel() { return *taskSpreadPanel_; }
-  schedule::ui::UndoChainPanel& undoChainPanel() { return *undoChainPanel_; }
+  schedule::ui::TaskSpreadPanel& taskSpreadPanel() { return *schedule_.taskSpread; }
+  schedule::ui::UndoChainPanel& undoChainPanel() { return *schedule_.undoChain; }
   // "Calculating Pass %d" while a long calculation runs.
-  QLabel* calcPanel() const { return calcPanel_; }
+  QLabel* calcPanel() const { return schedule_.calcPanel; }
   QLabel* statusPanel(int i) const { return statusPanels_[i]; }
   QWidget* pickedUpPanel() const;
   QLabel* pickedUpLabel() const;
@@ -126,17 +120,11 @@ class MainWindow : public QMainWindow {
  private:
   void buildLayout();
   void setUpStatusBar();
-  // The frame's own commands: About, Exit, the recalculation, the recent plans.
+  // The frame's own commands: About, Exit, the recent plans.
   void connectCommands();
   void connectHelp();
   // "Default" and "Restore" place the windows.
   void connectWindowPlaces();
-  // The date format and colour panels.
-  void connectDisplayPanels();
-  // The float and emphasis panels and the calculation's pass count.
-  void connectCalendarPanels();
-  // The task spread and undo chain panels.
-  void connectTaskSpread();
 
   app::ui::PlanSession& session_;
   app::ui::WindowState window_;
@@ -155,6 +143,7 @@ class MainWindow : public QMainWindow {
   files::ui::FilesPanels files_;
   dates::ui::DatesPanels dates_;
   style::ui::StylePanels style_;
+  schedule::ui::SchedulePanels schedule_;
   exchange::ui::ExchangePanels exchange_;
   resources::ui::ResourcesPanels resources_;
   std::unique_ptr<shell::ui::StatusTick> statusTick_;
@@ -163,10 +152,4 @@ class MainWindow : public QMainWindow {
   shell::ui::HelpWindow* helpWindow_ = nullptr;
   shell::ui::TipPanel* tipPanel_ = nullptr;
   shell::ui::GanttArrangement ganttArrangement_;
-  schedule::ui::LinkSelectPanel* linkSelect_ = nullptr;
-  schedule::ui::FloatPanel* floatPanel_ = nullptr;
-  schedule::ui::EmphasisPanel* emphasisPanel_ = nullptr;
-  schedule::ui::TaskSpreadPanel* taskSpreadPanel_ = nullptr;
-  schedule::ui::UndoChainPanel* undoChainPanel_ = nullptr;
-  QLabel* calcPanel_ = nullptr;
 };
