@@ -33,7 +33,9 @@
 #include "files/ui/files_install.h"
 #include "files/ui/plan_files.h"
 #include "files/ui/recent_files_menu.h"
+#include "gantt/ui/gantt_install.h"
 #include "gantt/ui/gantt_window.h"
+#include "pert/ui/pert_install.h"
 #include "pert/ui/pert_window.h"
 #include "resources/ui/resources_install.h"
 #include "schedule/ui/schedule_install.h"
@@ -89,6 +91,8 @@ MainWindow::MainWindow(PlanSession& session, const QStringList& arguments, bool 
   schedule_ = schedule::ui::InstallSchedule(*context_);
   exchange_ = exchange::ui::InstallExchange(*context_);
   resources_ = resources::ui::InstallResources(*context_);
+  gantt_ = gantt::ui::InstallGantt(*context_);
+  pert_ = pert::ui::InstallPert(*context_);
   if (startTick) statusTick_->start();
 }
 
@@ -131,6 +135,9 @@ void MainWindow::connectCommands() {
     splash_->show();
   });
   for (QAction* exit : {actions_.exitButton, actions_.exit}) connect(exit, &QAction::triggered, this, &QWidget::close);
+  // Both charts recount their pages, whatever the dialog's answer.
+  connect(actions_.printSetup, &QAction::triggered, this,
+          [this] { QTimer::singleShot(0, this, [this] { app::ui::SetUpPrinter(session_, this); }); });
 
   // Queued: the open may ask questions, which must not run inside the menu's own signal.
   connect(
@@ -157,36 +164,6 @@ void MainWindow::connectWindowPlaces() {
   };
   for (const auto& [item, method] : tools)
     connect(item, &QAction::triggered, this, [settings = windowSettings_.get(), method] { (settings->*method)(); });
-}
-
-void MainWindow::setChartWindows(GanttWindow* gantt, PertWindow* pert) {
-  gantt_ = gantt;
-  pert_ = pert;
-  // Until the saved places are restored, the chart windows stand where "Default" puts them.
-  for (auto [window, which] : {std::pair<QWidget*, app::PlacedWindow>{gantt_, app::PlacedWindow::Gantt},
-                               std::pair<QWidget*, app::PlacedWindow>{pert_, app::PlacedWindow::Pert}}) {
-    const app::WindowBounds place = app::DefaultBounds(which, width(), height());
-    window->setGeometry(place.left, place.top, place.width, place.height);
-  }
-  connect(actions_.gantt, &QAction::toggled, gantt_, [this](bool on) {
-    gantt_->setVisible(on);
-    if (on) gantt_->raise();
-  });
-  connect(actions_.printGantt, &QAction::triggered, gantt_, &GanttWindow::print, Qt::QueuedConnection);
-  connect(&session_, &PlanSession::ganttArrangementRequested, gantt_,
-          [this](const QRect& beside) { ganttArrangement_.setUp(*gantt_, *actions_.gantt, beside); });
-  connect(&session_, &PlanSession::ganttRestoreRequested, gantt_,
-          [this] { ganttArrangement_.restore(*gantt_, *actions_.gantt); });
-  connect(gantt_, &GanttWindow::defaultWindowsRequested, actions_.defaultWindows, &QAction::trigger);
-  connect(actions_.printPert, &QAction::triggered, pert_, &PertWindow::print, Qt::QueuedConnection);
-  connect(pert_, &PertWindow::saveRequested, actions_.saveButton, &QAction::trigger);
-  // Both charts recount their pages, whatever the dialog's answer.
-  connect(actions_.printSetup, &QAction::triggered, this,
-          [this] { QTimer::singleShot(0, this, [this] { app::ui::SetUpPrinter(session_, this); }); });
-  connect(actions_.pert, &QAction::toggled, pert_, [this](bool on) {
-    pert_->setVisible(on);
-    if (on) pert_->raise();
-  });
 }
 
 app::ui::StringGrid* MainWindow::taskGrid() const { return editing_.taskGrid->grid(); }

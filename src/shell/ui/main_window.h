@@ -9,9 +9,10 @@
 #include "editing/ui/editing_install.h"
 #include "exchange/ui/exchange_install.h"
 #include "files/ui/files_install.h"
+#include "gantt/ui/gantt_install.h"
+#include "pert/ui/pert_install.h"
 #include "resources/ui/resources_install.h"
 #include "schedule/ui/schedule_install.h"
-#include "shell/ui/gantt_arrangement.h"
 #include "shell/ui/main_actions.h"
 #include "style/ui/style_install.h"
 
@@ -100,9 +101,8 @@ class MainWindow : public QMainWindow {
   const app::ui::MainActions& actions() const { return actions_; }
   bool closing() const { return window_.closing; }
   // The Gantt and PERT windows, for captions and docking.
-  void setChartWindows(GanttWindow* gantt, PertWindow* pert);
-  GanttWindow* ganttWindow() const { return gantt_; }
-  PertWindow* pertWindow() const { return pert_; }
+  GanttWindow* ganttWindow() const { return gantt_.window.get(); }
+  PertWindow* pertWindow() const { return pert_.window.get(); }
 
   // The current task row, as the session holds it; the task grid follows it.
   int currentRow() const;
@@ -132,8 +132,6 @@ class MainWindow : public QMainWindow {
   QLabel* statusPanels_[3] = {};
   QBoxLayout* taskArea_ = nullptr;
   QWidget* lowerArea_ = nullptr;
-  GanttWindow* gantt_ = nullptr;
-  PertWindow* pert_ = nullptr;
   shell::ui::SplashPanel* splash_ = nullptr;
 
   std::unique_ptr<app::ui::ToolTipPanel> toolTip_;
@@ -151,5 +149,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<shell::ui::WindowSettings> windowSettings_;
   shell::ui::HelpWindow* helpWindow_ = nullptr;
   shell::ui::TipPanel* tipPanel_ = nullptr;
-  shell::ui::GanttArrangement ganttArrangement_;
+  // Last: the chart windows, which follow the main window's buttons, are destroyed first.
+  gantt::ui::GanttPanels gantt_;
+  pert::ui::PertPanels pert_;
 };
