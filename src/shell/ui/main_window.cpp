@@ -3,49 +3,29 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
-#include <QToolButton>
-#include <QUndoStack>
 #include <QVBoxLayout>
-#include <functional>
 
 #include "app/ui/elided_label.h"
 #include "app/ui/page_printing.h"
-#include "app/ui/panel_button.h"
 #include "app/ui/plan_session.h"
-#include "app/ui/prompter.h"
 #include "app/ui/shell_context.h"
 #include "app/ui/string_grid.h"
 #include "app/ui/tool_tip_panel.h"
 #include "app/version.h"
-#include "app/window_placement.h"
-#include "dates/ui/dates_install.h"
-#include "editing/ui/editing_install.h"
 #include "editing/ui/picked_up_bar.h"
 #include "editing/ui/precedence_panel.h"
 #include "editing/ui/task_grid_panel.h"
-#include "files/ui/files_install.h"
 #include "files/ui/plan_files.h"
 #include "files/ui/recent_files_menu.h"
-#include "gantt/ui/gantt_install.h"
-#include "gantt/ui/gantt_window.h"
-#include "pert/ui/pert_install.h"
-#include "pert/ui/pert_window.h"
-#include "resources/ui/resources_install.h"
-#include "schedule/ui/schedule_install.h"
-#include "shell/ui/help_window.h"
 #include "shell/ui/splash_panel.h"
 #include "shell/ui/status_tick.h"
-#include "shell/ui/tip_panel.h"
 #include "shell/ui/window_lifecycle.h"
 #include "shell/ui/window_settings.h"
-#include "style/ui/style_install.h"
 
 using app::ui::PlanSession;
 
@@ -84,7 +64,8 @@ MainWindow::MainWindow(PlanSession& session, const QStringList& arguments, bool 
   windowSettings_ = std::make_unique<shell::ui::WindowSettings>(*this);
   lifecycle_ = std::make_unique<shell::ui::WindowLifecycle>(*this);
   lifecycle_->start(arguments);
-  connectHelp();
+  // Help pages and tips are found where the program was built or installed.
+  help_ = shell::ui::InstallHelp(*context_, lifecycle_->helpFolder(), lifecycle_->tipFile());
   connectWindowPlaces();
   dates_ = dates::ui::InstallDates(*context_);
   style_ = style::ui::InstallStyle(*context_);
@@ -144,17 +125,6 @@ void MainWindow::connectCommands() {
       files_.recentFiles, &files::ui::RecentFilesMenu::openRequested, this,
       [this](const QString& path) { lifecycle_->open(path); }, Qt::QueuedConnection);
   connect(files_.planFiles, &files::ui::PlanFiles::projectDetailsRequested, splash_, &QWidget::hide);
-}
-
-// Help pages and tips are found where the program was built or installed.
-void MainWindow::connectHelp() {
-  helpWindow_ = new shell::ui::HelpWindow(lifecycle_->helpFolder(), this);
-  tipPanel_ = new shell::ui::TipPanel(session_, lifecycle_->tipFile(), this);
-  connect(&session_, &PlanSession::helpRequested, helpWindow_, &shell::ui::HelpWindow::showTopic);
-  for (QAction* item : {actions_.contents, actions_.helpButton})
-    connect(item, &QAction::triggered, helpWindow_, &shell::ui::HelpWindow::showContents);
-  connect(actions_.searchHelp, &QAction::triggered, helpWindow_, &shell::ui::HelpWindow::showSearch);
-  connect(actions_.tipOfTheDay, &QAction::triggered, tipPanel_, &shell::ui::TipPanel::showNextTip);
 }
 
 void MainWindow::connectWindowPlaces() {

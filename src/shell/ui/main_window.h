@@ -13,6 +13,7 @@
 #include "pert/ui/pert_install.h"
 #include "resources/ui/resources_install.h"
 #include "schedule/ui/schedule_install.h"
+#include "shell/ui/help_install.h"
 #include "shell/ui/main_actions.h"
 #include "style/ui/style_install.h"
 
@@ -22,27 +23,23 @@ class PertWindow;
 namespace app::ui {
 struct ShellContext;
 class PlanSession;
-class Prompter;
 class StringGrid;
 class ToolTipPanel;
 }  // namespace app::ui
 
 namespace shell::ui {
-class HelpWindow;
 class SplashPanel;
 class StatusTick;
-class TipPanel;
 class WindowLifecycle;
 class WindowSettings;
 }  // namespace shell::ui
 
-class QAction;
 class QBoxLayout;
-class QMenu;
 
-// The main window: tool bar, menus, status bar and the panels over the plan
-// session. It builds the panels and connects its commands to the session; the
-// panels follow the session, never this window or each other.
+// The main window's frame over the plan session: tool bar, menus, the places the
+// panels go in and the status bar. Each feature installs its panels into it, in a fixed
+// order, and the window keeps what the install functions return; the panels follow
+// the session, never this window or each other.
 class MainWindow : public QMainWindow {
   Q_OBJECT
  public:
@@ -73,8 +70,8 @@ class MainWindow : public QMainWindow {
   app::ui::ToolTipPanel& toolTip() { return *toolTip_; }
   shell::ui::SplashPanel* splash() const { return splash_; }
   files::ui::RecentFilesMenu& recentFiles() { return *files_.recentFiles; }
-  shell::ui::HelpWindow& helpWindow() { return *helpWindow_; }
-  shell::ui::TipPanel& tipPanel() { return *tipPanel_; }
+  shell::ui::HelpWindow& helpWindow() { return *help_.help; }
+  shell::ui::TipPanel& tipPanel() { return *help_.tips; }
   shell::ui::WindowSettings& windowSettings() { return *windowSettings_; }
   dates::ui::DateLanguagePanel& dateLanguage() { return *dates_.dateLanguage; }
   style::ui::ColourPanel& colourPanel() { return *style_.colours; }
@@ -122,7 +119,6 @@ class MainWindow : public QMainWindow {
   void setUpStatusBar();
   // The frame's own commands: About, Exit, the recent plans.
   void connectCommands();
-  void connectHelp();
   // "Default" and "Restore" place the windows.
   void connectWindowPlaces();
 
@@ -147,8 +143,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<shell::ui::StatusTick> statusTick_;
   std::unique_ptr<shell::ui::WindowLifecycle> lifecycle_;
   std::unique_ptr<shell::ui::WindowSettings> windowSettings_;
-  shell::ui::HelpWindow* helpWindow_ = nullptr;
-  shell::ui::TipPanel* tipPanel_ = nullptr;
+  shell::ui::HelpPanels help_;
   // Last: the chart windows, which follow the main window's buttons, are destroyed first.
   gantt::ui::GanttPanels gantt_;
   pert::ui::PertPanels pert_;
