@@ -159,6 +159,15 @@ class PlanSession : public QObject {
   // Opens `path` as Open does (saved options, two calculations); a refusal is shown.
   bool openPlan(const QString& path);
 
+  // Runs `follow` for `receiver` after every change that touches one of `groups`: for a
+  // view that shows only those.
+  template <typename Follow>
+  void followChanges(QObject* receiver, editing::PlanChanges groups, Follow follow) {
+    connect(this, &PlanSession::changed, receiver, [groups, follow](editing::PlanChanges what) {
+      if (what.any(groups)) follow();
+    });
+  }
+
  signals:
   // What changed, each told by the session alone.
   // Rows or their contents changed: grids and charts re-read the plan.
