@@ -48,6 +48,7 @@
 #include "schedule/ui/link_select_panel.h"
 #include "schedule/ui/task_spread_panel.h"
 #include "schedule/ui/undo_chain_panel.h"
+#include "shell/ui/command_state_view.h"
 #include "shell/ui/help_window.h"
 #include "shell/ui/splash_panel.h"
 #include "shell/ui/status_tick.h"
@@ -95,6 +96,7 @@ MainWindow::MainWindow(PlanSession& session, const QStringList& arguments, bool 
   connectReports();
   connectExchange();
   connectResources();
+  commandStates_ = new shell::ui::CommandStateView(*this);
   if (startTick) statusTick_->start();
 }
 
@@ -383,6 +385,7 @@ void MainWindow::setChartWindows(GanttWindow* gantt, PertWindow* pert) {
     pert_->setVisible(on);
     if (on) pert_->raise();
   });
+  commandStates_->apply();
 }
 
 app::ui::StringGrid* MainWindow::taskGrid() const { return taskGridPanel_->grid(); }

@@ -45,6 +45,7 @@ class ColourPanel;
 namespace shell::ui {
 class HelpWindow;
 class SplashPanel;
+class CommandStateView;
 class StatusTick;
 class TipPanel;
 class WindowLifecycle;
@@ -98,6 +99,7 @@ class MainWindow : public QMainWindow {
   files::ui::PlanFiles& planFiles() { return *planFiles_; }
   files::ui::ProjectDetailsPanel& projectDetails() { return *projectDetails_; }
   shell::ui::StatusTick& statusTick() { return *statusTick_; }
+  shell::ui::CommandStateView& commandStates() { return *commandStates_; }
   shell::ui::WindowLifecycle& lifecycle() { return *lifecycle_; }
   app::ui::ToolTipPanel& toolTip() { return *toolTip_; }
   shell::ui::SplashPanel* splash() const { return splash_; }
@@ -193,6 +195,7 @@ class MainWindow : public QMainWindow {
   files::ui::PlanFiles* planFiles_ = nullptr;
   files::ui::ProjectDetailsPanel* projectDetails_ = nullptr;
   std::unique_ptr<shell::ui::StatusTick> statusTick_;
+  shell::ui::CommandStateView* commandStates_ = nullptr;
   std::unique_ptr<shell::ui::WindowLifecycle> lifecycle_;
   std::unique_ptr<shell::ui::WindowSettings> windowSettings_;
   files::ui::RecentFilesMenu* recentFiles_ = nullptr;
