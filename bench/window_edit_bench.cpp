@@ -21,7 +21,7 @@ struct FullWindow : Program {
       if (plan.linkCount < model::MaxLinks && row / 2 < row - 1) link(row, row / 2);
     }
     main.session().recalculate();
-    main.action("GanttButton")->trigger();
+    main.actions().gantt->trigger();
     tick();
     main.session().goToTask(EditedRow);
     tick();

@@ -30,7 +30,7 @@ struct AdminProgram : Program {
     main.session().recalculate();
     main.activateWindow();
     tick();
-    main.action("ShowAdmin")->trigger();
+    main.actions().admin->trigger();
     tick();
   }
   editing::ui::AdminPanel& panel() { return main.adminPanel(); }
@@ -54,7 +54,7 @@ class AdminPanelTest : public QObject {
   void theToolButtonShowsThePanelLoadedFromTheTask() {
     AdminProgram p;
     QVERIFY(p.panel().isVisible());
-    QVERIFY(p.main.action("ShowAdmin")->isChecked());
+    QVERIFY(p.main.actions().admin->isChecked());
     QCOMPARE(p.panel().taskLabel()->text(), QString("Survey"));
     QCOMPARE(p.panel().wbsLabel()->text(), QString("WBS: ") + QString::fromStdString(p.plan.tasks.wbsCode[1]));
     QCOMPARE(p.panel().costCode()->text(), QString("CC-1"));
@@ -79,9 +79,9 @@ class AdminPanelTest : public QObject {
 
     QTest::mouseClick(p.panel().closeButton(), Qt::LeftButton);
     QVERIFY(!p.panel().isVisible());
-    QVERIFY(!p.main.action("ShowAdmin")->isChecked());
+    QVERIFY(!p.main.actions().admin->isChecked());
     p.tick();
-    QVERIFY(!p.main.action("ShowAdmin")->isChecked());
+    QVERIFY(!p.main.actions().admin->isChecked());
   }
 
   void textBoxesStoreEveryKeystrokeAsOneStepPerBox_data() {

@@ -161,7 +161,7 @@ class BuildSamplePlanTest : public QObject {
     Builder p;
     const dates::DayNumber start = dates::DateToDayNumber(2, 3, 2026);
 
-    p.main.action("New1")->trigger();
+    p.main.actions().newPlan->trigger();
     p.tick();
     files::ui::ProjectDetailsPanel& details = p.main.projectDetails();
     QVERIFY(details.isVisible());
@@ -196,17 +196,17 @@ class BuildSamplePlanTest : public QObject {
     QCOMPARE(p.plan.linkCount, 12);
 
     // Float counted in working days, as the sample keeps it.
-    p.main.action("FloatOptions1")->trigger();
+    p.main.actions().floatOptions->trigger();
     p.tick();
     if (p.find<QCheckBox>("CalendarFloat")->isChecked()) p.click("CalendarFloat");
 
-    p.main.action("UpdateCompletion")->trigger();
+    p.main.actions().completion->trigger();
     p.tick();
     p.setPercent(2, 100);
     p.setPercent(3, 100);
     p.setPercent(4, 50);
 
-    p.main.action("ShowAdmin")->trigger();
+    p.main.actions().admin->trigger();
     p.tick();
     p.goToRow(2);
     p.typeInto(p.main.adminPanel().eventCost(), "250");
@@ -217,7 +217,7 @@ class BuildSamplePlanTest : public QObject {
     QTemporaryDir dir;
     const QString path = dir.filePath("built.QVL");
     p.chooser.queue(path);
-    p.main.action("SaveAs1")->trigger();
+    p.main.actions().saveAs->trigger();
     p.tick();
     QVERIFY(QFile::exists(path));
 

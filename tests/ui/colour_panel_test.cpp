@@ -24,7 +24,7 @@ struct ColourProgram : Program {
   ColourProgram() : Program({"Dig"}) {
     panel.setChooser(chooser);
     QToolBar* tools = main.findChild<QToolBar*>();
-    QTest::mouseClick(tools->widgetForAction(main.action("ColourButton")), Qt::LeftButton);
+    QTest::mouseClick(tools->widgetForAction(main.actions().colours), Qt::LeftButton);
   }
   const style::ColourTable& colours() { return main.session().display().colours(); }
 };

@@ -21,7 +21,7 @@ class DateLanguagePanelTest : public QObject {
  private slots:
   void choosingAFormatRedrawsTheTaskDates() {
     Program p({"Dig"});
-    p.main.action("DateOptions1")->trigger();
+    p.main.actions().dateOptions->trigger();
     dates::ui::DateLanguagePanel& panel = p.main.dateLanguage();
     QVERIFY(panel.isVisible());
     QListWidget* list = panel.formatList();
@@ -70,7 +70,7 @@ class DateLanguagePanelTest : public QObject {
     QFETCH(QString, december);
     QFETCH(QString, sunday);
     Program p({"Dig"});
-    p.main.action("DateOptions1")->trigger();
+    p.main.actions().dateOptions->trigger();
     dates::ui::DateLanguagePanel& panel = p.main.dateLanguage();
     // Start from other names, so "local" and "English" show a change too.
     QTest::mouseClick(panel.findChild<QPushButton*>(button == "MonthRoman" ? "MonthSpanish" : "MonthRoman"),
@@ -87,7 +87,7 @@ class DateLanguagePanelTest : public QObject {
 
   void typingAChosenNameRedrawsAndOnlyThatColumnEdits() {
     Program p({"Dig"});
-    p.main.action("DateOptions1")->trigger();
+    p.main.actions().dateOptions->trigger();
     dates::ui::DateLanguagePanel& panel = p.main.dateLanguage();
     QTableWidget* months = panel.monthGrid();
     QVERIFY(!(months->item(12, 3)->flags() & Qt::ItemIsEditable));

@@ -56,7 +56,7 @@ struct EmphasisProgram : PlanningProgram {
     tick();
   }
   void press(const char* button) {
-    QTest::mouseClick(panel.button(button), Qt::LeftButton);
+    QTest::mouseClick(panel.findChild<QPushButton*>(button), Qt::LeftButton);
     tick();
   }
 };
@@ -64,7 +64,7 @@ struct EmphasisProgram : PlanningProgram {
 struct FloatProgram : PlanningProgram {
   schedule::ui::FloatPanel& panel = main.floatPanel();
   FloatProgram() {
-    main.action("FloatOptions1")->trigger();
+    main.actions().floatOptions->trigger();
     tick();
   }
   void chooseItem(int item) { clickIndicator(panel.critType()->button(item)); }
@@ -95,7 +95,7 @@ class EmphasisAndFloatTest : public QObject {
     }
     p.main.session().resourceChoice().selectedResource = 2;
     p.chooseDay(Mon + 1);  // the captions follow the selected resource
-    QCOMPARE(p.panel.button("EmphasisResource")->text(), QString("Use a Van"));
+    QCOMPARE(p.panel.resourceUsersButton()->text(), QString("Use a Van"));
     p.press("EmphasisResource");
     QCOMPARE(p.emphasised(), QList<int>({4}));
     p.press("EmphasisClear");
@@ -110,22 +110,22 @@ class EmphasisAndFloatTest : public QObject {
   void theExclamationButtonShowsThePanelWithDatedCaptions() {
     EmphasisProgram p;
     QVERIFY(p.panel.isVisible());
-    QVERIFY(p.main.action("ShowEmphPanel")->isChecked());
+    QVERIFY(p.main.actions().emphasis->isChecked());
     p.chooseDay(Mon + 3);
     QCOMPARE(p.panel.emphasisDate(), Mon + 3);
     QCOMPARE(p.panel.calendar().markedDay(), Mon + 3);
-    const QString today = p.panel.button("EmphSchedActive")->text().section(' ', -1);
-    QVERIFY(p.panel.button("EmphSchedActive")->text().startsWith("Are scheduled active on "));
-    QCOMPARE(p.panel.button("EmphFakeToday")->text(), QString("Set \"Today\" as %1").arg(today));
-    QVERIFY(p.panel.button("EmphDueStart")->text().startsWith("Start between "));
-    QVERIFY(p.panel.button("EmphDueStart")->text().contains(" && "));
+    const QString today = p.panel.scheduledActiveButton()->text().section(' ', -1);
+    QVERIFY(p.panel.scheduledActiveButton()->text().startsWith("Are scheduled active on "));
+    QCOMPARE(p.panel.setTodayButton()->text(), QString("Set \"Today\" as %1").arg(today));
+    QVERIFY(p.panel.dueToStartButton()->text().startsWith("Start between "));
+    QVERIFY(p.panel.dueToStartButton()->text().contains(" && "));
     QVERIFY(p.panel.todayLabel()->text().startsWith("Reporting as if \"Today\" is "));
 
     QTest::mouseClick(p.panel.findChild<QPushButton*>("EmphasisPanelCloseButton"), Qt::LeftButton);
     p.tick();
     QVERIFY(!p.panel.isVisible());
-    QVERIFY(!p.main.action("ShowEmphPanel")->isChecked());
-    p.main.action("AutoEmphasis1")->trigger();
+    QVERIFY(!p.main.actions().emphasis->isChecked());
+    p.main.actions().autoEmphasis->trigger();
     p.tick();
     QVERIFY(p.panel.isVisible());
   }
@@ -195,7 +195,7 @@ class EmphasisAndFloatTest : public QObject {
     EmphasisProgram p;
     p.plan.tasks.percentComplete[4] = 10;
     p.chooseDay(Mon + 2);
-    const QString chosen = p.panel.button("EmphFakeToday")->text().section(' ', -1);
+    const QString chosen = p.panel.setTodayButton()->text().section(' ', -1);
     p.press("EmphFakeToday");
     QCOMPARE(p.plan.today, Mon + 2);
     QCOMPARE(p.plan.recalcNeeded, 0);

@@ -49,7 +49,7 @@ struct ExportProgram : Program {
     tick();
   }
   void openByToolButton() {
-    click(qobject_cast<QAbstractButton*>(main.findChild<QToolBar*>()->widgetForAction(main.action("CopyTasks"))));
+    click(qobject_cast<QAbstractButton*>(main.findChild<QToolBar*>()->widgetForAction(main.actions().copyTasks)));
   }
   void choose(exchange::ExportDestination destination) {
     click(panel().destinations()->button(static_cast<int>(destination)));
@@ -125,13 +125,13 @@ class ExportPanelTest : public QObject {
     QTemporaryDir dir;
     const QString plan = p.save(dir);
     QVERIFY(!plan.isEmpty());
-    p.main.action("ExportPlan1")->trigger();
+    p.main.actions().exportPlan->trigger();
     p.tick();
     p.choose(static_cast<exchange::ExportDestination>(destination));
     // Late start off, cost and manager on.
-    p.click(p.panel().box("ClipLS"));
-    p.click(p.panel().box("ClipCost"));
-    p.click(p.panel().box("ClipManager"));
+    p.click(p.panel().columnBox(exchange::ColLateStart));
+    p.click(p.panel().columnBox(exchange::ColCost));
+    p.click(p.panel().columnBox(exchange::ColManager));
     const QString out = dir.filePath("out." + suffix);
     p.chooser.queue(out);
     p.prompter.queue(app::ui::Prompter::No);  // the web page's "Display it now?"
@@ -195,16 +195,16 @@ class ExportPanelTest : public QObject {
   void checkingARowOptionUnchecksTheOthers() {
     ExportProgram p;
     p.openByToolButton();
-    p.click(p.panel().box("ExportHeadersOnly"));
-    QVERIFY(!p.panel().box("ExportAllRows")->isChecked());
+    p.click(p.panel().rowBox(exchange::ExportRowFilter::HeadersOnly));
+    QVERIFY(!p.panel().rowBox(exchange::ExportRowFilter::All)->isChecked());
     QCOMPARE(p.panel().options().rows, exchange::ExportRowFilter::HeadersOnly);
-    p.click(p.panel().box("ExportEmphOnly"));
-    QVERIFY(!p.panel().box("ExportHeadersOnly")->isChecked());
+    p.click(p.panel().rowBox(exchange::ExportRowFilter::EmphasizedOnly));
+    QVERIFY(!p.panel().rowBox(exchange::ExportRowFilter::HeadersOnly)->isChecked());
     // Unticking the last one leaves no data rows, as the boxes show.
-    p.click(p.panel().box("ExportEmphOnly"));
+    p.click(p.panel().rowBox(exchange::ExportRowFilter::EmphasizedOnly));
     QCOMPARE(p.panel().options().rows, exchange::ExportRowFilter::None);
     // Any file destination gives header rows all their details again.
-    p.click(p.panel().box("GroupLevelAllDetails"));
+    p.click(p.panel().groupDetailsBox());
     QVERIFY(!p.panel().options().groupDetails);
     p.choose(exchange::ExportDestination::CommaFile);
     QVERIFY(p.panel().options().groupDetails);
@@ -215,17 +215,17 @@ class ExportPanelTest : public QObject {
     QTemporaryDir dir;
     const QString path = dir.filePath("ticks.QVL");
     p.openByToolButton();
-    p.click(p.panel().box("ClipDuration"));
-    p.click(p.panel().box("ClipDependents"));
-    p.click(p.panel().box("HeadersToClipboard"));
+    p.click(p.panel().columnBox(exchange::ColDuration));
+    p.click(p.panel().columnBox(exchange::ColDependents));
+    p.click(p.panel().headingsBox());
     // The saved options apply on reopening when a row below the first was selected.
     p.main.taskGridPanel().makeCurrent(2, 1);
     p.tick();
     p.chooser.queue(path);
     QVERIFY(p.main.planFiles().saveAs());
     // Other ticks meanwhile, then the plan as saved.
-    p.click(p.panel().box("ClipDuration"));
-    p.click(p.panel().box("ClipFloat"));
+    p.click(p.panel().columnBox(exchange::ColDuration));
+    p.click(p.panel().columnBox(exchange::ColFloat));
     QVERIFY(p.main.session().openPlan(path));
     p.tick();
     const exchange::ExportOptions o = p.panel().options();
@@ -239,10 +239,10 @@ class ExportPanelTest : public QObject {
   void theReportsWebPageTakesItsColumnsFromTheReport() {
     ExportProgram p;
     QTemporaryDir dir;
-    p.main.action("PreviewReport1")->trigger();
+    p.main.actions().previewReport->trigger();
     p.tick();
     exchange::ui::ReportPanel& report = p.main.reportPanel();
-    p.click(report.option("ReportManager"));
+    p.click(report.option(&exchange::ReportOptions::manager));
     const QString out = dir.filePath("report.HTM");
     p.chooser.queue(out);
     p.prompter.queue(app::ui::Prompter::No);

@@ -46,7 +46,7 @@ class GanttWindowTest : public QObject {
  private slots:
   void theButtonShowsAndHidesTheChartAndClosingReleasesIt() {
     Charted p;
-    QAction* button = p.main.action("GanttButton");
+    QAction* button = p.main.actions().gantt;
     QVERIFY(button->isEnabled());
     button->trigger();
     QVERIFY(p.gantt->isVisible());
@@ -68,7 +68,7 @@ class GanttWindowTest : public QObject {
 
   void aClickOnARowSelectsThatTask() {
     Charted p;
-    p.main.action("GanttButton")->trigger();
+    p.main.actions().gantt->trigger();
     p.gantt->resize(700, 400);
     p.tick();
     const int y = gantt::HeaderHeight + 3 * gantt::RowHeight + gantt::RowHeight / 2;
@@ -86,7 +86,7 @@ class GanttWindowTest : public QObject {
 
   void scaleButtonsChangeThePlansScaleAndStopAtOne() {
     Charted p;
-    p.main.action("GanttButton")->trigger();
+    p.main.actions().gantt->trigger();
     const int scale = p.plan.ganttScale;
     QTest::mouseClick(p.gantt->scaleUpButton(), Qt::LeftButton);
     QCOMPARE(p.plan.ganttScale, scale + 1);
@@ -97,7 +97,7 @@ class GanttWindowTest : public QObject {
 
   void hideAllLinksAndTheShownKindsExcludeOneAnother() {
     Charted p;
-    p.main.action("GanttButton")->trigger();
+    p.main.actions().gantt->trigger();
     QCheckBox* hide = p.gantt->boxes().allLinks;
     QCheckBox* critical = p.gantt->boxes().criticalLinks;
     QCheckBox* selected = p.gantt->boxes().selectedTaskLinks;
@@ -116,7 +116,7 @@ class GanttWindowTest : public QObject {
   void selectingATaskOutOfViewScrollsTheChartToIt() {
     Charted p;
     p.plan.ganttScale = 40;  // about fifteen of the thirty days in view
-    p.main.action("GanttButton")->trigger();
+    p.main.actions().gantt->trigger();
     p.gantt->resize(600, 200);
     p.tick();
     QCOMPARE(p.gantt->view().firstRow, 0);
@@ -135,7 +135,7 @@ class GanttWindowTest : public QObject {
   void printWithoutAPrinterWritesThePagesTheWindowCounts() {
     Charted p;
     p.plan.ganttScale = 200;  // wide enough for several pages across
-    p.main.action("GanttButton")->trigger();
+    p.main.actions().gantt->trigger();
     p.tick();
     const QString label = p.gantt->pageLabel()->text();
     QVERIFY2(label.endsWith(" printed pages"), qPrintable(label));
@@ -152,7 +152,7 @@ class GanttWindowTest : public QObject {
 
     // The menu item prints the same way; Cancel writes nothing.
     QFile::remove(pdf);
-    p.main.action("PrintGantt1")->trigger();
+    p.main.actions().printGantt->trigger();
     p.tick();
     QCOMPARE(p.chooser.shown.size(), 2);
     QVERIFY(!QFile::exists(pdf));
@@ -167,7 +167,7 @@ class GanttWindowTest : public QObject {
     plan.write("keep");
     plan.close();
     p.plan.projectFileName = planPath.toStdString();
-    p.main.action("GanttButton")->trigger();
+    p.main.actions().gantt->trigger();
     p.chooser.queue(planPath);
     p.prompter.queue(app::ui::Prompter::Ok);
     p.press("PrintGantt");
@@ -179,7 +179,7 @@ class GanttWindowTest : public QObject {
 
   void copyPutsTheVisibleChartOnTheClipboardAsBitmapAndSvg() {
     Charted p;
-    p.main.action("GanttButton")->trigger();
+    p.main.actions().gantt->trigger();
     p.gantt->resize(600, 300);
     p.tick();
     QApplication::clipboard()->clear();
@@ -196,8 +196,8 @@ class GanttWindowTest : public QObject {
 
   void theDefaultButtonPutsTheWindowsBack() {
     Charted p;
-    p.main.action("GanttButton")->trigger();
-    p.main.action("DefaultWindows")->trigger();
+    p.main.actions().gantt->trigger();
+    p.main.actions().defaultWindows->trigger();
     p.tick();
     const QRect home = p.gantt->geometry();
     p.gantt->move(home.topLeft() + QPoint(-120, -90));

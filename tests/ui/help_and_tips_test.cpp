@@ -41,7 +41,7 @@ class HelpAndTipsTest : public QObject {
   // duration opens its topic.
   void helpCommandsOpenTheirPages() {
     Program p(Program::Letters(3));
-    QVERIFY(p.main.action("Contents1")->isEnabled());
+    QVERIFY(p.main.actions().contents->isEnabled());
     p.main.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&p.main));
     QTest::keyClick(&p.main, Qt::Key_F1);
@@ -49,13 +49,13 @@ class HelpAndTipsTest : public QObject {
     QCOMPARE(Page(p), QString("index.html"));
     p.main.session().requestHelp(24);
     QCOMPARE(Page(p), QString("durations.html"));
-    p.main.action("HelpButton")->trigger();
+    p.main.actions().helpButton->trigger();
     QCOMPARE(Page(p), QString("index.html"));
   }
 
   void searchListsThePagesWithEveryWord() {
     Program p;
-    p.main.action("SearchHelp1")->trigger();
+    p.main.actions().searchHelp->trigger();
     shell::ui::HelpWindow& help = p.main.helpWindow();
     QTest::keyClicks(help.searchBox(), "critical float");
     QTest::keyClick(help.searchBox(), Qt::Key_Return);
@@ -72,7 +72,7 @@ class HelpAndTipsTest : public QObject {
   // choice is stored when clicked.
   void tipOfTheDayPanel() {
     Program p;
-    p.main.action("TipOfTheDay1")->trigger();
+    p.main.actions().tipOfTheDay->trigger();
     shell::ui::TipPanel& tips = p.main.tipPanel();
     QVERIFY(tips.isVisible());
     QVERIFY(tips.detailsButton()->isEnabled());

@@ -37,7 +37,7 @@ struct ImportProgram : Program {
     tick();
   }
   void paste() {
-    click(qobject_cast<QAbstractButton*>(main.findChild<QToolBar*>()->widgetForAction(main.action("PasteTasks"))));
+    click(qobject_cast<QAbstractButton*>(main.findChild<QToolBar*>()->widgetForAction(main.actions().pasteTasks)));
   }
   void pickField(exchange::ImportField field) { click(panel().fields()->button(field)); }
   void clickCell(int column, int row) {

@@ -18,7 +18,7 @@ namespace {
 
 struct Assisted : Program {
   explicit Assisted(const QStringList& names) : Program(names) {
-    main.action("Assistance1")->trigger();
+    main.actions().assistance->trigger();
     panel = &main.insertPanel();
   }
   InsertPanel* panel = nullptr;
@@ -148,21 +148,21 @@ class InsertPanelTest : public QObject {
     p.tick();
     p.chooseBelow();
     QVERIFY(gantt.isVisible());
-    QVERIFY(p.main.action("GanttButton")->isChecked());
+    QVERIFY(p.main.actions().gantt->isChecked());
     for (int i = 0; i < 5; ++i) QVERIFY2(boxes[i]->isChecked() == arranged[i], qPrintable(boxes[i]->objectName()));
     p.click(p.panel->findChild<QPushButton*>("InsertFinish"));
     QVERIFY(!p.panel->isVisible());
     QCOMPARE(p.plan.taskCount, 3);
     QVERIFY(!gantt.isVisible());
     QCOMPARE(gantt.geometry(), before);
-    QVERIFY(!p.main.action("GanttButton")->isChecked());
+    QVERIFY(!p.main.actions().gantt->isChecked());
     for (int i = 0; i < 5; ++i) QVERIFY2(boxes[i]->isChecked() == own[i], qPrintable(boxes[i]->objectName()));
 
     p.key(Qt::Key_Insert);
     p.tick();
     p.chooseBelow();
     QVERIFY(p.panel->isVisible());
-    p.main.action("Assistance1")->trigger();
+    p.main.actions().assistance->trigger();
     QVERIFY(!p.panel->isVisible());
     QVERIFY(!gantt.isVisible());
     QVERIFY(!p.main.projectDetails().useAssistance()->isChecked());
@@ -170,7 +170,7 @@ class InsertPanelTest : public QObject {
 
   void aNewPlanOpensTheAssistanceForItsFirstRow() {
     Assisted p({"Dig"});
-    p.main.action("New1")->trigger();
+    p.main.actions().newPlan->trigger();
     p.tick();
     QVERIFY(p.main.projectDetails().isVisible());
     QVERIFY(p.main.projectDetails().useAssistance()->isChecked());

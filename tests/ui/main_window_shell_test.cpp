@@ -58,8 +58,8 @@ class MainWindowShellTest : public QObject {
     QVERIFY(!shell.pertWindow().isVisible());
 
     // Features of later work exist disabled; exit works.
-    QVERIFY(main.action("SaveButton") && !main.action("SaveButton")->isEnabled());
-    QVERIFY(main.action("Exit1")->isEnabled());
+    QVERIFY(main.actions().saveButton && !main.actions().saveButton->isEnabled());
+    QVERIFY(main.actions().exit->isEnabled());
   }
 
   void toolBarAndMenusCarryTheirHintsAndTexts() {
@@ -79,8 +79,8 @@ class MainWindowShellTest : public QObject {
     QStringList menus;
     for (QAction* action : main.menuBar()->actions()) menus << action->text();
     QCOMPARE(menus, QStringList({"&File", "Edit", "Options", "&Help"}));
-    QVERIFY(main.action("AutoRecalc")->isChecked());
-    QVERIFY(!main.action("Assistance1")->isChecked());
+    QVERIFY(main.actions().autoRecalc->isChecked());
+    QVERIFY(!main.actions().assistance->isChecked());
     QCOMPARE(main.taskGridPanel().menu()->actions().size(), 10);  // nine items and a separator
   }
 

@@ -250,14 +250,14 @@ class MainWindowTest : public QObject {
   void whileARowIsPickedUpOtherRowsAreLeftAlone() {
     Program p({"A", "B", "C", "D"});
     p.grid().setCurrentCell(1, 2);
-    p.main.action("CutRow1")->trigger();
+    p.main.taskGridPanel().menuItems().cutRow->trigger();
     QCOMPARE(p.plan.taskCount, 3);
     p.key(Qt::Key_Delete, Qt::ControlModifier);
     QCOMPARE(p.plan.taskCount, 3);
     QVERIFY(p.prompter.asked.isEmpty());
     // Nor may another copy or pick-up overwrite the task held for the drop.
-    p.main.action("CopyRow1")->trigger();
-    p.main.action("CutRow1")->trigger();
+    p.main.taskGridPanel().menuItems().copyRow->trigger();
+    p.main.taskGridPanel().menuItems().cutRow->trigger();
     QCOMPARE(p.plan.taskCount, 3);
     QCOMPARE(QString::fromStdString(p.plan.tasks.name[0]), QString("B"));
   }
@@ -266,7 +266,7 @@ class MainWindowTest : public QObject {
     Program p({"A", "B", "C", "D", "E"});
     p.link(3, 2);  // B -> C
     p.grid().setCurrentCell(1, 3);
-    p.main.action("CutRow1")->trigger();
+    p.main.taskGridPanel().menuItems().cutRow->trigger();
     QCOMPARE(p.plan.taskCount, 4);
     QWidget* panel = p.main.findChild<QWidget*>("PickedUpPanel");
     QVERIFY(panel->isVisible());
@@ -287,7 +287,7 @@ class MainWindowTest : public QObject {
   void undoingAPickUpPutsTheRowBackAndRedoPicksItUpAgain() {
     Program p({"A", "B", "C"});
     p.grid().setCurrentCell(1, 2);
-    p.main.action("CutRow1")->trigger();
+    p.main.taskGridPanel().menuItems().cutRow->trigger();
     QVERIFY(p.main.session().rowPickedUp());
     p.main.session().undo();
     p.tick();
@@ -307,7 +307,7 @@ class MainWindowTest : public QObject {
     QVERIFY(SavePlanFile(path, {"Next one", "Next two"}));
     Program p({"A", "B", "C"});
     p.grid().setCurrentCell(1, 2);
-    p.main.action("CutRow1")->trigger();
+    p.main.taskGridPanel().menuItems().cutRow->trigger();
     QVERIFY(p.main.session().rowPickedUp());
     p.main.lifecycle().open(path);
     QVERIFY(!p.main.session().rowPickedUp());
@@ -322,7 +322,7 @@ class MainWindowTest : public QObject {
     Program p({"A", "B", "C", "D"});
     p.link(4, 3);  // C -> D
     p.grid().setCurrentCell(1, 4);
-    p.main.action("CutRow1")->trigger();
+    p.main.taskGridPanel().menuItems().cutRow->trigger();
     // The grid losing its current row is no click: the task stays picked up.
     QCOMPARE(p.plan.taskCount, 3);
     QVERIFY(p.main.findChild<QWidget*>("PickedUpPanel")->isVisible());
@@ -344,7 +344,7 @@ class MainWindowTest : public QObject {
     p.main.session().notifyPlanChanged();
     p.tick();  // Pick Up is enabled by the tick once the plan has more than two rows
     p.grid().setCurrentCell(1, model::MaxTasks);
-    p.main.action("CutRow1")->trigger();
+    p.main.taskGridPanel().menuItems().cutRow->trigger();
     QCOMPARE(p.plan.taskCount, model::MaxTasks - 1);
 
     // Another new row would leave the task nowhere to go.
@@ -368,7 +368,7 @@ class MainWindowTest : public QObject {
     p.plan.tasks.duration[2] = 5;
     p.link(2, 1);
     p.grid().setCurrentCell(1, 2);
-    p.main.action("SplitTask1")->trigger();
+    p.main.taskGridPanel().menuItems().splitTask->trigger();
     QCOMPARE(p.plan.taskCount, 4);
     QCOMPARE(QString::fromStdString(p.plan.tasks.name[2]), QString("A: Build"));
     QCOMPARE(QString::fromStdString(p.plan.tasks.name[3]), QString("B: Build"));
@@ -389,23 +389,25 @@ class MainWindowTest : public QObject {
     QTest::mouseRelease(p.grid().viewport(), Qt::RightButton, {}, p.cellCentre(1, 7));
     QCOMPARE(p.main.currentRow(), 7);
     p.main.taskGridPanel().updateMenuCaptions();
-    QCOMPARE(p.main.action("DeleteRow1")->text(), QString("Delete Row 7 \"Task 7\""));
-    QCOMPARE(p.main.action("WorkingDays1")->text(), QString("Row 7 \"Task 7\" duration is working days"));
-    QCOMPARE(p.main.action("PasteCopy1")->text(), QString("Insert Copy"));
+    QCOMPARE(p.main.taskGridPanel().menuItems().deleteRow->text(), QString("Delete Row 7 \"Task 7\""));
+    QCOMPARE(p.main.taskGridPanel().menuItems().workingDays->text(),
+             QString("Row 7 \"Task 7\" duration is working days"));
+    QCOMPARE(p.main.taskGridPanel().menuItems().pasteCopy->text(), QString("Insert Copy"));
 
     // A header row: its own caption, and the task-only items are disabled.
     p.plan.tasks.flags[7] = model::FlagHeader1;
     p.main.taskGridPanel().updateMenuCaptions();
-    QCOMPARE(p.main.action("WorkingDays1")->text(), QString("Row 7 \"Task 7\" is a Group/Header"));
-    QVERIFY(!p.main.action("SplitTask1")->isEnabled());
-    QVERIFY(p.main.action("CopyRow1")->isEnabled());
+    QCOMPARE(p.main.taskGridPanel().menuItems().workingDays->text(), QString("Row 7 \"Task 7\" is a Group/Header"));
+    QVERIFY(!p.main.taskGridPanel().menuItems().splitTask->isEnabled());
+    QVERIFY(p.main.taskGridPanel().menuItems().copyRow->isEnabled());
 
-    p.main.action("CopyRow1")->trigger();
+    p.main.taskGridPanel().menuItems().copyRow->trigger();
     p.tick();  // the tick enables Insert Copy once the row clipboard holds a row
     p.grid().setCurrentCell(1, 3);
     p.main.taskGridPanel().updateMenuCaptions();
-    QCOMPARE(p.main.action("PasteCopy1")->text(), QString("Insert Copy of \"Task 7\" above  \"Task 3\""));
-    p.main.action("PasteCopy1")->trigger();
+    QCOMPARE(p.main.taskGridPanel().menuItems().pasteCopy->text(),
+             QString("Insert Copy of \"Task 7\" above  \"Task 3\""));
+    p.main.taskGridPanel().menuItems().pasteCopy->trigger();
     QCOMPARE(QString::fromStdString(p.plan.tasks.name[3]), QString("Copy of Task 7"));
   }
 
@@ -419,14 +421,14 @@ class MainWindowTest : public QObject {
       p.grid().setCurrentCell(1, row);
       tick.onTick();
     }
-    auto* goBack = p.main.findChild<QPushButton*>("GoBack");
+    auto* goBack = p.main.taskGridPanel().goBackButton();
     QCOMPARE(goBack->text(), QString("Go Back to 7"));
     QVERIFY(goBack->isEnabled());
     QTest::mouseClick(goBack, Qt::LeftButton);
     QCOMPARE(p.main.currentRow(), 7);
     tick.onTick();
     QCOMPARE(goBack->text(), QString("Go Back to 3"));
-    QCOMPARE(p.main.findChild<QPushButton*>("GoBack2")->text(), QString("Go Back to 3"));
+    QCOMPARE(p.main.precedencePanel().goBackButton()->text(), QString("Go Back to 3"));
 
     // A row inserted above a remembered row: the button follows the task that moved.
     p.grid().setCurrentCell(1, 2);
@@ -437,7 +439,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(goBack->text(), QString("Go Back to 8"));
   }
 
-  void theTickKeepsCaptionsAndStatesCurrent() {
+  void captionsAndStatesFollowThePlan() {
     Program p({"A", "B", "C", "D", "E", "F", "G"});
     QVERIFY(p.main.windowState().shown);
     p.plan.projectFileName = "/plans/house.QVL";
@@ -446,33 +448,33 @@ class MainWindowTest : public QObject {
     p.main.statusTick().onTick();
     QCOMPARE(p.main.windowTitle(), QString("Quorvel Pro - List: /plans/house.QVL"));
     QCOMPARE(p.shell.session().state().plan->readOnlyFileName, std::string());
-    QVERIFY(!p.main.action("WorkingDays1")->isChecked());
+    QVERIFY(!p.main.taskGridPanel().menuItems().workingDays->isChecked());
     QVERIFY(p.main.findChild<QWidget*>("FixedDate")->property("checked").toBool());
     QVERIFY(p.main.statusPanel(0)->text().contains(':'));
-    QVERIFY(!p.main.findChild<QLabel*>("LastRowLabel")->isVisible());
-    QVERIFY(p.main.action("CutRow1")->isEnabled());
+    QVERIFY(!p.main.taskGridPanel().lastRowLabel()->isVisible());
+    QVERIFY(p.main.taskGridPanel().menuItems().cutRow->isEnabled());
     // The mirror changed nothing in the plan.
     QCOMPARE(p.plan.tasks.flags[2], model::FlagAllDays | model::FlagFixedFinish);
 
     p.grid().setCurrentCell(1, 7);
     p.main.statusTick().onTick();
-    QVERIFY(p.main.findChild<QLabel*>("LastRowLabel")->isVisible());
+    QVERIFY(p.main.taskGridPanel().lastRowLabel()->isVisible());
 
     p.plan.readOnlyFileName = p.plan.projectFileName;
-    p.main.statusTick().onTick();
+    p.shell.session().notifyFileStateChanged();
     QCOMPARE(p.main.windowTitle(), QString("Quorvel Pro - List: /plans/house.QVL [READ ONLY]"));
   }
 
   void aSingleTaskPlanReleasesTheGanttWindow() {
     Program p({"Only"});
     QVERIFY(p.main.windowState().shown);
-    p.main.action("GanttButton")->setChecked(true);
+    p.main.actions().gantt->setChecked(true);
     p.main.ganttWindow()->show();
-    p.main.statusTick().onTick();
-    QVERIFY(!p.main.action("GanttButton")->isChecked());
-    QVERIFY(!p.main.action("GanttButton")->isEnabled());
+    p.shell.session().notifyPlanChanged();
+    QVERIFY(!p.main.actions().gantt->isChecked());
+    QVERIFY(!p.main.actions().gantt->isEnabled());
     QVERIFY(!p.main.ganttWindow()->isVisible());
-    QVERIFY(!p.main.action("CutRow1")->isEnabled());
+    QVERIFY(!p.main.taskGridPanel().menuItems().cutRow->isEnabled());
   }
 
   void anExplicitPrecedenceRefreshCancelsTheDeferredOne() {

@@ -23,7 +23,7 @@ struct PercentProgram : Program {
     plan.tasks.flags[3] = model::FlagHeader1;
     main.session().recalculate();
     tick();
-    main.action("UpdateCompletion")->trigger();
+    main.actions().completion->trigger();
     tick();
   }
   editing::ui::PercentPanel& panel() { return main.percentPanel(); }
@@ -47,7 +47,7 @@ class PercentPanelTest : public QObject {
   void theToolButtonShowsTwentyOneItems() {
     PercentProgram p;
     QVERIFY(p.panel().isVisible());
-    QVERIFY(p.main.action("UpdateCompletion")->isChecked());
+    QVERIFY(p.main.actions().completion->isChecked());
     QStringList texts;
     for (int k = 0; k < editing::ui::PercentPanel::Items; ++k) texts << p.panel().percents()->button(k)->text();
     QCOMPARE(p.panel().percents()->buttons().size(), 21);
@@ -59,10 +59,10 @@ class PercentPanelTest : public QObject {
 
     QTest::mouseClick(p.panel().closeButton(), Qt::LeftButton);
     QVERIFY(!p.panel().isVisible());
-    QVERIFY(!p.main.action("UpdateCompletion")->isChecked());
-    p.main.action("UpdateCompletion")->trigger();
+    QVERIFY(!p.main.actions().completion->isChecked());
+    p.main.actions().completion->trigger();
     QVERIFY(p.panel().isVisible());
-    p.main.action("UpdateCompletion")->trigger();
+    p.main.actions().completion->trigger();
     QVERIFY(!p.panel().isVisible());
   }
 
@@ -142,7 +142,7 @@ class PercentPanelTest : public QObject {
     p.plan.tasks.percentComplete[4] = 20;
     p.tick();
     QVERIFY(!clear->isEnabled());
-    p.main.action("OptionsButton")->trigger();
+    p.main.actions().options->trigger();
     p.tick();
     QVERIFY(p.main.projectDetails().isVisible());
     QVERIFY(clear->isEnabled());

@@ -34,7 +34,7 @@ struct Networked : Program {
     main.session().recalculate();
     tick();
     pert = static_cast<PertWindow*>(main.pertWindow());
-    main.action("PertButton")->trigger();
+    main.actions().pert->trigger();
     pert->resize(1300, 500);  // every box in view
     tick();
   }
@@ -102,7 +102,7 @@ class PertWindowTest : public QObject {
  private slots:
   void theButtonShowsTheNetworkAndClosingReleasesIt() {
     Networked p;
-    QAction* button = p.main.action("PertButton");
+    QAction* button = p.main.actions().pert;
     QVERIFY(button->isEnabled());
     QVERIFY(p.pert->isVisible());
     const QImage image = p.pert->chart()->grab().toImage();
@@ -216,7 +216,7 @@ class PertWindowTest : public QObject {
     QVERIFY(p.main.session().openPlan(plan));
     p.tick();
     auto* window = static_cast<PertWindow*>(p.main.pertWindow());
-    p.main.action("PertButton")->trigger();
+    p.main.actions().pert->trigger();
     p.tick();
     auto* label = window->pageLabel();
     for (int larger = 0; larger < 3; ++larger) {
@@ -239,7 +239,7 @@ class PertWindowTest : public QObject {
     // The main window's File › Print PERT Chart prints the same pages.
     QFile::remove(printed);
     p.chooser.queue(printed);
-    p.main.action("PrintPert1")->trigger();
+    p.main.actions().printPert->trigger();
     p.tick();
     QCOMPARE(PdfPages(printed), window->pageCount());
   }
@@ -251,7 +251,7 @@ class PertWindowTest : public QObject {
     Program p;
     QVERIFY(p.main.session().openPlan(plan));
     p.tick();
-    p.main.action("PertButton")->trigger();
+    p.main.actions().pert->trigger();
     p.tick();
     p.plan.tasks.name[2] = "Renamed in the network";
     p.main.session().notifyPlanChanged();

@@ -23,8 +23,8 @@ void Type(Program& p, const QString& text) {
 }
 
 // Presses a tool-bar button or menu item and lets its queued command run.
-void Press(Program& p, const char* action) {
-  p.main.action(action)->trigger();
+void Press(Program& p, QAction* action) {
+  action->trigger();
   p.tick();
 }
 
@@ -52,7 +52,7 @@ class PlanFilesTest : public QObject {
   void newTypeSaveAsAndReopenGivesTheSamePlan() {
     QTemporaryDir dir;
     Program p;
-    Press(p, "New1");
+    Press(p, p.main.actions().newPlan);
     files::ui::ProjectDetailsPanel& details = p.main.projectDetails();
     QVERIFY(details.isVisible());
     QCOMPARE(details.author()->text(), QString("Pat Planner / Acme"));
@@ -74,7 +74,7 @@ class PlanFilesTest : public QObject {
 
     const QString path = dir.filePath("shed.QVL");
     p.chooser.queue(path);
-    Press(p, "SaveAs1");
+    Press(p, p.main.actions().saveAs);
     QCOMPARE(p.chooser.shown.size(), 1);
     QVERIFY(p.chooser.shown[0].save);
     QCOMPARE(p.chooser.shown[0].request.suggestedName, QString("Shed___Roof"));
@@ -88,7 +88,7 @@ class PlanFilesTest : public QObject {
     // Open it again through the dialog; the three-task plan offers to save first.
     p.prompter.queue(Prompter::No);
     p.chooser.queue(path);
-    Press(p, "Open1");
+    Press(p, p.main.actions().open);
     QCOMPARE(p.chooser.shown.last().request.title, QString("Please select the plan to open"));
     QVERIFY(p.chooser.shown.last().request.readOnlyBox);
     QCOMPARE(p.plan.taskCount, 3);
@@ -141,7 +141,7 @@ class PlanFilesTest : public QObject {
     }
     Program p;
     p.chooser.queue(path, situation == "box");
-    Press(p, "Open1");
+    Press(p, p.main.actions().open);
     QCOMPARE(p.plan.taskCount, 3);
     const int askedAtOpen = p.prompter.asked.size();
     if (situation == "lock") QVERIFY(p.prompter.asked.last().caption.startsWith("Sam acquired file at "));
@@ -160,7 +160,7 @@ class PlanFilesTest : public QObject {
     }
     const QByteArray before = Bytes(path);
     p.plan.tasks.name[1] = "Changed here";
-    Press(p, "Save1");
+    Press(p, p.main.actions().save);
     QCOMPARE(p.prompter.asked.size(), askedAtOpen + 1);
     QCOMPARE(p.prompter.asked.last().caption, caption);
     QVERIFY2(p.prompter.asked.last().text.contains(textPart), qPrintable(p.prompter.asked.last().text));
@@ -202,7 +202,7 @@ class PlanFilesTest : public QObject {
     p.plan.undoList.columns[3][0] = 1700000000;
     const int asked = p.prompter.asked.size();
     p.chooser.queue(dir.filePath(target));
-    Press(p, "SaveAs1");
+    Press(p, p.main.actions().saveAs);
     QCOMPARE(p.prompter.asked.size(), asked + 1);
     QCOMPARE(p.prompter.asked.last().caption, QString("UNABLE TO SAVE"));
     QVERIFY2(p.prompter.asked.last().text.contains(textPart), qPrintable(p.prompter.asked.last().text));
@@ -210,7 +210,7 @@ class PlanFilesTest : public QObject {
     QCOMPARE(Bytes(originSide), sideBefore);
     QCOMPARE(QString::fromStdString(p.plan.projectFileName), originPath);
     // The plan's own Save still works.
-    Press(p, "Save1");
+    Press(p, p.main.actions().save);
     QCOMPARE(p.prompter.asked.size(), asked + 1);
     QVERIFY(Bytes(originPath) != planBefore || Bytes(originSide) != sideBefore);
   }
@@ -225,13 +225,13 @@ class PlanFilesTest : public QObject {
     file.write("more");
     file.close();
     p.prompter.queue(Prompter::Yes);
-    Press(p, "Save1");
+    Press(p, p.main.actions().save);
     QVERIFY(
         p.prompter.asked.last().text.startsWith(path + " has been changed by another program since you opened it."));
     QCOMPARE(QFile(path).size(), files::ProjectFileSize(3, 0, 0, 0));
     // Saved now: the next save asks nothing.
     const int asked = p.prompter.asked.size();
-    Press(p, "Save1");
+    Press(p, p.main.actions().save);
     QCOMPARE(p.prompter.asked.size(), asked);
   }
 
@@ -254,7 +254,7 @@ class PlanFilesTest : public QObject {
 
   void cancellingTheOpenDialogStartsANewPlan() {
     Program p({"A"});
-    Press(p, "Open1");
+    Press(p, p.main.actions().open);
     QCOMPARE(QString::fromStdString(p.plan.projectName), QString("New Project - Enter Name Here"));
     QVERIFY(p.main.projectDetails().isVisible());
   }

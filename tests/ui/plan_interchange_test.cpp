@@ -16,8 +16,8 @@ struct SampleOpen : Program {
     main.session().openPlan(planPath);
     tick();
   }
-  void trigger(const char* name) {
-    main.action(name)->trigger();
+  void trigger(QAction* item) {
+    item->trigger();
     tick();
   }
 };
@@ -32,14 +32,14 @@ class PlanInterchangeTest : public QObject {
     const model::ProjectData before = p.plan;
     const QString document = p.dir.filePath("house.xml");
     p.chooser.queue(document);
-    p.trigger("SaveMspdi1");
+    p.trigger(p.main.actions().saveMspdi);
     QFile file(document);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll().contains("http://schemas.microsoft.com/project"));
     QCOMPARE(QFile(p.planPath).size(), QFile(QUORVEL_SAMPLE_PLAN).size());  // the plan itself untouched
 
     p.chooser.queue(document);
-    p.trigger("OpenMspdi1");
+    p.trigger(p.main.actions().openMspdi);
     QVERIFY(p.plan.projectFileName.empty());
     QCOMPARE(p.plan.taskCount, before.taskCount);
     for (int r = 1; r <= before.taskCount; ++r) {
@@ -61,7 +61,7 @@ class PlanInterchangeTest : public QObject {
     file.close();
     p.chooser.queue(document);
     p.prompter.queue(app::ui::Prompter::Ok);
-    p.trigger("Open1");
+    p.trigger(p.main.actions().open);
     QVERIFY(!p.prompter.asked.isEmpty());
     QCOMPARE(p.plan.taskCount, tasks);
     QCOMPARE(p.plan.tasks.name[2], name);

@@ -72,8 +72,9 @@ class PlanSessionTest : public QObject {
       p.prompter.queue(Prompter::Yes);
       p.key(Qt::Key_Delete, Qt::ControlModifier);
     }) << QKeySequence(Qt::CTRL | Qt::Key_Y);
-    QTest::newRow("splitting a task") << 3 << 1 << Edit([](Program& p) { p.main.action("SplitTask1")->trigger(); })
-                                      << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    QTest::newRow("splitting a task") << 3 << 1 << Edit([](Program& p) {
+      p.main.taskGridPanel().menuItems().splitTask->trigger();
+    }) << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
   }
   void undoAndRedoRestoreThePlanExactly() {
     QFETCH(int, row);
@@ -89,7 +90,7 @@ class PlanSessionTest : public QObject {
     edit(p);
     const auto after = std::make_unique<model::ProjectData>(p.plan);
     QVERIFY(!(*after == *before));
-    QVERIFY(p.main.action("Undo1")->isEnabled());
+    QVERIFY(p.main.actions().undo->isEnabled());
 
     Press(p, QKeySequence::Undo);
     QVERIFY(p.plan == *before);
@@ -97,10 +98,10 @@ class PlanSessionTest : public QObject {
     Press(p, redoKeys);
     QVERIFY(p.plan == *after);
     // The menu does the same as the keys.
-    p.main.action("Undo1")->trigger();
+    p.main.actions().undo->trigger();
     QCoreApplication::processEvents();
     QVERIFY(p.plan == *before);
-    p.main.action("Redo1")->trigger();
+    p.main.actions().redo->trigger();
     QCoreApplication::processEvents();
     QVERIFY(p.plan == *after);
   }
@@ -133,7 +134,7 @@ class PlanSessionTest : public QObject {
     QCOMPARE(stack.count(), app::ui::PlanSession::UndoSteps);
     for (int i = 0; i < app::ui::PlanSession::UndoSteps; ++i) Press(p, QKeySequence::Undo);
     QCOMPARE(p.plan.taskCount, 22);
-    QVERIFY(!p.main.action("Undo1")->isEnabled());
+    QVERIFY(!p.main.actions().undo->isEnabled());
   }
 
   // A refused edit and an edit that changes nothing leave no step to undo.
@@ -231,9 +232,9 @@ class PlanSessionTest : public QObject {
     QVERIFY(SavePlanFile(path, {"One", "Two"}));
     Program p({"A", "B", "C"});
     TypeInto(p, 1, 2, "Typed");
-    QVERIFY(p.main.action("Undo1")->isEnabled());
+    QVERIFY(p.main.actions().undo->isEnabled());
     p.main.lifecycle().open(path);
-    QVERIFY(!p.main.action("Undo1")->isEnabled());
+    QVERIFY(!p.main.actions().undo->isEnabled());
     QCOMPARE(p.plan.taskCount, 2);
   }
 };

@@ -403,7 +403,7 @@ class PrecedentPanelTest : public QObject {
     QCOMPARE(w.plan.taskCount, 5);
     const dates::DayNumber heldBack = w.plan.tasks.earlyStart[3];
 
-    QAction* menu = w.main.action("SelectLinks1");
+    QAction* menu = w.main.actions().selectLinks;
     QVERIFY(menu->isEnabled());
     menu->trigger();
     w.tick();

@@ -23,10 +23,8 @@ void SavePlan(const QString& path, int tasks) {
 
 QStringList Shown(Program& p) {
   QStringList shown;
-  for (int i = 1; i <= 9; ++i) {
-    QAction* item = p.main.action(QString("History%1").arg(i));
+  for (QAction* item : p.main.actions().history)
     if (item->isVisible()) shown << item->text();
-  }
   return shown;
 }
 
@@ -55,12 +53,12 @@ class RecentFilesMenuTest : public QObject {
     QCOMPARE(Shown(p), (QStringList{QString(b).replace("&", "&&"), a}));
     QCOMPARE(Stored(p, 1), b);
     QCOMPARE(Stored(p, 2), a);
-    QVERIFY(p.main.action("History1")->isEnabled());
+    QVERIFY(p.main.actions().history[0]->isEnabled());
 
     // Open asks about the plan in hand first, as it always does.
     p.prompter.asked.clear();
     p.prompter.queue(app::ui::Prompter::No);
-    p.main.action("History2")->trigger();
+    p.main.actions().history[1]->trigger();
     p.tick();
     QCOMPARE(p.prompter.asked.size(), 1);
     QCOMPARE(p.prompter.asked[0].text, "Save File " + b + " (Otherwise changes will be lost)?");
@@ -95,7 +93,7 @@ class RecentFilesMenuTest : public QObject {
     const QString gone = p.system.folder + "/gone.QVL";
     p.main.session().settings().write("History", "File1", gone);
     p.main.recentFiles().refresh();
-    p.main.action("History1")->trigger();
+    p.main.actions().history[0]->trigger();
     p.tick();
     QCOMPARE(p.prompter.asked.size(), 1);
     QCOMPARE(p.prompter.asked[0].caption, QString("INVALID FILE"));

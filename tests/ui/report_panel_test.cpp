@@ -39,7 +39,7 @@ struct ReportProgram : Program {
   }
   exchange::ui::ReportPanel& panel() { return main.reportPanel(); }
   void open() {
-    main.action("PreviewReport1")->trigger();
+    main.actions().previewReport->trigger();
     tick();
   }
   void click(QAbstractButton* button) {
@@ -92,25 +92,25 @@ class ReportPanelTest : public QObject {
     QCOMPARE(p.panel().text(), CliReport(path, {}));
 
     struct Case {
-      const char* box;
+      bool exchange::ReportOptions::*box;
       const char* flag;
     };
-    const Case cases[] = {{"IncludeLineNumbers", "--line-numbers"},
-                          {"ReportPrecedents", "--precedents"},
-                          {"ReportCosts", "--costs"},
-                          {"ReportResources", "--resources"},
-                          {"ReportNotes", "--notes"},
-                          {"ReportManager", "--manager"},
-                          {"ReportKey", "--key"}};
+    const Case cases[] = {{&exchange::ReportOptions::lineNumbers, "--line-numbers"},
+                          {&exchange::ReportOptions::precedents, "--precedents"},
+                          {&exchange::ReportOptions::costs, "--costs"},
+                          {&exchange::ReportOptions::resources, "--resources"},
+                          {&exchange::ReportOptions::notes, "--notes"},
+                          {&exchange::ReportOptions::manager, "--manager"},
+                          {&exchange::ReportOptions::uniqueKey, "--key"}};
     QStringList flags;
     for (const Case& c : cases) {
       QCheckBox* box = p.panel().option(c.box);
-      QVERIFY2(box, c.box);
+      QVERIFY2(box, c.flag);
       const QString before = p.panel().text();
       p.click(box);
       QVERIFY(box->isChecked());
       flags << c.flag;
-      QVERIFY2(p.panel().text() != before, c.box);
+      QVERIFY2(p.panel().text() != before, c.flag);
       QCOMPARE(p.panel().text(), CliReport(path, flags));
     }
     // Unticking gives the plain report back.
@@ -129,7 +129,7 @@ class ReportPanelTest : public QObject {
     p.click(p.panel().closeButton());
     QVERIFY(!p.panel().isVisible());
     QGuiApplication::clipboard()->setText("before");
-    p.main.action("CopyReport1")->trigger();
+    p.main.actions().copyReport->trigger();
     p.tick();
     QCOMPARE(QGuiApplication::clipboard()->text(), p.panel().text());
   }
@@ -139,7 +139,7 @@ class ReportPanelTest : public QObject {
     QTemporaryDir dir;
     const QString pdf = dir.filePath("first.pdf");
     p.chooser.queue(pdf);
-    p.main.action("PrintReport1")->trigger();
+    p.main.actions().printReport->trigger();
     p.tick();
     QVERIFY(p.panel().isVisible());
     QVERIFY(p.panel().text().startsWith("Company:"));
@@ -168,7 +168,7 @@ class ReportPanelTest : public QObject {
 
     // A cancelled file choice writes nothing.
     QFile::remove(pdf);
-    p.main.action("PrintReport1")->trigger();
+    p.main.actions().printReport->trigger();
     p.tick();
     QVERIFY(!QFile::exists(pdf));
   }
@@ -200,7 +200,7 @@ class ReportPanelTest : public QObject {
     p.chooser.queue(out);
     p.prompter.queue(app::ui::Prompter::No);
     p.plan.tasks.name[1] = "Other";
-    p.main.action("PreviewReport1")->trigger();
+    p.main.actions().previewReport->trigger();
     p.tick();
     p.click(p.panel().rtfButton());
     QCOMPARE(p.prompter.asked.last().caption, QString("File exists"));

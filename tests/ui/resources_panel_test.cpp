@@ -58,7 +58,7 @@ struct ResourceProgram : Program {
     tick();
     base = plan.resourceCount;
     baseAssignments = plan.assignmentCount;
-    main.action("ShowResourcesAssigned")->trigger();
+    main.actions().resources->trigger();
     tick();
   }
   resources::ui::ResourcesPanel& panel() { return main.resourcesPanel(); }
@@ -212,7 +212,7 @@ class ResourcesPanelTest : public QObject {
 
     // Saved, the command-line tool reads the same plan and reports the same figures.
     p.chooser.queue(p.path);
-    p.main.action("SaveAs1")->trigger();
+    p.main.actions().saveAs->trigger();
     p.tick();
     std::unique_ptr<QMimeData> use(resources::ui::ResourceUseClip(p.main.session()));
     std::unique_ptr<QMimeData> costs(resources::ui::CostCalendarClip(p.main.session()));
@@ -430,7 +430,7 @@ class ResourcesPanelTest : public QObject {
     QVERIFY(group != 0);
     p.define("Crane", "1", "");
     p.assign(task, p.base + 1);
-    p.main.findChild<QAction*>("ChangeDuration1")->trigger();
+    p.main.taskGridPanel().menuItems().changeDuration->trigger();
     p.tick();
     auto& spread = p.main.taskSpreadPanel();
     QVERIFY(spread.isVisible());
@@ -661,7 +661,7 @@ class ResourcesPanelTest : public QObject {
   // An empty master list has nothing to choose or edit until a resource is added.
   void theMasterListWaitsForAResource() {
     Program p({"A", "B"});
-    p.main.action("ShowResourcesAssigned")->trigger();
+    p.main.actions().resources->trigger();
     p.tick();
     resources::ui::ResourcesPanel& panel = p.main.resourcesPanel();
     QVERIFY(panel.isVisible());
@@ -685,11 +685,11 @@ class ResourcesPanelTest : public QObject {
     const int row = p.panel().scheduleModel().rowCount() - 1;
     QVERIFY(row * 15 > p.schedule()->viewport()->height());
     p.pressCell(p.schedule(), Qt::LeftButton, row, crane - 1);
-    p.main.action("ShowResourcesAssigned")->trigger();  // closed
+    p.main.actions().resources->trigger();  // closed
     p.tick();
     p.schedule()->scrollToTop();
     QVERIFY(!p.schedule()->viewport()->rect().intersects(p.schedule()->visualRect(p.schedule()->currentIndex())));
-    p.main.action("ShowResourcesAssigned")->trigger();  // and opened again
+    p.main.actions().resources->trigger();  // and opened again
     p.tick();
     QVERIFY(p.panel().isVisible());
     auto* grid = p.schedule();

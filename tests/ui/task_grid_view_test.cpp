@@ -78,7 +78,7 @@ class TaskGridViewTest : public QObject {
   void theGridGrowsAndShrinksAroundTheCurrentRow() {
     Program p(Program::Letters(30));
     QVERIFY(p.main.windowState().shown);
-    auto* toggle = p.main.findChild<QPushButton*>("ToggleTaskGridSize");
+    auto* toggle = p.main.taskGridPanel().toggleSizeButton();
     p.main.statusTick().onTick();
     QVERIFY(toggle->isEnabled());
     const int shortHeight = p.grid().height();
@@ -160,10 +160,10 @@ class TaskGridViewTest : public QObject {
   void f9RecalculatesWhenAutomaticRecalculationIsOff() {
     Program p(Program::Letters(2));
     QVERIFY(p.main.windowState().shown);
-    p.main.action("AutoRecalc")->trigger();
-    QVERIFY(!p.main.action("AutoRecalc")->isChecked());
+    p.main.actions().autoRecalc->trigger();
+    QVERIFY(!p.main.actions().autoRecalc->isChecked());
     p.main.statusTick().onTick();
-    QVERIFY(p.main.action("ReCalc")->isEnabled());
+    QVERIFY(p.main.actions().recalc->isEnabled());
     p.plan.tasks.duration[2] = 4;
     p.plan.recalcNeeded = 1;
     p.main.precedencePanel().refresh();
@@ -182,8 +182,8 @@ class TaskGridViewTest : public QObject {
     for (const bool on : {false, true}) {
       p.main.session().setAutoRecalc(on);
       p.main.statusTick().onTick();
-      QCOMPARE(p.main.findChild<QAction*>("AutoRecalc")->isChecked(), on);
-      QCOMPARE(p.main.findChild<QAction*>("ReCalc")->isEnabled(), !on);
+      QCOMPARE(p.main.actions().autoRecalc->isChecked(), on);
+      QCOMPARE(p.main.actions().recalc->isEnabled(), !on);
     }
   }
 
@@ -195,13 +195,13 @@ class TaskGridViewTest : public QObject {
     p.main.resize(750, 900);
     QVERIFY(!gantt.isVisible());
     QCOMPARE(gantt.geometry(), before);
-    QVERIFY(!p.main.action("GanttButton")->isChecked());
+    QVERIFY(!p.main.actions().gantt->isChecked());
   }
 
   void theSplashShowsTheVersionAndAClickHidesIt() {
     Program p(Program::Letters(1));
     shell::ui::SplashPanel* splash = p.main.splash();
-    p.main.action("About1")->trigger();
+    p.main.actions().about->trigger();
     QVERIFY(splash->isVisible());
     QCOMPARE(splash->versionText(), QString("Version 2.0e"));
     QCOMPARE(splash->y(), 80);

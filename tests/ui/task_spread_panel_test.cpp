@@ -52,7 +52,7 @@ struct SpreadProgram : Program {
   }
   // Gives `task` one unit a day of a new resource through the resource panel.
   int assignNewResource(int task) {
-    main.action("ShowResourcesAssigned")->trigger();
+    main.actions().resources->trigger();
     tick();
     auto& resources = main.resourcesPanel();
     click(resources.addButton());
@@ -93,7 +93,7 @@ class TaskSpreadPanelTest : public QObject {
     QCOMPARE(p.plan.assignments.amount[assignment], 100);
     QVERIFY(p.tickUntil([&] { return p.plan.recalcNeeded == 0; }));
 
-    p.main.findChild<QAction*>("ChangeDuration1")->trigger();
+    p.main.taskGridPanel().menuItems().changeDuration->trigger();
     p.tick();
     QVERIFY(p.panel().isVisible());
     QCOMPARE(p.panel().newDuration()->text(), QString::number(oldDuration));
@@ -108,7 +108,7 @@ class TaskSpreadPanelTest : public QObject {
     QCOMPARE(p.plan.undoList.columns[schedule::UndoAmount][0], 100);
     QVERIFY(p.panel().takeBackButton()->isEnabled());
     // The undo chain lists the change.
-    p.main.action("ShowUndoChain1")->trigger();
+    p.main.actions().undoChain->trigger();
     p.tick();
     QTableWidget* chain = p.main.undoChainPanel().grid();
     QVERIFY(chain->isVisible());
@@ -123,14 +123,14 @@ class TaskSpreadPanelTest : public QObject {
 
     // Saved with its undo side file and opened again, the change can still be taken back.
     p.chooser.queue(p.path);
-    p.main.action("SaveAs1")->trigger();
+    p.main.actions().saveAs->trigger();
     p.tick();
     QVERIFY(QFile::exists(QString::fromStdString(files::UndoSideFileName(p.path.toStdString()))));
     p.main.session().openPlan(p.path);
     p.tick();
     QCOMPARE(p.plan.undoList.columns[schedule::UndoTask][0], task);
     p.select(task);
-    p.main.findChild<QAction*>("ChangeDuration1")->trigger();
+    p.main.taskGridPanel().menuItems().changeDuration->trigger();
     p.tick();
     p.click(p.panel().takeBackButton());
     QCOMPARE(p.plan.tasks.duration[task], oldDuration);
@@ -144,7 +144,7 @@ class TaskSpreadPanelTest : public QObject {
   // Pressed exactly while the panel shows, however it was opened or closed.
   void theSpreadButtonFollowsThePanel() {
     SpreadProgram p;
-    QAction* spreadOn = p.main.action("TaskSpreadOn");
+    QAction* spreadOn = p.main.actions().taskSpread;
     auto* button = p.main.findChild<QToolButton*>("TaskSpreadOnButton");
     QVERIFY(button && button->isVisible());
     QCOMPARE(spreadOn->toolTip(), QString("Adjust durations and resources for constant resource-day use"));
@@ -159,8 +159,8 @@ class TaskSpreadPanelTest : public QObject {
     } steps[] = {
         {"button pressed", clickButton, true},
         {"button released", clickButton, false},
-        {"menu item", [&] { p.main.findChild<QAction*>("ChangeDuration1")->trigger(); }, true},
-        {"menu item again", [&] { p.main.findChild<QAction*>("ChangeDuration1")->trigger(); }, true},
+        {"menu item", [&] { p.main.taskGridPanel().menuItems().changeDuration->trigger(); }, true},
+        {"menu item again", [&] { p.main.taskGridPanel().menuItems().changeDuration->trigger(); }, true},
         {"the panel's X", [&] { QTest::mouseClick(p.panel().closeButton(), Qt::LeftButton); }, false},
         {"button pressed again", clickButton, true},
     };
@@ -183,8 +183,8 @@ class TaskSpreadPanelTest : public QObject {
     for (const auto& [names, enabled] : {std::pair<QStringList, bool>{{"A"}, false}, {{"A", "B"}, true}}) {
       Program p(names);
       p.tick();
-      QCOMPARE(p.main.action("TaskSpreadOn")->isEnabled(), enabled);
-      QCOMPARE(p.main.action("ShowResourcesAssigned")->isEnabled(), enabled);
+      QCOMPARE(p.main.actions().taskSpread->isEnabled(), enabled);
+      QCOMPARE(p.main.actions().resources->isEnabled(), enabled);
     }
   }
 
@@ -198,7 +198,7 @@ class TaskSpreadPanelTest : public QObject {
     const QString path = SampleWithUndoEntries(dir, entries);
     QVERIFY(!path.isEmpty());
     SpreadProgram p;
-    p.main.action("ShowUndoChain1")->trigger();
+    p.main.actions().undoChain->trigger();
     p.tick();
     p.main.session().openPlan(path);
     p.tick();
@@ -265,7 +265,7 @@ class TaskSpreadPanelTest : public QObject {
     SpreadProgram p;
     p.main.session().openPlan(path);
     p.tick();
-    p.main.action("TaskSpreadOn")->trigger();
+    p.main.actions().taskSpread->trigger();
     p.tick();
     struct Case {
       int task;
@@ -279,7 +279,7 @@ class TaskSpreadPanelTest : public QObject {
     p.select(6);
     const int tasks = p.plan.taskCount;
     p.prompter.queue(app::ui::Prompter::Yes);  // it breaks a chain of links
-    p.main.action("DeleteTask")->trigger();
+    p.main.actions().deleteTask->trigger();
     p.tick(3);
     QCOMPARE(p.plan.taskCount, tasks - 1);
     QCOMPARE(schedule::NewestUndoEntry(p.plan.undoList, p.main.session().currentTask()), -1);
@@ -291,7 +291,7 @@ class TaskSpreadPanelTest : public QObject {
     const int task = p.taskWithFreeFloat();
     const int oldDuration = p.plan.tasks.duration[task];
     p.assignNewResource(task);
-    p.main.findChild<QAction*>("ChangeDuration1")->trigger();
+    p.main.taskGridPanel().menuItems().changeDuration->trigger();
     p.tick();
     const int steps = p.main.session().undoStack().count();
     p.click(p.panel().changeButton());  // the box holds the current duration

@@ -92,12 +92,12 @@ class WindowFitTest : public QObject {
   void anyKeyClosesTheSplashAndOnlyEscIsSwallowed() {
     Program p(Program::Letters(1));
     shell::ui::SplashPanel* splash = p.main.splash();
-    p.main.action("About1")->trigger();
+    p.main.actions().about->trigger();
     QVERIFY(splash->isVisible());
     p.key(Qt::Key_Escape);
     QVERIFY(!splash->isVisible());
 
-    p.main.action("About1")->trigger();
+    p.main.actions().about->trigger();
     QVERIFY(splash->isVisible());
     p.main.taskGridPanel().makeCurrent(1, 1);
     p.key(Qt::Key_End);

@@ -95,7 +95,7 @@ class WindowSettingsTest : public QObject {
       display.setDateNames(names);
       display.setColour(style::ColourWorkingDays, 0x00FFFF);
       display.customColours().SetValueText(3, "123456");
-      first.main.action("Assistance1")->setChecked(true);
+      first.main.actions().assistance->setChecked(true);
       first.exit();
     }
     QCOMPARE(QString::fromStdString(store.ReadString("Windows", "MainWidth")), QString("760"));
@@ -110,7 +110,7 @@ class WindowSettingsTest : public QObject {
     QCOMPARE(display.dateFormat().names.days[7], std::string("Sam"));
     QCOMPARE(display.colours().Get(style::ColourWorkingDays), style::Colour(0x00FFFF));
     QCOMPARE(display.customColours().Entry(3), std::string("ColorD=123456"));
-    QVERIFY(second.main.action("Assistance1")->isChecked());
+    QVERIFY(second.main.actions().assistance->isChecked());
     // The start-up row's early start (today) shows in the stored format.
     QCOMPARE(second.main.taskGrid()->cell(3, 1), QString("2004-12-25"));
     qunsetenv("XDG_CONFIG_HOME");
@@ -136,7 +136,7 @@ class WindowSettingsTest : public QObject {
     p.settings.write("Windows", prefix + "Height", QString::number(stored.height()));
     QToolBar* tools = p.main.findChild<QToolBar*>();
     QVERIFY(tools);
-    QTest::mouseClick(tools->widgetForAction(p.main.action("RestoreWindows")), Qt::LeftButton);
+    QTest::mouseClick(tools->widgetForAction(p.main.actions().restoreWindows), Qt::LeftButton);
     QWidget* window = prefix == "Main"  ? static_cast<QWidget*>(&p.main)
                       : prefix == "Bar" ? static_cast<QWidget*>(p.main.ganttWindow())
                                         : p.main.pertWindow();
@@ -163,7 +163,7 @@ class WindowSettingsTest : public QObject {
   void defaultPlacesTheWindowsAndAMaximisedWindowKeepsItsStoredBounds() {
     Program p;
     QToolBar* tools = p.main.findChild<QToolBar*>();
-    QTest::mouseClick(tools->widgetForAction(p.main.action("DefaultWindows")), Qt::LeftButton);
+    QTest::mouseClick(tools->widgetForAction(p.main.actions().defaultWindows), Qt::LeftButton);
     // The default size, kept inside the (small) test screen.
     const QRect screen = p.main.screen()->availableGeometry();
     const int width = std::min(MainWindow::DefaultWidth, screen.width());

@@ -33,8 +33,8 @@ class WindowStartupTest : public QObject {
     ScriptedPrompter prompter;
     shell::ui::ApplicationShell shell(system, prompter);
     MainWindow& main = shell.mainWindow();
-    QCOMPARE(main.action("HelpButton")->toolTip(), QString("Help"));
-    QCOMPARE(main.action("SpeedButton1")->toolTip(), QString("Exit from program"));
+    QCOMPARE(main.actions().helpButton->toolTip(), QString("Help"));
+    QCOMPARE(main.actions().exitButton->toolTip(), QString("Exit from program"));
     main.windowState().closing = true;
     prompter.queue(app::ui::Prompter::Ok);
     main.close();

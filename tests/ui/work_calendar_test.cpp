@@ -52,9 +52,9 @@ struct CalendarProgram : Program {
     schedule::CalculateSchedule(*expected, project::CalculationOptionsFor(main.session().choices(), 0));
     return expected;
   }
-  void toolClick(const char* name) {
+  void toolClick(QAction* tool) {
     QToolBar* tools = main.findChild<QToolBar*>();
-    QTest::mouseClick(tools->widgetForAction(main.action(name)), Qt::LeftButton);
+    QTest::mouseClick(tools->widgetForAction(tool), Qt::LeftButton);
     tick();
   }
 };
@@ -128,10 +128,10 @@ class WorkCalendarTest : public QObject {
     CalendarProgram p;
     QTest::mouseClick(p.panel.closeButton(), Qt::LeftButton);
     QVERIFY(!p.panel.isVisible());
-    QVERIFY(!p.main.action("ShowCalendar")->isChecked());
-    p.toolClick("ShowCalendar");
+    QVERIFY(!p.main.actions().calendar->isChecked());
+    p.toolClick(p.main.actions().calendar);
     QVERIFY(p.panel.isVisible());
-    QVERIFY(p.main.action("ShowCalendar")->isChecked());
+    QVERIFY(p.main.actions().calendar->isChecked());
   }
 
   // Dragged by its title with the left button: a move is taken only while the
@@ -170,7 +170,7 @@ class WorkCalendarTest : public QObject {
 
   void theProjectStartPickerShowsAFlippedDayAndSetsTheStart() {
     CalendarProgram p;
-    p.toolClick("OptionsButton");
+    p.toolClick(p.main.actions().options);
     files::ui::ProjectDetailsPanel& details = p.main.projectDetails();
     QVERIFY(details.isVisible());
     app::ui::CalendarPageWidget& picker = *details.startDate();
@@ -209,7 +209,7 @@ class WorkCalendarTest : public QObject {
     p.clickDay(p.panel.page(), Mon + 1);
     const dates::WorkingDayStore saved = p.plan.workingDays;
     p.chooser.queue(path);
-    p.main.action("SaveCalendar1")->trigger();
+    p.main.actions().saveCalendar->trigger();
     p.tick();
     QCOMPARE(ReadAll(path).size(), dates::WorkingDayStore::PackedSize);
     const auto& request = p.chooser.shown.last();
@@ -222,7 +222,7 @@ class WorkCalendarTest : public QObject {
     p.clickDay(p.panel.page(), Mon + 4);
     const auto beforeLoad = std::make_unique<model::ProjectData>(p.plan);
     p.chooser.queue(path);
-    p.main.action("LoadCalendar1")->trigger();
+    p.main.actions().loadCalendar->trigger();
     p.tick();
     QVERIFY(p.plan.workingDays == saved);
     QVERIFY(!p.chooser.shown.last().save);
@@ -254,7 +254,7 @@ class WorkCalendarTest : public QObject {
     const int steps = p.main.session().undoStack().count();
     if (bytes < 0) {
       p.chooser.queue(dir.filePath("missing/Calendar.QVC"));
-      p.main.action("SaveCalendar1")->trigger();
+      p.main.actions().saveCalendar->trigger();
     } else {
       const QString path = dir.filePath("Short.QVC");
       QFile file(path);
@@ -262,7 +262,7 @@ class WorkCalendarTest : public QObject {
       file.write(QByteArray(bytes, '\0'));
       file.close();
       p.chooser.queue(path);
-      p.main.action("LoadCalendar1")->trigger();
+      p.main.actions().loadCalendar->trigger();
     }
     p.tick();
     QVERIFY(p.plan == *before);
@@ -274,8 +274,8 @@ class WorkCalendarTest : public QObject {
   void cancelledDialogsDoNothing() {
     CalendarProgram p;
     const auto before = std::make_unique<model::ProjectData>(p.plan);
-    p.main.action("SaveCalendar1")->trigger();
-    p.main.action("LoadCalendar1")->trigger();
+    p.main.actions().saveCalendar->trigger();
+    p.main.actions().loadCalendar->trigger();
     p.tick();
     QCOMPARE(p.chooser.shown.size(), 2);
     QVERIFY(p.plan == *before);

@@ -69,9 +69,9 @@ void InsertPanel::build() {
   top->addStretch(1);
   hideSmall_ = new QPushButton("X", this);
   hideSmall_->setObjectName("InsertPanelHide");
-  auto* closeFull = new QPushButton("X", this);
-  closeFull->setObjectName("InsertFinish2");
-  for (QPushButton* x : {hideSmall_, closeFull}) {
+  closeFull_ = new QPushButton("X", this);
+  closeFull_->setObjectName("InsertFinish2");
+  for (QPushButton* x : {hideSmall_, closeFull_}) {
     x->setFixedWidth(x->fontMetrics().horizontalAdvance("X") + 14);
     top->addWidget(x);
   }
@@ -167,7 +167,7 @@ void InsertPanel::build() {
   connect(duration_, &QLineEdit::textEdited, this, &InsertPanel::onDurationEdited);
   connect(addAnother_, &QPushButton::clicked, this, later([this] { addAnother(); }));
   connect(ok, &QPushButton::clicked, this, later([this] { finish(); }));
-  connect(closeFull, &QPushButton::clicked, this, later([this] { finish(); }));
+  connect(closeFull_, &QPushButton::clicked, this, later([this] { finish(); }));
   connect(remove, &QPushButton::clicked, this, later([this] { removeRow(); }));
   connect(hideSmall_, &QPushButton::clicked, this, [this] { closePanel(false); });
   connect(help, &QPushButton::clicked, &session_, [this] { session_.requestHelp(AssistanceHelpContext); });
@@ -178,7 +178,7 @@ void InsertPanel::build() {
 void InsertPanel::showPanel(bool full) {
   full_->setVisible(full);
   hideSmall_->setVisible(!full);
-  findChild<QPushButton*>("InsertFinish2")->setVisible(full);
+  closeFull_->setVisible(full);
   session_.session().insertPanelShowing = true;
   placeOnScreen();
   show();

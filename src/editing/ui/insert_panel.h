@@ -87,6 +87,8 @@ class InsertPanel : public QFrame {
   QButtonGroup* location_ = nullptr;
   QLabel* reference_ = nullptr;
   QPushButton* hideSmall_ = nullptr;
+  // The full panel's X, which finishes as OK does.
+  QPushButton* closeFull_ = nullptr;
   QWidget* full_ = nullptr;
   QLineEdit* name_ = nullptr;
   QLineEdit* duration_ = nullptr;

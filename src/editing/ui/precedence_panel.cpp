@@ -81,11 +81,11 @@ PrecedencePanel::PrecedencePanel(app::ui::PlanSession& session, app::ui::ToolTip
             [this, command = command] { QTimer::singleShot(0, this, [this, command] { (this->*command)(); }); });
   }
   top->addStretch(1);
-  auto* goBack2 = new QPushButton("Go Back", box_);
-  goBack2->setObjectName("GoBack2");
-  goBack2->setEnabled(false);
-  connect(goBack2, &QPushButton::clicked, &session_, &app::ui::PlanSession::goBack);
-  top->addWidget(goBack2);
+  goBack_ = new QPushButton("Go Back", box_);
+  goBack_->setObjectName("GoBack2");
+  goBack_->setEnabled(false);
+  connect(goBack_, &QPushButton::clicked, &session_, &app::ui::PlanSession::goBack);
+  top->addWidget(goBack_);
   layout->addLayout(top);
 
   auto* body = new QHBoxLayout;

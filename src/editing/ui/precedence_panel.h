@@ -32,6 +32,8 @@ class PrecedencePanel : public QObject {
   QWidget* widget() const { return box_; }
   app::ui::StringGrid* lagGrid() const { return lagGrid_; }
   QListWidget* dependents() const { return dependents_; }
+  // "Go Back" over the lag grid, beside the task grid's own.
+  QPushButton* goBackButton() const { return goBack_; }
 
   // Re-reads the current task's precedents and dependents.
   void refresh();
@@ -71,6 +73,7 @@ class PrecedencePanel : public QObject {
   QPushButton* add_ = nullptr;
   QPushButton* edit_ = nullptr;
   QPushButton* delete_ = nullptr;
+  QPushButton* goBack_ = nullptr;
   // A precedent is listed (Edit and Delete have something to act on).
   bool precedentListed_ = false;
   bool taskRow_ = false;

@@ -90,20 +90,20 @@ void TaskGridPanel::buildHeader(QWidget* parent) {
   row->addWidget(LegendLabel("Current", "#00FFFF", "The currently selected task is indicated by this colour", parent));
   row->addWidget(LegendLabel("Dependent", "#FFFF00",
                              "Dependents to the currently selected task are indicated by this colour", parent));
-  auto* lastRow = new QLabel("Last Row is selected - Down Arrow will add another row", parent);
-  lastRow->setObjectName("LastRowLabel");
-  lastRow->setVisible(false);
-  row->addWidget(lastRow);
+  lastRow_ = new QLabel("Last Row is selected - Down Arrow will add another row", parent);
+  lastRow_->setObjectName("LastRowLabel");
+  lastRow_->setVisible(false);
+  row->addWidget(lastRow_);
   row->addStretch(1);
   toggleSize_ = new QPushButton("Show More Rows", parent);
   toggleSize_->setObjectName("ToggleTaskGridSize");
   connect(toggleSize_, &QPushButton::clicked, this, &TaskGridPanel::toggleSize);
   row->addWidget(toggleSize_);
-  auto* goBack = new QPushButton("Go Back", parent);
-  goBack->setObjectName("GoBack");
-  goBack->setEnabled(false);
-  connect(goBack, &QPushButton::clicked, &session_, &app::ui::PlanSession::goBack);
-  row->addWidget(goBack);
+  goBack_ = new QPushButton("Go Back", parent);
+  goBack_->setObjectName("GoBack");
+  goBack_->setEnabled(false);
+  connect(goBack_, &QPushButton::clicked, &session_, &app::ui::PlanSession::goBack);
+  row->addWidget(goBack_);
   static_cast<QVBoxLayout*>(box_->layout())->addLayout(row);
 }
 
@@ -148,36 +148,37 @@ void TaskGridPanel::fitColumns() {
 
 void TaskGridPanel::buildMenu() {
   struct Item {
+    QAction* TaskGridMenuItems::*item;
     const char* name;
     const char* text;
     void (RowCommands::*run)();
   };
   static const Item items[] = {
-      {"WorkingDays1", "Duration is Working Days", &RowCommands::toggleWorkingDays},
-      {"", "", nullptr},
-      {"InsertRowAbove1", "InsertRowAbove", &RowCommands::insertTask},
-      {"InsertPrecedentRowAbove1", "Insert Precedent Row Above", &RowCommands::insertPrecedentRowAbove},
-      {"PasteCopy1", "Paste Copy", &RowCommands::pasteCopy},
-      {"CopyRow1", "CopyRow", &RowCommands::copyRow},
-      {"CutRow1", "CutRow", &RowCommands::pickUpRow},
-      {"DeleteRow1", "DeleteRow", &RowCommands::deleteTask},
-      {"SplitTask1", "Split Task", &RowCommands::splitTask},
-      {"ChangeDuration1", "Change Duration and Adjust Resources", nullptr},
+      {&TaskGridMenuItems::workingDays, "WorkingDays1", "Duration is Working Days", &RowCommands::toggleWorkingDays},
+      {nullptr, "", "", nullptr},
+      {&TaskGridMenuItems::insertRowAbove, "InsertRowAbove1", "InsertRowAbove", &RowCommands::insertTask},
+      {&TaskGridMenuItems::insertPrecedentRowAbove, "InsertPrecedentRowAbove1", "Insert Precedent Row Above",
+       &RowCommands::insertPrecedentRowAbove},
+      {&TaskGridMenuItems::pasteCopy, "PasteCopy1", "Paste Copy", &RowCommands::pasteCopy},
+      {&TaskGridMenuItems::copyRow, "CopyRow1", "CopyRow", &RowCommands::copyRow},
+      {&TaskGridMenuItems::cutRow, "CutRow1", "CutRow", &RowCommands::pickUpRow},
+      {&TaskGridMenuItems::deleteRow, "DeleteRow1", "DeleteRow", &RowCommands::deleteTask},
+      {&TaskGridMenuItems::splitTask, "SplitTask1", "Split Task", &RowCommands::splitTask},
+      {&TaskGridMenuItems::changeDuration, "ChangeDuration1", "Change Duration and Adjust Resources", nullptr},
   };
   menu_ = new QMenu(grid_);
   menu_->setObjectName("TaskGridMenu");
   for (const Item& item : items) {
-    if (!*item.name) {
+    if (!item.item) {
       menu_->addSeparator();
       continue;
     }
     QAction* action = menu_->addAction(item.text);
     action->setObjectName(item.name);
-    // The task spread item is connected, and enabled, by the main window, which owns its panel.
-    action->setEnabled(item.run != nullptr);
+    menuItems_.*item.item = action;
     if (item.run) connect(action, &QAction::triggered, this, [rows = &rows_, run = item.run] { (rows->*run)(); });
   }
-  menu_->findChild<QAction*>("WorkingDays1")->setCheckable(true);
+  menuItems_.workingDays->setCheckable(true);
 }
 
 int TaskGridPanel::currentRow() const { return grid_->row(); }
@@ -337,30 +338,30 @@ void TaskGridPanel::updateMenuCaptions() {
   const bool header = model::IsHeader(plan.tasks.flags[n]);
   const QString quoted = QString(" \"%1\"").arg(Q(plan.tasks.name[n]));
   struct Caption {
-    const char* item;
+    QAction* TaskGridMenuItems::*item;
     const char* prefix;
     QString suffix;
     bool taskOnly;
   };
   const Caption captions[] = {
-      {"WorkingDays1", "Row ", header ? " is a Group/Header" : " duration is working days", true},
-      {"InsertRowAbove1", "Insert New Task above Row ", "", false},
-      {"InsertPrecedentRowAbove1", "Insert New Precedent Task above Row ", "", true},
-      {"CopyRow1", "Copy Row ", "", false},
-      {"CutRow1", "Pick Up and Move Row ", "", false},
-      {"DeleteRow1", "Delete Row ", "", false},
-      {"SplitTask1", "Split Task in Row ", "", true},
+      {&TaskGridMenuItems::workingDays, "Row ", header ? " is a Group/Header" : " duration is working days", true},
+      {&TaskGridMenuItems::insertRowAbove, "Insert New Task above Row ", "", false},
+      {&TaskGridMenuItems::insertPrecedentRowAbove, "Insert New Precedent Task above Row ", "", true},
+      {&TaskGridMenuItems::copyRow, "Copy Row ", "", false},
+      {&TaskGridMenuItems::cutRow, "Pick Up and Move Row ", "", false},
+      {&TaskGridMenuItems::deleteRow, "Delete Row ", "", false},
+      {&TaskGridMenuItems::splitTask, "Split Task in Row ", "", true},
   };
   for (const Caption& c : captions) {
-    QAction* item = menu_->findChild<QAction*>(c.item);
+    QAction* item = menuItems_.*c.item;
     item->setText(c.prefix + QString::number(n) + quoted + c.suffix);
     // Pick Up keeps the state the tick gives it.
-    if (QString(c.item) != "CutRow1") item->setEnabled(!(c.taskOnly && header));
+    if (item != menuItems_.cutRow) item->setEnabled(!(c.taskOnly && header));
   }
   const std::string& clip = plan.tasks.name[0];
-  menu_->findChild<QAction*>("PasteCopy1")
-      ->setText(clip.empty() ? QString("Insert Copy")
-                             : QString("Insert Copy of \"%1\" above  \"%2\"").arg(Q(clip), Q(plan.tasks.name[n])));
+  menuItems_.pasteCopy->setText(
+      clip.empty() ? QString("Insert Copy")
+                   : QString("Insert Copy of \"%1\" above  \"%2\"").arg(Q(clip), Q(plan.tasks.name[n])));
 }
 
 void TaskGridPanel::showMenu(const QPoint& pos) {

@@ -4,7 +4,9 @@
 #include <QRect>
 #include <QString>
 
+class QAction;
 class QKeyEvent;
+class QLabel;
 class QMenu;
 class QPainter;
 class QPushButton;
@@ -21,6 +23,20 @@ namespace editing::ui {
 class RowCommands;
 class TaskGridModel;
 
+// The items of the task grid's right-click menu, top to bottom.
+struct TaskGridMenuItems {
+  QAction* workingDays = nullptr;
+  QAction* insertRowAbove = nullptr;
+  QAction* insertPrecedentRowAbove = nullptr;
+  QAction* pasteCopy = nullptr;
+  QAction* copyRow = nullptr;
+  QAction* cutRow = nullptr;
+  QAction* deleteRow = nullptr;
+  QAction* splitTask = nullptr;
+  // Connected by the main window, which owns the task spread panel.
+  QAction* changeDuration = nullptr;
+};
+
 // The task grid: the task rows on a model over the plan, row selection, typing
 // into names and durations, its keys, mouse, right-click menu, tooltips and drawing.
 class TaskGridPanel : public QObject {
@@ -31,6 +47,11 @@ class TaskGridPanel : public QObject {
   QWidget* widget() const { return box_; }
   app::ui::StringGrid* grid() const { return grid_; }
   QMenu* menu() const { return menu_; }
+  const TaskGridMenuItems& menuItems() const { return menuItems_; }
+  // "Last Row is selected - ...", shown while the last row is current.
+  QLabel* lastRowLabel() const { return lastRow_; }
+  QPushButton* toggleSizeButton() const { return toggleSize_; }
+  QPushButton* goBackButton() const { return goBack_; }
   int currentRow() const;
   // Gives the grid the focus and makes (col, row) current; row selection follows a change.
   void makeCurrent(int row, int col = 1);
@@ -66,8 +87,11 @@ class TaskGridPanel : public QObject {
   QWidget* box_ = nullptr;
   app::ui::StringGrid* grid_ = nullptr;
   TaskGridModel* model_ = nullptr;
+  QLabel* lastRow_ = nullptr;
   QPushButton* toggleSize_ = nullptr;
+  QPushButton* goBack_ = nullptr;
   QMenu* menu_ = nullptr;
+  TaskGridMenuItems menuItems_;
   bool inRowSelection_ = false;
   // The grid reaches down to the status bar over the areas below it.
   bool tall_ = false;

@@ -163,9 +163,6 @@ ExportPanel::ExportPanel(app::ui::PlanSession& session, QWidget* parent) : QFram
   hide();
 }
 
-QCheckBox* ExportPanel::box(const QString& name) const { return findChild<QCheckBox*>(name); }
-QLineEdit* ExportPanel::webText(const QString& name) const { return findChild<QLineEdit*>(name); }
-
 void ExportPanel::open() {
   const WebPageTexts web = WebPageTextsOf(session_.plan());
   const std::string* texts[] = {&web.title1, &web.title2, &web.link1, &web.link2, &web.url1, &web.url2};

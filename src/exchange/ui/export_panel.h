@@ -35,8 +35,11 @@ class ExportPanel : public QFrame {
   void showOptions(const ExportOptions& options);
 
   QButtonGroup* destinations() const { return destinations_; }
-  QCheckBox* box(const QString& name) const;
-  QLineEdit* webText(const QString& name) const;
+  QCheckBox* columnBox(ExportColumn column) const { return columns_[column]; }
+  // One of the four row boxes; ExportRowFilter::None has none.
+  QCheckBox* rowBox(ExportRowFilter rows) const { return rowFilters_[static_cast<size_t>(rows)]; }
+  QCheckBox* headingsBox() const { return headings_; }
+  QCheckBox* groupDetailsBox() const { return groupDetails_; }
   QPushButton* exportButton() const { return export_; }
   QPushButton* closeButton() const { return close_; }
 

@@ -32,19 +32,20 @@ namespace exchange::ui {
 namespace {
 
 struct OptionBox {
+  bool ReportOptions::*tick;
   const char* name;
   const char* text;
 };
 
 // In the order ReportOptions lists them.
 constexpr OptionBox kOptions[] = {
-    {"IncludeLineNumbers", "Include Line Numbers"},
-    {"ReportPrecedents", "Show precedent relationships"},
-    {"ReportCosts", "Costs"},
-    {"ReportResources", "Resources"},
-    {"ReportNotes", "Task Notes"},
-    {"ReportManager", "Manager"},
-    {"ReportKey", "Unique Key"},
+    {&ReportOptions::lineNumbers, "IncludeLineNumbers", "Include Line Numbers"},
+    {&ReportOptions::precedents, "ReportPrecedents", "Show precedent relationships"},
+    {&ReportOptions::costs, "ReportCosts", "Costs"},
+    {&ReportOptions::resources, "ReportResources", "Resources"},
+    {&ReportOptions::notes, "ReportNotes", "Task Notes"},
+    {&ReportOptions::manager, "ReportManager", "Manager"},
+    {&ReportOptions::uniqueKey, "ReportKey", "Unique Key"},
 };
 
 constexpr const char* kBottomNote =
@@ -130,12 +131,15 @@ ReportPanel::ReportPanel(app::ui::PlanSession& session, QWidget* parent) : QFram
   hide();
 }
 
-QCheckBox* ReportPanel::option(const QString& name) const { return findChild<QCheckBox*>(name); }
+QCheckBox* ReportPanel::option(bool ReportOptions::*tick) const {
+  for (size_t i = 0; i < std::size(kOptions); ++i)
+    if (kOptions[i].tick == tick) return options_[i];
+  return nullptr;
+}
 
 ReportOptions ReportPanel::reportOptions() const {
   ReportOptions o;
-  bool* ticks[] = {&o.lineNumbers, &o.precedents, &o.costs, &o.resources, &o.notes, &o.manager, &o.uniqueKey};
-  for (size_t i = 0; i < options_.size(); ++i) *ticks[i] = options_[i]->isChecked();
+  for (size_t i = 0; i < options_.size(); ++i) o.*kOptions[i].tick = options_[i]->isChecked();
   o.calendarFloat = session_.choices().floatCalendarDays;
   o.currency = QLocale::system().currencySymbol().toStdString();
   o.format = session_.display().dateFormat();

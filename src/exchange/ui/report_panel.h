@@ -37,7 +37,8 @@ class ReportPanel : public QFrame {
   // The displayed report as the clipboard receives it.
   QString text() const;
   ReportPreview& preview() const { return *preview_; }
-  QCheckBox* option(const QString& name) const;
+  // The box of one of the report's ticks (lineNumbers to uniqueKey); nullptr for another field.
+  QCheckBox* option(bool ReportOptions::*tick) const;
   QPushButton* printButton() const { return print_; }
   QPushButton* copyButton() const { return copy_; }
   QPushButton* closeButton() const { return close_; }

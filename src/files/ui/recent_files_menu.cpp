@@ -15,8 +15,6 @@ namespace files::ui {
 RecentFilesMenu::RecentFilesMenu(app::ui::PlanSession& session, const std::array<QAction*, 9>& items, QObject* parent)
     : QObject(parent), session_(session), items_(items) {
   for (QAction* item : items_) {
-    item->setProperty("built", true);
-    item->setEnabled(true);
     // The caption is the path: "&" in a folder name must show, not make a shortcut.
     connect(item, &QAction::triggered, this, [this, item] { emit openRequested(item->data().toString()); });
   }

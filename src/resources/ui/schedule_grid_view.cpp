@@ -105,7 +105,11 @@ ScheduleGridView::ScheduleGridView(ResourceScheduleModel& model, int columnWidth
   setSelectionMode(QAbstractItemView::SingleSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   verticalHeader()->viewport()->installEventFilter(this);
-  corner_ = findChild<QAbstractButton*>();
+  // Qt gives no accessor for the button where the headers meet: it is the view's one button child.
+  for (QObject* child : children()) {
+    corner_ = qobject_cast<QAbstractButton*>(child);
+    if (corner_) break;
+  }
   if (corner_) corner_->installEventFilter(this);
 }
 

@@ -17,12 +17,16 @@ EmphasisPanel::EmphasisPanel(app::ui::PlanSession& session, QWidget* window) : Q
   setObjectName("EmphasisPanel");
   const auto [layout, close] = app::ui::SetUpFloatingPanel(*this, "Automatic Emphasis", "EmphasisPanelCloseButton");
   layout->addWidget(new QLabel("Add emphasis to tasks that:", this));
-  layout->addWidget(
-      addButton("EmphasisResource", "Add emphasis to tasks using Resource:", &EmphasisPanel::selectedResourceUsers));
+  resourceUsers_ =
+      addButton("EmphasisResource", "Add emphasis to tasks using Resource:", &EmphasisPanel::selectedResourceUsers);
+  layout->addWidget(resourceUsers_);
   layout->addWidget(addButton("EmphAnyResource", "Use ANY resource", &EmphasisPanel::anyResourceUsers));
-  layout->addWidget(addButton("EmphSchedActive", {}, &EmphasisPanel::scheduledActive));
-  layout->addWidget(addButton("EmphDueStart", {}, &EmphasisPanel::dueToStart));
-  layout->addWidget(addButton("EmphLate", {}, &EmphasisPanel::late));
+  scheduledActive_ = addButton("EmphSchedActive", {}, &EmphasisPanel::scheduledActive);
+  layout->addWidget(scheduledActive_);
+  dueToStart_ = addButton("EmphDueStart", {}, &EmphasisPanel::dueToStart);
+  layout->addWidget(dueToStart_);
+  late_ = addButton("EmphLate", {}, &EmphasisPanel::late);
+  layout->addWidget(late_);
   layout->addWidget(addButton("EmphasisClear", "Clear all task emphasis", &EmphasisPanel::clearAll));
 
   calendar_ = new app::ui::CalendarPageWidget(session_, this);
@@ -32,7 +36,8 @@ EmphasisPanel::EmphasisPanel(app::ui::PlanSession& session, QWidget* window) : Q
   auto* showMonth = new QPushButton("Show Current Month", this);
   showMonth->setObjectName("ShowEmphDate");
   layout->addWidget(showMonth);
-  layout->addWidget(addButton("EmphFakeToday", {}, &EmphasisPanel::setToday));
+  setToday_ = addButton("EmphFakeToday", {}, &EmphasisPanel::setToday);
+  layout->addWidget(setToday_);
   today_ = new QLabel(this);
   today_->setObjectName("TodayLabel");
   layout->addWidget(today_);
@@ -52,6 +57,11 @@ EmphasisPanel::EmphasisPanel(app::ui::PlanSession& session, QWidget* window) : Q
     updateCaptions();
   });
   connect(&session_.display(), &app::ui::DisplaySettings::dateFormatChanged, this, &EmphasisPanel::updateCaptions);
+  // The captions name the chosen resource and "today", which edits and the resource panels change.
+  for (auto notice : {&app::ui::PlanSession::planChanged, &app::ui::PlanSession::resourceChoiceChanged})
+    connect(&session_, notice, this, [this] {
+      if (isVisible()) updateCaptions();
+    });
   // Another plan starts from its own "today".
   connect(&session_, &app::ui::PlanSession::fileStateChanged, this, [this] {
     emphasisDate_ = session_.plan().today;
@@ -70,8 +80,6 @@ QPushButton* EmphasisPanel::addButton(const char* name, const QString& text, voi
       button, &QPushButton::clicked, this, [this, command] { (this->*command)(); }, Qt::QueuedConnection);
   return button;
 }
-
-QPushButton* EmphasisPanel::button(const char* name) const { return findChild<QPushButton*>(name); }
 
 void EmphasisPanel::setShowing(bool on) {
   if (!on) {
@@ -93,19 +101,18 @@ QString EmphasisPanel::dateText(dates::DayNumber day) const {
 void EmphasisPanel::updateCaptions() {
   const QString chosen = dateText(emphasisDate_);
   const QString today = dateText(session_.plan().today);
-  auto setText = [](QWidget* widget, const QString& text) {
-    auto* label = qobject_cast<QAbstractButton*>(widget);
-    if (label && label->text() != text) label->setText(text);
+  auto setText = [](QPushButton* button, const QString& text) {
+    if (button->text() != text) button->setText(text);
   };
   const int resource = session_.resourceChoice().selectedResource;
   const model::ProjectData& plan = session_.plan();
   if (resource >= 1 && resource <= plan.resourceCount)
-    setText(button("EmphasisResource"), "Use a " + QString::fromStdString(plan.resources.name[resource]));
-  setText(button("EmphSchedActive"), "Are scheduled active on " + chosen);
+    setText(resourceUsers_, "Use a " + QString::fromStdString(plan.resources.name[resource]));
+  setText(scheduledActive_, "Are scheduled active on " + chosen);
   // A button shows the doubled ampersand as one.
-  setText(button("EmphDueStart"), QString("Start between %1 && %2").arg(today, chosen));
-  setText(button("EmphLate"), "Late, if percent correct on  " + chosen);
-  setText(button("EmphFakeToday"), QString("Set \"Today\" as %1").arg(chosen));
+  setText(dueToStart_, QString("Start between %1 && %2").arg(today, chosen));
+  setText(late_, "Late, if percent correct on  " + chosen);
+  setText(setToday_, QString("Set \"Today\" as %1").arg(chosen));
   const QString todayText = QString("Reporting as if \"Today\" is %1").arg(today);
   if (today_->text() != todayText) today_->setText(todayText);
 }

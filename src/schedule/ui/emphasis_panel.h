@@ -32,7 +32,12 @@ class EmphasisPanel : public QFrame {
 
   dates::DayNumber emphasisDate() const { return emphasisDate_; }
   app::ui::CalendarPageWidget& calendar() const { return *calendar_; }
-  QPushButton* button(const char* name) const;
+  // The criteria whose captions name the selected resource or a day.
+  QPushButton* resourceUsersButton() const { return resourceUsers_; }
+  QPushButton* scheduledActiveButton() const { return scheduledActive_; }
+  QPushButton* dueToStartButton() const { return dueToStart_; }
+  QPushButton* lateButton() const { return late_; }
+  QPushButton* setTodayButton() const { return setToday_; }
   QLabel* todayLabel() const { return today_; }
 
  signals:
@@ -57,6 +62,11 @@ class EmphasisPanel : public QFrame {
   app::ui::PlanSession& session_;
   dates::DayNumber emphasisDate_ = 0;
   app::ui::CalendarPageWidget* calendar_ = nullptr;
+  QPushButton* resourceUsers_ = nullptr;
+  QPushButton* scheduledActive_ = nullptr;
+  QPushButton* dueToStart_ = nullptr;
+  QPushButton* late_ = nullptr;
+  QPushButton* setToday_ = nullptr;
   QLabel* today_ = nullptr;
 };
 

@@ -27,9 +27,9 @@ ApplicationShell::ApplicationShell(app::ui::SystemServices& system, app::ui::Pro
   pertWindow_ = std::make_unique<PertWindow>(*session_);
   mainWindow_->setChartWindows(ganttWindow_.get(), pertWindow_.get());
   QObject::connect(ganttWindow_.get(), &GanttWindow::closedByUser, mainWindow_.get(),
-                   [main = mainWindow_.get()] { main->action("GanttButton")->setChecked(false); });
+                   [main = mainWindow_.get()] { main->actions().gantt->setChecked(false); });
   QObject::connect(pertWindow_.get(), &PertWindow::closedByUser, mainWindow_.get(),
-                   [main = mainWindow_.get()] { main->action("PertButton")->setChecked(false); });
+                   [main = mainWindow_.get()] { main->actions().pert->setChecked(false); });
 }
 
 // Chart windows go before the main window that refers to them, the session last.

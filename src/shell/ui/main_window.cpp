@@ -48,6 +48,7 @@
 #include "schedule/ui/link_select_panel.h"
 #include "schedule/ui/task_spread_panel.h"
 #include "schedule/ui/undo_chain_panel.h"
+#include "shell/ui/command_state_view.h"
 #include "shell/ui/help_window.h"
 #include "shell/ui/splash_panel.h"
 #include "shell/ui/status_tick.h"
@@ -74,8 +75,7 @@ MainWindow::MainWindow(PlanSession& session, const QStringList& arguments, bool 
   rowCommands_ = std::make_unique<editing::ui::RowCommands>(session_, session_.prompter());
   taskDetails_ = std::make_unique<editing::ui::TaskDetailCommands>(session_);
   statusTick_ = std::make_unique<shell::ui::StatusTick>(*this);
-  buildToolBar();
-  buildMenus();
+  actions_ = shell::ui::BuildMainActions(*this, session_.undoStack());
   buildLayout();
   setUpStatusBar();
   splash_ = new shell::ui::SplashPanel(this);
@@ -96,6 +96,7 @@ MainWindow::MainWindow(PlanSession& session, const QStringList& arguments, bool 
   connectReports();
   connectExchange();
   connectResources();
+  commandStates_ = new shell::ui::CommandStateView(*this);
   if (startTick) statusTick_->start();
 }
 
@@ -155,29 +156,27 @@ void MainWindow::setUpStatusBar() {
 void MainWindow::connectCommands() {
   using editing::ui::RowCommands;
   RowCommands* rows = rowCommands_.get();
-  const std::pair<const char*, void (RowCommands::*)()> tools[] = {
-      {"InsertTask", &RowCommands::insertTask},
-      {"AddTask", &RowCommands::addTask},
-      {"DeleteTask", &RowCommands::deleteTask},
-      {"RemoveLinks", &RowCommands::removeLinks},
+  const std::pair<QAction*, void (RowCommands::*)()> tools[] = {
+      {actions_.insertTask, &RowCommands::insertTask},
+      {actions_.addTask, &RowCommands::addTask},
+      {actions_.deleteTask, &RowCommands::deleteTask},
+      {actions_.removeLinks, &RowCommands::removeLinks},
   };
-  for (const auto& [name, method] : tools)
-    connect(builtAction(name), &QAction::triggered, this, [rows, method] { (rows->*method)(); });
-  // Their enabled states follow the tick and the right-click menu.
-  for (const char* name : {"WorkingDays1", "InsertRowAbove1", "InsertPrecedentRowAbove1", "PasteCopy1", "CopyRow1",
-                           "CutRow1", "DeleteRow1", "SplitTask1", "ReCalc", "SpeedButton1", "Exit1"})
-    builtAction(name, action(name)->isEnabled());
-  connect(builtAction("About1"), &QAction::triggered, this, [this] {
+  for (const auto& [item, method] : tools)
+    connect(item, &QAction::triggered, this, [rows, method] { (rows->*method)(); });
+  connect(actions_.about, &QAction::triggered, this, [this] {
     splash_->place();
     splash_->show();
   });
   // The checked state shows the session's choice; a click changes it there.
-  connect(builtAction("AutoRecalc"), &QAction::toggled, &session_, &PlanSession::setAutoRecalc);
-  connect(&session_, &PlanSession::autoRecalcChanged, action("AutoRecalc"), &QAction::setChecked);
+  actions_.autoRecalc->setChecked(session_.autoRecalc());
+  connect(actions_.autoRecalc, &QAction::toggled, &session_, &PlanSession::setAutoRecalc);
+  connect(&session_, &PlanSession::autoRecalcChanged, actions_.autoRecalc, &QAction::setChecked);
   connectAssistance();
-  action("ReCalc")->setShortcut(Qt::Key_F9);
-  action("ReCalc")->setShortcutContext(Qt::WindowShortcut);
-  connect(action("ReCalc"), &QAction::triggered, &session_, &PlanSession::recalculate);
+  connect(actions_.recalc, &QAction::triggered, &session_, &PlanSession::recalculate);
+  for (QAction* exit : {actions_.exitButton, actions_.exit}) connect(exit, &QAction::triggered, this, &QWidget::close);
+  connect(actions_.undo, &QAction::triggered, &session_, &PlanSession::undo);
+  connect(actions_.redo, &QAction::triggered, &session_, &PlanSession::redo);
 
   connect(&session_, &PlanSession::statusText, statusPanels_[2], &QLabel::setText);
   connect(&session_, &PlanSession::currentTaskChanged, this, &MainWindow::updateRowCaptions);
@@ -188,9 +187,7 @@ void MainWindow::connectCommands() {
   });
   connect(taskGridPanel_, &editing::ui::TaskGridPanel::tallChanged, lowerArea_, &QWidget::setHidden);
 
-  std::array<QAction*, 9> history;
-  for (int i = 0; i < 9; ++i) history[i] = action(QString("History%1").arg(i + 1));
-  recentFiles_ = new files::ui::RecentFilesMenu(session_, history, this);
+  recentFiles_ = new files::ui::RecentFilesMenu(session_, actions_.history, this);
   // Queued: the open may ask questions, which must not run inside the menu's own signal.
   connect(
       recentFiles_, &files::ui::RecentFilesMenu::openRequested, this,
@@ -199,7 +196,7 @@ void MainWindow::connectCommands() {
 }
 
 void MainWindow::connectAssistance() {
-  connect(builtAction("Assistance1"), &QAction::toggled, &session_, &PlanSession::setAssistance);
+  connect(actions_.assistance, &QAction::toggled, &session_, &PlanSession::setAssistance);
   insertPanel_ = new editing::ui::InsertPanel(session_, *rowCommands_, this);
   insertPanel_->setAnchor(lowerArea_);
   // Queued: the panel inserts rows, which must not happen inside the grid's key event.
@@ -210,54 +207,49 @@ void MainWindow::connectAssistance() {
   connect(&session_, &PlanSession::firstRowAssistanceRequested, insertPanel_,
           &editing::ui::InsertPanel::openForFirstRow, Qt::QueuedConnection);
   connect(&session_, &PlanSession::assistanceChanged, this, [this](bool on) {
-    action("Assistance1")->setChecked(on);
+    actions_.assistance->setChecked(on);
     if (!on) insertPanel_->closeForOptionOff();
   });
   connect(insertPanel_, &editing::ui::InsertPanel::arrangementWanted, this, [this] {
     if (gantt_)
-      ganttArrangement_.setUp(*gantt_, *action("GanttButton"),
+      ganttArrangement_.setUp(*gantt_, *actions_.gantt,
                               QRect(insertPanel_->mapToGlobal(QPoint(0, 0)), insertPanel_->size()));
   });
   connect(insertPanel_, &editing::ui::InsertPanel::arrangementDone, this, [this] {
-    if (gantt_) ganttArrangement_.restore(*gantt_, *action("GanttButton"));
+    if (gantt_) ganttArrangement_.restore(*gantt_, *actions_.gantt);
   });
   connect(insertPanel_, &editing::ui::InsertPanel::adminPanelWanted, this, [this](bool show) {
-    QAction* admin = action("ShowAdmin");
+    QAction* admin = actions_.admin;
     if (admin->isCheckable() && admin->isChecked() != show) admin->trigger();
   });
 }
 
 void MainWindow::connectFileCommands() {
   using files::ui::PlanFiles;
-  const std::pair<const char*, std::function<void(PlanFiles&)>> commands[] = {
-      {"New1", &PlanFiles::newPlan},
-      {"NewButton", &PlanFiles::newPlan},
-      {"Open1", &PlanFiles::open},
-      {"OpenButton", &PlanFiles::open},
-      {"Save1", [](PlanFiles& files) { files.save(); }},
-      {"SaveButton", [](PlanFiles& files) { files.save(); }},
-      {"SaveAs1", [](PlanFiles& files) { files.saveAs(); }},
-      {"OpenMspdi1", &PlanFiles::openMspdi},
+  const std::pair<QAction*, std::function<void(PlanFiles&)>> commands[] = {
+      {actions_.newPlan, &PlanFiles::newPlan},
+      {actions_.newButton, &PlanFiles::newPlan},
+      {actions_.open, &PlanFiles::open},
+      {actions_.openButton, &PlanFiles::open},
+      {actions_.save, [](PlanFiles& files) { files.save(); }},
+      {actions_.saveButton, [](PlanFiles& files) { files.save(); }},
+      {actions_.saveAs, [](PlanFiles& files) { files.saveAs(); }},
+      {actions_.openMspdi, &PlanFiles::openMspdi},
   };
-  for (const auto& [name, run] : commands) {
-    // The tick enables the Save button once the plan has more than one task.
-    QAction* item = builtAction(name, std::string_view(name) != "SaveButton");
-    // Queued: a dialog or a replaced plan must not run inside the menu's own event.
+  // Queued: a dialog or a replaced plan must not run inside the menu's own event.
+  for (const auto& [item, run] : commands)
     connect(
         item, &QAction::triggered, planFiles_, [files = planFiles_, run = run] { run(*files); }, Qt::QueuedConnection);
-  }
   connect(
-      builtAction("SaveMspdi1"), &QAction::triggered, this, [this] { files::ui::ExportMspdiPlan(session_); },
+      actions_.saveMspdi, &QAction::triggered, this, [this] { files::ui::ExportMspdiPlan(session_); },
       Qt::QueuedConnection);
   connect(planFiles_, &PlanFiles::fileNameChanged, statusPanels_[1], &QLabel::setText);
   connect(planFiles_, &PlanFiles::projectDetailsRequested, this, [this] {
     splash_->hide();
     projectDetails_->showForNewPlan();
   });
-  // The tick enables them once the plan has more than one task.
-  for (const char* name : {"ProjectDetails1", "OptionsButton"})
-    connect(builtAction(name, action(name)->isEnabled()), &QAction::triggered, projectDetails_,
-            &files::ui::ProjectDetailsPanel::showForChange);
+  for (QAction* item : {actions_.projectDetails, actions_.options})
+    connect(item, &QAction::triggered, projectDetails_, &files::ui::ProjectDetailsPanel::showForChange);
 }
 
 // Help pages and tips are found where the program was built or installed.
@@ -265,45 +257,40 @@ void MainWindow::connectHelp() {
   helpWindow_ = new shell::ui::HelpWindow(lifecycle_->helpFolder(), this);
   tipPanel_ = new shell::ui::TipPanel(session_, lifecycle_->tipFile(), this);
   connect(&session_, &PlanSession::helpRequested, helpWindow_, &shell::ui::HelpWindow::showTopic);
-  for (const char* name : {"Contents1", "HelpButton", "SearchHelp1", "TipOfTheDay1"}) builtAction(name);
-  action("Contents1")->setShortcut(Qt::Key_F1);
-  action("Contents1")->setShortcutContext(Qt::WindowShortcut);
-  connect(action("Contents1"), &QAction::triggered, helpWindow_, &shell::ui::HelpWindow::showContents);
-  connect(action("HelpButton"), &QAction::triggered, helpWindow_, &shell::ui::HelpWindow::showContents);
-  connect(action("SearchHelp1"), &QAction::triggered, helpWindow_, &shell::ui::HelpWindow::showSearch);
-  connect(action("TipOfTheDay1"), &QAction::triggered, tipPanel_, &shell::ui::TipPanel::showNextTip);
+  for (QAction* item : {actions_.contents, actions_.helpButton})
+    connect(item, &QAction::triggered, helpWindow_, &shell::ui::HelpWindow::showContents);
+  connect(actions_.searchHelp, &QAction::triggered, helpWindow_, &shell::ui::HelpWindow::showSearch);
+  connect(actions_.tipOfTheDay, &QAction::triggered, tipPanel_, &shell::ui::TipPanel::showNextTip);
 }
 
 void MainWindow::connectWindowPlaces() {
-  const std::pair<const char*, void (shell::ui::WindowSettings::*)()> tools[] = {
-      {"DefaultWindows", &shell::ui::WindowSettings::restoreDefaultWindows},
-      {"RestoreWindows", &shell::ui::WindowSettings::restoreSavedWindows},
+  const std::pair<QAction*, void (shell::ui::WindowSettings::*)()> tools[] = {
+      {actions_.defaultWindows, &shell::ui::WindowSettings::restoreDefaultWindows},
+      {actions_.restoreWindows, &shell::ui::WindowSettings::restoreSavedWindows},
   };
-  for (const auto& [name, method] : tools)
-    connect(builtAction(name), &QAction::triggered, this,
-            [settings = windowSettings_.get(), method] { (settings->*method)(); });
+  for (const auto& [item, method] : tools)
+    connect(item, &QAction::triggered, this, [settings = windowSettings_.get(), method] { (settings->*method)(); });
 }
 
 void MainWindow::connectDisplayPanels() {
   dateLanguage_ = new dates::ui::DateLanguagePanel(session_, this);
   dateLanguage_->move(192, 16);
-  connect(builtAction("DateOptions1"), &QAction::triggered, dateLanguage_, &dates::ui::DateLanguagePanel::open);
+  connect(actions_.dateOptions, &QAction::triggered, dateLanguage_, &dates::ui::DateLanguagePanel::open);
   colourPanel_ = new style::ui::ColourPanel(session_, this);
   colourPanel_->move(192, 16);
-  for (const char* name : {"ChangeColours1", "ColourButton"})
-    connect(builtAction(name), &QAction::triggered, colourPanel_, &style::ui::ColourPanel::open);
+  for (QAction* item : {actions_.changeColours, actions_.colours})
+    connect(item, &QAction::triggered, colourPanel_, &style::ui::ColourPanel::open);
   linkSelect_ = new schedule::ui::LinkSelectPanel(session_, this);
   linkSelect_->move(192, 16);
-  connect(builtAction("SelectLinks1"), &QAction::triggered, linkSelect_, &schedule::ui::LinkSelectPanel::open);
+  connect(actions_.selectLinks, &QAction::triggered, linkSelect_, &schedule::ui::LinkSelectPanel::open);
 }
 
 void MainWindow::connectTaskDetails() {
   adminPanel_ = new editing::ui::AdminPanel(session_, *taskDetails_, this);
   percentPanel_ = new editing::ui::PercentPanel(session_, *taskDetails_, this);
   const auto openOrHide = [](auto& panel, bool on) { on ? panel.open() : panel.hide(); };
-  app::ui::BindPanelButton(builtAction("ShowAdmin", action("ShowAdmin")->isEnabled()), adminPanel_, openOrHide);
-  app::ui::BindPanelButton(builtAction("UpdateCompletion", action("UpdateCompletion")->isEnabled()), percentPanel_,
-                           openOrHide);
+  app::ui::BindPanelButton(actions_.admin, adminPanel_, openOrHide);
+  app::ui::BindPanelButton(actions_.completion, percentPanel_, openOrHide);
 }
 
 void MainWindow::connectReports() {
@@ -312,24 +299,21 @@ void MainWindow::connectReports() {
   const auto later = [this](void (ReportPanel::*command)()) {
     return [this, command] { QMetaObject::invokeMethod(reportPanel_, command, Qt::QueuedConnection); };
   };
-  connect(builtAction("ReportButton", action("ReportButton")->isEnabled()), &QAction::triggered, this,
-          later(&ReportPanel::open));
-  connect(builtAction("PreviewReport1"), &QAction::triggered, this, later(&ReportPanel::open));
-  connect(builtAction("PrintReport1"), &QAction::triggered, this, later(&ReportPanel::print));
-  connect(builtAction("CopyReport1"), &QAction::triggered, reportPanel_, &ReportPanel::copy);
+  for (QAction* item : {actions_.report, actions_.previewReport})
+    connect(item, &QAction::triggered, this, later(&ReportPanel::open));
+  connect(actions_.printReport, &QAction::triggered, this, later(&ReportPanel::print));
+  connect(actions_.copyReport, &QAction::triggered, reportPanel_, &ReportPanel::copy);
 }
 
 void MainWindow::connectExchange() {
   exportPanel_ = new exchange::ui::ExportPanel(session_, this);
   importPanel_ = new exchange::ui::ImportPanel(session_, this);
-  for (const char* name : {"ExportPlan1", "SelectExport1", "ClipboardOptions1"})
-    connect(builtAction(name), &QAction::triggered, exportPanel_, &exchange::ui::ExportPanel::open);
-  connect(builtAction("CopyTasks", action("CopyTasks")->isEnabled()), &QAction::triggered, exportPanel_,
-          &exchange::ui::ExportPanel::open);
+  for (QAction* item : {actions_.exportPlan, actions_.selectExport, actions_.clipboardOptions, actions_.copyTasks})
+    connect(item, &QAction::triggered, exportPanel_, &exchange::ui::ExportPanel::open);
   // The question waits until the click has been handled.
   connect(
-      builtAction("PasteTasks", action("PasteTasks")->isEnabled()), &QAction::triggered, importPanel_,
-      [panel = importPanel_] { panel->pasteTasks(); }, Qt::QueuedConnection);
+      actions_.pasteTasks, &QAction::triggered, importPanel_, [panel = importPanel_] { panel->pasteTasks(); },
+      Qt::QueuedConnection);
   connect(reportPanel_, &exchange::ui::ReportPanel::webPageRequested, exportPanel_,
           [panel = exportPanel_](const exchange::ReportOptions& report) {
             QMetaObject::invokeMethod(
@@ -340,22 +324,16 @@ void MainWindow::connectExchange() {
 void MainWindow::connectResources() {
   resourcesPanel_ = new resources::ui::ResourcesPanel(session_, this);
   const auto openOrHide = [](auto& panel, bool on) { on ? panel.open() : panel.hide(); };
-  app::ui::BindPanelButton(builtAction("ShowResourcesAssigned", action("ShowResourcesAssigned")->isEnabled()),
-                           resourcesPanel_, openOrHide);
-  connect(builtAction("LoadResourceList1"), &QAction::triggered, resourcesPanel_,
-          &resources::ui::ResourcesPanel::loadList, Qt::QueuedConnection);
-  connect(builtAction("SaveResourceList1"), &QAction::triggered, resourcesPanel_,
-          &resources::ui::ResourcesPanel::saveList, Qt::QueuedConnection);
-  connect(builtAction("CopyResourceMatrix1"), &QAction::triggered, this,
-          [this] { resources::ui::CopyResourceUse(session_); });
-  connect(builtAction("CopyCostCalendar1"), &QAction::triggered, this,
-          [this] { resources::ui::CopyCostCalendar(session_); });
+  app::ui::BindPanelButton(actions_.resources, resourcesPanel_, openOrHide);
+  connect(actions_.loadResourceList, &QAction::triggered, resourcesPanel_, &resources::ui::ResourcesPanel::loadList,
+          Qt::QueuedConnection);
+  connect(actions_.saveResourceList, &QAction::triggered, resourcesPanel_, &resources::ui::ResourcesPanel::saveList,
+          Qt::QueuedConnection);
+  connect(actions_.copyResourceMatrix, &QAction::triggered, this, [this] { resources::ui::CopyResourceUse(session_); });
+  connect(actions_.copyCostCalendar, &QAction::triggered, this, [this] { resources::ui::CopyCostCalendar(session_); });
   taskSpreadPanel_ = new schedule::ui::TaskSpreadPanel(session_, this);
   // Its button sits beside the "!" button of the row options.
-  QAction* spreadOn = addNamedAction("TaskSpreadOn", "Spread", true);
-  spreadOn->setToolTip("Adjust durations and resources for constant resource-day use");
-  spreadOn->setStatusTip(spreadOn->toolTip());
-  builtAction("TaskSpreadOn");
+  QAction* spreadOn = actions_.taskSpread;
   auto* spreadButton = new QToolButton(taskOptions_->widget());
   spreadButton->setObjectName("TaskSpreadOnButton");
   spreadButton->setDefaultAction(spreadOn);
@@ -363,42 +341,24 @@ void MainWindow::connectResources() {
   if (auto* row = qobject_cast<QBoxLayout*>(taskOptions_->widget()->layout()))
     row->insertWidget(1, spreadButton, 0, Qt::AlignTop);
   app::ui::BindPanelButton(spreadOn, taskSpreadPanel_, openOrHide);
-  if (QAction* spread = findChild<QAction*>("ChangeDuration1")) {
-    spread->setEnabled(true);
-    // Opening from the menu presses the button too; when it is already down the
-    // panel is prepared again for the current task.
-    connect(
-        spread, &QAction::triggered, this,
-        [this, spreadOn] { spreadOn->isChecked() ? taskSpreadPanel_->open() : spreadOn->setChecked(true); },
-        Qt::QueuedConnection);
-  }
+  // Opening from the menu presses the button too; when it is already down the
+  // panel is prepared again for the current task.
+  connect(
+      taskGridPanel_->menuItems().changeDuration, &QAction::triggered, this,
+      [this, spreadOn] { spreadOn->isChecked() ? taskSpreadPanel_->open() : spreadOn->setChecked(true); },
+      Qt::QueuedConnection);
   undoChainPanel_ = new schedule::ui::UndoChainPanel(session_, this);
-  app::ui::BindPanelButton(builtAction("ShowUndoChain1"), undoChainPanel_, openOrHide);
+  app::ui::BindPanelButton(actions_.undoChain, undoChainPanel_, openOrHide);
   // A list loaded over assignments would leave them naming other resources.
   connect(&session_, &app::ui::PlanSession::planChanged, this,
-          [this] { enableAction("LoadResourceList1", session_.plan().assignmentCount == 0); });
+          [this] { actions_.loadResourceList->setEnabled(session_.plan().assignmentCount == 0); });
 }
 
 void MainWindow::updateRowCaptions() {
   const int current = std::max(session_.currentTask(), 1);
-  action("DeleteTask")->setText(QString("Delete Task %1").arg(current));
-  action("InsertTask")->setText(QString("Insert Task above %1").arg(current));
-  action("AddTask")->setText(QString("Add Task below %1").arg(session_.plan().taskCount));
-}
-
-QAction* MainWindow::action(const QString& name) const { return findChild<QAction*>(name); }
-
-QAction* MainWindow::builtAction(const char* name, bool enabled) {
-  QAction* item = action(name);
-  item->setProperty("built", true);
-  item->setEnabled(enabled);
-  return item;
-}
-
-void MainWindow::enableAction(const QString& name, bool on) {
-  QAction* item = action(name);
-  if (!item) return;
-  item->setEnabled(on && item->property("built").toBool());
+  actions_.deleteTask->setText(QString("Delete Task %1").arg(current));
+  actions_.insertTask->setText(QString("Insert Task above %1").arg(current));
+  actions_.addTask->setText(QString("Add Task below %1").arg(session_.plan().taskCount));
 }
 
 void MainWindow::setChartWindows(GanttWindow* gantt, PertWindow* pert) {
@@ -410,22 +370,22 @@ void MainWindow::setChartWindows(GanttWindow* gantt, PertWindow* pert) {
     const app::WindowBounds place = app::DefaultBounds(which, width(), height());
     window->setGeometry(place.left, place.top, place.width, place.height);
   }
-  // The tick enables the button once the plan has two tasks.
-  connect(builtAction("GanttButton", action("GanttButton")->isEnabled()), &QAction::toggled, gantt_, [this](bool on) {
+  connect(actions_.gantt, &QAction::toggled, gantt_, [this](bool on) {
     gantt_->setVisible(on);
     if (on) gantt_->raise();
   });
-  connect(builtAction("PrintGantt1"), &QAction::triggered, gantt_, &GanttWindow::print, Qt::QueuedConnection);
-  connect(gantt_, &GanttWindow::defaultWindowsRequested, action("DefaultWindows"), &QAction::trigger);
-  connect(builtAction("PrintPert1"), &QAction::triggered, pert_, &PertWindow::print, Qt::QueuedConnection);
-  connect(pert_, &PertWindow::saveRequested, action("SaveButton"), &QAction::trigger);
+  connect(actions_.printGantt, &QAction::triggered, gantt_, &GanttWindow::print, Qt::QueuedConnection);
+  connect(gantt_, &GanttWindow::defaultWindowsRequested, actions_.defaultWindows, &QAction::trigger);
+  connect(actions_.printPert, &QAction::triggered, pert_, &PertWindow::print, Qt::QueuedConnection);
+  connect(pert_, &PertWindow::saveRequested, actions_.saveButton, &QAction::trigger);
   // Both charts recount their pages, whatever the dialog's answer.
-  connect(builtAction("PrintSetup1"), &QAction::triggered, this,
+  connect(actions_.printSetup, &QAction::triggered, this,
           [this] { QTimer::singleShot(0, this, [this] { app::ui::SetUpPrinter(session_, this); }); });
-  connect(builtAction("PertButton", action("PertButton")->isEnabled()), &QAction::toggled, pert_, [this](bool on) {
+  connect(actions_.pert, &QAction::toggled, pert_, [this](bool on) {
     pert_->setVisible(on);
     if (on) pert_->raise();
   });
+  commandStates_->apply();
 }
 
 app::ui::StringGrid* MainWindow::taskGrid() const { return taskGridPanel_->grid(); }

@@ -6,6 +6,7 @@
 
 #include "app/ui/window_state.h"
 #include "shell/ui/gantt_arrangement.h"
+#include "shell/ui/main_actions.h"
 
 class GanttWindow;
 class PertWindow;
@@ -44,6 +45,7 @@ class ColourPanel;
 namespace shell::ui {
 class HelpWindow;
 class SplashPanel;
+class CommandStateView;
 class StatusTick;
 class TipPanel;
 class WindowLifecycle;
@@ -97,6 +99,7 @@ class MainWindow : public QMainWindow {
   files::ui::PlanFiles& planFiles() { return *planFiles_; }
   files::ui::ProjectDetailsPanel& projectDetails() { return *projectDetails_; }
   shell::ui::StatusTick& statusTick() { return *statusTick_; }
+  shell::ui::CommandStateView& commandStates() { return *commandStates_; }
   shell::ui::WindowLifecycle& lifecycle() { return *lifecycle_; }
   app::ui::ToolTipPanel& toolTip() { return *toolTip_; }
   shell::ui::SplashPanel* splash() const { return splash_; }
@@ -126,10 +129,7 @@ class MainWindow : public QMainWindow {
   QLabel* statusPanel(int i) const { return statusPanels_[i]; }
   QWidget* pickedUpPanel() const { return pickedUp_; }
   QLabel* pickedUpLabel() const { return pickedUpLabel_; }
-  // A tool-bar button or menu item by its object name.
-  QAction* action(const QString& name) const;
-  // Sets an action's enabled state; actions of features not built yet stay disabled.
-  void enableAction(const QString& name, bool on);
+  const shell::ui::MainActions& actions() const { return actions_; }
   bool closing() const { return window_.closing; }
   // The Gantt and PERT windows, for captions and docking.
   void setChartWindows(GanttWindow* gantt, PertWindow* pert);
@@ -151,8 +151,6 @@ class MainWindow : public QMainWindow {
 
  private:
   void buildLayout();
-  void buildMenus();
-  void buildToolBar();
   void setUpStatusBar();
   void connectCommands();
   void connectFileCommands();
@@ -176,12 +174,10 @@ class MainWindow : public QMainWindow {
   void connectResources();
   // The tool-bar captions that name the current row and the last row.
   void updateRowCaptions();
-  // Marks an action as doing real work (enableAction may enable it) and sets its state.
-  QAction* builtAction(const char* name, bool enabled = true);
-  QAction* addNamedAction(const QString& name, const QString& text, bool enabled);
 
   app::ui::PlanSession& session_;
   app::ui::WindowState window_;
+  shell::ui::MainActions actions_;
   QLabel* statusPanels_[3] = {};
   QWidget* pickedUp_ = nullptr;
   QLabel* pickedUpLabel_ = nullptr;
@@ -199,6 +195,7 @@ class MainWindow : public QMainWindow {
   files::ui::PlanFiles* planFiles_ = nullptr;
   files::ui::ProjectDetailsPanel* projectDetails_ = nullptr;
   std::unique_ptr<shell::ui::StatusTick> statusTick_;
+  shell::ui::CommandStateView* commandStates_ = nullptr;
   std::unique_ptr<shell::ui::WindowLifecycle> lifecycle_;
   std::unique_ptr<shell::ui::WindowSettings> windowSettings_;
   files::ui::RecentFilesMenu* recentFiles_ = nullptr;

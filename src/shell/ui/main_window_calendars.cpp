@@ -21,26 +21,24 @@ void MainWindow::connectCalendarPanels() {
   workCalendar_->adjustSize();
   workCalendar_->move(width() - workCalendar_->width(), height() - workCalendar_->height());
   const auto setShowing = [](auto& panel, bool on) { panel.setShowing(on); };
-  QAction* showCalendar = builtAction("ShowCalendar");
+  QAction* showCalendar = actions_.calendar;
   app::ui::BindPanelButton(showCalendar, workCalendar_, setShowing);
   workCalendar_->setShowing(showCalendar->isChecked());
 
   calendarFiles_ = new dates::ui::CalendarFiles(session_, session_.fileChooser(), this);
   // Queued: a dialog must not run inside the menu's own event.
-  connect(builtAction("SaveCalendar1"), &QAction::triggered, calendarFiles_, &dates::ui::CalendarFiles::save,
+  connect(actions_.saveCalendar, &QAction::triggered, calendarFiles_, &dates::ui::CalendarFiles::save,
           Qt::QueuedConnection);
-  connect(builtAction("LoadCalendar1"), &QAction::triggered, calendarFiles_, &dates::ui::CalendarFiles::load,
+  connect(actions_.loadCalendar, &QAction::triggered, calendarFiles_, &dates::ui::CalendarFiles::load,
           Qt::QueuedConnection);
 
   floatPanel_ = new schedule::ui::FloatPanel(session_, this);
-  connect(builtAction("FloatOptions1"), &QAction::triggered, floatPanel_, &schedule::ui::FloatPanel::open);
+  connect(actions_.floatOptions, &QAction::triggered, floatPanel_, &schedule::ui::FloatPanel::open);
 
   emphasisPanel_ = new schedule::ui::EmphasisPanel(session_, this);
   emphasisPanel_->move(224, 40);
   // The "!" button sits at the left of the row options.
-  QAction* showEmphasis = addNamedAction("ShowEmphPanel", "!", true);
-  showEmphasis->setToolTip("Automatic Emphasis");
-  builtAction("ShowEmphPanel");
+  QAction* showEmphasis = actions_.emphasis;
   auto* emphasisButton = new QToolButton(taskOptions_->widget());
   emphasisButton->setObjectName("ShowEmphPanelButton");
   emphasisButton->setDefaultAction(showEmphasis);
@@ -48,8 +46,7 @@ void MainWindow::connectCalendarPanels() {
   if (auto* row = qobject_cast<QBoxLayout*>(taskOptions_->widget()->layout()))
     row->insertWidget(0, emphasisButton, 0, Qt::AlignTop);
   app::ui::BindPanelButton(showEmphasis, emphasisPanel_, setShowing);
-  connect(builtAction("AutoEmphasis1"), &QAction::triggered, showEmphasis,
-          [showEmphasis] { showEmphasis->setChecked(true); });
+  connect(actions_.autoEmphasis, &QAction::triggered, showEmphasis, [showEmphasis] { showEmphasis->setChecked(true); });
 
   calcPanel_ = new QLabel(this);
   calcPanel_->setObjectName("CalcPanel");
