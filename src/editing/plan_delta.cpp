@@ -19,12 +19,13 @@ PlanDelta PlanDelta::Between(const model::ProjectData& before, const model::Proj
   PlanDelta delta;
   uint16_t field = 0;
   VisitPlanFields(
-      [&](const auto& old, const auto& now) {
+      [&](PlanGroup group, const auto& old, const auto& now) {
         const auto oldColumn = ColumnOf(old);
         const auto newColumn = ColumnOf(now);
         using T = typename decltype(oldColumn)::value_type;
         if (auto change = ColumnChange<T>::Between(oldColumn, newColumn, field)) {
           delta.changesOf<T>().push_back(std::move(*change));
+          delta.groups_ |= group;
         }
         ++field;
       },
@@ -41,7 +42,7 @@ template <bool Forward>
 void PlanDelta::apply(model::ProjectData& plan) const {
   uint16_t field = 0;
   VisitPlanFields(
-      [&](auto& cells) {
+      [&](PlanGroup, auto& cells) {
         auto column = ColumnOf(cells);
         using T = typename decltype(column)::value_type;
         if (const auto* change = find<T>(field)) {
@@ -84,7 +85,7 @@ PlanDelta PlanDelta::Compose(const PlanDelta& first, const PlanDelta& second, co
   PlanDelta whole;
   uint16_t field = 0;
   VisitPlanFields(
-      [&](const auto& cells) {
+      [&](PlanGroup group, const auto& cells) {
         const auto now = ColumnOf(cells);
         using T = typename decltype(now)::value_type;
         const auto* early = first.find<T>(field);
@@ -98,6 +99,7 @@ PlanDelta PlanDelta::Compose(const PlanDelta& first, const PlanDelta& second, co
           if (early) early->Undo(startColumn);
           if (auto change = ColumnChange<T>::Between(startColumn, now, field)) {
             whole.changesOf<T>().push_back(std::move(*change));
+            whole.groups_ |= group;
           }
         }
         ++field;

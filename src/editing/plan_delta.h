@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "editing/column_change.h"
+#include "editing/plan_changes.h"
 #include "model/project_data.h"
 
 namespace editing {
@@ -27,6 +28,8 @@ class PlanDelta {
   static PlanDelta Between(const model::ProjectData& before, const model::ProjectData& after);
 
   bool empty() const;
+  // The groups of the fields it changes: what undoing or redoing it can change.
+  PlanChanges groups() const { return groups_; }
   void undo(model::ProjectData& plan) const;  // after -> before
   void redo(model::ProjectData& plan) const;  // before -> after
 
@@ -62,6 +65,7 @@ class PlanDelta {
   std::tuple<Changes<std::string>, Changes<int64_t>, Changes<int32_t>, Changes<uint32_t>, Changes<int8_t>,
              Changes<uint8_t>>
       changes_;
+  PlanChanges groups_;
 };
 
 }  // namespace editing

@@ -1,88 +1,91 @@
 #pragma once
 #include <cstddef>
 
+#include "editing/plan_changes.h"
 #include "model/project_data.h"
 
 namespace editing {
 
-// Calls `visit` once for every field of the plan, always in this order, passing
-// that field of each of `plans`. A field the plan gains or loses is one line here.
+// Calls `visit` once for every field of the plan, always in this order, passing the
+// group the field belongs to and that field of each of `plans`. A field the plan gains
+// or loses is one line here, with its group.
 template <typename Visit, typename... Plans>
 void VisitPlanFields(Visit&& visit, Plans&... plans) {
-  visit(plans.tasks.name...);
-  visit(plans.tasks.duration...);
-  visit(plans.tasks.earlyStart...);
-  visit(plans.tasks.lateStart...);
-  visit(plans.tasks.earlyFinish...);
-  visit(plans.tasks.lateFinish...);
-  visit(plans.tasks.startFromFinish...);
-  visit(plans.tasks.freeFinishLimit...);
-  visit(plans.tasks.critical...);
-  visit(plans.tasks.costCode...);
-  visit(plans.tasks.eventCost...);
-  visit(plans.tasks.manager...);
-  visit(plans.tasks.eventDescription...);
-  visit(plans.tasks.uniqueKey...);
-  visit(plans.tasks.wbsCode...);
-  visit(plans.tasks.notes...);
-  visit(plans.tasks.calcOrder...);
-  visit(plans.tasks.flags...);
-  visit(plans.tasks.pertPosition...);
-  visit(plans.tasks.totalFloat...);
-  visit(plans.tasks.fixedDate...);
-  visit(plans.tasks.governingLink...);
-  visit(plans.tasks.percentComplete...);
-  visit(plans.tasks.statusNumber...);
-  visit(plans.tasks.cost...);
+  using enum PlanGroup;
+  visit(Rows, plans.tasks.name...);
+  visit(Rows, plans.tasks.duration...);
+  visit(Dates, plans.tasks.earlyStart...);
+  visit(Dates, plans.tasks.lateStart...);
+  visit(Dates, plans.tasks.earlyFinish...);
+  visit(Dates, plans.tasks.lateFinish...);
+  visit(Dates, plans.tasks.startFromFinish...);
+  visit(Dates, plans.tasks.freeFinishLimit...);
+  visit(Dates, plans.tasks.critical...);
+  visit(Rows, plans.tasks.costCode...);
+  visit(Rows, plans.tasks.eventCost...);
+  visit(Rows, plans.tasks.manager...);
+  visit(Rows, plans.tasks.eventDescription...);
+  visit(Rows, plans.tasks.uniqueKey...);
+  visit(Rows, plans.tasks.wbsCode...);
+  visit(Rows, plans.tasks.notes...);
+  visit(Dates, plans.tasks.calcOrder...);
+  visit(Rows, plans.tasks.flags...);
+  visit(ViewOptions, plans.tasks.pertPosition...);
+  visit(Dates, plans.tasks.totalFloat...);
+  visit(Rows, plans.tasks.fixedDate...);
+  visit(Dates, plans.tasks.governingLink...);
+  visit(Rows, plans.tasks.percentComplete...);
+  visit(Dates, plans.tasks.statusNumber...);
+  visit(Dates, plans.tasks.cost...);
 
-  visit(plans.links.dependent...);
-  visit(plans.links.precedent...);
-  visit(plans.links.lagFS...);
-  visit(plans.links.lagSS...);
-  visit(plans.links.lagFF...);
-  visit(plans.links.linkClass...);
+  visit(Links, plans.links.dependent...);
+  visit(Links, plans.links.precedent...);
+  visit(Links, plans.links.lagFS...);
+  visit(Links, plans.links.lagSS...);
+  visit(Links, plans.links.lagFF...);
+  visit(Links, plans.links.linkClass...);
 
-  visit(plans.resources.name...);
-  visit(plans.resources.costPerDay...);
-  visit(plans.resources.limit...);
+  visit(Resources, plans.resources.name...);
+  visit(Resources, plans.resources.costPerDay...);
+  visit(Resources, plans.resources.limit...);
 
-  visit(plans.assignments.task...);
-  visit(plans.assignments.resource...);
-  visit(plans.assignments.amount...);
+  visit(Resources, plans.assignments.task...);
+  visit(Resources, plans.assignments.resource...);
+  visit(Resources, plans.assignments.amount...);
 
-  visit(plans.settings.fields...);
-  visit(plans.webPageTexts...);
-  visit(plans.workingDays...);
+  visit(ViewOptions, plans.settings.fields...);
+  visit(Details, plans.webPageTexts...);
+  visit(Calendar, plans.workingDays...);
 
-  visit(plans.taskCount...);
-  visit(plans.linkCount...);
-  visit(plans.resourceCount...);
-  visit(plans.assignmentCount...);
-  visit(plans.projectStart...);
-  visit(plans.today...);
-  visit(plans.companyName...);
-  visit(plans.projectName...);
-  visit(plans.projectAuthor...);
-  visit(plans.projectAccount...);
-  visit(plans.recalcNeeded...);
-  visit(plans.bulkUpdate...);
-  visit(plans.ganttScale...);
-  visit(plans.pertScale...);
-  visit(plans.linkSelectMask...);
-  visit(plans.linkShowMask...);
-  visit(plans.criticalThreshold...);
-  visit(plans.smallestFloat...);
-  visit(plans.earnedValue...);
-  visit(plans.totalCost...);
-  visit(plans.specialLinksPresent...);
-  visit(plans.latestFinish...);
-  visit(plans.lastCalcTime...);
-  visit(plans.lastCalcSeconds...);
-  visit(plans.resourceEmphasisMode...);
-  visit(plans.projectFileName...);
-  visit(plans.readOnlyFileName...);
+  visit(Rows, plans.taskCount...);
+  visit(Links, plans.linkCount...);
+  visit(Resources, plans.resourceCount...);
+  visit(Resources, plans.assignmentCount...);
+  visit(Calendar, plans.projectStart...);
+  visit(Calendar, plans.today...);
+  visit(Details, plans.companyName...);
+  visit(Details, plans.projectName...);
+  visit(Details, plans.projectAuthor...);
+  visit(Details, plans.projectAccount...);
+  visit(Pending, plans.recalcNeeded...);
+  visit(Pending, plans.bulkUpdate...);
+  visit(ViewOptions, plans.ganttScale...);
+  visit(ViewOptions, plans.pertScale...);
+  visit(Links, plans.linkSelectMask...);
+  visit(ViewOptions, plans.linkShowMask...);
+  visit(Dates, plans.criticalThreshold...);
+  visit(Dates, plans.smallestFloat...);
+  visit(Dates, plans.earnedValue...);
+  visit(Dates, plans.totalCost...);
+  visit(Links, plans.specialLinksPresent...);
+  visit(Dates, plans.latestFinish...);
+  visit(Dates, plans.lastCalcTime...);
+  visit(Dates, plans.lastCalcSeconds...);
+  visit(ViewOptions, plans.resourceEmphasisMode...);
+  visit(File, plans.projectFileName...);
+  visit(File, plans.readOnlyFileName...);
 
-  for (int c = 0; c < model::UndoList::Columns; ++c) visit(plans.undoList.columns[c]...);
+  for (int c = 0; c < model::UndoList::Columns; ++c) visit(UndoChain, plans.undoList.columns[c]...);
 }
 
 namespace plan_fields {

@@ -439,7 +439,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(goBack->text(), QString("Go Back to 8"));
   }
 
-  void theTickKeepsCaptionsAndStatesCurrent() {
+  void captionsAndStatesFollowThePlan() {
     Program p({"A", "B", "C", "D", "E", "F", "G"});
     QVERIFY(p.main.windowState().shown);
     p.plan.projectFileName = "/plans/house.QVL";
@@ -461,7 +461,7 @@ class MainWindowTest : public QObject {
     QVERIFY(p.main.taskGridPanel().lastRowLabel()->isVisible());
 
     p.plan.readOnlyFileName = p.plan.projectFileName;
-    p.main.statusTick().onTick();
+    p.shell.session().notifyFileStateChanged();
     QCOMPARE(p.main.windowTitle(), QString("Quorvel Pro - List: /plans/house.QVL [READ ONLY]"));
   }
 
@@ -470,7 +470,7 @@ class MainWindowTest : public QObject {
     QVERIFY(p.main.windowState().shown);
     p.main.actions().gantt->setChecked(true);
     p.main.ganttWindow()->show();
-    p.main.statusTick().onTick();
+    p.shell.session().notifyPlanChanged();
     QVERIFY(!p.main.actions().gantt->isChecked());
     QVERIFY(!p.main.actions().gantt->isEnabled());
     QVERIFY(!p.main.ganttWindow()->isVisible());

@@ -185,6 +185,46 @@ class PlanSessionTest : public QObject {
     QVERIFY(lag->cell(1, 0).startsWith("Precedents for [3]"));
   }
 
+  // The change notice names the groups that changed, so a view that follows only some
+  // of them misses nothing it shows.
+  void theChangeNoticeNamesWhatChanged() {
+    using editing::PlanChanges;
+    using editing::PlanGroup;
+    Program p({"Survey", "Dig"});
+    p.plan.resourceCount = 1;
+    p.plan.resources.name[1] = "Crane";
+    app::ui::PlanSession& session = p.main.session();
+    PlanChanges told;
+    QObject::connect(&session, &app::ui::PlanSession::changed, &p.main, [&](PlanChanges what) { told = what; });
+
+    session.edit("Edit resource", [](model::ProjectData& plan) {
+      plan.resources.name[1] = "Tower crane";
+      return true;
+    });
+    QCOMPARE(told.bits(), PlanChanges(PlanGroup::Resources).bits());
+    // Undo writes back the groups of its step.
+    told = {};
+    session.undo();
+    QCoreApplication::processEvents();
+    QCOMPARE(told.bits(), PlanChanges(PlanGroup::Resources).bits());
+
+    // The last keystroke types the name back to what it was: the step has changed the row all the same.
+    TypeInto(p, 1, 2, "Dig");
+    QCOMPARE(QString::fromStdString(p.plan.tasks.name[2]), QString("Dig"));
+    QVERIFY(told.any(PlanGroup::Rows));
+
+    // A calculation tells the dates and whatever else it rewrote.
+    p.plan.tasks.wbsCode[2] = "old code";
+    session.recalculate();
+    QVERIFY(told.any(PlanGroup::Dates));
+    QVERIFY(told.any(PlanGroup::Rows));
+
+    // What was written outside a step is not known: a refresh names every group.
+    told = {};
+    session.refreshViews();
+    QCOMPARE(told.bits(), PlanChanges::All().bits());
+  }
+
   // Opening a plan is no step: Undo cannot reach into the plan before it.
   void openingAPlanStartsAFreshHistory() {
     QTemporaryDir dir;

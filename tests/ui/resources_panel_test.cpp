@@ -18,6 +18,7 @@
 #include <QUndoStack>
 #include <QtTest>
 #include <algorithm>
+#include <functional>
 
 #include "app/ui/plan_session.h"
 #include "model/task_flags.h"
@@ -736,6 +737,67 @@ class ResourcesPanelTest : public QObject {
     QTableWidget* assigned = p.panel().assigned();
     QVERIFY(assigned->rowCount() >= 1);
     QCOMPARE(assigned->item(assigned->currentRow(), 0)->text(), QString("Crane"));
+  }
+
+  // A change made elsewhere shows in both panels as soon as the session tells it, before
+  // any refresh: each panel follows every group of the plan it shows.
+  void thePanelsFollowChangesMadeElsewhere() {
+    ResourceProgram p;
+    const std::vector<int> tasks = p.listTwoUsersOfCrane();
+    const int crane = p.base + 1;
+    QCOMPARE(p.main.session().currentTask(), tasks[1]);
+    app::ui::PlanSession& session = p.main.session();
+    const auto editPlan = [&session](std::function<void(model::ProjectData&)> change) {
+      session.edit("Change elsewhere", [&](model::ProjectData& plan) {
+        change(plan);
+        return true;
+      });
+    };
+    // The schedule has a row a day, up to the latest finish: it grows when either end moves out.
+    int daysBefore = 0;
+    const auto scheduleFollows = [&] {
+      const int rows = p.panel().scheduleModel().rowCount();
+      return rows == resources::ui::ScheduleDays(p.plan) && rows > daysBefore;
+    };
+    struct Case {
+      const char* what;
+      std::function<void()> change;
+      std::function<bool()> shown;
+    } cases[] = {
+        {"a resource renamed", [&] { editPlan([&](auto& plan) { plan.resources.name[crane] = "Tower crane"; }); },
+         [&] { return p.list()->item(crane - 1, 0)->text() == "Tower crane"; }},
+        {"the rename undone", [&] { session.undo(); }, [&] { return p.list()->item(crane - 1, 0)->text() == "Crane"; }},
+        {"a resource added",
+         [&] {
+           editPlan([](auto& plan) {
+             const int r = ++plan.resourceCount;
+             plan.resources.name[r] = "Skip";
+           });
+         },
+         [&] { return p.panel().scheduleModel().columnCount() == p.base + 3; }},
+        {"the current task renamed", [&] { editPlan([&](auto& plan) { plan.tasks.name[tasks[1]] = "Lift"; }); },
+         [&] {
+           return p.panel().assigned()->horizontalHeaderItem(0)->text() ==
+                  QString("Resources for [%1] Lift").arg(tasks[1]);
+         }},
+        {"the other user renamed", [&] { editPlan([&](auto& plan) { plan.tasks.name[tasks[0]] = "Haul"; }); },
+         [&] {
+           return !p.panel().usersList()->findItems(QString("[%1] Haul").arg(tasks[0]), Qt::MatchExactly).isEmpty();
+         }},
+        {"a user made longer and calculated",
+         [&] {
+           p.plan.tasks.duration[tasks[0]] += 400;
+           session.recalculate();
+         },
+         scheduleFollows},
+        {"an earlier project start", [&] { editPlan([](auto& plan) { plan.projectStart -= 14; }); }, scheduleFollows},
+    };
+    for (const Case& c : cases) {
+      daysBefore = p.panel().scheduleModel().rowCount();
+      c.change();
+      // Events alone: the status tick, and with it any refresh, stays still.
+      QTRY_VERIFY2_WITH_TIMEOUT(c.shown(), c.what, 1000);
+    }
   }
 };
 

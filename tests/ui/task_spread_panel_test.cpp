@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QUndoStack>
 #include <QtTest>
+#include <functional>
 
 #include "files/project_file.h"
 #include "model/task_flags.h"
@@ -221,6 +222,39 @@ class TaskSpreadPanelTest : public QObject {
     QTest::mouseClick(p.grid().viewport(), Qt::LeftButton, {}, p.cellCentre(1, 3));
     p.tick();
     QCOMPARE(chain->currentRow(), 1);
+  }
+
+  // The chain names each entry's task and resource as they are named now, and lists the
+  // entries the plan holds, as soon as the session tells of a change: before any refresh.
+  void theUndoChainFollowsItsEntriesAndTheirNames() {
+    QTemporaryDir dir;
+    const QString path = SampleWithUndoEntries(dir, {{6, 1, 50, 1700000200, 3, 3}});
+    QVERIFY(!path.isEmpty());
+    SpreadProgram p;
+    p.main.session().openPlan(path);
+    p.main.undoChainPanel().open();
+    p.tick();
+    QTableWidget* chain = p.main.undoChainPanel().grid();
+    QCOMPARE(chain->rowCount(), 1);
+    struct Case {
+      const char* what;
+      std::function<void(model::ProjectData&)> change;
+      std::function<bool()> shown;
+    } cases[] = {
+        {"its task renamed", [](auto& plan) { plan.tasks.name[6] = "Renamed task"; },
+         [&] { return chain->item(0, 1)->text() == "[6] Renamed task"; }},
+        {"its resource renamed", [](auto& plan) { plan.resources.name[1] = "Renamed resource"; },
+         [&] { return chain->item(0, 3)->text() == "Renamed resource"; }},
+        {"the entries cleared", [](auto& plan) { plan.undoList.Clear(); }, [&] { return chain->rowCount() == 0; }},
+    };
+    for (const Case& c : cases) {
+      p.main.session().edit(c.what, [&](model::ProjectData& plan) {
+        c.change(plan);
+        return true;
+      });
+      // Events alone: the status tick, and with it any refresh, stays still.
+      QTRY_VERIFY2_WITH_TIMEOUT(c.shown(), c.what, 1000);
+    }
   }
 
   // The take-back button is there exactly when the current task has a change to take back.

@@ -6,7 +6,7 @@ namespace app::ui {
 
 void PlanEditCommand::undo() {
   delta_.undo(session_.plan());
-  session_.restoredByUndo(rowBefore_, kind_, true);
+  session_.restoredByUndo(rowBefore_, kind_, true, delta_.groups());
 }
 
 void PlanEditCommand::redo() {
@@ -16,7 +16,7 @@ void PlanEditCommand::redo() {
     return;
   }
   delta_.redo(session_.plan());
-  session_.restoredByUndo(rowAfter_, kind_, false);
+  session_.restoredByUndo(rowAfter_, kind_, false, delta_.groups());
 }
 
 }  // namespace app::ui

@@ -78,19 +78,26 @@ bool PlanSession::edit(const QString& text, const std::function<bool(model::Proj
   if (merging) {
     if (!accepted()) return false;
     circleReported_ = false;
+    // Compared with the step's start, a cell typed back to what it was shows no change:
+    // what the step told before is told again.
+    openStepGroups_ |= editing::ChangedGroups(*openStepBase_, plan());
     emit planChanged();
+    emit changed(openStepGroups_);
   } else {
     sealOpenStep();
     auto base = std::make_unique<model::ProjectData>(plan());
     const int rowBefore = currentTask_;
     if (!accepted()) return false;
-    if (plan() != *base) {
+    const editing::PlanChanges changes = editing::ChangedGroups(*base, plan());
+    if (!changes.empty()) {
       circleReported_ = false;
       openStepBase_ = std::move(base);
+      openStepGroups_ = changes;
       openStep_ = new PlanEditCommand(*this, text, rowBefore, policy.merge, policy.kind);
       mergeOpen_ = policy.merge.merges();
       undoStack_->push(openStep_);
       emit planChanged();
+      emit changed(changes);
     }
   }
   // After the views have re-read the plan: a refresh one of them asked for gives way.
@@ -114,16 +121,18 @@ void PlanSession::sealOpenStep() {
   openStep_->seal(editing::PlanDelta::Between(*openStepBase_, plan()), currentTask_);
   openStep_ = nullptr;
   openStepBase_.reset();
+  openStepGroups_ = {};
   mergeOpen_ = false;
 }
 
-void PlanSession::restoredByUndo(int row, StepKind step, bool undone) {
+void PlanSession::restoredByUndo(int row, StepKind step, bool undone, editing::PlanChanges restored) {
   model::ProjectData& p = plan();
   // A pick-up taken back puts the row back in place; redone, it is picked up again.
   if (step == StepKind::PickUpRow) setPickedUp(!undone, undone ? std::string() : p.tasks.name[0]);
   currentTask_ = std::clamp(row, 1, std::max(1, p.taskCount));
   circleReported_ = false;
   emit planChanged();
+  emit changed(restored);
   emit currentTaskChanged(currentTask_);
   // A state saved before its recalculation gets one now.
   session_.refresh.Request(editing::DeferredRefresh::NextTick);
@@ -132,6 +141,7 @@ void PlanSession::restoredByUndo(int row, StepKind step, bool undone) {
 void PlanSession::planReplaced() {
   openStep_ = nullptr;
   openStepBase_.reset();
+  openStepGroups_ = {};
   mergeOpen_ = false;
   undoStack_->clear();
   circleReported_ = false;
@@ -139,6 +149,7 @@ void PlanSession::planReplaced() {
   setPickedUp(false);
   emit fileStateChanged();
   emit planChanged();
+  emit changed(editing::PlanChanges::All());
 }
 
 void PlanSession::recalculateIfNeeded() {
@@ -155,9 +166,14 @@ void PlanSession::recalculateIfNeeded() {
   calculating_ = true;
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   emit statusText("Calculating times and critical path");
+  // Besides the dates a calculation may fill in progress and outline codes: it is compared.
+  const auto before = std::make_unique<model::ProjectData>(p);
   const schedule::CalculationResult result = schedule::CalculateSchedule(p, options, usage_.get());
   QGuiApplication::restoreOverrideCursor();
-  reportCalculation(result);
+  const editing::PlanChanges calculated = editing::PlanGroup::Dates | editing::ChangedGroups(*before, p);
+  // Within a step the calculation is part of it.
+  if (openStep_) openStepGroups_ |= calculated;
+  reportCalculation(result, calculated);
   emit planChanged();
   calculating_ = false;
 }
@@ -177,11 +193,12 @@ void PlanSession::redo() {
   });
 }
 
-void PlanSession::reportCalculation(const schedule::CalculationResult& result) {
+void PlanSession::reportCalculation(const schedule::CalculationResult& result, editing::PlanChanges calculated) {
   emit statusText(Q(result.statusText));
   if (result.outcome == schedule::CalculationOutcome::NeverSettles) reportCircle(result);
   else if (result.refusal) ShowRefusal(prompter_, *result.refusal);
   emit datesRecalculated();
+  emit changed(calculated);
 }
 
 void PlanSession::reportCircle(const schedule::CalculationResult& result) {
@@ -216,6 +233,7 @@ void PlanSession::refreshViews() {
   session_.refresh.Cancel();
   if (plan().recalcNeeded && autoRecalc_) recalculateIfNeeded();
   emit planChanged();
+  emit changed(editing::PlanChanges::All());
 }
 
 bool PlanSession::openPlan(const QString& path) {
@@ -239,7 +257,8 @@ bool PlanSession::openPlan(const QString& path) {
     return false;
   }
   if (outcome.file.damaged) ShowRefusal(prompter_, *outcome.file.refusal);
-  reportCalculation(outcome.result);
+  // The plan replaced whole has told every group already; the dates are told as after any calculation.
+  reportCalculation(outcome.result, editing::PlanGroup::Dates);
   return true;
 }
 

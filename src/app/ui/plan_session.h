@@ -9,6 +9,7 @@
 #include "app/ui/display_settings.h"
 #include "app/ui/edit_policy.h"
 #include "app/ui/window_state.h"
+#include "editing/plan_changes.h"
 #include "schedule/critical_path.h"
 
 class QUndoStack;
@@ -150,7 +151,10 @@ class PlanSession : public QObject {
   // tells the views to re-read the plan.
   void refreshViews();
   // Tells the views the plan changed without an undoable step (a refresh).
-  void notifyPlanChanged() { emit planChanged(); }
+  void notifyPlanChanged() {
+    emit planChanged();
+    emit changed(editing::PlanChanges::All());
+  }
   // The printer set-up ran: page counts are measured again.
   void notifyPaperChanged() { emit paperChanged(); }
   // The plan's file name or read-only state changed (a save, an open).
@@ -159,12 +163,25 @@ class PlanSession : public QObject {
   // Opens `path` as Open does (saved options, two calculations); a refusal is shown.
   bool openPlan(const QString& path);
 
+  // Runs `follow` for `receiver` after every change that touches one of `groups`: for a
+  // view that shows only those.
+  template <typename Follow>
+  void followChanges(QObject* receiver, editing::PlanChanges groups, Follow follow) {
+    connect(this, &PlanSession::changed, receiver, [groups, follow](editing::PlanChanges what) {
+      if (what.any(groups)) follow();
+    });
+  }
+
  signals:
   // What changed, each told by the session alone.
   // Rows or their contents changed: grids and charts re-read the plan.
   void planChanged();
   // A calculation ran: dates, float and criticality may all have moved.
   void datesRecalculated();
+  // The groups of the plan that changed, told wherever planChanged or datesRecalculated
+  // is: a view that shows only some groups re-reads on those alone. A refresh and a plan
+  // replaced whole name every group, since what was written outside a step is unknown.
+  void changed(editing::PlanChanges what);
   // File name, read-only state or a plan replaced whole.
   void fileStateChanged();
   // The calculation choices were set from outside the float panel (the stored settings).
@@ -205,10 +222,12 @@ class PlanSession : public QObject {
 
  private:
   friend class PlanEditCommand;
-  // An undo or redo put the plan back: the views re-read it and it is recalculated.
-  void restoredByUndo(int row, StepKind step, bool undone);
-  // The status text, a refusal's message and datesRecalculated after a calculation.
-  void reportCalculation(const schedule::CalculationResult& result);
+  // An undo or redo put the plan back, writing the groups `restored`: the views re-read
+  // it and it is recalculated.
+  void restoredByUndo(int row, StepKind step, bool undone, editing::PlanChanges restored);
+  // The status text, a refusal's message and datesRecalculated after a calculation that
+  // changed the groups `calculated`.
+  void reportCalculation(const schedule::CalculationResult& result, editing::PlanChanges calculated);
   // A calculation stopped by a circle of links: once until the plan changes, the
   // tasks of the circle and the offer to edit the link that closes it.
   void reportCircle(const schedule::CalculationResult& result);
@@ -232,9 +251,11 @@ class PlanSession : public QObject {
   bool calculating_ = false;  // a calculation's own refreshes never start another
   // The circle has been reported since the plan last changed.
   bool circleReported_ = false;
-  // The step still taking in changes, and the plan as it was when it began.
+  // The step still taking in changes, the plan as it was when it began, and the groups
+  // told changed since.
   PlanEditCommand* openStep_ = nullptr;
   std::unique_ptr<model::ProjectData> openStepBase_;
+  editing::PlanChanges openStepGroups_;
   bool mergeOpen_ = false;
 };
 

@@ -156,7 +156,6 @@ bool AddPrecedentPanel::open(const editing::EditedLink& edited, const QPoint& at
   }
   if (choices.preselected >= 0) tasks_->setCurrentRow(choices.preselected);
   showInputs(editing::InputForLink(plan, edited.link));
-  updateOkButton();
 
   adjustSize();
   QWidget* window = parentWidget();
@@ -165,6 +164,7 @@ bool AddPrecedentPanel::open(const editing::EditedLink& edited, const QPoint& at
   move(x, y);
   show();
   raise();
+  updateOkButton();  // OK needs the panel open
   tasks_->setFocus();
   return true;
 }

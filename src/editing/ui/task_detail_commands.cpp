@@ -86,7 +86,10 @@ std::optional<model::Refusal> TaskDetailCommands::pickTaskDate(dates::DayNumber 
 }
 
 void TaskDetailCommands::setAutoUpdate(bool on) {
-  session_.choices().autoUpdateProgress = on;
+  project::CalculationChoices choices = session_.choices();
+  choices.autoUpdateProgress = on;
+  // Both progress boxes show the one choice; the notice brings the other one along.
+  session_.setChoices(choices);
   if (!on) return;
   session_.endMerge();
   updateProgressOfFixedFinish(session_.currentTask());

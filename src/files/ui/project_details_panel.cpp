@@ -115,6 +115,7 @@ ProjectDetailsPanel::ProjectDetailsPanel(app::ui::PlanSession& session, QWidget*
   clearProgress_->setObjectName("ClearProgress");
   clearProgress_->setEnabled(false);
   layout->addWidget(clearProgress_, 0, Qt::AlignLeft);
+  connect(&session_, &app::ui::PlanSession::planChanged, this, &ProjectDetailsPanel::enableClearProgress);
   connect(clearProgress_, &QPushButton::clicked, this, [this] {
     session_.endMerge();
     session_.edit("Clear all percent completions", [](model::ProjectData& plan) {
@@ -175,6 +176,7 @@ void ProjectDetailsPanel::showAt(int left) {
   move(left, std::max(0, (parentWidget()->height() - height()) / 3));
   show();
   raise();
+  enableClearProgress();
 }
 
 void ProjectDetailsPanel::showForNewPlan() {

@@ -124,8 +124,11 @@ ResourceSchedulePanel::ResourceSchedulePanel(app::ui::PlanSession& session, QWid
   connect(copyCosts_, &QPushButton::clicked, this, [this] { CopyCostCalendar(session_); });
   connect(enlarge_, &QPushButton::clicked, big_, &ResourceScheduleBigPanel::open);
   connect(&session_, &app::ui::PlanSession::resourceChoiceChanged, this, &ResourceSchedulePanel::followChoice);
-  for (auto signal : {&app::ui::PlanSession::planChanged, &app::ui::PlanSession::datesRecalculated})
-    connect(&session_, signal, this, &ResourceSchedulePanel::queueRefill);
+  // Use and users are the calculation's, shown by resource and task name; the days run
+  // from the project start, marked working or not.
+  using editing::PlanGroup;
+  session_.followChanges(this, PlanGroup::Resources | PlanGroup::Rows | PlanGroup::Dates | PlanGroup::Calendar,
+                         [this] { queueRefill(); });
   for (auto signal : {&app::ui::DisplaySettings::dateFormatChanged, &app::ui::DisplaySettings::coloursChanged})
     connect(&session_.display(), signal, this, &ResourceSchedulePanel::queueRefill);
 }

@@ -139,9 +139,11 @@ ResourcesPanel::ResourcesPanel(app::ui::PlanSession& session, QWidget* parent) :
     if (!filling_) updateCaptions();
   });
   connect(&session_, &app::ui::PlanSession::resourceChoiceChanged, this, &ResourcesPanel::followChoice);
-  connect(&session_, &app::ui::PlanSession::planChanged, this, &ResourcesPanel::queueRefill);
+  // The lists show resources, assignments and the tasks' names and flags; each
+  // calculation fills them afresh as well, as it always has.
+  using editing::PlanGroup;
+  session_.followChanges(this, PlanGroup::Resources | PlanGroup::Rows | PlanGroup::Dates, [this] { queueRefill(); });
   connect(&session_, &app::ui::PlanSession::currentTaskChanged, this, &ResourcesPanel::queueRefill);
-  connect(&session_, &app::ui::PlanSession::datesRecalculated, this, &ResourcesPanel::queueRefill);
   connect(&session_.display(), &app::ui::DisplaySettings::dateFormatChanged, this, &ResourcesPanel::queueRefill);
   hide();
 }

@@ -57,6 +57,11 @@ EmphasisPanel::EmphasisPanel(app::ui::PlanSession& session, QWidget* window) : Q
     updateCaptions();
   });
   connect(&session_.display(), &app::ui::DisplaySettings::dateFormatChanged, this, &EmphasisPanel::updateCaptions);
+  // The captions name the chosen resource and "today", which edits and the resource panels change.
+  for (auto notice : {&app::ui::PlanSession::planChanged, &app::ui::PlanSession::resourceChoiceChanged})
+    connect(&session_, notice, this, [this] {
+      if (isVisible()) updateCaptions();
+    });
   // Another plan starts from its own "today".
   connect(&session_, &app::ui::PlanSession::fileStateChanged, this, [this] {
     emphasisDate_ = session_.plan().today;

@@ -29,7 +29,9 @@ UndoChainPanel::UndoChainPanel(app::ui::PlanSession& session, QWidget* parent) :
     hide();
     emit closed();
   });
-  connect(&session_, &app::ui::PlanSession::planChanged, this, [this] {
+  // The lines name the task and the resource each spread changed, as they are named now.
+  using editing::PlanGroup;
+  session_.followChanges(this, PlanGroup::UndoChain | PlanGroup::Rows | PlanGroup::Resources, [this] {
     if (fillQueued_ || !isVisible()) return;
     fillQueued_ = true;
     QTimer::singleShot(0, this, [this] {

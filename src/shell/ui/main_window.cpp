@@ -22,6 +22,7 @@
 #include "editing/ui/task_grid_panel.h"
 #include "files/ui/plan_files.h"
 #include "files/ui/recent_files_menu.h"
+#include "shell/ui/command_state_view.h"
 #include "shell/ui/splash_panel.h"
 #include "shell/ui/status_tick.h"
 #include "shell/ui/window_lifecycle.h"
@@ -72,8 +73,11 @@ MainWindow::MainWindow(PlanSession& session, const QStringList& arguments, bool 
   schedule_ = schedule::ui::InstallSchedule(*context_);
   exchange_ = exchange::ui::InstallExchange(*context_);
   resources_ = resources::ui::InstallResources(*context_);
+  commandStates_ = new shell::ui::CommandStateView(*this);
   gantt_ = gantt::ui::InstallGantt(*context_);
   pert_ = pert::ui::InstallPert(*context_);
+  // The chart windows take the states too.
+  commandStates_->apply();
   if (startTick) statusTick_->start();
 }
 

@@ -29,6 +29,7 @@ class ToolTipPanel;
 
 namespace shell::ui {
 class SplashPanel;
+class CommandStateView;
 class StatusTick;
 class WindowLifecycle;
 class WindowSettings;
@@ -66,6 +67,7 @@ class MainWindow : public QMainWindow {
   files::ui::PlanFiles& planFiles() { return *files_.planFiles; }
   files::ui::ProjectDetailsPanel& projectDetails() { return *files_.projectDetails; }
   shell::ui::StatusTick& statusTick() { return *statusTick_; }
+  shell::ui::CommandStateView& commandStates() { return *commandStates_; }
   shell::ui::WindowLifecycle& lifecycle() { return *lifecycle_; }
   app::ui::ToolTipPanel& toolTip() { return *toolTip_; }
   shell::ui::SplashPanel* splash() const { return splash_; }
@@ -141,6 +143,7 @@ class MainWindow : public QMainWindow {
   exchange::ui::ExchangePanels exchange_;
   resources::ui::ResourcesPanels resources_;
   std::unique_ptr<shell::ui::StatusTick> statusTick_;
+  shell::ui::CommandStateView* commandStates_ = nullptr;
   std::unique_ptr<shell::ui::WindowLifecycle> lifecycle_;
   std::unique_ptr<shell::ui::WindowSettings> windowSettings_;
   shell::ui::HelpPanels help_;

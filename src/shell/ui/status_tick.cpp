@@ -1,29 +1,17 @@
 #include "shell/ui/status_tick.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QDateTime>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
 #include <QTimer>
-#include <utility>
 
 #include "app/ui/plan_session.h"
 #include "app/ui/string_grid.h"
-#include "editing/row_operations.h"
-#include "editing/ui/add_precedent_panel.h"
-#include "editing/ui/admin_panel.h"
-#include "editing/ui/percent_panel.h"
 #include "editing/ui/precedence_panel.h"
 #include "editing/ui/task_grid_panel.h"
-#include "editing/ui/task_options_panel.h"
-#include "files/ui/project_details_panel.h"
 #include "gantt/ui/gantt_window.h"
-#include "model/task_flags.h"
-#include "pert/ui/pert_window.h"
-#include "schedule/ui/emphasis_panel.h"
-#include "schedule/ui/task_spread_panel.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/splash_panel.h"
 #include "shell/ui/window_lifecycle.h"
@@ -32,7 +20,6 @@
 namespace shell::ui {
 namespace {
 
-constexpr int kShowMoreRowsAbove = 6;
 constexpr int SplashTicks = 100;  // about ten seconds
 
 }  // namespace
@@ -56,10 +43,7 @@ void StatusTick::onTick() {
   // The start-up open may have replaced the plan or closed the window.
   if (!window.shown) return;
   main_.statusPanel(0)->setText(clockText());
-  enableControls();
-  mirrorCurrentTask();
   deferredRefresh();
-  captions();
   goBackHistory();
 }
 
@@ -80,76 +64,8 @@ void StatusTick::startUpSteps() {
   }
 }
 
-void StatusTick::enableControls() {
-  const model::ProjectData& plan = main_.session().plan();
-  editing::ui::TaskGridPanel& grid = main_.taskGridPanel();
-  const int row = main_.currentRow();
-  grid.menuItems().pasteCopy->setEnabled(editing::RowClipboardHasName(plan));
-  grid.lastRowLabel()->setVisible(row == plan.taskCount && grid.grid()->rowCount() > 6);
-  grid.toggleSizeButton()->setEnabled(plan.taskCount > kShowMoreRowsAbove || grid.tall());
-  grid.menuItems().cutRow->setEnabled(plan.taskCount > 2);
-
-  const MainActions& actions = main_.actions();
-  const bool several = plan.taskCount >= 2;
-  for (QAction* item : {actions.completion, actions.resources, actions.options, actions.copyTasks, actions.pasteTasks,
-                        actions.projectDetails, actions.saveButton, actions.admin, actions.taskSpread, actions.report})
-    item->setEnabled(several);
-  if (several) {
-    actions.gantt->setEnabled(true);
-    actions.pert->setEnabled(true);
-  } else {
-    actions.gantt->setChecked(false);
-    actions.gantt->setEnabled(false);
-    if (main_.ganttWindow() && !main_.session().session().insertPanelShowing) main_.ganttWindow()->hide();
-  }
-  actions.recalc->setEnabled(!main_.session().autoRecalc());
-
-  const bool task = row >= 1 && row <= plan.taskCount && !model::IsHeader(plan.tasks.flags[row]);
-  main_.taskOptions().enableForTask(task);
-  main_.precedencePanel().enableForTask(task);
-  main_.addPrecedentPanel().updateOkButton();
-  main_.percentPanel().enableForTask(task);
-  main_.adminPanel().enableForTask(task);
-  for (const auto& [button, panel] : {std::pair<QAction*, const QWidget*>{actions.admin, &main_.adminPanel()},
-                                      {actions.taskSpread, &main_.taskSpreadPanel()}}) {
-    const QSignalBlocker block(button);
-    button->setChecked(panel->isVisible());
-  }
-  main_.projectDetails().enableClearProgress();
-
-  int emphasised = 0;
-  for (int r = 1; r <= plan.taskCount; ++r) emphasised += (plan.tasks.flags[r] & model::FlagEmphasized) != 0;
-  main_.taskOptions().nextEmphTask()->setVisible(emphasised != 0);
-}
-
-void StatusTick::mirrorCurrentTask() {
-  const model::ProjectData& plan = main_.session().plan();
-  const int row = main_.currentRow();
-  if (row < 1 || row > plan.taskCount) return;
-  const uint32_t flags = plan.tasks.flags[row];
-  main_.taskOptions().mirror(flags);
-  QAction* workingDays = main_.taskGridPanel().menuItems().workingDays;
-  const QSignalBlocker block(workingDays);
-  workingDays->setChecked(!(flags & model::FlagAllDays));
-}
-
 void StatusTick::deferredRefresh() {
   if (main_.session().session().refresh.Tick()) main_.session().refreshViews();
-}
-
-void StatusTick::captions() {
-  const model::ProjectData& plan = main_.session().plan();
-  schedule::ui::EmphasisPanel& emphasis = main_.emphasisPanel();
-  if (emphasis.isVisible()) emphasis.updateCaptions();
-  {
-    const QSignalBlocker block(main_.actions().emphasis);
-    main_.actions().emphasis->setChecked(emphasis.isVisible());
-  }
-  QString name = QString::fromStdString(plan.projectFileName);
-  if (!plan.readOnlyFileName.empty() && plan.projectFileName == plan.readOnlyFileName) name += " [READ ONLY]";
-  main_.setWindowTitle("Quorvel Pro - List: " + name);
-  if (main_.ganttWindow()) main_.ganttWindow()->setWindowTitle("Quorvel Pro - Gantt Chart: " + name);
-  if (main_.pertWindow()) main_.pertWindow()->setWindowTitle("Quorvel Pro - Pert Chart: " + name);
 }
 
 void StatusTick::goBackHistory() {

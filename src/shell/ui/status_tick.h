@@ -6,9 +6,9 @@ class MainWindow;
 
 namespace shell::ui {
 
-// The main window's 100 ms tick: keeps captions, the clock, enabled and mirrored
-// states and the go-back history in step with the plan, and performs the
-// deferred refresh.
+// The main window's 100 ms tick: the clock, the start-up steps, the deferred refresh
+// and the go-back history. Command states follow the plan's change notices instead
+// (CommandStateView).
 class StatusTick {
  public:
   static constexpr int IntervalMs = 100;
@@ -23,10 +23,7 @@ class StatusTick {
 
  private:
   void startUpSteps();
-  void enableControls();
-  void mirrorCurrentTask();
   void deferredRefresh();
-  void captions();
   void goBackHistory();
   QString clockText() const;
 

@@ -17,6 +17,7 @@
 #include "files/project_file.h"
 #include "files/ui/plan_files.h"
 #include "files/ui/recent_files_menu.h"
+#include "shell/ui/command_state_view.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/splash_panel.h"
 #include "shell/ui/tip_panel.h"
@@ -93,6 +94,7 @@ void WindowLifecycle::runShowSequence() {
   if (main_.tipPanel().showOnStart()) main_.tipPanel().showNextTip();
   logMilestone("InitialisedTips");
   main_.windowState().shown = true;
+  main_.commandStates().apply();
 }
 
 bool WindowLifecycle::confirmClose() {
