@@ -137,9 +137,8 @@ EditingPanels InstallEditing(app::ui::ShellContext& shell) {
 
   made.admin = new AdminPanel(session, *made.taskDetails, &shell.window);
   made.percent = new PercentPanel(session, *made.taskDetails, &shell.window);
-  const auto openOrHide = [](auto& panel, bool on) { on ? panel.open() : panel.hide(); };
-  app::ui::BindPanelButton(actions.admin, made.admin, openOrHide);
-  app::ui::BindPanelButton(actions.completion, made.percent, openOrHide);
+  app::ui::BindPanelButton(actions.admin, made.admin, app::ui::OpenOrHide);
+  app::ui::BindPanelButton(actions.completion, made.percent, app::ui::OpenOrHide);
   return made;
 }
 

@@ -28,12 +28,12 @@ ExchangePanels InstallExchange(app::ui::ShellContext& shell) {
     QObject::connect(item, &QAction::triggered, exporter, &ExportPanel::open);
   // The question waits until the click has been handled.
   QObject::connect(
-      actions.pasteTasks, &QAction::triggered, importer, [importer] { importer->pasteTasks(); },
-      Qt::QueuedConnection);
-  QObject::connect(report, &ReportPanel::webPageRequested, exporter, [exporter](const exchange::ReportOptions& options) {
-    QMetaObject::invokeMethod(
-        exporter, [exporter, options] { exporter->saveReportAsWebPage(options); }, Qt::QueuedConnection);
-  });
+      actions.pasteTasks, &QAction::triggered, importer, [importer] { importer->pasteTasks(); }, Qt::QueuedConnection);
+  QObject::connect(
+      report, &ReportPanel::webPageRequested, exporter, [exporter](const exchange::ReportOptions& options) {
+        QMetaObject::invokeMethod(
+            exporter, [exporter, options] { exporter->saveReportAsWebPage(options); }, Qt::QueuedConnection);
+      });
   return made;
 }
 

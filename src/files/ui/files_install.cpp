@@ -35,7 +35,8 @@ FilesPanels InstallFiles(app::ui::ShellContext& shell) {
   };
   // Queued: a dialog or a replaced plan must not run inside the menu's own event.
   for (const auto& [item, run] : commands)
-    QObject::connect(item, &QAction::triggered, files, [files, run = run] { run(*files); }, Qt::QueuedConnection);
+    QObject::connect(
+        item, &QAction::triggered, files, [files, run = run] { run(*files); }, Qt::QueuedConnection);
   QObject::connect(
       actions.saveMspdi, &QAction::triggered, &shell.window, [&session] { ExportMspdiPlan(session); },
       Qt::QueuedConnection);

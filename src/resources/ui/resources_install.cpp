@@ -16,8 +16,7 @@ ResourcesPanels InstallResources(app::ui::ShellContext& shell) {
   const app::ui::MainActions& actions = shell.actions;
   ResourcesPanels made;
   ResourcesPanel* panel = made.resources = new ResourcesPanel(session, &shell.window);
-  app::ui::BindPanelButton(actions.resources, panel,
-                           [](ResourcesPanel& shown, bool on) { on ? shown.open() : shown.hide(); });
+  app::ui::BindPanelButton(actions.resources, panel, app::ui::OpenOrHide);
   QObject::connect(actions.loadResourceList, &QAction::triggered, panel, &ResourcesPanel::loadList,
                    Qt::QueuedConnection);
   QObject::connect(actions.saveResourceList, &QAction::triggered, panel, &ResourcesPanel::saveList,
@@ -27,8 +26,9 @@ ResourcesPanels InstallResources(app::ui::ShellContext& shell) {
   QObject::connect(actions.copyCostCalendar, &QAction::triggered, &shell.window,
                    [&session] { CopyCostCalendar(session); });
   // A list loaded over assignments would leave them naming other resources.
-  QObject::connect(&session, &app::ui::PlanSession::planChanged, &shell.window,
-                   [&session, load = actions.loadResourceList] { load->setEnabled(session.plan().assignmentCount == 0); });
+  QObject::connect(
+      &session, &app::ui::PlanSession::planChanged, &shell.window,
+      [&session, load = actions.loadResourceList] { load->setEnabled(session.plan().assignmentCount == 0); });
   return made;
 }
 

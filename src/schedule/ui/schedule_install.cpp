@@ -65,10 +65,9 @@ SchedulePanels InstallSchedule(app::ui::ShellContext& shell) {
                    [showEmphasis] { showEmphasis->setChecked(true); });
   made.calcPanel = InstallCalculation(shell);
 
-  const auto openOrHide = [](auto& panel, bool on) { on ? panel.open() : panel.hide(); };
   TaskSpreadPanel* spread = made.taskSpread = new TaskSpreadPanel(session, &shell.window);
   QAction* spreadOn = actions.taskSpread;
-  app::ui::BindPanelButton(spreadOn, spread, openOrHide);
+  app::ui::BindPanelButton(spreadOn, spread, app::ui::OpenOrHide);
   // Asked for from the task grid's menu, the button goes down too; when it is already
   // down the panel is prepared again for the current task.
   QObject::connect(
@@ -76,7 +75,7 @@ SchedulePanels InstallSchedule(app::ui::ShellContext& shell) {
       [spread, spreadOn] { spreadOn->isChecked() ? spread->open() : spreadOn->setChecked(true); },
       Qt::QueuedConnection);
   made.undoChain = new UndoChainPanel(session, &shell.window);
-  app::ui::BindPanelButton(actions.undoChain, made.undoChain, openOrHide);
+  app::ui::BindPanelButton(actions.undoChain, made.undoChain, app::ui::OpenOrHide);
   return made;
 }
 
