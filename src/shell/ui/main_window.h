@@ -106,6 +106,18 @@ class MainWindow : public QMainWindow {
   // The current task row, as the session holds it; the task grid follows it.
   int currentRow() const;
 
+  // What each feature installed, in the order installed.
+  const editing::ui::EditingPanels& editingPanels() const { return editing_; }
+  const files::ui::FilesPanels& filesPanels() const { return files_; }
+  const shell::ui::HelpPanels& helpPanels() const { return help_; }
+  const dates::ui::DatesPanels& datesPanels() const { return dates_; }
+  const style::ui::StylePanels& stylePanels() const { return style_; }
+  const schedule::ui::SchedulePanels& schedulePanels() const { return schedule_; }
+  const exchange::ui::ExchangePanels& exchangePanels() const { return exchange_; }
+  const resources::ui::ResourcesPanels& resourcesPanels() const { return resources_; }
+  const gantt::ui::GanttPanels& ganttPanels() const { return gantt_; }
+  const pert::ui::PertPanels& pertPanels() const { return pert_; }
+
  signals:
   // The user closed the window and answered its question: the program ends, whatever
   // other windows (help, charts) are still open.
