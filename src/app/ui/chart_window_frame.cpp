@@ -1,5 +1,6 @@
 #include "app/ui/chart_window_frame.h"
 
+#include <QAction>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -12,6 +13,7 @@
 #include "app/ui/link_boxes.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/qt_colour.h"
+#include "app/window_placement.h"
 #include "style/colour_items.h"
 
 namespace app::ui {
@@ -120,6 +122,17 @@ void ChartWindowFrame::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QWidget::keyPressEvent(event);
+}
+
+void AttachChartWindow(ChartWindowFrame& chart, app::PlacedWindow which, QWidget& main, QAction& button) {
+  // Until the saved places are restored, the chart stands where "Default" puts it.
+  const app::WindowBounds place = app::DefaultBounds(which, main.width(), main.height());
+  chart.setGeometry(place.left, place.top, place.width, place.height);
+  QObject::connect(&button, &QAction::toggled, &chart, [&chart](bool on) {
+    chart.setVisible(on);
+    if (on) chart.raise();
+  });
+  QObject::connect(&chart, &ChartWindowFrame::closedByUser, &main, [&button] { button.setChecked(false); });
 }
 
 }  // namespace app::ui

@@ -3,12 +3,17 @@
 #include <span>
 #include <type_traits>
 
+class QAction;
 class QCheckBox;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QScrollBar;
 class QVBoxLayout;
+
+namespace app {
+enum class PlacedWindow;
+}
 
 namespace app::ui {
 
@@ -127,5 +132,10 @@ class ChartWindowFrame : public QWidget {
   QScrollBar* vertical_ = nullptr;
   QScrollBar* horizontal_ = nullptr;
 };
+
+// A chart window as the main window shows it: at first where "Default" places `which`
+// beside `main`; pressing `button` shows it in front, releasing it hides it, and closing
+// the window releases the button.
+void AttachChartWindow(ChartWindowFrame& chart, app::PlacedWindow which, QWidget& main, QAction& button);
 
 }  // namespace app::ui

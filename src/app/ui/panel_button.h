@@ -13,4 +13,7 @@ void BindPanelButton(QAction* button, Panel* panel, Show show) {
   QObject::connect(panel, &Panel::closed, button, [button] { button->setChecked(false); });
 }
 
+// The `show` of most panels' buttons: pressed opens the panel, released hides it.
+inline constexpr auto OpenOrHide = [](auto& panel, bool on) { on ? panel.open() : panel.hide(); };
+
 }  // namespace app::ui

@@ -1,5 +1,6 @@
 #pragma once
 #include <QObject>
+#include <QRect>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -90,6 +91,9 @@ class PlanSession : public QObject {
   void requestInsertPanel(bool below) { emit insertPanelRequested(below); }
   void requestFirstRowAssistance() { emit firstRowAssistanceRequested(); }
   void requestTasksImport(const QString& path) { emit tasksImportRequested(path); }
+  void requestGanttArrangement(const QRect& beside) { emit ganttArrangementRequested(beside); }
+  void requestGanttRestore() { emit ganttRestoreRequested(); }
+  void requestTaskSpread() { emit taskSpreadRequested(); }
   void reportTaskSourceMissing() { emit taskSourceMissing(); }
   // Turns `day` of the working-day calendar from working to non-working or back, as one
   // undoable step; the next tick recalculates. False for a day outside the calendar.
@@ -207,6 +211,12 @@ class PlanSession : public QObject {
   void tasksImportRequested(const QString& path);
   // The file chosen as a new plan's task source was gone: the source is to be chosen again.
   void taskSourceMissing();
+  // While a row is being defined the Gantt window shows right of `beside` (the insert
+  // panel, in global coordinates); afterwards it goes back to where and how it was.
+  void ganttArrangementRequested(const QRect& beside);
+  void ganttRestoreRequested();
+  // The task spread panel, for the current task (the task grid's Change Duration).
+  void taskSpreadRequested();
   // Open the precedent panel on `link`, a precedent link of the current task `task`.
   void precedentEditRequested(int task, int link);
 

@@ -16,7 +16,7 @@ class SystemServices;
 
 namespace shell::ui {
 
-// Owns the plan session and the three windows for the whole run.
+// Owns the plan session and the main window (with the chart windows) for the whole run.
 class ApplicationShell {
  public:
   // `arguments` are the command line without the program name. `startTick` false
@@ -29,16 +29,14 @@ class ApplicationShell {
 
   app::ui::PlanSession& session() { return *session_; }
   MainWindow& mainWindow() { return *mainWindow_; }
-  GanttWindow& ganttWindow() { return *ganttWindow_; }
-  PertWindow& pertWindow() { return *pertWindow_; }
+  GanttWindow& ganttWindow();
+  PertWindow& pertWindow();
 
  private:
   std::unique_ptr<app::ui::FileChooser> ownChooser_;
   std::unique_ptr<app::ui::SettingsAccess> ownSettings_;
   std::unique_ptr<app::ui::PlanSession> session_;
   std::unique_ptr<MainWindow> mainWindow_;
-  std::unique_ptr<GanttWindow> ganttWindow_;
-  std::unique_ptr<PertWindow> pertWindow_;
 };
 
 }  // namespace shell::ui

@@ -1,93 +1,13 @@
 #pragma once
-#include <array>
+#include "app/ui/main_actions.h"
 
-class QAction;
 class QMainWindow;
 class QUndoStack;
 
 namespace shell::ui {
 
-// The main window's tool-bar buttons and menu items, and the two buttons beside the row
-// options. Each keeps the object name it always had: saved settings may name it.
-struct MainActions {
-  // The tool bar, left to right.
-  QAction* newButton = nullptr;
-  QAction* openButton = nullptr;
-  QAction* saveButton = nullptr;
-  QAction* report = nullptr;
-  QAction* copyTasks = nullptr;
-  QAction* pasteTasks = nullptr;
-  QAction* options = nullptr;
-  QAction* calendar = nullptr;
-  QAction* gantt = nullptr;
-  QAction* pert = nullptr;
-  QAction* resources = nullptr;
-  QAction* completion = nullptr;
-  QAction* admin = nullptr;
-  QAction* recalc = nullptr;
-  QAction* exitButton = nullptr;
-  QAction* helpButton = nullptr;
-  QAction* defaultWindows = nullptr;
-  QAction* restoreWindows = nullptr;
-  QAction* colours = nullptr;
-
-  // File.
-  QAction* newPlan = nullptr;
-  QAction* open = nullptr;
-  QAction* save = nullptr;
-  QAction* saveAs = nullptr;
-  QAction* exportPlan = nullptr;
-  QAction* openMspdi = nullptr;
-  QAction* saveMspdi = nullptr;
-  QAction* loadCalendar = nullptr;
-  QAction* saveCalendar = nullptr;
-  QAction* loadResourceList = nullptr;
-  QAction* saveResourceList = nullptr;
-  QAction* previewReport = nullptr;
-  QAction* printReport = nullptr;
-  QAction* printGantt = nullptr;
-  QAction* printPert = nullptr;
-  QAction* printSetup = nullptr;
-  // The recent plans, hidden until the list gives them a path.
-  std::array<QAction*, 9> history{};
-  QAction* exit = nullptr;
-
-  // Edit.
-  QAction* undo = nullptr;
-  QAction* redo = nullptr;
-  QAction* selectExport = nullptr;
-  QAction* copyReport = nullptr;
-  QAction* copyResourceMatrix = nullptr;
-  QAction* copyCostCalendar = nullptr;
-
-  // Row commands in no menu; their captions name the current row.
-  QAction* insertTask = nullptr;
-  QAction* addTask = nullptr;
-  QAction* deleteTask = nullptr;
-  QAction* removeLinks = nullptr;
-
-  // Options.
-  QAction* autoRecalc = nullptr;
-  QAction* undoChain = nullptr;
-  QAction* projectDetails = nullptr;
-  QAction* floatOptions = nullptr;
-  QAction* autoEmphasis = nullptr;
-  QAction* clipboardOptions = nullptr;
-  QAction* dateOptions = nullptr;
-  QAction* changeColours = nullptr;
-  QAction* selectLinks = nullptr;
-  QAction* assistance = nullptr;
-
-  // Help.
-  QAction* contents = nullptr;
-  QAction* searchHelp = nullptr;
-  QAction* about = nullptr;
-  QAction* tipOfTheDay = nullptr;
-
-  // Beside the row options: "!" and "Spread".
-  QAction* emphasis = nullptr;
-  QAction* taskSpread = nullptr;
-};
+// The foundation holds the struct, so that the features connect to it; the shell names it as before.
+using app::ui::MainActions;
 
 // Makes every action of `window`, puts them on its new tool bar and its menus, and
 // returns them. The undo and redo items come from `undo`, without its own triggers.

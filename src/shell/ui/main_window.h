@@ -5,74 +5,42 @@
 #include <memory>
 
 #include "app/ui/window_state.h"
-#include "shell/ui/gantt_arrangement.h"
+#include "dates/ui/dates_install.h"
+#include "editing/ui/editing_install.h"
+#include "exchange/ui/exchange_install.h"
+#include "files/ui/files_install.h"
+#include "gantt/ui/gantt_install.h"
+#include "pert/ui/pert_install.h"
+#include "resources/ui/resources_install.h"
+#include "schedule/ui/schedule_install.h"
+#include "shell/ui/help_install.h"
 #include "shell/ui/main_actions.h"
+#include "style/ui/style_install.h"
 
 class GanttWindow;
 class PertWindow;
 
 namespace app::ui {
+struct ShellContext;
 class PlanSession;
-class Prompter;
 class StringGrid;
 class ToolTipPanel;
 }  // namespace app::ui
 
-namespace dates::ui {
-class CalendarFiles;
-class DateLanguagePanel;
-class WorkCalendarPanel;
-}  // namespace dates::ui
-namespace editing::ui {
-class AddPrecedentPanel;
-class AdminPanel;
-class InsertPanel;
-class PercentPanel;
-class PrecedencePanel;
-class RowCommands;
-class TaskDetailCommands;
-class TaskGridPanel;
-class TaskOptionsPanel;
-}  // namespace editing::ui
-namespace files::ui {
-class PlanFiles;
-class ProjectDetailsPanel;
-class RecentFilesMenu;
-}  // namespace files::ui
-namespace style::ui {
-class ColourPanel;
-}
 namespace shell::ui {
-class HelpWindow;
 class SplashPanel;
 class CommandStateView;
 class StatusTick;
-class TipPanel;
 class WindowLifecycle;
 class WindowSettings;
 }  // namespace shell::ui
-namespace exchange::ui {
-class ExportPanel;
-class ImportPanel;
-class ReportPanel;
-}  // namespace exchange::ui
-namespace resources::ui {
-class ResourcesPanel;
-}
-namespace schedule::ui {
-class EmphasisPanel;
-class FloatPanel;
-class LinkSelectPanel;
-class TaskSpreadPanel;
-class UndoChainPanel;
-}  // namespace schedule::ui
 
-class QAction;
-class QMenu;
+class QBoxLayout;
 
-// The main window: tool bar, menus, status bar and the panels over the plan
-// session. It builds the panels and connects its commands to the session; the
-// panels follow the session, never this window or each other.
+// The main window's frame over the plan session: tool bar, menus, the places the
+// panels go in and the status bar. Each feature installs its panels into it, in a fixed
+// order, and the window keeps what the install functions return; the panels follow
+// the session, never this window or each other.
 class MainWindow : public QMainWindow {
   Q_OBJECT
  public:
@@ -92,52 +60,63 @@ class MainWindow : public QMainWindow {
 
   app::ui::StringGrid* taskGrid() const;
   app::ui::StringGrid* lagGrid() const;
-  editing::ui::TaskGridPanel& taskGridPanel() { return *taskGridPanel_; }
-  editing::ui::PrecedencePanel& precedencePanel() { return *precedencePanel_; }
-  editing::ui::TaskOptionsPanel& taskOptions() { return *taskOptions_; }
-  editing::ui::RowCommands& rowCommands() { return *rowCommands_; }
-  files::ui::PlanFiles& planFiles() { return *planFiles_; }
-  files::ui::ProjectDetailsPanel& projectDetails() { return *projectDetails_; }
+  editing::ui::TaskGridPanel& taskGridPanel() { return *editing_.taskGrid; }
+  editing::ui::PrecedencePanel& precedencePanel() { return *editing_.precedence; }
+  editing::ui::TaskOptionsPanel& taskOptions() { return *editing_.taskOptions; }
+  editing::ui::RowCommands& rowCommands() { return *editing_.rowCommands; }
+  files::ui::PlanFiles& planFiles() { return *files_.planFiles; }
+  files::ui::ProjectDetailsPanel& projectDetails() { return *files_.projectDetails; }
   shell::ui::StatusTick& statusTick() { return *statusTick_; }
   shell::ui::CommandStateView& commandStates() { return *commandStates_; }
   shell::ui::WindowLifecycle& lifecycle() { return *lifecycle_; }
   app::ui::ToolTipPanel& toolTip() { return *toolTip_; }
   shell::ui::SplashPanel* splash() const { return splash_; }
-  files::ui::RecentFilesMenu& recentFiles() { return *recentFiles_; }
-  shell::ui::HelpWindow& helpWindow() { return *helpWindow_; }
-  shell::ui::TipPanel& tipPanel() { return *tipPanel_; }
+  files::ui::RecentFilesMenu& recentFiles() { return *files_.recentFiles; }
+  shell::ui::HelpWindow& helpWindow() { return *help_.help; }
+  shell::ui::TipPanel& tipPanel() { return *help_.tips; }
   shell::ui::WindowSettings& windowSettings() { return *windowSettings_; }
-  dates::ui::DateLanguagePanel& dateLanguage() { return *dateLanguage_; }
-  style::ui::ColourPanel& colourPanel() { return *colourPanel_; }
-  editing::ui::InsertPanel& insertPanel() { return *insertPanel_; }
-  editing::ui::AddPrecedentPanel& addPrecedentPanel() { return *addPrecedent_; }
-  schedule::ui::LinkSelectPanel& linkSelectPanel() { return *linkSelect_; }
-  editing::ui::AdminPanel& adminPanel() { return *adminPanel_; }
-  editing::ui::PercentPanel& percentPanel() { return *percentPanel_; }
-  schedule::ui::FloatPanel& floatPanel() { return *floatPanel_; }
-  schedule::ui::EmphasisPanel& emphasisPanel() { return *emphasisPanel_; }
-  dates::ui::WorkCalendarPanel& workCalendar() { return *workCalendar_; }
-  dates::ui::CalendarFiles& calendarFiles() { return *calendarFiles_; }
-  exchange::ui::ReportPanel& reportPanel() { return *reportPanel_; }
-  exchange::ui::ExportPanel& exportPanel() { return *exportPanel_; }
-  exchange::ui::ImportPanel& importPanel() { return *importPanel_; }
-  resources::ui::ResourcesPanel& resourcesPanel() { return *resourcesPanel_; }
-  schedule::ui::TaskSpreadPanel& taskSpreadPanel() { return *taskSpreadPanel_; }
-  schedule::ui::UndoChainPanel& undoChainPanel() { return *undoChainPanel_; }
+  dates::ui::DateLanguagePanel& dateLanguage() { return *dates_.dateLanguage; }
+  style::ui::ColourPanel& colourPanel() { return *style_.colours; }
+  editing::ui::InsertPanel& insertPanel() { return *editing_.insert; }
+  editing::ui::AddPrecedentPanel& addPrecedentPanel() { return *editing_.addPrecedent; }
+  schedule::ui::LinkSelectPanel& linkSelectPanel() { return *schedule_.linkSelect; }
+  editing::ui::AdminPanel& adminPanel() { return *editing_.admin; }
+  editing::ui::PercentPanel& percentPanel() { return *editing_.percent; }
+  schedule::ui::FloatPanel& floatPanel() { return *schedule_.floatPanel; }
+  schedule::ui::EmphasisPanel& emphasisPanel() { return *schedule_.emphasis; }
+  dates::ui::WorkCalendarPanel& workCalendar() { return *dates_.workCalendar; }
+  dates::ui::CalendarFiles& calendarFiles() { return *dates_.calendarFiles; }
+  exchange::ui::ReportPanel& reportPanel() { return *exchange_.report; }
+  exchange::ui::ExportPanel& exportPanel() { return *exchange_.exportPanel; }
+  exchange::ui::ImportPanel& importPanel() { return *exchange_.importPanel; }
+  resources::ui::ResourcesPanel& resourcesPanel() { return *resources_.resources; }
+  schedule::ui::TaskSpreadPanel& taskSpreadPanel() { return *schedule_.taskSpread; }
+  schedule::ui::UndoChainPanel& undoChainPanel() { return *schedule_.undoChain; }
   // "Calculating Pass %d" while a long calculation runs.
-  QLabel* calcPanel() const { return calcPanel_; }
+  QLabel* calcPanel() const { return schedule_.calcPanel; }
   QLabel* statusPanel(int i) const { return statusPanels_[i]; }
-  QWidget* pickedUpPanel() const { return pickedUp_; }
-  QLabel* pickedUpLabel() const { return pickedUpLabel_; }
-  const shell::ui::MainActions& actions() const { return actions_; }
+  QWidget* pickedUpPanel() const;
+  QLabel* pickedUpLabel() const;
+  const app::ui::MainActions& actions() const { return actions_; }
   bool closing() const { return window_.closing; }
   // The Gantt and PERT windows, for captions and docking.
-  void setChartWindows(GanttWindow* gantt, PertWindow* pert);
-  GanttWindow* ganttWindow() const { return gantt_; }
-  PertWindow* pertWindow() const { return pert_; }
+  GanttWindow* ganttWindow() const { return gantt_.window.get(); }
+  PertWindow* pertWindow() const { return pert_.window.get(); }
 
   // The current task row, as the session holds it; the task grid follows it.
   int currentRow() const;
+
+  // What each feature installed, in the order installed.
+  const editing::ui::EditingPanels& editingPanels() const { return editing_; }
+  const files::ui::FilesPanels& filesPanels() const { return files_; }
+  const shell::ui::HelpPanels& helpPanels() const { return help_; }
+  const dates::ui::DatesPanels& datesPanels() const { return dates_; }
+  const style::ui::StylePanels& stylePanels() const { return style_; }
+  const schedule::ui::SchedulePanels& schedulePanels() const { return schedule_; }
+  const exchange::ui::ExchangePanels& exchangePanels() const { return exchange_; }
+  const resources::ui::ResourcesPanels& resourcesPanels() const { return resources_; }
+  const gantt::ui::GanttPanels& ganttPanels() const { return gantt_; }
+  const pert::ui::PertPanels& pertPanels() const { return pert_; }
 
  signals:
   // The user closed the window and answered its question: the program ends, whatever
@@ -152,72 +131,35 @@ class MainWindow : public QMainWindow {
  private:
   void buildLayout();
   void setUpStatusBar();
+  // The frame's own commands: About, Exit, the recent plans.
   void connectCommands();
-  void connectFileCommands();
-  // The task definition assistance: its option, the insert panel and the Gantt arrangement.
-  void connectAssistance();
-  void connectHelp();
   // "Default" and "Restore" place the windows.
   void connectWindowPlaces();
-  // The date format and colour panels.
-  void connectDisplayPanels();
-  // The administrative details and percent complete panels and their tool buttons.
-  void connectTaskDetails();
-  // The work calendar, the calendar files, the float and emphasis panels.
-  void connectCalendarPanels();
-  // The report panel and the commands that preview, print and copy the report.
-  void connectReports();
-  // The export panel and Copy, the import panel and Paste.
-  void connectExchange();
-  // The resource and task spread panels, the resource list files and the resource
-  // clipboard commands.
-  void connectResources();
-  // The tool-bar captions that name the current row and the last row.
-  void updateRowCaptions();
 
   app::ui::PlanSession& session_;
   app::ui::WindowState window_;
-  shell::ui::MainActions actions_;
+  app::ui::MainActions actions_;
   QLabel* statusPanels_[3] = {};
-  QWidget* pickedUp_ = nullptr;
-  QLabel* pickedUpLabel_ = nullptr;
+  QBoxLayout* taskArea_ = nullptr;
   QWidget* lowerArea_ = nullptr;
-  GanttWindow* gantt_ = nullptr;
-  PertWindow* pert_ = nullptr;
   shell::ui::SplashPanel* splash_ = nullptr;
 
   std::unique_ptr<app::ui::ToolTipPanel> toolTip_;
-  std::unique_ptr<editing::ui::RowCommands> rowCommands_;
-  std::unique_ptr<editing::ui::TaskDetailCommands> taskDetails_;
-  editing::ui::TaskGridPanel* taskGridPanel_ = nullptr;
-  editing::ui::PrecedencePanel* precedencePanel_ = nullptr;
-  editing::ui::TaskOptionsPanel* taskOptions_ = nullptr;
-  files::ui::PlanFiles* planFiles_ = nullptr;
-  files::ui::ProjectDetailsPanel* projectDetails_ = nullptr;
+  // What the features install themselves with.
+  std::unique_ptr<app::ui::ShellContext> context_;
+  editing::ui::EditingPanels editing_;
+  files::ui::FilesPanels files_;
+  dates::ui::DatesPanels dates_;
+  style::ui::StylePanels style_;
+  schedule::ui::SchedulePanels schedule_;
+  exchange::ui::ExchangePanels exchange_;
+  resources::ui::ResourcesPanels resources_;
   std::unique_ptr<shell::ui::StatusTick> statusTick_;
   shell::ui::CommandStateView* commandStates_ = nullptr;
   std::unique_ptr<shell::ui::WindowLifecycle> lifecycle_;
   std::unique_ptr<shell::ui::WindowSettings> windowSettings_;
-  files::ui::RecentFilesMenu* recentFiles_ = nullptr;
-  shell::ui::HelpWindow* helpWindow_ = nullptr;
-  shell::ui::TipPanel* tipPanel_ = nullptr;
-  dates::ui::DateLanguagePanel* dateLanguage_ = nullptr;
-  style::ui::ColourPanel* colourPanel_ = nullptr;
-  editing::ui::InsertPanel* insertPanel_ = nullptr;
-  shell::ui::GanttArrangement ganttArrangement_;
-  editing::ui::AddPrecedentPanel* addPrecedent_ = nullptr;
-  schedule::ui::LinkSelectPanel* linkSelect_ = nullptr;
-  editing::ui::AdminPanel* adminPanel_ = nullptr;
-  editing::ui::PercentPanel* percentPanel_ = nullptr;
-  schedule::ui::FloatPanel* floatPanel_ = nullptr;
-  schedule::ui::EmphasisPanel* emphasisPanel_ = nullptr;
-  dates::ui::WorkCalendarPanel* workCalendar_ = nullptr;
-  dates::ui::CalendarFiles* calendarFiles_ = nullptr;
-  exchange::ui::ReportPanel* reportPanel_ = nullptr;
-  exchange::ui::ExportPanel* exportPanel_ = nullptr;
-  exchange::ui::ImportPanel* importPanel_ = nullptr;
-  resources::ui::ResourcesPanel* resourcesPanel_ = nullptr;
-  schedule::ui::TaskSpreadPanel* taskSpreadPanel_ = nullptr;
-  schedule::ui::UndoChainPanel* undoChainPanel_ = nullptr;
-  QLabel* calcPanel_ = nullptr;
+  shell::ui::HelpPanels help_;
+  // Last: the chart windows, which follow the main window's buttons, are destroyed first.
+  gantt::ui::GanttPanels gantt_;
+  pert::ui::PertPanels pert_;
 };

@@ -1,4 +1,4 @@
-#include "shell/ui/gantt_arrangement.h"
+#include "gantt/ui/gantt_arrangement.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -6,7 +6,7 @@
 
 #include "gantt/ui/gantt_window.h"
 
-namespace shell::ui {
+namespace gantt::ui {
 namespace {
 
 using Box = QCheckBox* GanttBoxes::*;
@@ -51,4 +51,4 @@ void GanttArrangement::restore(GanttWindow& gantt, QAction& button) {
   saved_.reset();
 }
 
-}  // namespace shell::ui
+}  // namespace gantt::ui

@@ -9,7 +9,7 @@ class QAction;
 class QCheckBox;
 struct GanttBoxes;
 
-namespace shell::ui {
+namespace gantt::ui {
 
 // While a row is being defined the Gantt window shows beside the insert panel, with the
 // links of the selected task and row numbers, following the selection; afterwards it
@@ -31,4 +31,4 @@ class GanttArrangement {
   std::optional<Saved> saved_;
 };
 
-}  // namespace shell::ui
+}  // namespace gantt::ui

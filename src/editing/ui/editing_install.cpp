@@ -1,0 +1,145 @@
+#include "editing/ui/editing_install.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QToolButton>
+
+#include "app/ui/main_actions.h"
+#include "app/ui/panel_button.h"
+#include "app/ui/plan_session.h"
+#include "app/ui/shell_context.h"
+#include "editing/ui/add_precedent_panel.h"
+#include "editing/ui/admin_panel.h"
+#include "editing/ui/insert_panel.h"
+#include "editing/ui/percent_panel.h"
+#include "editing/ui/picked_up_bar.h"
+#include "editing/ui/precedence_panel.h"
+#include "editing/ui/row_commands.h"
+#include "editing/ui/task_detail_commands.h"
+#include "editing/ui/task_grid_panel.h"
+#include "editing/ui/task_options_panel.h"
+
+namespace editing::ui {
+namespace {
+
+using app::ui::MainActions;
+using app::ui::PlanSession;
+
+// The "!" and "Spread" buttons at the left of the row options show their actions; the
+// panels they open belong to the schedule feature.
+void AddRowOptionButtons(TaskOptionsPanel& options, const MainActions& actions) {
+  const std::pair<QAction*, const char*> buttons[] = {{actions.emphasis, "ShowEmphPanelButton"},
+                                                      {actions.taskSpread, "TaskSpreadOnButton"}};
+  auto* row = qobject_cast<QBoxLayout*>(options.widget()->layout());
+  int place = 0;
+  for (auto [action, name] : buttons) {
+    auto* button = new QToolButton(options.widget());
+    button->setObjectName(name);
+    button->setDefaultAction(action);
+    button->setFocusPolicy(Qt::NoFocus);
+    if (row) row->insertWidget(place++, button, 0, Qt::AlignTop);
+  }
+}
+
+// Every row command is a typed call on the row commands; their captions name the rows.
+void ConnectRowCommands(app::ui::ShellContext& shell, RowCommands& rows) {
+  const MainActions& actions = shell.actions;
+  const std::pair<QAction*, void (RowCommands::*)()> commands[] = {
+      {actions.insertTask, &RowCommands::insertTask},
+      {actions.addTask, &RowCommands::addTask},
+      {actions.deleteTask, &RowCommands::deleteTask},
+      {actions.removeLinks, &RowCommands::removeLinks},
+  };
+  for (const auto& [item, method] : commands)
+    QObject::connect(item, &QAction::triggered, &shell.window, [&rows, method] { (rows.*method)(); });
+}
+
+// The tool-bar captions that name the current row and the last row.
+void ConnectRowCaptions(app::ui::ShellContext& shell) {
+  PlanSession& session = shell.session;
+  const MainActions& actions = shell.actions;
+  const auto update = [&session, deleteTask = actions.deleteTask, insertTask = actions.insertTask,
+                       addTask = actions.addTask] {
+    const int current = std::max(session.currentTask(), 1);
+    deleteTask->setText(QString("Delete Task %1").arg(current));
+    insertTask->setText(QString("Insert Task above %1").arg(current));
+    addTask->setText(QString("Add Task below %1").arg(session.plan().taskCount));
+  };
+  QObject::connect(&session, &PlanSession::currentTaskChanged, &shell.window, update);
+  QObject::connect(&session, &PlanSession::planChanged, &shell.window, update);
+}
+
+// The task definition assistance: its option and the insert panel, which asks for the
+// Gantt arrangement and the admin panel while a row is being defined.
+InsertPanel* InstallAssistance(app::ui::ShellContext& shell, RowCommands& rows) {
+  PlanSession& session = shell.session;
+  const MainActions& actions = shell.actions;
+  QObject::connect(actions.assistance, &QAction::toggled, &session, &PlanSession::setAssistance);
+  auto* insert = new InsertPanel(session, rows, &shell.window);
+  insert->setAnchor(&shell.lowerArea);
+  // Queued: the panel inserts rows, which must not happen inside the grid's key event.
+  QObject::connect(
+      &session, &PlanSession::insertPanelRequested, insert,
+      [insert](bool below) { below ? insert->openBelowLastRow() : insert->openSmall(); }, Qt::QueuedConnection);
+  QObject::connect(&session, &PlanSession::firstRowAssistanceRequested, insert, &InsertPanel::openForFirstRow,
+                   Qt::QueuedConnection);
+  QObject::connect(&session, &PlanSession::assistanceChanged, &shell.window,
+                   [assistance = actions.assistance, insert](bool on) {
+                     assistance->setChecked(on);
+                     if (!on) insert->closeForOptionOff();
+                   });
+  QObject::connect(insert, &InsertPanel::arrangementWanted, &shell.window, [&session, insert] {
+    session.requestGanttArrangement(QRect(insert->mapToGlobal(QPoint(0, 0)), insert->size()));
+  });
+  QObject::connect(insert, &InsertPanel::arrangementDone, &session, &PlanSession::requestGanttRestore);
+  QObject::connect(insert, &InsertPanel::adminPanelWanted, &shell.window, [admin = actions.admin](bool show) {
+    if (admin->isCheckable() && admin->isChecked() != show) admin->trigger();
+  });
+  return insert;
+}
+
+}  // namespace
+
+EditingPanels::EditingPanels() = default;
+EditingPanels::EditingPanels(EditingPanels&&) noexcept = default;
+EditingPanels& EditingPanels::operator=(EditingPanels&&) noexcept = default;
+EditingPanels::~EditingPanels() = default;
+
+EditingPanels InstallEditing(app::ui::ShellContext& shell) {
+  PlanSession& session = shell.session;
+  const MainActions& actions = shell.actions;
+  EditingPanels made;
+  made.rowCommands = std::make_unique<RowCommands>(session, session.prompter());
+  made.taskDetails = std::make_unique<TaskDetailCommands>(session);
+  RowCommands& rows = *made.rowCommands;
+
+  QWidget* central = shell.taskArea.parentWidget();
+  made.taskGrid = new TaskGridPanel(session, rows, shell.toolTip, central);
+  shell.taskArea.addWidget(made.taskGrid->widget(), 1);
+  made.pickedUp = new PickedUpBar(session, central);
+  shell.taskArea.addWidget(made.pickedUp);
+  made.addPrecedent = new AddPrecedentPanel(session, &shell.window);
+  made.precedence = new PrecedencePanel(session, shell.toolTip, *made.addPrecedent, &shell.lowerArea);
+  shell.lowerArea.layout()->addWidget(made.precedence->widget());
+  made.taskOptions = new TaskOptionsPanel(session, rows, *made.taskDetails, &shell.lowerArea);
+  shell.lowerArea.layout()->addWidget(made.taskOptions->widget());
+  AddRowOptionButtons(*made.taskOptions, actions);
+
+  ConnectRowCommands(shell, rows);
+  made.insert = InstallAssistance(shell, rows);
+  QObject::connect(actions.undo, &QAction::triggered, &session, &PlanSession::undo);
+  QObject::connect(actions.redo, &QAction::triggered, &session, &PlanSession::redo);
+  ConnectRowCaptions(shell);
+  QObject::connect(made.taskGrid, &TaskGridPanel::tallChanged, &shell.lowerArea, &QWidget::setHidden);
+  // The task grid's Change Duration opens the task spread panel.
+  QObject::connect(made.taskGrid->menuItems().changeDuration, &QAction::triggered, &session,
+                   &PlanSession::requestTaskSpread);
+
+  made.admin = new AdminPanel(session, *made.taskDetails, &shell.window);
+  made.percent = new PercentPanel(session, *made.taskDetails, &shell.window);
+  app::ui::BindPanelButton(actions.admin, made.admin, app::ui::OpenOrHide);
+  app::ui::BindPanelButton(actions.completion, made.percent, app::ui::OpenOrHide);
+  return made;
+}
+
+}  // namespace editing::ui

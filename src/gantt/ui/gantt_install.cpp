@@ -1,0 +1,36 @@
+#include "gantt/ui/gantt_install.h"
+
+#include <QAction>
+
+#include "app/ui/main_actions.h"
+#include "app/ui/plan_session.h"
+#include "app/ui/shell_context.h"
+#include "app/window_placement.h"
+#include "gantt/ui/gantt_arrangement.h"
+#include "gantt/ui/gantt_window.h"
+
+namespace gantt::ui {
+
+GanttPanels::GanttPanels() = default;
+GanttPanels::GanttPanels(GanttPanels&&) noexcept = default;
+GanttPanels& GanttPanels::operator=(GanttPanels&&) noexcept = default;
+GanttPanels::~GanttPanels() = default;
+
+GanttPanels InstallGantt(app::ui::ShellContext& shell) {
+  app::ui::PlanSession& session = shell.session;
+  QAction* button = shell.actions.gantt;
+  GanttPanels made;
+  made.window = std::make_unique<GanttWindow>(session);
+  GanttWindow* gantt = made.window.get();
+  app::ui::AttachChartWindow(*gantt, app::PlacedWindow::Gantt, shell.window, *button);
+  QObject::connect(shell.actions.printGantt, &QAction::triggered, gantt, &GanttWindow::print, Qt::QueuedConnection);
+  QObject::connect(gantt, &GanttWindow::defaultWindowsRequested, shell.actions.defaultWindows, &QAction::trigger);
+  auto arrangement = std::make_shared<GanttArrangement>();
+  QObject::connect(&session, &app::ui::PlanSession::ganttArrangementRequested, gantt,
+                   [arrangement, gantt, button](const QRect& beside) { arrangement->setUp(*gantt, *button, beside); });
+  QObject::connect(&session, &app::ui::PlanSession::ganttRestoreRequested, gantt,
+                   [arrangement, gantt, button] { arrangement->restore(*gantt, *button); });
+  return made;
+}
+
+}  // namespace gantt::ui

@@ -1,0 +1,35 @@
+#include "resources/ui/resources_install.h"
+
+#include <QAction>
+
+#include "app/ui/main_actions.h"
+#include "app/ui/panel_button.h"
+#include "app/ui/plan_session.h"
+#include "app/ui/shell_context.h"
+#include "resources/ui/resource_clipboard.h"
+#include "resources/ui/resources_panel.h"
+
+namespace resources::ui {
+
+ResourcesPanels InstallResources(app::ui::ShellContext& shell) {
+  app::ui::PlanSession& session = shell.session;
+  const app::ui::MainActions& actions = shell.actions;
+  ResourcesPanels made;
+  ResourcesPanel* panel = made.resources = new ResourcesPanel(session, &shell.window);
+  app::ui::BindPanelButton(actions.resources, panel, app::ui::OpenOrHide);
+  QObject::connect(actions.loadResourceList, &QAction::triggered, panel, &ResourcesPanel::loadList,
+                   Qt::QueuedConnection);
+  QObject::connect(actions.saveResourceList, &QAction::triggered, panel, &ResourcesPanel::saveList,
+                   Qt::QueuedConnection);
+  QObject::connect(actions.copyResourceMatrix, &QAction::triggered, &shell.window,
+                   [&session] { CopyResourceUse(session); });
+  QObject::connect(actions.copyCostCalendar, &QAction::triggered, &shell.window,
+                   [&session] { CopyCostCalendar(session); });
+  // A list loaded over assignments would leave them naming other resources.
+  QObject::connect(
+      &session, &app::ui::PlanSession::planChanged, &shell.window,
+      [&session, load = actions.loadResourceList] { load->setEnabled(session.plan().assignmentCount == 0); });
+  return made;
+}
+
+}  // namespace resources::ui
