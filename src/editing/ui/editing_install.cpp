@@ -54,21 +54,6 @@ void ConnectRowCommands(app::ui::ShellContext& shell, RowCommands& rows) {
     QObject::connect(item, &QAction::triggered, &shell.window, [&rows, method] { (rows.*method)(); });
 }
 
-// The tool-bar captions that name the current row and the last row.
-void ConnectRowCaptions(app::ui::ShellContext& shell) {
-  PlanSession& session = shell.session;
-  const MainActions& actions = shell.actions;
-  const auto update = [&session, deleteTask = actions.deleteTask, insertTask = actions.insertTask,
-                       addTask = actions.addTask] {
-    const int current = std::max(session.currentTask(), 1);
-    deleteTask->setText(QString("Delete Task %1").arg(current));
-    insertTask->setText(QString("Insert Task above %1").arg(current));
-    addTask->setText(QString("Add Task below %1").arg(session.plan().taskCount));
-  };
-  QObject::connect(&session, &PlanSession::currentTaskChanged, &shell.window, update);
-  QObject::connect(&session, &PlanSession::planChanged, &shell.window, update);
-}
-
 // The task definition assistance: its option and the insert panel, which asks for the
 // Gantt arrangement and the admin panel while a row is being defined.
 InsertPanel* InstallAssistance(app::ui::ShellContext& shell, RowCommands& rows) {
@@ -129,7 +114,6 @@ EditingPanels InstallEditing(app::ui::ShellContext& shell) {
   made.insert = InstallAssistance(shell, rows);
   QObject::connect(actions.undo, &QAction::triggered, &session, &PlanSession::undo);
   QObject::connect(actions.redo, &QAction::triggered, &session, &PlanSession::redo);
-  ConnectRowCaptions(shell);
   QObject::connect(made.taskGrid, &TaskGridPanel::tallChanged, &shell.lowerArea, &QWidget::setHidden);
   // The task grid's Change Duration opens the task spread panel.
   QObject::connect(made.taskGrid->menuItems().changeDuration, &QAction::triggered, &session,

@@ -25,10 +25,6 @@ ResourcesPanels InstallResources(app::ui::ShellContext& shell) {
                    [&session] { CopyResourceUse(session); });
   QObject::connect(actions.copyCostCalendar, &QAction::triggered, &shell.window,
                    [&session] { CopyCostCalendar(session); });
-  // A list loaded over assignments would leave them naming other resources.
-  QObject::connect(
-      &session, &app::ui::PlanSession::planChanged, &shell.window,
-      [&session, load = actions.loadResourceList] { load->setEnabled(session.plan().assignmentCount == 0); });
   return made;
 }
 

@@ -64,6 +64,10 @@ void CommandStateView::show(const app::CommandStates& s) {
     if (main_.ganttWindow() && !main_.session().session().insertPanelShowing) main_.ganttWindow()->hide();
   }
   actions.recalc->setEnabled(s.recalc);
+  actions.loadResourceList->setEnabled(s.loadResourceList);
+  actions.deleteTask->setText(QString::fromStdString(s.deleteTaskText));
+  actions.insertTask->setText(QString::fromStdString(s.insertTaskText));
+  actions.addTask->setText(QString::fromStdString(s.addTaskText));
 
   main_.taskOptions().enableForTask(s.taskRow);
   main_.precedencePanel().enableForTask(s.taskRow);
