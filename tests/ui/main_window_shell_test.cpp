@@ -47,7 +47,7 @@ class MainWindowShellTest : public QObject {
     QCOMPARE(main.statusPanel(1)->width(), 400);
     // The last panel takes the rest of the bar, so the calculation's message can be read.
     QVERIFY(main.statusPanel(2)->width() >= 50);
-    // Without a plan named on the command line the caption stays empty until the first tick.
+    // Without a plan named on the command line the caption stays empty until the window is shown.
     QCOMPARE(main.windowTitle(), QString());
 
     // The author defaults to the account's owner and organisation.

@@ -342,7 +342,7 @@ class MainWindowTest : public QObject {
     p.plan.tasks.name[model::MaxTasks] = "Moved";
     p.link(model::MaxTasks, 2);
     p.main.session().notifyPlanChanged();
-    p.tick();  // Pick Up is enabled by the tick once the plan has more than two rows
+    p.tick();  // Pick Up is enabled once the plan has more than two rows
     p.grid().setCurrentCell(1, model::MaxTasks);
     p.main.taskGridPanel().menuItems().cutRow->trigger();
     QCOMPARE(p.plan.taskCount, model::MaxTasks - 1);
@@ -402,7 +402,7 @@ class MainWindowTest : public QObject {
     QVERIFY(p.main.taskGridPanel().menuItems().copyRow->isEnabled());
 
     p.main.taskGridPanel().menuItems().copyRow->trigger();
-    p.tick();  // the tick enables Insert Copy once the row clipboard holds a row
+    p.tick();  // Insert Copy is enabled once the row clipboard holds a row
     p.grid().setCurrentCell(1, 3);
     p.main.taskGridPanel().updateMenuCaptions();
     QCOMPARE(p.main.taskGridPanel().menuItems().pasteCopy->text(),
@@ -514,7 +514,7 @@ class MainWindowTest : public QObject {
 
   void theCommandLineOpenReportsAnInvalidFile() {
     {
-      // Until the first tick the caption is the command line.
+      // Until the window has been shown the caption is the command line.
       FakeSystem system;
       ScriptedPrompter prompter;
       shell::ui::ApplicationShell shell(system, prompter, {"/nonexistent/My", "Plans.QVL"}, false);

@@ -10,7 +10,7 @@
 namespace shell::ui {
 namespace {
 
-// The status tick enables it once the plan allows it.
+// Enabled by the command states once the plan allows it.
 constexpr bool TickEnables = false;
 
 QAction* Make(QMainWindow& window, const char* name, const QString& text, bool enabled = true) {
