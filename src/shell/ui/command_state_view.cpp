@@ -54,12 +54,15 @@ void CommandStateView::show(const app::CommandStates& s) {
   grid.menuItems().cutRow->setEnabled(s.cutRow);
   grid.lastRowLabel()->setVisible(s.lastRowNote);
   grid.toggleSizeButton()->setEnabled(s.taskGridToggle);
-  for (QAction* item : {actions.completion, actions.resources, actions.options, actions.copyTasks, actions.pasteTasks,
-                        actions.projectDetails, actions.saveButton, actions.admin, actions.taskSpread, actions.report,
-                        actions.gantt, actions.pert})
+  for (QAction* item :
+       {actions.completion, actions.resources, actions.options, actions.copyTasks, actions.pasteTasks,
+        actions.projectDetails, actions.saveButton, actions.admin, actions.taskSpread, actions.report, actions.gantt})
     item->setEnabled(s.planCommands);
-  // The Gantt window closes with its button, unless the insert panel has it open beside it.
-  if (!s.planCommands) {
+  // The PERT button, once it applies, stays; the Gantt window closes with its button,
+  // unless the insert panel has it open beside it.
+  if (s.planCommands) {
+    actions.pert->setEnabled(true);
+  } else {
     actions.gantt->setChecked(false);
     if (main_.ganttWindow() && !main_.session().session().insertPanelShowing) main_.ganttWindow()->hide();
   }
