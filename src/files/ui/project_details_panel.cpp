@@ -115,7 +115,9 @@ ProjectDetailsPanel::ProjectDetailsPanel(app::ui::PlanSession& session, QWidget*
   clearProgress_->setObjectName("ClearProgress");
   clearProgress_->setEnabled(false);
   layout->addWidget(clearProgress_, 0, Qt::AlignLeft);
-  connect(&session_, &app::ui::PlanSession::planChanged, this, &ProjectDetailsPanel::enableClearProgress);
+  // A calculation may bring progress up to date too.
+  for (auto notice : {&app::ui::PlanSession::planChanged, &app::ui::PlanSession::datesRecalculated})
+    connect(&session_, notice, this, &ProjectDetailsPanel::enableClearProgress);
   connect(clearProgress_, &QPushButton::clicked, this, [this] {
     session_.endMerge();
     session_.edit("Clear all percent completions", [](model::ProjectData& plan) {
