@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "files/project_file.h"
+#include "support/cli_runner.h"
+#include "support/plan_builder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class OutputCliTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/quorvel-output-XXXXXX";
+    dir_ = mkdtemp(pattern);
+    auto plan = plans::StartupPlan(plans::Mon);
+    plan->taskCount = 0;
+    const int row = plans::AddTask(*plan, "=1+2", 2);
+    plan->tasks.manager[row] = "@me";
+    plan_ = (dir_ / "formula.QVL").string();
+    ASSERT_TRUE(files::SaveProject(plan_, *plan).ok);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  fs::path dir_;
+  std::string plan_;
+};
+
+TEST_F(OutputCliTest, OnlyTheSeparatedFormatsGuardTypedFormulas) {
+  struct Case {
+    const char* format;
+    std::string out;
+  } cases[] = {
+      {"csv", "\"'=1+2\",\"2 \",\"'@me\"\n"},
+      {"tsv", "'=1+2\t2 \t'@me\n"},
+      {"text", "=1+2\t2 \t@me\n"},
+  };
+  for (const auto& c : cases) {
+    const CliResult r =
+        RunCli({"export", plan_, "--format", c.format, "--no-headings", "--columns", "duration,manager"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, c.out) << c.format;
+  }
+}
+
+}  // namespace
