@@ -46,4 +46,17 @@ TEST_F(OutputCliTest, OnlyTheSeparatedFormatsGuardTypedFormulas) {
   }
 }
 
+TEST_F(OutputCliTest, AFullStandardOutputFailsTheCommand) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  const std::vector<std::string> commands[] = {
+      {"--version"},   {"--help"},          {"export", plan_, "--format", "text"}, {"export", plan_, "--format", "csv"},
+      {"show", plan_}, {"schedule", plan_},
+  };
+  for (const auto& args : commands) {
+    const CliResult r = RunCli(args, "", "/dev/full");
+    EXPECT_EQ(r.exitCode, 1) << args[0];
+    EXPECT_EQ(r.err, "quorvel-cli: cannot write the output: No space left on device\n") << args[0];
+  }
+}
+
 }  // namespace
