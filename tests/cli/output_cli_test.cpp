@@ -59,4 +59,26 @@ TEST_F(OutputCliTest, AFullStandardOutputFailsTheCommand) {
   }
 }
 
+// A name holding an escape and a line break reaches the terminal quoted, each control
+// character written out, on the one line of its message.
+TEST_F(OutputCliTest, MessagesShowControlCharactersOfFileNamesEscaped) {
+  const std::string odd = "a\x1b[31mb\nc";
+  const std::string shown = "'" + dir_.string() + "/a\\x1b[31mb\\x0ac";
+  struct Case {
+    std::vector<std::string> args;
+    std::string err;
+  } cases[] = {
+      {{"show", (dir_ / (odd + ".QVL")).string()}, "Unable to open file: " + shown + ".QVL'\n"},
+      {{"export", plan_, "--format", "csv", "-o", (dir_ / odd / "x.csv").string()},
+       "export: cannot write " + shown + "/x.csv'\n"},
+      {{"import", (dir_ / (odd + ".csv")).string(), "--into", "new", "-o", (dir_ / "x.QVL").string()},
+       "import: " + shown + ".csv' you did not select a file which exists on this system\n"},
+  };
+  for (const auto& c : cases) {
+    const CliResult r = RunCli(c.args);
+    EXPECT_EQ(r.exitCode, 2) << c.args[0];
+    EXPECT_EQ(r.err, c.err) << c.args[0];
+  }
+}
+
 }  // namespace
