@@ -1,6 +1,7 @@
 #include "cli/argument_readers.h"
 
 #include <cctype>
+#include "cli/file_names.h"
 #include "dates/date_format.h"
 #include "files/file_identity.h"
 #include "files/project_file.h"
@@ -82,9 +83,9 @@ std::string OutputOverInputProblem(const std::string& output, bool withUndoSideF
   const auto clash = files::FindWriteOverRead(written, read);
   if (!clash) return {};
   const std::string what = reads[clash->second].what;
-  if (clash->first == 0) return "the output " + output + " is " + what + "; choose another name";
-  return "the output " + output + " would keep its undo list in " + written[1] + ", which is " + what +
-         "; choose another name";
+  if (clash->first == 0) return "the output " + ShownName(output) + " is " + what + "; choose another name";
+  return "the output " + ShownName(output) + " would keep its undo list in " + ShownName(written[1]) + ", which is " +
+         what + "; choose another name";
 }
 
 }  // namespace cli

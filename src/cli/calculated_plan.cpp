@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "cli/cli_command.h"
+#include "cli/file_names.h"
 #include "dates/system_today.h"
 #include "project/open_plan.h"
 
@@ -22,12 +23,14 @@ int OpenAndCalculate(const std::string& command, const std::string& path, const 
   calculated.options = project::CalculationOptionsFor(opened.choices, request.now);
   calculated.result = opened.result;
   if (!opened.file.ok) {
-    err << opened.file.RefusalText() << "\n";
+    err << WithShownName(opened.file.RefusalText(), path) << "\n";
     return ExitError;
   }
-  if (opened.file.damaged) err << opened.file.RefusalCaption() << ": " << opened.file.RefusalText() << "\n";
+  if (opened.file.damaged) {
+    err << opened.file.RefusalCaption() << ": " << WithShownName(opened.file.RefusalText(), path) << "\n";
+  }
   if (!opened.result.Calculated()) {
-    err << command << ": " << path << ": " << opened.result.RefusalText() << "\n";
+    err << command << ": " << ShownName(path) << ": " << opened.result.RefusalText() << "\n";
     return opened.result.outcome == schedule::CalculationOutcome::NeverSettles ? ExitCircle : ExitError;
   }
   return ExitOk;

@@ -6,6 +6,7 @@
 
 #include "cli/argument_readers.h"
 #include "cli/cli_command.h"
+#include "cli/file_names.h"
 #include "files/atomic_file.h"
 #include "files/project_file.h"
 
@@ -56,7 +57,7 @@ std::optional<ChartArguments> ReadChartArguments(CommandLine (*line)(ChartArgume
   };
   if (ReadCommandLine(chartLine, args, err)) return std::nullopt;
   const auto picture = PictureOf(read.outPath);
-  if (!picture) return refuse("the output file must end in .pdf, .svg or .png: " + read.outPath);
+  if (!picture) return refuse("the output file must end in .pdf, .svg or .png: " + ShownName(read.outPath));
   read.picture = *picture;
   const std::string problem = OutputOverInputProblem(
       read.outPath, false,
@@ -77,7 +78,7 @@ std::optional<std::string> DrawChartPicture(Picture picture, int width, int heig
 int WriteChartFile(const std::string& command, const std::string& path, const std::optional<std::string>& bytes,
                    std::ostream& err) {
   if (!bytes) return ChartFailure(command, err, "cannot draw the chart");
-  if (!files::WriteFileAtomically(path, *bytes)) return ChartFailure(command, err, "cannot write " + path);
+  if (!files::WriteFileAtomically(path, *bytes)) return ChartFailure(command, err, "cannot write " + ShownName(path));
   return ExitOk;
 }
 

@@ -7,6 +7,7 @@ namespace cli {
 
 // Exit codes shared by every command.
 constexpr int ExitOk = 0;
+constexpr int ExitOutput = 1;  // the standard output could not be written
 constexpr int ExitError = 2;   // bad usage, unreadable or refused input
 constexpr int ExitCircle = 3;  // the plan's links form a circle
 

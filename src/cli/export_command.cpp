@@ -5,6 +5,7 @@
 
 #include "cli/calculated_plan.h"
 #include "cli/cli_command.h"
+#include "cli/file_names.h"
 #include "exchange/export_writer.h"
 #include "exchange/mspdi_export.h"
 #include "files/atomic_file.h"
@@ -124,7 +125,7 @@ int RunExport(const std::vector<std::string>& args, std::ostream& out, std::ostr
     out << text;
     return ExitOk;
   }
-  if (!files::WriteFileAtomically(outPath, text)) return Fail(err, "cannot write " + outPath);
+  if (!files::WriteFileAtomically(outPath, text)) return Fail(err, "cannot write " + ShownName(outPath));
   return ExitOk;
 }
 

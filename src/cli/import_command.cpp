@@ -9,6 +9,7 @@
 
 #include "cli/calculated_plan.h"
 #include "cli/cli_command.h"
+#include "cli/file_names.h"
 #include "dates/system_today.h"
 #include "editing/integer_reader.h"
 #include "exchange/exchange_texts.h"
@@ -69,6 +70,11 @@ std::string ReadMap(const std::string& list, exchange::ImportColumns& columns) {
   return {};
 }
 
+int SaveFailure(std::ostream& err, const files::FileOutcome& saved, const std::string& outPath) {
+  return Fail(err,
+              saved.RefusalCaption() + ": " + ShownName(outPath) + ": " + WithShownName(saved.RefusalText(), outPath));
+}
+
 // The document becomes the new plan; what it could not carry over is listed on stderr.
 int ImportDocument(const std::string& bytes, CalculatedPlan& calculated, const std::string& outPath,
                    std::ostream& err) {
@@ -84,8 +90,7 @@ int ImportDocument(const std::string& bytes, CalculatedPlan& calculated, const s
   // The options block Save writes, so the plan reopens with the floats calculated here.
   project::StoreOptionsForSave(plan, calculated.choices, 1);
   const files::FileOutcome saved = files::SaveProject(outPath, plan);
-  if (!saved.ok) return Fail(err, saved.RefusalCaption() + ": " + outPath + ": " + saved.RefusalText());
-  return ExitOk;
+  return saved.ok ? ExitOk : SaveFailure(err, saved, outPath);
 }
 
 struct ImportArguments {
@@ -147,7 +152,7 @@ int RunImport(const std::vector<std::string>& args, std::ostream&, std::ostream&
   // One byte past the limit lets the document import refuse a larger file whole.
   const size_t readLimit = format == "text" ? kMaxSourceBytes : std::max(kMaxSourceBytes, exchange::MspdiMaxBytes + 1);
   if (!std::filesystem::is_regular_file(sourcePath, ec) || !files::ReadFilePrefix(sourcePath, readLimit, bytes)) {
-    return Fail(err, exchange::FileNotFoundMessage(sourcePath));
+    return Fail(err, exchange::FileNotFoundMessage(ShownName(sourcePath)));
   }
   const bool mspdi =
       format == "mspdi" || (format.empty() && (EndsWithXml(sourcePath) || exchange::LooksLikeMspdi(bytes)));
@@ -193,8 +198,7 @@ int RunImport(const std::vector<std::string>& args, std::ostream&, std::ostream&
     return ExitCircle;
   }
   const files::FileOutcome saved = files::SaveProject(outPath, *plan);
-  if (!saved.ok) return Fail(err, saved.RefusalCaption() + ": " + outPath + ": " + saved.RefusalText());
-  return ExitOk;
+  return saved.ok ? ExitOk : SaveFailure(err, saved, outPath);
 }
 
 const CommandRegistration kImport{{"import", UsageOf<ImportArguments, ImportLine>, RunImport}};

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <iostream>
 
@@ -22,7 +24,9 @@ void PrintUsage(std::ostream& err) {
 
 }  // namespace cli
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
   if (argc < 2) {
     cli::PrintUsage(std::cerr);
     return cli::ExitError;
@@ -45,4 +49,19 @@ int main(int argc, char** argv) {
   std::cerr << "quorvel-cli: unknown command '" << name << "'\n";
   cli::PrintUsage(std::cerr);
   return cli::ExitError;
+}
+
+}  // namespace
+
+// A full disk or a closed pipe must not pass for a finished export, so the output is
+// flushed and checked once here for every command.
+int main(int argc, char** argv) {
+  const int code = Run(argc, argv);
+  errno = 0;
+  std::cout.flush();
+  std::fflush(stdout);  // also when an earlier write already failed, for its reason
+  if (std::cout && !std::ferror(stdout)) return code;
+  const int error = errno;
+  std::cerr << "quorvel-cli: cannot write the output: " << (error ? std::strerror(error) : "write error") << "\n";
+  return code == cli::ExitOk ? cli::ExitOutput : code;
 }

@@ -6,6 +6,7 @@
 
 #include "cli/calculated_plan.h"
 #include "cli/cli_command.h"
+#include "cli/file_names.h"
 #include "exchange/report_lines.h"
 #include "exchange/rtf_writer.h"
 #include "files/atomic_file.h"
@@ -61,7 +62,9 @@ int RunReport(const std::vector<std::string>& args, std::ostream& out, std::ostr
   const std::string& rtfPath = a.rtfPath;
   const std::string& pdfPath = a.pdfPath;
   if (!rtfPath.empty() && !pdfPath.empty()) return Fail(err, "--rtf and -o cannot be given together");
-  if (!pdfPath.empty() && !EndsWithPdf(pdfPath)) return Fail(err, "the output file must end in .pdf: " + pdfPath);
+  if (!pdfPath.empty() && !EndsWithPdf(pdfPath)) {
+    return Fail(err, "the output file must end in .pdf: " + ShownName(pdfPath));
+  }
 #ifndef QUORVEL_CLI_DRAWS
   if (!pdfPath.empty()) return Fail(err, "this build of quorvel-cli cannot draw PDF files");
 #endif
@@ -84,7 +87,7 @@ int RunReport(const std::vector<std::string>& args, std::ostream& out, std::ostr
     int pageCount = 0;
     const auto bytes = DrawReportPdf(lines, plan->projectName, pageCount);
     if (!bytes) return Fail(err, "cannot draw the report");
-    if (!files::WriteFileAtomically(pdfPath, *bytes)) return Fail(err, "cannot write " + pdfPath);
+    if (!files::WriteFileAtomically(pdfPath, *bytes)) return Fail(err, "cannot write " + ShownName(pdfPath));
     out << pageCount << " printed pages\n";
     return ExitOk;
   }
@@ -93,7 +96,9 @@ int RunReport(const std::vector<std::string>& args, std::ostream& out, std::ostr
     out << exchange::ReportText(lines);
     return ExitOk;
   }
-  if (!files::WriteFileAtomically(rtfPath, exchange::WriteRtf(lines))) return Fail(err, "cannot write " + rtfPath);
+  if (!files::WriteFileAtomically(rtfPath, exchange::WriteRtf(lines))) {
+    return Fail(err, "cannot write " + ShownName(rtfPath));
+  }
   return ExitOk;
 }
 

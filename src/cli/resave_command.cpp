@@ -3,6 +3,7 @@
 
 #include "cli/argument_readers.h"
 #include "cli/cli_command.h"
+#include "cli/file_names.h"
 #include "cli/option_parser.h"
 #include "dates/system_today.h"
 #include "files/project_file.h"
@@ -38,13 +39,13 @@ int RunResave(const std::vector<std::string>& args, std::ostream&, std::ostream&
   plan->SetStartupDefaults(dates::TodayFromSystemClock());
   const files::FileOutcome opened = files::OpenProject(in, *plan);
   if (!opened.ok) {
-    err << opened.RefusalText() << "\n";
+    err << WithShownName(opened.RefusalText(), in) << "\n";
     return ExitError;
   }
-  if (opened.damaged) err << opened.RefusalCaption() << ": " << opened.RefusalText() << "\n";
+  if (opened.damaged) err << opened.RefusalCaption() << ": " << WithShownName(opened.RefusalText(), in) << "\n";
   const files::FileOutcome saved = files::SaveProject(out, *plan);
   if (!saved.ok) {
-    err << saved.RefusalCaption() << ": " << out << ": " << saved.RefusalText() << "\n";
+    err << saved.RefusalCaption() << ": " << ShownName(out) << ": " << WithShownName(saved.RefusalText(), out) << "\n";
     return ExitError;
   }
   return ExitOk;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 #include "model/link_rules.h"
 #include "model/task_flags.h"
@@ -39,7 +40,8 @@ class ExportBuilder {
       : plan_(plan),
         o_(options),
         web_(options.destination == ExportDestination::WebPage),
-        comma_(options.destination == ExportDestination::CommaFile) {}
+        comma_(options.destination == ExportDestination::CommaFile),
+        guarded_(comma_ || options.destination == ExportDestination::TabFile) {}
 
   std::string Build() {
     if (web_) WebHead();
@@ -67,6 +69,14 @@ class ExportBuilder {
       }
     }
     return field;
+  }
+
+  // A text the user typed. A spreadsheet opening a separated file runs a cell that starts
+  // like a formula, so there the text is kept as text by a leading apostrophe. Numbers and
+  // dates the export writes itself never come here.
+  std::string Typed(const std::string& s) const {
+    const bool formulaLike = !s.empty() && std::string_view("=+-@\t\r").find(s.front()) != std::string_view::npos;
+    return (guarded_ && formulaLike ? "'" : "") + Text(s);
   }
 
   std::string Separator(bool heading) const {
@@ -195,7 +205,7 @@ class ExportBuilder {
       const char* close = header ? "</B>" : (flags & model::FlagEmphasized) ? "</I>" : "";
       line = std::string("<TR><TD>") + open + Text(t.name[row]) + close;
     } else {
-      line = (comma_ ? "\"" : "") + Text(t.name[row]);
+      line = (comma_ ? "\"" : "") + Typed(t.name[row]);
     }
     if (!header || o_.groupDetails) {
       for (int col = 0; col < ExportColumnCount; ++col) {
@@ -227,16 +237,16 @@ class ExportBuilder {
         if (header) return right;
         return right + Int(t.totalFloat[row]) + (o_.calendarFloat ? "+" : "");
       case ColCost: return right + Int(t.cost[row]);
-      case ColCostCode: return s + Text(t.costCode[row]);
-      case ColManager: return s + Text(t.manager[row]);
-      case ColUniqueKey: return s + Text(t.uniqueKey[row]);
+      case ColCostCode: return s + Typed(t.costCode[row]);
+      case ColManager: return s + Typed(t.manager[row]);
+      case ColUniqueKey: return s + Typed(t.uniqueKey[row]);
       case ColPercentComplete:
         if (header) return s;
         return web_ ? right + Int(t.percentComplete[row]) + "%" : s + Int(t.percentComplete[row]);
-      case ColPrecedents: return s + Text(LinkedNames(row, true));
-      case ColDependents: return s + Text(LinkedNames(row, false));
-      case ColResources: return s + Text(ResourceList(row));
-      case ColTaskNotes: return s + Text(t.notes[row]);
+      case ColPrecedents: return s + Typed(LinkedNames(row, true));
+      case ColDependents: return s + Typed(LinkedNames(row, false));
+      case ColResources: return s + Typed(ResourceList(row));
+      case ColTaskNotes: return s + Typed(t.notes[row]);
       case ColStatusNumber: return s + Int(t.statusNumber[row]);
     }
     return s;
@@ -274,6 +284,7 @@ class ExportBuilder {
   const ExportOptions& o_;
   const bool web_;
   const bool comma_;
+  const bool guarded_;
   std::string out_;
 };
 

@@ -19,10 +19,11 @@ std::string Slurp(const std::string& path) {
 
 }  // namespace
 
-CliResult RunCli(const std::vector<std::string>& args, const std::string& stdinText) {
+CliResult RunCli(const std::vector<std::string>& args, const std::string& stdinText, const std::string& stdoutFile) {
   char dir[] = "/tmp/quorvel-cli-XXXXXX";
   const std::string tmp = mkdtemp(dir);
-  const std::string outPath = tmp + "/out", errPath = tmp + "/err", inPath = tmp + "/in";
+  const std::string outPath = stdoutFile.empty() ? tmp + "/out" : stdoutFile;
+  const std::string errPath = tmp + "/err", inPath = tmp + "/in";
   std::ofstream(inPath, std::ios::binary) << stdinText;
 
   CliResult result;
@@ -44,9 +45,11 @@ CliResult RunCli(const std::vector<std::string>& args, const std::string& stdinT
   int status = 0;
   waitpid(pid, &status, 0);
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  result.out = Slurp(outPath);
   result.err = Slurp(errPath);
-  std::remove(outPath.c_str());
+  if (stdoutFile.empty()) {
+    result.out = Slurp(outPath);
+    std::remove(outPath.c_str());
+  }
   std::remove(errPath.c_str());
   std::remove(inPath.c_str());
   rmdir(tmp.c_str());

@@ -8,5 +8,7 @@ struct CliResult {
   std::string err;
 };
 
-// Runs quorvel-cli with the arguments (no shell involved) and captures its output.
-CliResult RunCli(const std::vector<std::string>& args, const std::string& stdinText = "");
+// Runs quorvel-cli with the arguments (no shell involved) and captures its output; with a
+// `stdoutFile` the standard output goes there instead and `out` stays empty.
+CliResult RunCli(const std::vector<std::string>& args, const std::string& stdinText = "",
+                 const std::string& stdoutFile = "");
