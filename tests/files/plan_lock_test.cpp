@@ -86,6 +86,10 @@ TEST(PlanLockTest, AnotherInstancesLockMakesThePlanReadOnlyUntilItExpires) {
       {"24 hours old", 86400, Instance("Sam", "desk2", 7), LockResult::Taken},
       {"same second, same user and host, other process", 0, Instance("Pat Planner", "desk1", 43),
        LockResult::LockedByOther},
+      // A clock set back must not keep a lock for ever: the life counts from now either way.
+      {"an hour ahead", -3600, Instance("Sam", "desk2", 7), LockResult::LockedByOther},
+      {"a day ahead", -86400, Instance("Sam", "desk2", 7), LockResult::Taken},
+      {"years ahead", -86400LL * 3650, Instance("Sam", "desk2", 7), LockResult::Taken},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -140,6 +144,43 @@ TEST(PlanLockTest, ALockLeftByAProcessThatHasEndedIsTakenOver) {
     me.processRunning = [&c](long pid) { return pid == 77 ? c.running : true; };
     EXPECT_EQ(LockPlan(*mine, me, Noon).result, c.result);
     EXPECT_EQ(mine->readOnlyFileName.empty(), c.result == LockResult::Taken);
+  }
+}
+
+// A time that is not a 64-bit number has no age: such a lock holds unless its process is
+// known to have ended. A number far from now is judged by its distance, without overflow.
+TEST(PlanLockTest, ALockTimeIsReadWithoutOverflow) {
+  struct Case {
+    const char* secondsLocked;
+    bool running;
+    LockResult result;
+  };
+  const Case cases[] = {
+      {"99999999999999999999", true, LockResult::LockedByOther},
+      {"-99999999999999999999", true, LockResult::LockedByOther},
+      {"1767960000x", true, LockResult::LockedByOther},
+      {"", true, LockResult::LockedByOther},
+      {"99999999999999999999", false, LockResult::Taken},
+      {"9223372036854775807", true, LockResult::Taken},
+      {"-9223372036854775808", true, LockResult::Taken},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.secondsLocked) + (c.running ? ", running" : ", ended"));
+    LockFixture f;
+    LockOwner other = Instance("Pat Planner", "desk1", 77);
+    ASSERT_EQ(LockPlan(*f.data, other, Noon).result, LockResult::Taken);
+    ASSERT_TRUE(f.lock().WriteString("Lock", "SecondsLocked", c.secondsLocked));
+    auto mine = StartupPlan();
+    mine->projectFileName = f.plan;
+    LockOwner me = Instance("Pat Planner", "desk1", 42);
+    me.processRunning = [&c](long) { return c.running; };
+    const files::LockOutcome outcome = LockPlan(*mine, me, Noon);
+    EXPECT_EQ(outcome.result, c.result);
+    if (c.result == LockResult::LockedByOther) {
+      EXPECT_NE(outcome.RefusalText().find("expire automatically at " + files::LockTimeText(Noon + 86400)),
+                std::string::npos)
+          << outcome.RefusalText();
+    }
   }
 }
 
