@@ -3,8 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <charconv>
 #include <cerrno>
+#include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <ctime>
@@ -61,8 +61,8 @@ bool LeftBehind(const LockRecord& record, const LockOwner& owner) {
          !owner.processRunning(record.processId);
 }
 
-// A lock lives its life from its time, and no longer from now: a clock set back must not
-// keep a lock dated ahead of it for ever. A lock without a readable time has no age.
+// A lock lives a day, counted either way from now: a clock set back must not keep a lock
+// dated ahead of it for ever. A lock without a readable time has no age.
 bool Expired(const LockRecord& record, int64_t now) {
   if (!record.secondsLocked) return false;
   const int64_t locked = *record.secondsLocked;
@@ -110,6 +110,11 @@ LockOutcome ReadOnly(const std::string& path, const LockOwner& owner, int64_t no
   return outcome;
 }
 
+bool RegularOrMissing(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode);
+}
+
 }  // namespace
 
 std::string LockFileName(const std::string& projectPath) {
@@ -151,14 +156,18 @@ LockOutcome LockPlan(model::ProjectData& plan, LockOwner& owner, int64_t now) {
   const std::string& path = plan.projectFileName;
   const std::string lockPath = LockFileName(path);
   files::ProfileStore store(lockPath);
-  const LockRecord before = ReadLock(store);
 
-  if (!store.WriteString(Section, "TestWriteAccess", "FolderAccessible")) plan.readOnlyFileName = path;
   // Renaming over a file marked read-only would succeed in a writable folder; the mark wins.
-  if (FileIsReadOnly(path)) plan.readOnlyFileName = path;
+  // A folder or a pipe is no plan to save over. A plan not saved back leaves the lock alone.
+  if (FileIsReadOnly(path) || !RegularOrMissing(path)) plan.readOnlyFileName = path;
   if (!plan.readOnlyFileName.empty() && path == plan.readOnlyFileName) return ReadOnly(path, owner, now);
+  const LockRecord before = ReadLock(store);
   if (HeldByOther(before, owner, now)) return LockedByOther(plan, lockPath, before, now);
 
+  if (!store.WriteString(Section, "TestWriteAccess", "FolderAccessible")) {
+    plan.readOnlyFileName = path;
+    return ReadOnly(path, owner, now);
+  }
   plan.readOnlyFileName.clear();
   const std::string lockTime = LockTimeText(now);
   bool written = store.WriteString(Section, "LockTime", lockTime);
@@ -177,9 +186,11 @@ LockOutcome LockPlan(model::ProjectData& plan, LockOwner& owner, int64_t now) {
   return LockedByOther(plan, lockPath, after, now);
 }
 
-void ClearLock(const model::ProjectData& plan, const LockOwner& owner) {
-  if (plan.projectFileName.empty()) return;
-  const std::string lockPath = LockFileName(plan.projectFileName);
+void ClearLock(const model::ProjectData& plan, const LockOwner& owner) { ClearLock(plan.projectFileName, owner); }
+
+void ClearLock(const std::string& projectPath, const LockOwner& owner) {
+  if (projectPath.empty()) return;
+  const std::string lockPath = LockFileName(projectPath);
   files::ProfileStore store(lockPath);
   if (!IsOurs(ReadLock(store), owner)) return;
   if (std::remove(lockPath.c_str()) == 0) return;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "file_test_support.h"
 #include "files/profile_store.h"
@@ -210,6 +211,39 @@ TEST(PlanLockTest, AFileMarkedReadOnlyOrAFolderNotWritableIsReadOnly) {
     LockOwner me = Instance("Pat", "desk1", 42);
     EXPECT_EQ(LockPlan(*f.data, me, Noon).result, LockResult::ReadOnly);
     EXPECT_EQ(f.data->readOnlyFileName, f.data->projectFileName);
+  }
+}
+
+// Only a plan that may be saved back takes a lock: nothing else writes a lock file.
+TEST(PlanLockTest, APlanThatIsNotSavedBackWritesNoLock) {
+  struct Case {
+    const char* what;
+    std::function<void(model::ProjectData&)> make;
+  };
+  const Case cases[] = {
+      {"file marked read-only", [](model::ProjectData& p) { ::chmod(p.projectFileName.c_str(), 0444); }},
+      {"read-only box ticked", [](model::ProjectData& p) { p.readOnlyFileName = p.projectFileName; }},
+      {"a folder",
+       [](model::ProjectData& p) {
+         std::filesystem::remove(p.projectFileName);
+         std::filesystem::create_directory(p.projectFileName);
+       }},
+      {"a pipe",
+       [](model::ProjectData& p) {
+         std::filesystem::remove(p.projectFileName);
+         ::mkfifo(p.projectFileName.c_str(), 0644);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LockFixture f;
+    c.make(*f.data);
+    LockOwner me = Instance("Pat", "desk1", 42);
+    const files::LockOutcome outcome = LockPlan(*f.data, me, Noon);
+    EXPECT_EQ(outcome.result, LockResult::ReadOnly);
+    EXPECT_EQ(outcome.RefusalCaption(), model::CaptionText(model::Caption::ReadOnly));
+    EXPECT_EQ(f.data->readOnlyFileName, f.plan);
+    EXPECT_FALSE(f.lockExists());
   }
 }
 
