@@ -110,6 +110,20 @@ LockOutcome ReadOnly(const std::string& path, const LockOwner& owner, int64_t no
   return outcome;
 }
 
+// The plan itself may be writable while its lock is not: the message says which file stops it.
+LockOutcome LockNotWritable(model::ProjectData& plan, const std::string& lockPath, const LockOwner& owner,
+                            int64_t now) {
+  plan.readOnlyFileName = plan.projectFileName;
+  LockOutcome outcome = ReadOnly(plan.projectFileName, owner, now);
+  outcome.refusal->text += " Its lock file " + lockPath + " cannot be written.";
+  return outcome;
+}
+
+bool IsRegularFile(const std::string& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
 bool RegularOrMissing(const std::string& path) {
   struct stat info {};
   return ::stat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode);
@@ -164,10 +178,10 @@ LockOutcome LockPlan(model::ProjectData& plan, LockOwner& owner, int64_t now) {
   const LockRecord before = ReadLock(store);
   if (HeldByOther(before, owner, now)) return LockedByOther(plan, lockPath, before, now);
 
-  if (!store.WriteString(Section, "TestWriteAccess", "FolderAccessible")) {
-    plan.readOnlyFileName = path;
-    return ReadOnly(path, owner, now);
-  }
+  // A lock nobody holds is replaced whole: the folder's permission decides, not the old file's.
+  if (IsRegularFile(lockPath)) std::remove(lockPath.c_str());
+  if (!store.WriteString(Section, "TestWriteAccess", "FolderAccessible"))
+    return LockNotWritable(plan, lockPath, owner, now);
   plan.readOnlyFileName.clear();
   const std::string lockTime = LockTimeText(now);
   bool written = store.WriteString(Section, "LockTime", lockTime);
@@ -179,10 +193,7 @@ LockOutcome LockPlan(model::ProjectData& plan, LockOwner& owner, int64_t now) {
   // Another instance may have written between our read and our write: the file decides.
   const LockRecord after = ReadLock(store);
   if (written && IsOurs(after, owner)) return {};
-  if (!written && after.lockTime.empty()) {
-    plan.readOnlyFileName = path;
-    return ReadOnly(path, owner, now);
-  }
+  if (!written && after.lockTime.empty()) return LockNotWritable(plan, lockPath, owner, now);
   return LockedByOther(plan, lockPath, after, now);
 }
 

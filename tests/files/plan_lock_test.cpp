@@ -214,6 +214,51 @@ TEST(PlanLockTest, AFileMarkedReadOnlyOrAFolderNotWritableIsReadOnly) {
   }
 }
 
+// Another user's lock file is commonly not writable for us (umask 022): a lock nobody
+// holds is still taken over, since the folder decides; a held one stays as it was.
+TEST(PlanLockTest, AStaleLockIsReplacedWhenItsFileIsNotWritable) {
+  struct Case {
+    const char* what;
+    int64_t age;
+    LockResult result;
+  };
+  const Case cases[] = {
+      {"expired", 2 * 86400, LockResult::Taken},
+      {"held", 3600, LockResult::LockedByOther},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LockFixture f;
+    LockOwner sam = Instance("Sam", "desk2", 7);
+    ASSERT_EQ(LockPlan(*f.data, sam, Noon - c.age).result, LockResult::Taken);
+    // No write bit at all binds even an all-powerful user.
+    ASSERT_EQ(::chmod(LockFileName(f.plan).c_str(), 0444), 0);
+    auto mine = StartupPlan();
+    mine->projectFileName = f.plan;
+    LockOwner me = Instance("Pat", "desk1", 42);
+    EXPECT_EQ(LockPlan(*mine, me, Noon).result, c.result);
+    const bool taken = c.result == LockResult::Taken;
+    EXPECT_EQ(f.lock().ReadString("Lock", "LockingUser"), taken ? "Pat" : "Sam");
+    EXPECT_EQ(f.lock().ReadString("Lock", "SecondsLocked"), std::to_string(taken ? Noon : Noon - c.age));
+    EXPECT_EQ(mine->readOnlyFileName.empty(), taken);
+  }
+}
+
+// When the lock cannot be written the plan is read-only, and the message says why.
+TEST(PlanLockTest, ALockThatCannotBeWrittenIsNamed) {
+  LockFixture f;
+  std::filesystem::create_directory(LockFileName(f.plan));
+  LockOwner me = Instance("Pat", "desk1", 42);
+  const files::LockOutcome outcome = LockPlan(*f.data, me, Noon);
+  EXPECT_EQ(outcome.result, LockResult::ReadOnly);
+  EXPECT_EQ(outcome.RefusalText(), "You cannot save changes to " + f.plan +
+                                       ", your access to it is READ-ONLY. You may save a changed version under "
+                                       "another name or folder. Its lock file " +
+                                       LockFileName(f.plan) + " cannot be written.");
+  EXPECT_EQ(f.data->readOnlyFileName, f.plan);
+  EXPECT_TRUE(std::filesystem::is_directory(LockFileName(f.plan)));
+}
+
 // Only a plan that may be saved back takes a lock: nothing else writes a lock file.
 TEST(PlanLockTest, APlanThatIsNotSavedBackWritesNoLock) {
   struct Case {
