@@ -178,8 +178,8 @@ LockOutcome LockPlan(model::ProjectData& plan, LockOwner& owner, int64_t now) {
   const LockRecord before = ReadLock(store);
   if (HeldByOther(before, owner, now)) return LockedByOther(plan, lockPath, before, now);
 
-  // A lock nobody holds is replaced whole: the folder's permission decides, not the old file's.
-  if (IsRegularFile(lockPath)) std::remove(lockPath.c_str());
+  // A stale lock is replaced whole: the folder's permission decides, not the old file's.
+  if (!IsOurs(before, owner) && IsRegularFile(lockPath)) std::remove(lockPath.c_str());
   if (!store.WriteString(Section, "TestWriteAccess", "FolderAccessible"))
     return LockNotWritable(plan, lockPath, owner, now);
   plan.readOnlyFileName.clear();

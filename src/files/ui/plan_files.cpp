@@ -207,7 +207,7 @@ void PlanFiles::openChosen(const QString& path, bool readOnlyBox) {
   // a lock question first, and no lock.
   files::LockOutcome locked;
   locked.result = files::LockResult::ReadOnly;
-  if (QFileInfo(path).isFile() && QFileInfo(path).isReadable()) {
+  if (const QFileInfo info(path); info.isFile() && info.isReadable()) {
     locked = files::LockPlan(plan, lock_, now());
     ShowLockRefusal(session_.prompter(), locked);
   }
