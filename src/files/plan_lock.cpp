@@ -4,9 +4,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <ctime>
+#include <optional>
 
 #include "files/profile_store.h"
 #include "files/project_file.h"
@@ -19,20 +21,29 @@ constexpr const char* Section = "Lock";
 
 // What a lock file says; host and process are our own extra keys, absent in older files.
 struct LockRecord {
-  int64_t secondsLocked = 0;
+  std::optional<int64_t> secondsLocked;  // none when the file's time is not a 64-bit number
   std::string lockTime;
   std::string user;
   std::string host;
   long processId = 0;
 };
 
+// The whole text as a decimal number, or none: a lock file may come from anywhere.
+std::optional<int64_t> ReadNumber(const std::string& text) {
+  int64_t value = 0;
+  const char* end = text.data() + text.size();
+  const auto [at, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc() || at != end) return std::nullopt;
+  return value;
+}
+
 LockRecord ReadLock(const files::ProfileStore& store) {
   LockRecord record;
-  record.secondsLocked = std::atoll(store.ReadString(Section, "SecondsLocked").c_str());
+  record.secondsLocked = ReadNumber(store.ReadString(Section, "SecondsLocked"));
   record.user = store.ReadString(Section, "LockingUser");
   record.lockTime = store.ReadString(Section, "LockTime");
   record.host = store.ReadString(Section, "LockingHost");
-  record.processId = std::atol(store.ReadString(Section, "LockingProcess").c_str());
+  record.processId = static_cast<long>(ReadNumber(store.ReadString(Section, "LockingProcess")).value_or(0));
   return record;
 }
 
@@ -50,9 +61,24 @@ bool LeftBehind(const LockRecord& record, const LockOwner& owner) {
          !owner.processRunning(record.processId);
 }
 
+// A lock lives a day, counted either way from now: a clock set back must not keep a lock
+// dated ahead of it for ever. A lock without a readable time has no age.
+bool Expired(const LockRecord& record, int64_t now) {
+  if (!record.secondsLocked) return false;
+  const int64_t locked = *record.secondsLocked;
+  // The distance in unsigned arithmetic, which cannot overflow for any two 64-bit times.
+  const uint64_t distance = locked <= now ? static_cast<uint64_t>(now) - static_cast<uint64_t>(locked)
+                                          : static_cast<uint64_t>(locked) - static_cast<uint64_t>(now);
+  return distance >= static_cast<uint64_t>(LockLifetimeSeconds);
+}
+
+// When a held lock expires; one without a readable time counts its life from now.
+int64_t ExpiryTime(const LockRecord& record, int64_t now) {
+  return record.secondsLocked.value_or(now) + LockLifetimeSeconds;
+}
+
 bool HeldByOther(const LockRecord& record, const LockOwner& owner, int64_t now) {
-  return !record.lockTime.empty() && !IsOurs(record, owner) && now < record.secondsLocked + LockLifetimeSeconds &&
-         !LeftBehind(record, owner);
+  return !record.lockTime.empty() && !IsOurs(record, owner) && !Expired(record, now) && !LeftBehind(record, owner);
 }
 
 std::string Holder(const LockRecord& record) {
@@ -62,14 +88,15 @@ std::string Holder(const LockRecord& record) {
   return holder;
 }
 
-LockOutcome LockedByOther(model::ProjectData& plan, const std::string& lockPath, const LockRecord& record) {
+LockOutcome LockedByOther(model::ProjectData& plan, const std::string& lockPath, const LockRecord& record,
+                          int64_t now) {
   plan.readOnlyFileName = plan.projectFileName;
   const std::string message =
       plan.projectFileName + " is locked by another user and you may not save back to that name (deleting the file " +
       lockPath +
       " will forcibly break the lock).   Unless that user closes it or re-accesses it the lock will "
       "expire automatically at " +
-      LockTimeText(record.secondsLocked + LockLifetimeSeconds);
+      LockTimeText(ExpiryTime(record, now));
   // The caption names the holder rather than a caption word.
   const std::string holder = record.user + " acquired file at " + record.lockTime;
   LockOutcome outcome = model::Refused<LockOutcome>({message, model::Caption::Sorry, holder});
@@ -81,6 +108,25 @@ LockOutcome ReadOnly(const std::string& path, const LockOwner& owner, int64_t no
   LockOutcome outcome = model::Refused<LockOutcome>({ReadOnlyMessage(path, owner, now), model::Caption::ReadOnly});
   outcome.result = LockResult::ReadOnly;
   return outcome;
+}
+
+// The plan itself may be writable while its lock is not: the message says which file stops it.
+LockOutcome LockNotWritable(model::ProjectData& plan, const std::string& lockPath, const LockOwner& owner,
+                            int64_t now) {
+  plan.readOnlyFileName = plan.projectFileName;
+  LockOutcome outcome = ReadOnly(plan.projectFileName, owner, now);
+  outcome.refusal->text += " Its lock file " + lockPath + " cannot be written.";
+  return outcome;
+}
+
+bool IsRegularFile(const std::string& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool RegularOrMissing(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode);
 }
 
 }  // namespace
@@ -124,14 +170,18 @@ LockOutcome LockPlan(model::ProjectData& plan, LockOwner& owner, int64_t now) {
   const std::string& path = plan.projectFileName;
   const std::string lockPath = LockFileName(path);
   files::ProfileStore store(lockPath);
-  const LockRecord before = ReadLock(store);
 
-  if (!store.WriteString(Section, "TestWriteAccess", "FolderAccessible")) plan.readOnlyFileName = path;
   // Renaming over a file marked read-only would succeed in a writable folder; the mark wins.
-  if (FileIsReadOnly(path)) plan.readOnlyFileName = path;
+  // A folder or a pipe is no plan to save over. A plan not saved back leaves the lock alone.
+  if (FileIsReadOnly(path) || !RegularOrMissing(path)) plan.readOnlyFileName = path;
   if (!plan.readOnlyFileName.empty() && path == plan.readOnlyFileName) return ReadOnly(path, owner, now);
-  if (HeldByOther(before, owner, now)) return LockedByOther(plan, lockPath, before);
+  const LockRecord before = ReadLock(store);
+  if (HeldByOther(before, owner, now)) return LockedByOther(plan, lockPath, before, now);
 
+  // A stale lock is replaced whole: the folder's permission decides, not the old file's.
+  if (!IsOurs(before, owner) && IsRegularFile(lockPath)) std::remove(lockPath.c_str());
+  if (!store.WriteString(Section, "TestWriteAccess", "FolderAccessible"))
+    return LockNotWritable(plan, lockPath, owner, now);
   plan.readOnlyFileName.clear();
   const std::string lockTime = LockTimeText(now);
   bool written = store.WriteString(Section, "LockTime", lockTime);
@@ -143,16 +193,15 @@ LockOutcome LockPlan(model::ProjectData& plan, LockOwner& owner, int64_t now) {
   // Another instance may have written between our read and our write: the file decides.
   const LockRecord after = ReadLock(store);
   if (written && IsOurs(after, owner)) return {};
-  if (!written && after.lockTime.empty()) {
-    plan.readOnlyFileName = path;
-    return ReadOnly(path, owner, now);
-  }
-  return LockedByOther(plan, lockPath, after);
+  if (!written && after.lockTime.empty()) return LockNotWritable(plan, lockPath, owner, now);
+  return LockedByOther(plan, lockPath, after, now);
 }
 
-void ClearLock(const model::ProjectData& plan, const LockOwner& owner) {
-  if (plan.projectFileName.empty()) return;
-  const std::string lockPath = LockFileName(plan.projectFileName);
+void ClearLock(const model::ProjectData& plan, const LockOwner& owner) { ClearLock(plan.projectFileName, owner); }
+
+void ClearLock(const std::string& projectPath, const LockOwner& owner) {
+  if (projectPath.empty()) return;
+  const std::string lockPath = LockFileName(projectPath);
   files::ProfileStore store(lockPath);
   if (!IsOurs(ReadLock(store), owner)) return;
   if (std::remove(lockPath.c_str()) == 0) return;

@@ -47,14 +47,19 @@ std::string LockTimeText(int64_t seconds);
 // which stops even an all-powerful user from saving over a file marked read-only).
 bool FileIsReadOnly(const std::string& path);
 
-// Takes or checks the lock of plan.projectFileName at time `now`. A plan that is
-// read-only, whose folder cannot be written or whose lock is someone else's and not
-// expired ends up in plan.readOnlyFileName. The lock is owned only when reading it
-// back after writing still shows this instance's time, host and process.
+// Takes or checks the lock of plan.projectFileName at time `now`. A plan that is read-only
+// or no regular file, whose lock cannot be written or whose lock is someone else's and
+// held ends up in plan.readOnlyFileName, and its lock file is left as it was. A lock
+// expires a day away from `now` either way; one whose time cannot be read holds until its
+// process is known to have ended. A stale lock is removed and written anew. The lock
+// is owned only when reading it back after writing still shows this instance's time, host
+// and process.
 LockOutcome LockPlan(model::ProjectData& plan, LockOwner& owner, int64_t now);
 
-// Releases this instance's lock of plan.projectFileName; a lock that is not ours is left alone.
+// Releases this instance's lock of the plan at `projectPath` (or plan.projectFileName); a lock
+// that is not ours is left alone.
 void ClearLock(const model::ProjectData& plan, const LockOwner& owner);
+void ClearLock(const std::string& projectPath, const LockOwner& owner);
 
 // The "ACCESS IS READ-ONLY" message for `path`, naming the holder of a lock that is not ours.
 std::string ReadOnlyMessage(const std::string& path, const LockOwner& owner, int64_t now);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "file_test_support.h"
 #include "files/profile_store.h"
@@ -86,6 +87,10 @@ TEST(PlanLockTest, AnotherInstancesLockMakesThePlanReadOnlyUntilItExpires) {
       {"24 hours old", 86400, Instance("Sam", "desk2", 7), LockResult::Taken},
       {"same second, same user and host, other process", 0, Instance("Pat Planner", "desk1", 43),
        LockResult::LockedByOther},
+      // A clock set back must not keep a lock for ever: the life counts from now either way.
+      {"an hour ahead", -3600, Instance("Sam", "desk2", 7), LockResult::LockedByOther},
+      {"a day ahead", -86400, Instance("Sam", "desk2", 7), LockResult::Taken},
+      {"years ahead", -86400LL * 3650, Instance("Sam", "desk2", 7), LockResult::Taken},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -143,6 +148,43 @@ TEST(PlanLockTest, ALockLeftByAProcessThatHasEndedIsTakenOver) {
   }
 }
 
+// A time that is not a 64-bit number has no age: such a lock holds unless its process is
+// known to have ended. A number far from now is judged by its distance, without overflow.
+TEST(PlanLockTest, ALockTimeIsReadWithoutOverflow) {
+  struct Case {
+    const char* secondsLocked;
+    bool running;
+    LockResult result;
+  };
+  const Case cases[] = {
+      {"99999999999999999999", true, LockResult::LockedByOther},
+      {"-99999999999999999999", true, LockResult::LockedByOther},
+      {"1767960000x", true, LockResult::LockedByOther},
+      {"", true, LockResult::LockedByOther},
+      {"99999999999999999999", false, LockResult::Taken},
+      {"9223372036854775807", true, LockResult::Taken},
+      {"-9223372036854775808", true, LockResult::Taken},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.secondsLocked) + (c.running ? ", running" : ", ended"));
+    LockFixture f;
+    LockOwner other = Instance("Pat Planner", "desk1", 77);
+    ASSERT_EQ(LockPlan(*f.data, other, Noon).result, LockResult::Taken);
+    ASSERT_TRUE(f.lock().WriteString("Lock", "SecondsLocked", c.secondsLocked));
+    auto mine = StartupPlan();
+    mine->projectFileName = f.plan;
+    LockOwner me = Instance("Pat Planner", "desk1", 42);
+    me.processRunning = [&c](long) { return c.running; };
+    const files::LockOutcome outcome = LockPlan(*mine, me, Noon);
+    EXPECT_EQ(outcome.result, c.result);
+    if (c.result == LockResult::LockedByOther) {
+      EXPECT_NE(outcome.RefusalText().find("expire automatically at " + files::LockTimeText(Noon + 86400)),
+                std::string::npos)
+          << outcome.RefusalText();
+    }
+  }
+}
+
 TEST(PlanLockTest, TheRunningCheckKnowsThisProcessAndNoImpossibleOne) {
   EXPECT_TRUE(files::ProcessRunning(static_cast<long>(getpid())));
   EXPECT_FALSE(files::ProcessRunning(0));
@@ -169,6 +211,84 @@ TEST(PlanLockTest, AFileMarkedReadOnlyOrAFolderNotWritableIsReadOnly) {
     LockOwner me = Instance("Pat", "desk1", 42);
     EXPECT_EQ(LockPlan(*f.data, me, Noon).result, LockResult::ReadOnly);
     EXPECT_EQ(f.data->readOnlyFileName, f.data->projectFileName);
+  }
+}
+
+// Another user's lock file is commonly not writable for us (umask 022): a lock nobody
+// holds is still taken over, since the folder decides; a held one stays as it was.
+TEST(PlanLockTest, AStaleLockIsReplacedWhenItsFileIsNotWritable) {
+  struct Case {
+    const char* what;
+    int64_t age;
+    LockResult result;
+  };
+  const Case cases[] = {
+      {"expired", 2 * 86400, LockResult::Taken},
+      {"held", 3600, LockResult::LockedByOther},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LockFixture f;
+    LockOwner sam = Instance("Sam", "desk2", 7);
+    ASSERT_EQ(LockPlan(*f.data, sam, Noon - c.age).result, LockResult::Taken);
+    // No write bit at all binds even an all-powerful user.
+    ASSERT_EQ(::chmod(LockFileName(f.plan).c_str(), 0444), 0);
+    auto mine = StartupPlan();
+    mine->projectFileName = f.plan;
+    LockOwner me = Instance("Pat", "desk1", 42);
+    EXPECT_EQ(LockPlan(*mine, me, Noon).result, c.result);
+    const bool taken = c.result == LockResult::Taken;
+    EXPECT_EQ(f.lock().ReadString("Lock", "LockingUser"), taken ? "Pat" : "Sam");
+    EXPECT_EQ(f.lock().ReadString("Lock", "SecondsLocked"), std::to_string(taken ? Noon : Noon - c.age));
+    EXPECT_EQ(mine->readOnlyFileName.empty(), taken);
+  }
+}
+
+// When the lock cannot be written the plan is read-only, and the message says why.
+TEST(PlanLockTest, ALockThatCannotBeWrittenIsNamed) {
+  LockFixture f;
+  std::filesystem::create_directory(LockFileName(f.plan));
+  LockOwner me = Instance("Pat", "desk1", 42);
+  const files::LockOutcome outcome = LockPlan(*f.data, me, Noon);
+  EXPECT_EQ(outcome.result, LockResult::ReadOnly);
+  EXPECT_EQ(outcome.RefusalText(), "You cannot save changes to " + f.plan +
+                                       ", your access to it is READ-ONLY. You may save a changed version under "
+                                       "another name or folder. Its lock file " +
+                                       LockFileName(f.plan) + " cannot be written.");
+  EXPECT_EQ(f.data->readOnlyFileName, f.plan);
+  EXPECT_TRUE(std::filesystem::is_directory(LockFileName(f.plan)));
+}
+
+// Only a plan that may be saved back takes a lock: nothing else writes a lock file.
+TEST(PlanLockTest, APlanThatIsNotSavedBackWritesNoLock) {
+  struct Case {
+    const char* what;
+    std::function<void(model::ProjectData&)> make;
+  };
+  const Case cases[] = {
+      {"file marked read-only", [](model::ProjectData& p) { ::chmod(p.projectFileName.c_str(), 0444); }},
+      {"read-only box ticked", [](model::ProjectData& p) { p.readOnlyFileName = p.projectFileName; }},
+      {"a folder",
+       [](model::ProjectData& p) {
+         std::filesystem::remove(p.projectFileName);
+         std::filesystem::create_directory(p.projectFileName);
+       }},
+      {"a pipe",
+       [](model::ProjectData& p) {
+         std::filesystem::remove(p.projectFileName);
+         ::mkfifo(p.projectFileName.c_str(), 0644);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LockFixture f;
+    c.make(*f.data);
+    LockOwner me = Instance("Pat", "desk1", 42);
+    const files::LockOutcome outcome = LockPlan(*f.data, me, Noon);
+    EXPECT_EQ(outcome.result, LockResult::ReadOnly);
+    EXPECT_EQ(outcome.RefusalCaption(), model::CaptionText(model::Caption::ReadOnly));
+    EXPECT_EQ(f.data->readOnlyFileName, f.plan);
+    EXPECT_FALSE(f.lockExists());
   }
 }
 

@@ -1,4 +1,5 @@
 #include <sys/stat.h>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -250,6 +251,32 @@ class PlanFilesTest : public QObject {
     QVERIFY(QFile::exists(path));
     // Closing gives up the lock.
     QVERIFY(!QFile::exists(dir.filePath("exit.LCK")));
+  }
+
+  // What does not open as a plan leaves no lock file, and asks nothing about access.
+  void whatDoesNotOpenLeavesNoLock_data() {
+    QTest::addColumn<QString>("situation");
+    QTest::newRow("a folder") << "folder";
+    QTest::newRow("a pipe") << "pipe";
+    QTest::newRow("not a plan") << "garbage";
+  }
+  void whatDoesNotOpenLeavesNoLock() {
+    QFETCH(QString, situation);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("plan.QVL");
+    if (situation == "folder") QVERIFY(QDir(dir.path()).mkdir("plan.QVL"));
+    if (situation == "pipe") QCOMPARE(::mkfifo(path.toUtf8().constData(), 0644), 0);
+    if (situation == "garbage") {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write("not a plan at all");
+    }
+    Program p;
+    p.chooser.queue(path);
+    Press(p, p.main.actions().open);
+    QVERIFY(!p.prompter.asked.isEmpty());
+    for (const auto& asked : p.prompter.asked) QVERIFY2(asked.caption != "ACCESS IS READ-ONLY", qPrintable(asked.text));
+    QCOMPARE(QDir(dir.path()).entryList({"*.LCK"}, QDir::AllEntries | QDir::System), QStringList());
   }
 
   void cancellingTheOpenDialogStartsANewPlan() {

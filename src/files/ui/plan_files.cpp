@@ -203,10 +203,11 @@ void PlanFiles::openChosen(const QString& path, bool readOnlyBox) {
   const std::string name = path.toStdString();
   plan.projectFileName = name;
   if (readOnlyBox || files::FileIsReadOnly(name)) plan.readOnlyFileName = name;
-  // A file that cannot be read gets its own message from the open, not a lock question first.
+  // A file that cannot be read, a folder or a pipe gets its own message from the open, not
+  // a lock question first, and no lock.
   files::LockOutcome locked;
   locked.result = files::LockResult::ReadOnly;
-  if (QFileInfo(path).isReadable()) {
+  if (const QFileInfo info(path); info.isFile() && info.isReadable()) {
     locked = files::LockPlan(plan, lock_, now());
     ShowLockRefusal(session_.prompter(), locked);
   }
@@ -216,6 +217,8 @@ void PlanFiles::openChosen(const QString& path, bool readOnlyBox) {
   const std::string readOnly = plan.readOnlyFileName;
   const bool opened = session_.openPlan(path);
   if (plan.readOnlyFileName.empty()) plan.readOnlyFileName = readOnly;
+  // A plan that did not open keeps nobody else out of its file.
+  if (!opened && locked.result == files::LockResult::Taken) files::ClearLock(name, lock_);
   if (opened) {
     // A damaged file is read-only now: our lock on it goes, so nobody else is kept out.
     if (plan.readOnlyFileName == name && locked.result == files::LockResult::Taken) {
