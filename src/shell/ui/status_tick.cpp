@@ -8,7 +8,6 @@
 #include <QTimer>
 
 #include "app/ui/plan_session.h"
-#include "app/ui/string_grid.h"
 #include "editing/ui/precedence_panel.h"
 #include "editing/ui/task_grid_panel.h"
 #include "gantt/ui/gantt_window.h"
