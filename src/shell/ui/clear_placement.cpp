@@ -42,14 +42,11 @@ QRect PlaceClearOf(QSize size, QSize minimum, const QRect& area, const QRect& av
     const QRect strip = Strip(side, area, avoid);
     if (Holds(strip, size)) return Beside(side, strip, avoid, size);
   }
-  QRect best;
   for (Side side : sides) {
     const QRect strip = Strip(side, area, avoid);
-    if (!Holds(strip, minimum)) continue;
-    const QRect cut = Beside(side, strip, avoid, size.boundedTo(strip.size()));
-    if (cut.width() * cut.height() > best.width() * best.height()) best = cut;
+    if (Holds(strip, minimum)) return Beside(side, strip, avoid, size.boundedTo(strip.size()));
   }
-  return best;
+  return {};
 }
 
 QRect GridColumnsArea(const QTableView& grid) {

@@ -94,7 +94,7 @@ void HelpWindow::present() {
 }
 
 // The first time it opens, the help goes beside the main window where the screen has
-// room; else over the window but clear of the task grid's columns, smaller if it must be.
+// room, smaller if it must be; else over the window but clear of the task grid's columns.
 void HelpWindow::placeBesideParent() {
   placed_ = true;
   QWidget* main = parentWidget() ? parentWidget()->window() : nullptr;
@@ -105,9 +105,9 @@ void HelpWindow::placeBesideParent() {
   // The window manager frames this window as it frames the main window.
   const QSize frame = mainFrame.size() - main->size();
   const QSize whole = size() + frame;
-  QRect target = PlaceClearOf(whole, whole, area, mainFrame);
   // Smaller than this, a page is hardly readable.
   const QSize smallest = minimumSizeHint().expandedTo(QSize(320, 200)) + frame;
+  QRect target = PlaceClearOf(whole, smallest, area, mainFrame);
   if (target.isEmpty() && keepClear_) target = PlaceClearOf(whole, smallest, area, GridColumnsArea(*keepClear_));
   if (target.isEmpty()) {
     target = QRect(QPoint(mainFrame.right() + 1, mainFrame.top()), whole);
