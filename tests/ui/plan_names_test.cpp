@@ -2,6 +2,7 @@
 // start a new plan's details clean, name only the file the plan belongs to, and open
 // their dialogs where the user's plans are.
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -73,6 +74,28 @@ class PlanNamesTest : public QObject {
     QCOMPARE(p.prompter.asked.size(), 1);
     QCOMPARE(p.plan.taskCount, 1);
     QVERIFY(p.main.projectDetails().isVisible());
+  }
+
+  // Looking at a plan changes nothing a save keeps: the charts' own layout, the
+  // recalculations and the tick's refreshes do not make New ask.
+  void lookingAtThePlansChartsIsNoChange() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("house.QVL");
+    QVERIFY(QFile::copy(QUORVEL_SAMPLE_PLAN, path));
+    Program p;
+    p.main.lifecycle().open(path);
+    p.tick();
+    QVERIFY(p.plan.taskCount > 3);
+    for (QAction* chart : {p.main.actions().gantt, p.main.actions().pert}) {
+      chart->trigger();
+      p.tick(12);
+    }
+    p.main.actions().recalc->setEnabled(true);
+    p.main.actions().recalc->trigger();
+    p.tick(12);
+    Press(p, p.main.actions().newPlan);
+    QVERIFY(p.prompter.asked.isEmpty());
+    QCOMPARE(p.plan.taskCount, 1);
   }
 
   // The last plan's company does not follow into a new plan; the user's stored default does.

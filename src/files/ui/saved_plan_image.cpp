@@ -16,10 +16,10 @@ void SavedPlanImage::take(const model::ProjectData& plan) {
 
 bool SavedPlanImage::differs(const model::ProjectData& plan) const {
   if (!image_) return true;
-  // What the user made: the calculated dates, the file's name and work still pending are not.
+  // The work the user put in. Not the calculated dates, the file's name or work pending,
+  // nor the view options, which the charts write as they lay the plan out.
   constexpr editing::PlanChanges kept = PlanGroup::Rows | PlanGroup::Links | PlanGroup::Resources |
-                                        PlanGroup::ViewOptions | PlanGroup::Calendar | PlanGroup::Details |
-                                        PlanGroup::UndoChain;
+                                        PlanGroup::Calendar | PlanGroup::Details | PlanGroup::UndoChain;
   return editing::ChangedGroups(*image_, plan).any(kept);
 }
 

@@ -12,8 +12,8 @@ class SavedPlanImage {
   SavedPlanImage();
   ~SavedPlanImage();
   void take(const model::ProjectData& plan);
-  // True when `plan` differs from the image in what a save would keep (the dates follow
-  // from the rest), or when no image has been taken yet.
+  // True when `plan` differs from the image in the work a save keeps (its tasks, links,
+  // resources, calendar and details), or when no image has been taken yet.
   bool differs(const model::ProjectData& plan) const;
 
  private:
