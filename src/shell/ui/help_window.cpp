@@ -21,7 +21,7 @@ HelpWindow::HelpWindow(const QString& helpFolder, QWidget* parent, const QTableV
     : QWidget(parent, Qt::Window), folder_(helpFolder), keepClear_(keepClear) {
   setObjectName("HelpWindow");
   setWindowTitle("Quorvel Help");
-  // A topic opened by the program itself (first run, first Tab) leaves the focus where the user types.
+  // A topic opened by the program itself (the first-run page) leaves the focus where the user types.
   setAttribute(Qt::WA_ShowWithoutActivating);
   resize(560, 480);
   auto* layout = new QVBoxLayout(this);
