@@ -30,8 +30,8 @@ class HelpAndTipsTest : public QObject {
   Q_OBJECT
  private slots:
   // A new user meets one thing at a time: the splash, until a key closes it; then the
-  // tip; then, once the tip is closed, the first-run topic. Neither
-  // covers the task grid's columns; both are remembered.
+  // tip; then, once the tip is closed, the first-run topic. Neither covers the task
+  // grid's columns; both are remembered.
   void aNewUserIsGreetedOneThingAtATime() {
     Program p({}, {}, false);
     shell::ui::SplashPanel* splash = p.main.splash();
@@ -78,7 +78,6 @@ class HelpAndTipsTest : public QObject {
     Program p(Program::Letters(3));
     p.main.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&p.main));
-    p.main.taskGridPanel().makeCurrent(1, 2);
     for (int i = 0; i < 2; ++i) {
       p.main.taskGridPanel().makeCurrent(1, 2);
       p.key(Qt::Key_Tab);
