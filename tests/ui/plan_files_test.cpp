@@ -229,6 +229,8 @@ class PlanFilesTest : public QObject {
     Press(p, p.main.actions().save);
     QVERIFY(
         p.prompter.asked.last().text.startsWith(path + " has been changed by another program since you opened it."));
+    // Return keeps the other program's work.
+    QVERIFY(p.prompter.asked.last().buttons & Prompter::NoIsDefault);
     QCOMPARE(QFile(path).size(), files::ProjectFileSize(3, 0, 0, 0));
     // Saved now: the next save asks nothing.
     const int asked = p.prompter.asked.size();

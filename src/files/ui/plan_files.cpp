@@ -144,8 +144,10 @@ bool PlanFiles::overwriteChangedFile() {
   if (path != stampPath_ || !stamp_.exists) return true;
   const files::FileStamp onDisk = files::StampOf(path);
   if (!onDisk.exists || onDisk == stamp_) return true;
+  // Yes throws away the other program's work, so Return must not give it.
   return session_.prompter().ask(Q(path) + " has been changed by another program since you opened it. Save over it?",
-                                 model::Caption::Caution, app::ui::Prompter::Yes | app::ui::Prompter::No,
+                                 model::Caption::Caution,
+                                 app::ui::Prompter::Yes | app::ui::Prompter::No | app::ui::Prompter::NoIsDefault,
                                  app::ui::Prompter::Warning) == app::ui::Prompter::Yes;
 }
 
