@@ -28,8 +28,8 @@ constexpr const char* SetupSection = "Setup";
 void ShowLockRefusal(app::ui::Prompter& prompter, const files::LockOutcome& outcome) {
   if (!outcome.refusal) return;
   app::ui::ShowRefusal(prompter, *outcome.refusal,
-                       outcome.result == files::LockResult::ReadOnly ? app::ui::Prompter::Error
-                                                                     : app::ui::Prompter::Warning);
+                       outcome.result == files::LockResult::LockedByOther ? app::ui::Prompter::Warning
+                                                                          : app::ui::Prompter::Error);
 }
 
 }  // namespace
@@ -120,8 +120,8 @@ bool PlanFiles::writesOverItsOrigin() {
   const std::string target = plan.projectFileName;
   const std::string& origin = stampPath_;
   if (origin.empty() || files::SameFile(target, origin)) return false;
-  const std::vector<std::string> written = {target, files::UndoSideFileName(target)};
-  const auto clash = files::FindWriteOverRead(written, {origin, files::UndoSideFileName(origin)});
+  const std::vector<std::string> written = {target, files::UndoSideFileOf(target)};
+  const auto clash = files::FindWriteOverRead(written, {origin, files::UndoSideFileOf(origin)});
   if (!clash) return false;
   const std::string what = clash->second == 0 ? origin : "the undo list of " + origin;
   const std::string text = clash->first == 0 ? target + " is " + what + ". Please choose another name."
@@ -135,7 +135,10 @@ bool PlanFiles::writesOverItsOrigin() {
 
 bool PlanFiles::lockForSave() {
   model::ProjectData& plan = session_.plan();
-  ShowLockRefusal(session_.prompter(), files::LockPlan(plan, lock_, now()));
+  const files::LockOutcome locked = files::LockPlan(plan, lock_, now());
+  ShowLockRefusal(session_.prompter(), locked);
+  // A full disk or a folder gone: nothing can be written now, but the plan stays writable.
+  if (locked.result == files::LockResult::Unwritable) return false;
   return plan.readOnlyFileName.empty() || plan.projectFileName != plan.readOnlyFileName;
 }
 
