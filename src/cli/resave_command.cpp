@@ -30,8 +30,8 @@ int RunResave(const std::vector<std::string>& args, std::ostream&, std::ostream&
   const std::string& out = a.out;
   // The undo list travels in a side file named from the plan's path: neither the output
   // nor its side file may be the input or the input's side file.
-  const std::string problem = OutputOverInputProblem(
-      out, true, {{in, "the input file"}, {files::UndoSideFileOf(in), "the input's undo list"}});
+  const std::string problem =
+      OutputOverInputProblem(out, true, {{in, "the input file"}, {files::UndoSideFileOf(in), "the input's undo list"}});
   if (!problem.empty()) {
     err << "resave: " << problem << "\n";
     return ExitError;

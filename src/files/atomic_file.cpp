@@ -188,7 +188,8 @@ bool StagedFile::Write(const std::string& path, std::string_view bytes, AtLink a
   const fs::path target = atLink == AtLink::Follow ? fs::path(RealFilePath(path)) : fs::absolute(path, ec);
   if (target.empty() || ec) return Fail(ELOOP);
   struct stat existing {};
-  bool exists = (atLink == AtLink::Follow ? ::stat(target.c_str(), &existing) : ::lstat(target.c_str(), &existing)) == 0;
+  bool exists =
+      (atLink == AtLink::Follow ? ::stat(target.c_str(), &existing) : ::lstat(target.c_str(), &existing)) == 0;
   if (exists && S_ISLNK(existing.st_mode)) exists = false;  // replaced, never followed
   // Renaming over a pipe, device or folder would replace it with a plain file; renaming
   // over a read-only file would succeed in a writable folder: neither is ours to replace.

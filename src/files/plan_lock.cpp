@@ -127,8 +127,10 @@ std::optional<LockOutcome> PassingFailure(const std::string& path, const std::st
   if (error == ENOSPC || error == EDQUOT) why = "disk full";
   if (error == ENOENT || error == ENOTDIR) why = "its folder does not exist (it may have been moved or removed)";
   if (why.empty()) return std::nullopt;
-  LockOutcome outcome = model::Refused<LockOutcome>(
-      {"Unable to write the lock file " + lockPath + " of " + path + ": " + why + ".", model::Caption::UnableToSave});
+  LockOutcome outcome =
+      model::Refused<LockOutcome>({"Unable to write the lock file " + lockPath + " of " + path + ": " + why +
+                                       ". Nothing has been written; the plan stays open for editing.",
+                                   model::Caption::UnableToSave});
   outcome.result = LockResult::Unwritable;
   return outcome;
 }

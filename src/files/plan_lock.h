@@ -61,10 +61,10 @@ bool FileIsReadOnly(const std::string& path);
 // or no regular file, whose lock cannot be written or whose lock is someone else's and
 // held ends up in plan.readOnlyFileName, and its lock file is left as it was; a lock that
 // cannot be written because the disk is full or the folder has gone leaves the plan
-// writable (LockResult::Unwritable). A lock expires a day away from `now` either way; one whose time cannot be read holds until its
-// process is known to have ended. A stale lock is removed and written anew. The lock
-// is owned only when reading it back after writing still shows this instance's time, host
-// and process.
+// writable (LockResult::Unwritable). A lock expires a day away from `now` either way;
+// one whose time cannot be read holds until its process is known to have ended. A stale
+// lock is removed and written anew. The lock is owned only when reading it back after
+// writing still shows this instance's time, host and process.
 LockOutcome LockPlan(model::ProjectData& plan, LockOwner& owner, int64_t now);
 
 // Releases this instance's lock of the plan at `projectPath` (or plan.projectFileName); a lock

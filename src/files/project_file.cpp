@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <limits>
 
 #include "files/atomic_file.h"
@@ -253,10 +254,7 @@ std::optional<StampedUndoList> PairOnDisk(const std::string& real, const std::st
   return pair;
 }
 
-std::string Folder(const std::string& path) {
-  const size_t slash = path.find_last_of('/');
-  return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-}
+std::string Folder(const std::string& path) { return std::filesystem::path(path).parent_path().string(); }
 
 // Why a save failed, from the error of the step that failed.
 FileOutcome SaveFailed(const std::string& path, const std::string& real, int error) {
@@ -448,14 +446,15 @@ FileOutcome SaveProject(const std::string& path, const ProjectData& plan) {
 
   // A side file of another plan of the same name must not come back with this one: one
   // already there is replaced too, by an empty list, and removed once the plan is in place.
+  const bool writeSide = keepList || sideThere;
   StagedFile sideFile, planFile;
-  if (keepList || sideThere) {
+  if (writeSide) {
     const std::string sideImage = UndoSideFileImage(keepList ? plan.undoList : model::UndoList{},
                                                     StampOfPlanImage(image), PairOnDisk(real, side));
     if (!sideFile.Write(side, sideImage, AtLink::Replace)) return SaveFailed(path, real, sideFile.error());
   }
   if (!planFile.Write(real, image)) return SaveFailed(path, real, planFile.error());
-  if ((keepList || sideThere) && !sideFile.Commit()) return SaveFailed(path, real, sideFile.error());
+  if (writeSide && !sideFile.Commit()) return SaveFailed(path, real, sideFile.error());
   if (!planFile.Commit()) return SaveFailed(path, real, planFile.error());
   if (!keepList) RemoveUndoSideFile(side);
   return {};

@@ -32,8 +32,8 @@ TEST(AtomicSaveTest, FailingSavesReportUnableToSaveAndWriteNothing) {
       {folder.File("plans.QVL"), checkName},
       {"", checkName},
       // A missing folder is said as it is, not as a matter of rights.
-      {folder.File("no-such-folder/a.QVL"), "Unable to save " + folder.File("no-such-folder/a.QVL") +
-                                                ": the folder " + folder.File("no-such-folder") + " does not exist"},
+      {folder.File("no-such-folder/a.QVL"), "Unable to save " + folder.File("no-such-folder/a.QVL") + ": the folder " +
+                                                folder.File("no-such-folder") + " does not exist"},
   };
   for (const auto& [path, text] : cases) {
     auto plan = SmallPlan();

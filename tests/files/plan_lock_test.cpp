@@ -199,9 +199,10 @@ TEST(PlanLockTest, AFileMarkedReadOnlyOrAFolderNotWritableIsReadOnly) {
     LockOwner me = Instance("Pat", "desk1", 42);
     const files::LockOutcome outcome = LockPlan(*f.data, me, Noon);
     EXPECT_EQ(outcome.result, LockResult::ReadOnly);
-    EXPECT_EQ(outcome.RefusalText(), "You cannot save changes to " + f.plan +
-                                   ", your access to it is READ-ONLY. You may save a changed version under another "
-                                   "name or folder.");
+    EXPECT_EQ(outcome.RefusalText(),
+              "You cannot save changes to " + f.plan +
+                  ", your access to it is READ-ONLY. You may save a changed version under another "
+                  "name or folder.");
     EXPECT_EQ(f.data->readOnlyFileName, f.plan);
   }
   {
@@ -275,7 +276,8 @@ TEST(PlanLockTest, ALockThatCannotBeWrittenForWantOfRoomOrFolderLeavesThePlanWri
       EXPECT_EQ(outcome.result, LockResult::Unwritable);
       EXPECT_EQ(outcome.RefusalCaption(), "UNABLE TO SAVE");
       EXPECT_EQ(outcome.RefusalText(), "Unable to write the lock file " + disk.File("house.LCK") + " of " +
-                                           disk.File("house.QVL") + ": disk full.");
+                                           disk.File("house.QVL") +
+                                           ": disk full. Nothing has been written; the plan stays open for editing.");
       EXPECT_TRUE(plan->readOnlyFileName.empty());
     }
   }

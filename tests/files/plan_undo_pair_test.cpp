@@ -92,9 +92,10 @@ TEST(PlanUndoPairTest, AListSavedWithAnotherVersionOfThePlanIsLeftOutWithAWord) 
     ASSERT_EQ(opened.notice.has_value(), !c.listKept);
     if (!c.listKept) {
       EXPECT_EQ(opened.notice->ShownCaption(), "Caution");
-      EXPECT_EQ(opened.notice->text, "The undo list in " + folder.File("p.undo") + " was saved with another version of " +
-                                         path + " and does not belong to it, so it has been left out. The plan itself "
-                                                "is complete.");
+      EXPECT_EQ(opened.notice->text, "The undo list in " + folder.File("p.undo") +
+                                         " was saved with another version of " + path +
+                                         " and does not belong to it, so it has been left out. The plan itself "
+                                         "is complete.");
     }
   }
   EXPECT_EQ(ReadBytes(folder.File("p.undo")).substr(0, 12000), sideFile.substr(0, 12000));
@@ -231,9 +232,15 @@ TEST(PlanUndoPairTest, OpeningAPlanRemovesTheTemporariesOfDeadSaves) {
     bool kept;
   };
   const Case cases[] = {
-      {dead, 0, false},          {living, 0, true},      {living, 2 * 86400, false},
-      {elsewhere, 0, true},      {elsewhere, 120, false}, {".qv4194999_0.tmp", 0, true},
-      {".qv4194999_0.tmp", 120, false}, {".qv4194999_x_1.tmp", 2 * 86400, true}, {"qv4194999_0.tmp", 2 * 86400, true},
+      {dead, 0, false},
+      {living, 0, true},
+      {living, 2 * 86400, false},
+      {elsewhere, 0, true},
+      {elsewhere, 120, false},
+      {".qv4194999_0.tmp", 0, true},
+      {".qv4194999_0.tmp", 120, false},
+      {".qv4194999_x_1.tmp", 2 * 86400, true},
+      {"qv4194999_0.tmp", 2 * 86400, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

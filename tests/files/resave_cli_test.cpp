@@ -186,8 +186,8 @@ TEST(ResaveCliTest, AStaleUndoListIsLeftOutWithAWord) {
   std::string image;
   ASSERT_TRUE(files::ProjectFileImage(*other, image));
   WriteBytes(source.in, image);
-  const std::string word = "Caution: The undo list in " + source.folder.File("in.undo") +
-                           " was saved with another version of " + source.in;
+  const std::string word =
+      "Caution: The undo list in " + source.folder.File("in.undo") + " was saved with another version of " + source.in;
   const CliResult shown = RunCli({"show", source.in});
   EXPECT_EQ(shown.exitCode, 0) << shown.err;
   EXPECT_TRUE(Contains(shown.err, word)) << shown.err;

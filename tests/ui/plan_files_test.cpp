@@ -10,8 +10,8 @@
 #include "files/profile_store.h"
 #include "files/project_file.h"
 #include "files/ui/plan_files.h"
-#include "files/undo_side_file.h"
 #include "files/ui/project_details_panel.h"
+#include "files/undo_side_file.h"
 #include "support/program_fixture.h"
 #include "support/small_disk.h"
 

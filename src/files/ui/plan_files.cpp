@@ -27,9 +27,9 @@ constexpr const char* SetupSection = "Setup";
 // A lock not taken says why: a read-only plan as an error, a lock held by another as a warning.
 void ShowLockRefusal(app::ui::Prompter& prompter, const files::LockOutcome& outcome) {
   if (!outcome.refusal) return;
-  app::ui::ShowRefusal(prompter, *outcome.refusal,
-                       outcome.result == files::LockResult::LockedByOther ? app::ui::Prompter::Warning
-                                                                          : app::ui::Prompter::Error);
+  app::ui::ShowRefusal(
+      prompter, *outcome.refusal,
+      outcome.result == files::LockResult::LockedByOther ? app::ui::Prompter::Warning : app::ui::Prompter::Error);
 }
 
 }  // namespace
