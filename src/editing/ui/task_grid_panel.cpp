@@ -276,7 +276,6 @@ bool TaskGridPanel::onKeyDown(QKeyEvent& event) {
   state.currentColumn = grid_->col();
   state.taskCount = plan.taskCount;
   state.assistanceChecked = session_.assistance();
-  state.firstTabHelpShown = session_.session().firstTabHelpShown;
   const editing::GridKeyDecision decision = editing::DecideGridKey(state);
   if (decision.askLastRow && session_.prompter().ask(editing::LastRowText, model::Caption::LastRow,
                                                      app::ui::Prompter::Ok | app::ui::Prompter::Cancel,
@@ -284,10 +283,6 @@ bool TaskGridPanel::onKeyDown(QKeyEvent& event) {
     return decision.consumed;
   session_.endMerge();
   switch (decision.action) {
-    case editing::GridKeyAction::ShowTabHelp:
-      session_.session().firstTabHelpShown = true;
-      session_.requestHelp(editing::TabHelpContext);
-      break;
     case editing::GridKeyAction::OpenInsertPanelSmall: session_.requestInsertPanel(false); break;
     case editing::GridKeyAction::InsertRow: rows_.insertFromKey(decision.linkBelow, decision.linkAbove); break;
     case editing::GridKeyAction::DeleteRow: rows_.deleteTask(); break;

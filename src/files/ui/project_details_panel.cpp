@@ -60,6 +60,8 @@ ProjectDetailsPanel::ProjectDetailsPanel(app::ui::PlanSession& session, QWidget*
     });
   }
   company_->setText("Enter Company Name Here");
+  // A new plan's company starts empty unless the user keeps a default.
+  company_->setPlaceholderText("Enter Company Name Here");
   project_->setText("Project Number One");
   calendar_ = new app::ui::CalendarPageWidget(session_, this);
   calendar_->setObjectName("StartCalendar");
