@@ -1,14 +1,54 @@
 // Printing as both charts and the report share it: long printouts asked for first, a
 // lack of memory told, and the plan kept as it was.
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 #include <new>
 
 #include "app/ui/page_printing.h"
+#include "app/ui/printer_setup_dialog.h"
+#include "gantt/ui/gantt_window.h"
+#include "pert/ui/pert_window.h"
 #include "gfx/qt/picture_files.h"
 #include "pert/pert_pages.h"
 #include "support/program_fixture.h"
+
+namespace {
+
+// What pdfinfo says of a PDF: its pages, and whether they are wider than high.
+struct PdfInfo {
+  int pages = -1;
+  bool landscape = false;
+};
+PdfInfo InfoOf(const QString& path) {
+  QProcess tool;
+  tool.start("pdfinfo", {path});
+  PdfInfo info;
+  if (!tool.waitForFinished(30000) || tool.exitCode() != 0) return info;
+  for (const QString& line : QString::fromUtf8(tool.readAllStandardOutput()).split('\n')) {
+    if (line.startsWith("Pages:")) info.pages = line.mid(6).trimmed().toInt();
+    if (line.startsWith("Page size:")) {
+      const QStringList words = line.mid(10).simplified().split(' ');
+      info.landscape = words.size() > 2 && words[0].toDouble() > words[2].toDouble();
+    }
+  }
+  return info;
+}
+
+int GanttCount(GanttWindow& window) { return window.pageLabel()->text().section(' ', 0, 0).toInt(); }
+
+void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(6, widget->height() / 2)); }
+
+}  // namespace
 
 class PagePrintingTest : public QObject {
   Q_OBJECT
@@ -61,6 +101,66 @@ class PagePrintingTest : public QObject {
       QCOMPARE(drawn, c.drawn);
       QCOMPARE(QFile::exists(pdf), c.drawn);
       QCOMPARE(p.chooser.shown.size(), chosen + (c.drawn ? 1 : 0));
+    }
+  }
+
+  // Print Setup's orientation and "Fit charts to N pages wide", chosen with the mouse and
+  // keys, change both charts' page counts and what they print.
+  void thePrinterSetUpAppliesToBothCharts() {
+    QTemporaryDir dir;
+    const QString plan = dir.filePath("house.QVL");
+    QVERIFY(QFile::copy(QUORVEL_SAMPLE_PLAN, plan));
+    Program p;
+    QVERIFY(p.main.session().openPlan(plan));
+    p.tick();
+    p.plan.ganttScale = 60;
+    p.plan.pertScale = 30;
+    p.main.actions().gantt->trigger();
+    p.main.actions().pert->trigger();
+    p.tick(3);
+    auto* gantt = static_cast<GanttWindow*>(p.main.ganttWindow());
+    auto* pert = static_cast<PertWindow*>(p.main.pertWindow());
+    const int ganttBefore = GanttCount(*gantt);
+    const int pertBefore = pert->pageCount();
+    QVERIFY(ganttBefore > 1 && pertBefore > 1);
+
+    bool driven = false;
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+      auto* dialog = qobject_cast<app::ui::PrinterSetupDialog*>(QApplication::activeModalWidget());
+      if (!dialog || driven) return;
+      driven = true;
+      QCOMPARE(dialog->windowTitle(), QString("Printer Setup: no printer is installed, printouts are PDF files"));
+      Click(dialog->findChild<QRadioButton*>("Landscape"));
+      Click(dialog->findChild<QCheckBox*>("FitPagesWide"));
+      auto* pages = dialog->findChild<QSpinBox*>("PagesWide");
+      pages->setFocus();
+      QTest::keyClick(pages, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(pages, "1");
+      Click(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
+    });
+    driver.start(10);
+    p.main.actions().printSetup->trigger();
+    QTRY_VERIFY(driven);
+    p.tick(3);
+    driver.stop();
+
+    const int ganttAfter = GanttCount(*gantt);
+    QVERIFY2(ganttAfter < ganttBefore, qPrintable(gantt->pageLabel()->text()));
+    QVERIFY2(pert->pageCount() < pertBefore, qPrintable(QString::number(pert->pageCount())));
+    const struct {
+      QAction* print;
+      int counted;
+    } charts[] = {{p.main.actions().printGantt, ganttAfter}, {p.main.actions().printPert, pert->pageCount()}};
+    for (const auto& chart : charts) {
+      const QString pdf = dir.filePath("chart.pdf");
+      QFile::remove(pdf);
+      p.chooser.queue(pdf);
+      chart.print->trigger();
+      p.tick(2);
+      const PdfInfo info = InfoOf(pdf);
+      QCOMPARE(info.pages, chart.counted);
+      QVERIFY(info.landscape);
     }
   }
 

@@ -6,7 +6,6 @@
 #include <QLocale>
 #include <QMarginsF>
 #include <QPageLayout>
-#include <QPageSetupDialog>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -16,6 +15,7 @@
 
 #include "app/ui/file_chooser.h"
 #include "app/ui/plan_session.h"
+#include "app/ui/printer_setup_dialog.h"
 #include "app/ui/prompter.h"
 #include "app/ui/system_services.h"
 #include "files/atomic_file.h"
@@ -201,18 +201,19 @@ bool PrintPages(PlanSession& session, QWidget* parent, const QString& title, con
 
 void SetUpPrinter(PlanSession& session, QWidget* parent) {
   const bool installed = session.system().printerInstalled();
-  const PaperSetup paper = PaperFor(session);
-  QPrinter printer(QPrinter::HighResolution);
-  if (!installed) printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setPageLayout(paper.layout);
-  QPageSetupDialog dialog(&printer, parent);
-  dialog.setWindowTitle(installed ? "Printer Setup"
-                                  : "Printer Setup: no printer is installed, printouts are PDF files");
+  PrinterSetupDialog dialog(PaperFor(session).layout, PagesWide(), !installed, parent);
   session.setInputBlocked(true);
   const bool chosen = dialog.exec() == QDialog::Accepted;
   session.setInputBlocked(false);
-  if (chosen)
-    ChosenPaper(installed) = PaperSetup{printer.pageLayout(), installed ? printer.resolution() : PdfDotsPerInch};
+  if (chosen) {
+    int dotsPerInch = PdfDotsPerInch;
+    if (installed) {
+      const QPrinter printer(QPrinter::HighResolution);
+      dotsPerInch = printer.resolution();
+    }
+    ChosenPaper(installed) = PaperSetup{dialog.layout(), dotsPerInch};
+    PagesWide() = dialog.pagesWide();
+  }
   session.notifyPaperChanged();
 }
 

@@ -32,8 +32,9 @@ struct Printout {
 // printer or the file.
 bool PrintPages(PlanSession& session, QWidget* parent, const QString& title, const Printout& printout);
 
-// The printer set-up: the paper and its orientation for the printer, or, with no printer
-// installed, for the PDF files printing writes. The page counts follow, whatever the answer.
+// The printer set-up (PrinterSetupDialog): the paper and its orientation for the printer,
+// or, with no printer installed, for the PDF files printing writes, and the pages across
+// both charts are fitted to. The page counts follow, whatever the answer.
 void SetUpPrinter(PlanSession& session, QWidget* parent);
 
 }  // namespace app::ui
