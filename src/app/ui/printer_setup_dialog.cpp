@@ -67,6 +67,8 @@ PrinterSetupDialog::PrinterSetupDialog(const QPageLayout& layout, int pagesWide,
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   rows->addWidget(buttons);
   showPaper();
+  // Wide enough for its title, which says where printouts go.
+  setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + 120);
 }
 
 QPageLayout PrinterSetupDialog::layout() const {
@@ -89,7 +91,7 @@ void PrinterSetupDialog::choosePaper() {
 }
 
 void PrinterSetupDialog::showPaper() {
-  paper_->setText(layout_.pageSize().name());
+  paper_->setText("Paper: " + layout_.pageSize().name());
   (layout_.orientation() == QPageLayout::Landscape ? landscape_ : portrait_)->setChecked(true);
 }
 
