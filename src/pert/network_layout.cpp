@@ -162,7 +162,9 @@ NetworkLayout LayoutNetwork(const model::ProjectData& plan, const NetworkView& v
   layout.height = std::max(0, view.height);
   layout.unit = UnitOfScale(view.unit);
   layout.output = view.output;
+  // A page keeps its arrows to its band, the whole picture to its surface.
   if (view.output == Output::Paper) layout.arrowBand = view.arrowBand;
+  if (view.output == Output::Picture) layout.arrowBand = {0, 0, layout.width, layout.height};
   layout.font = BoxFont(layout.unit, metrics);
   const int s = layout.unit;
 

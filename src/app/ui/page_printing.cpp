@@ -76,9 +76,10 @@ class BoundedPrint {
   // Tells the user why nothing was printed.
   void Explain(Prompter& prompter) const {
     if (outOfMemory_) {
-      prompter.ask(QString("There is not enough memory to print %1 pages. Nothing was printed; the plan is as it was.")
-                       .arg(Pages(pages_)),
-                   model::Caption::Print, Prompter::Ok, Prompter::Error);
+      const QString what = pages_ > 0 ? QString("%1 pages").arg(Pages(pages_)) : QString("this printout");
+      prompter.ask(
+          QString("There is not enough memory to print %1. Nothing was printed; the plan is as it was.").arg(what),
+          model::Caption::Print, Prompter::Ok, Prompter::Error);
     } else if (tooMany_) {
       prompter.ask(
           QString("On the paper chosen the printout takes %1 pages, more than the %2 agreed to. Nothing was printed.")
