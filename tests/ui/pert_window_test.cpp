@@ -289,7 +289,9 @@ class PertWindowTest : public QObject {
     p.tick();
     QCOMPARE(p.prompter.asked.size(), 1);
     QVERIFY2(p.prompter.asked[0].text.contains("more than 2"), qPrintable(p.prompter.asked[0].text));
-    QCOMPARE(p.prompter.asked[0].buttons, int(app::ui::Prompter::Yes | app::ui::Prompter::No));
+    // Return answers No: a slip of the key never starts millions of pages.
+    QCOMPARE(p.prompter.asked[0].buttons,
+             int(app::ui::Prompter::Yes | app::ui::Prompter::No | app::ui::Prompter::DefaultNo));
     QCOMPARE(p.chooser.shown.size(), shown);
   }
 

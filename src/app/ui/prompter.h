@@ -11,6 +11,8 @@ namespace app::ui {
 class Prompter {
  public:
   enum Button { Ok = 0x1, Cancel = 0x2, Yes = 0x4, No = 0x8 };
+  // Added to the buttons of a question whose Yes is costly: Return answers No.
+  static constexpr int DefaultNo = 0x100;
   enum Icon { NoIcon, Information, Warning, Error, Question };
 
   virtual ~Prompter() = default;
