@@ -93,8 +93,7 @@ int WritePrintedPages(const std::string& command, const ChartArguments& read, co
       drawn = true;
     });
   } catch (const std::bad_alloc&) {
-    return ChartFailure(command, err,
-                        "not enough memory to draw " + std::to_string(pages) + " printed pages; nothing was written");
+    return ChartFailure(command, err, "not enough memory to draw the printout; nothing was written");
   }
   if (bytes && !drawn) {
     return ChartFailure(command, err,

@@ -202,7 +202,7 @@ NetworkLayout LayoutNetwork(const model::ProjectData& plan, const NetworkView& v
       const gfx::Arrow arrow =
           gfx::ArrowBetween(cells.Geometry().LinkOut(cells.CellOf(b)), cells.Geometry().LinkIn(cells.CellOf(a)));
       if (view.output == Output::Screen && !Overlaps(Bounds(arrow), surface)) continue;
-      // A page draws only the arrows that cross it, however large the network around it.
+      // A page or picture draws only the arrows that cross it, however large the network around it.
       if (layout.arrowBand.Width() > 0 && !gfx::ArrowCrosses(arrow, layout.arrowBand)) continue;
       layout.arrows.push_back({n, arrow, look.pen});
     }
