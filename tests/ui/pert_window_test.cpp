@@ -291,7 +291,7 @@ class PertWindowTest : public QObject {
     QVERIFY2(p.prompter.asked[0].text.contains("more than 2"), qPrintable(p.prompter.asked[0].text));
     // Return answers No: a slip of the key never starts millions of pages.
     QCOMPARE(p.prompter.asked[0].buttons,
-             int(app::ui::Prompter::Yes | app::ui::Prompter::No | app::ui::Prompter::DefaultNo));
+             int(app::ui::Prompter::Yes | app::ui::Prompter::No | app::ui::Prompter::NoIsDefault));
     QCOMPARE(p.chooser.shown.size(), shown);
   }
 

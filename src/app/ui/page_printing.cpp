@@ -178,7 +178,7 @@ bool PrintPages(PlanSession& session, QWidget* parent, const QString& title, con
   if (pages > gfx::PageLimit &&
       session.prompter().ask(QString("This printout takes %1 pages, more than %2.\nPrint all %1 pages?")
                                  .arg(Pages(pages), Pages(gfx::PageLimit)),
-                             model::Caption::Print, Prompter::Yes | Prompter::No | Prompter::DefaultNo,
+                             model::Caption::Print, Prompter::Yes | Prompter::No | Prompter::NoIsDefault,
                              Prompter::Question) != Prompter::Yes)
     return false;
   BoundedPrint print(printout, pages);
