@@ -1,5 +1,6 @@
 #include "app/ui/number_input.h"
 
+#include <QApplication>
 #include <QLineEdit>
 
 namespace app::ui {
@@ -17,7 +18,11 @@ QValidator::State NumberValidator::validate(QString& input, int&) const {
   return i == input.size() ? Acceptable : Invalid;
 }
 
-void AcceptNumbers(QLineEdit& edit, NumberShape shape) { edit.setValidator(new NumberValidator(shape, &edit)); }
+void AcceptNumbers(QLineEdit& edit, NumberShape shape) {
+  edit.setValidator(new NumberValidator(shape, &edit));
+  // A refused character says so, as the task grid's computed cells do.
+  QObject::connect(&edit, &QLineEdit::inputRejected, &edit, [] { QApplication::beep(); });
+}
 
 QWidget* NumberColumnDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                             const QModelIndex& index) const {

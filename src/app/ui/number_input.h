@@ -25,7 +25,7 @@ class NumberValidator : public QValidator {
   NumberShape shape_;
 };
 
-// Gives `edit` a validator of `shape`.
+// Gives `edit` a validator of `shape`; a refused character beeps.
 void AcceptNumbers(QLineEdit& edit, NumberShape shape);
 
 // The editors of a table column that holds numbers of `shape`.

@@ -158,13 +158,12 @@ void RowCommands::insertPrecedentRowAbove() {
 
 void RowCommands::toggleWorkingDays() {
   const int row = session_.currentTask();
-  session_.edit(
-      "Duration Days",
-      [row](model::ProjectData& plan) {
-        editing::ToggleWorkingDays(plan, row);
-        return true;
-      },
-      {.recalc = app::ui::Recalc::NextTick});
+  session_.edit("Duration Days",
+                [row](model::ProjectData& plan) {
+                  editing::ToggleWorkingDays(plan, row);
+                  return true;
+                },
+                {.recalc = app::ui::Recalc::NextTick});
 }
 
 bool RowCommands::setRowType(int index) {
