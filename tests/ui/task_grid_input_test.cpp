@@ -10,6 +10,7 @@
 #include "app/ui/string_grid.h"
 #include "editing/ui/task_options_panel.h"
 #include "model/task_flags.h"
+#include "pert/ui/pert_window.h"
 #include "support/program_fixture.h"
 
 using app::ui::Prompter;
@@ -91,6 +92,30 @@ class TaskGridInputTest : public QObject {
     QTest::keyClick(&p.grid(), Qt::Key_Down);
     QVERIFY(!p.grid().lookedAtCell().isValid());
     QVERIFY(p.editor() && p.editor()->isVisible());
+  }
+
+  // Every box for a count of days takes digits only; the event cost may be a credit.
+  void numberBoxesTakeWhatTheirFieldMeans_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("shown");
+    for (const char* name : {"InsertDuration", "NewDurationEditBox", "FtoSin", "StoSin", "FtoFin", "PertDuration"})
+      QTest::newRow(name) << name << "3";
+    QTest::newRow("EventCostIn") << "EventCostIn"
+                                 << "-3";
+  }
+  void numberBoxesTakeWhatTheirFieldMeans() {
+    QFETCH(QString, box);
+    QFETCH(QString, shown);
+    ChainProgram p;
+    auto* edit = p.main.findChild<QLineEdit*>(box);
+    if (!edit) edit = p.main.pertWindow()->findChild<QLineEdit*>(box);
+    QVERIFY(edit);
+    edit->clear();
+    QTest::keyClicks(edit, "-3 weeks");
+    QCOMPARE(edit->text(), shown);
+    edit->clear();
+    QTest::keyClicks(edit, "abc+12.5");
+    QCOMPARE(edit->text(), QString("125"));
   }
 
   void typingWaitsForItsPauseAndACommitCalculatesAtOnce_data() {
