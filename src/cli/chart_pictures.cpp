@@ -61,7 +61,7 @@ std::optional<ChartArguments> ReadChartArguments(CommandLine (*line)(ChartArgume
   read.picture = *picture;
   const std::string problem = OutputOverInputProblem(
       read.outPath, false,
-      {{read.planPath, "the plan itself"}, {files::UndoSideFileName(read.planPath), "the plan's undo list"}});
+      {{read.planPath, "the plan itself"}, {files::UndoSideFileOf(read.planPath), "the plan's undo list"}});
   if (!problem.empty()) return refuse(problem);
   return read;
 }

@@ -27,9 +27,9 @@ constexpr const char* SetupSection = "Setup";
 // A lock not taken says why: a read-only plan as an error, a lock held by another as a warning.
 void ShowLockRefusal(app::ui::Prompter& prompter, const files::LockOutcome& outcome) {
   if (!outcome.refusal) return;
-  app::ui::ShowRefusal(prompter, *outcome.refusal,
-                       outcome.result == files::LockResult::ReadOnly ? app::ui::Prompter::Error
-                                                                     : app::ui::Prompter::Warning);
+  app::ui::ShowRefusal(
+      prompter, *outcome.refusal,
+      outcome.result == files::LockResult::LockedByOther ? app::ui::Prompter::Warning : app::ui::Prompter::Error);
 }
 
 }  // namespace
@@ -120,8 +120,8 @@ bool PlanFiles::writesOverItsOrigin() {
   const std::string target = plan.projectFileName;
   const std::string& origin = stampPath_;
   if (origin.empty() || files::SameFile(target, origin)) return false;
-  const std::vector<std::string> written = {target, files::UndoSideFileName(target)};
-  const auto clash = files::FindWriteOverRead(written, {origin, files::UndoSideFileName(origin)});
+  const std::vector<std::string> written = {target, files::UndoSideFileOf(target)};
+  const auto clash = files::FindWriteOverRead(written, {origin, files::UndoSideFileOf(origin)});
   if (!clash) return false;
   const std::string what = clash->second == 0 ? origin : "the undo list of " + origin;
   const std::string text = clash->first == 0 ? target + " is " + what + ". Please choose another name."
@@ -135,7 +135,10 @@ bool PlanFiles::writesOverItsOrigin() {
 
 bool PlanFiles::lockForSave() {
   model::ProjectData& plan = session_.plan();
-  ShowLockRefusal(session_.prompter(), files::LockPlan(plan, lock_, now()));
+  const files::LockOutcome locked = files::LockPlan(plan, lock_, now());
+  ShowLockRefusal(session_.prompter(), locked);
+  // A full disk or a folder gone: nothing can be written now, but the plan stays writable.
+  if (locked.result == files::LockResult::Unwritable) return false;
   return plan.readOnlyFileName.empty() || plan.projectFileName != plan.readOnlyFileName;
 }
 
@@ -144,8 +147,10 @@ bool PlanFiles::overwriteChangedFile() {
   if (path != stampPath_ || !stamp_.exists) return true;
   const files::FileStamp onDisk = files::StampOf(path);
   if (!onDisk.exists || onDisk == stamp_) return true;
+  // Yes throws away the other program's work, so Return must not give it.
   return session_.prompter().ask(Q(path) + " has been changed by another program since you opened it. Save over it?",
-                                 model::Caption::Caution, app::ui::Prompter::Yes | app::ui::Prompter::No,
+                                 model::Caption::Caution,
+                                 app::ui::Prompter::Yes | app::ui::Prompter::No | app::ui::Prompter::NoIsDefault,
                                  app::ui::Prompter::Warning) == app::ui::Prompter::Yes;
 }
 
