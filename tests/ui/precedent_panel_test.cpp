@@ -170,8 +170,9 @@ class PrecedentPanelTest : public QObject {
                                                     << "2" << 2 << LagUnused << LagUnused << 1 << 2 << "2+";
     QTest::newRow("finish to start, working days") << QStringList{"WorkDayLags"} << "FtoSin"
                                                    << "2" << -2 << LagUnused << LagUnused << 1 << 2 << "2";
-    QTest::newRow("a negative lag typed") << QStringList{} << "FtoSin"
-                                          << "-3" << -3 << LagUnused << LagUnused << 1 << 2 << "3";
+    // The box takes no sign: "working days" says which days a lag counts.
+    QTest::newRow("a sign typed") << QStringList{} << "FtoSin"
+                                  << "-3" << 3 << LagUnused << LagUnused << 1 << 2 << "3+";
     QTest::newRow("start to start") << QStringList{"TaskOverlap"} << "StoSin"
                                     << "3" << LagUnused << 3 << LagUnused << 1 << 3 << "3+";
     QTest::newRow("finish to finish, working days") << QStringList{"TaskOverlap", "StoSbox", "WorkDayLags"} << "FtoFin"

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "app/ui/number_input.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/prompter.h"
 #include "app/ui/qt_colour.h"
@@ -91,6 +92,8 @@ void AddPrecedentPanel::build() {
   auto lagInput = [this](const char* name) {
     auto* input = new QLineEdit(this);
     input->setObjectName(name);
+    // The magnitude only: "working days" says which kind of day it counts.
+    app::ui::AcceptNumbers(*input, {});
     input->setMaximumWidth(fontMetrics().horizontalAdvance(QString(kLagInputChars, QChar('0'))) + 12);
     return input;
   };
