@@ -26,6 +26,14 @@ constexpr const char* ExitStatus[][2] = {
     {"3", "the plan's links form a circle"},
 };
 
+// A summary as a sentence of its own: "the plan" -> "The plan."
+std::string Sentence(const char* summary) {
+  std::string sentence = summary ? summary : "";
+  if (sentence.empty()) return sentence;
+  sentence[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence[0])));
+  return sentence + ".";
+}
+
 std::string Shown(const Option& option) {
   std::string shown = option.name;
   if (option.value) shown += std::string(" ") + option.value;
@@ -217,7 +225,7 @@ void PrintCommandList(std::ostream& out) {
 
 void PrintCommandHelp(const Command& command, std::ostream& out) {
   const CommandLine line = command.line();
-  out << "usage: " << Program << " " << line.Usage() << "\n\n" << command.summary << "\n";
+  out << "usage: " << Program << " " << line.Usage() << "\n\n" << Sentence(command.summary) << "\n";
   if (!line.positionals.empty() || !line.options.empty()) out << "\n";
   for (const Positional& positional : line.positionals) PrintEntry(out, positional.name, positional.help);
   for (const Option& option : line.options) {
@@ -236,14 +244,15 @@ void PrintManual(std::ostream& out) {
       << ".B quorvel\\-cli\n.B \\-\\-version\n.br\n"
       << ".B quorvel\\-cli\n.B help\n.RI [ COMMAND ]\n"
       << ".SH DESCRIPTION\n"
-      << "works on plan files (.QVL) with the same calculation as the window and never writes over a file it "
+      << ".B quorvel\\-cli\n"
+         "works on plan files (.QVL) with the same calculation as the window and never writes over a file it "
          "reads. Output for machines is tab\\-separated with a header line, or JSON where a command offers "
          "\\-\\-format json; errors go to the standard error.\n";
   for (const char* convention : Conventions) out << ".PP\n" << Roff(convention) << "\n";
   out << ".SH COMMANDS\n";
   for (const Command& command : SortedCommands()) {
     const CommandLine line = command.line();
-    out << ".SS \"" << Roff(line.Usage()) << "\"\n" << Roff(command.summary) << "\n";
+    out << ".SS \"" << Roff(line.Usage()) << "\"\n" << Roff(Sentence(command.summary)) << "\n";
     for (const Positional& positional : line.positionals) {
       out << ".TP\n.I " << Roff(positional.name) << "\n" << Roff(positional.help ? positional.help : "") << "\n";
     }

@@ -32,6 +32,22 @@ std::string Bytes(const std::string& path) {
   return ss.str();
 }
 
+struct ShellRun {
+  int status = -1;
+  std::string out;
+};
+
+// Runs `command` in /bin/sh, its stderr with its stdout.
+ShellRun Shell(const std::string& command) {
+  ShellRun run;
+  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+  if (!pipe) return run;
+  char buffer[256];
+  while (fgets(buffer, sizeof buffer, pipe)) run.out += buffer;
+  run.status = pclose(pipe);
+  return run;
+}
+
 class ConventionsCliTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -279,22 +295,24 @@ TEST_F(ConventionsCliTest, TheBashCompletionLoadsAndCompletes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.words);
-    const std::string command =
+    const ShellRun run = Shell(
         "bash --norc --noprofile -c 'source " + script + " && complete -p quorvel-cli >/dev/null && COMP_WORDS=(" +
-        c.words + ") && COMP_CWORD=" + std::to_string(c.current) + " && _quorvel_cli && echo \"${COMPREPLY[*]}\"' 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string out;
-    char buffer[256];
-    while (fgets(buffer, sizeof buffer, pipe)) out += buffer;
-    EXPECT_EQ(pclose(pipe), 0) << out;
-    EXPECT_EQ(out, c.expected + "\n");
+        c.words + ") && COMP_CWORD=" + std::to_string(c.current) + " && _quorvel_cli && echo \"${COMPREPLY[*]}\"'");
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(run.out, c.expected + "\n");
   }
   // Every shell has its script; another is refused.
-  for (const char* shell : {"zsh", "fish"}) {
+  for (const std::string shell : {"zsh", "fish"}) {
+    SCOPED_TRACE(shell);
     const CliResult r = RunCli({"completion", shell});
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_NE(r.out.find("schedule"), std::string::npos);
+    // Where the shell is installed, it reads the script without a fault.
+    if (Shell("command -v " + shell + " >/dev/null").status != 0) continue;
+    const std::string file = File("completion." + shell);
+    std::ofstream(file) << r.out;
+    const ShellRun read = Shell(shell + " -n " + file);
+    EXPECT_EQ(read.status, 0) << read.out;
   }
   EXPECT_EQ(RunCli({"completion", "tcsh"}).exitCode, 2);
 }
