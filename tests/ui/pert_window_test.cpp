@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QUndoStack>
+#include <QDockWidget>
 #include <QtTest>
 
 #include "pert/box_positions.h"
@@ -35,7 +36,10 @@ struct Networked : Program {
     tick();
     pert = static_cast<PertWindow*>(main.pertWindow());
     main.actions().pert->trigger();
-    pert->resize(1300, 500);  // every box in view
+    // Torn off, in a window of its own large enough for every box.
+    auto* dock = qobject_cast<QDockWidget*>(pert->parentWidget());
+    dock->setFloating(true);
+    dock->resize(1300, 560);
     tick();
   }
   PertWindow* pert = nullptr;

@@ -1,5 +1,6 @@
 #include "app/ui/floating_panel.h"
 
+#include <QDockWidget>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,6 +14,8 @@
 
 namespace app::ui {
 namespace {
+
+bool InDock(const QWidget& panel) { return qobject_cast<const QDockWidget*>(panel.parentWidget()) != nullptr; }
 
 PanelRoom RoomFor(const QWidget& panel) {
   const QWidget* window = panel.parentWidget();
@@ -32,6 +35,7 @@ class PanelDragger : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     // A window made smaller keeps its panels whole inside it.
+    if (InDock(panel_)) return false;
     if (watched == panel_.parentWidget()) {
       if (event->type() == QEvent::Resize && panel_.isVisible()) KeepPanelInWindow(panel_);
       return false;
@@ -63,13 +67,19 @@ FloatingPanelParts SetUpFloatingPanel(QFrame& panel, const QString& title, const
   panel.setFrameShadow(QFrame::Raised);
   panel.setAutoFillBackground(true);
   auto* layout = new QVBoxLayout(&panel);
-  auto* top = new QHBoxLayout;
-  top->addWidget(new QLabel(title, &panel), 1);
-  auto* close = new QPushButton("X", &panel);
+  // One widget, so that a dock can take the row as its title bar.
+  auto* row = new QWidget(&panel);
+  row->setObjectName("PanelTitle");
+  auto* top = new QHBoxLayout(row);
+  top->setContentsMargins(0, 0, 0, 0);
+  auto* caption = new QLabel(title, row);
+  caption->setObjectName("PanelTitleText");
+  top->addWidget(caption, 1);
+  auto* close = new QPushButton("X", row);
   close->setObjectName(closeName);
   close->setFixedWidth(24);
   top->addWidget(close);
-  layout->addLayout(top);
+  layout->addWidget(row);
   return {layout, close};
 }
 
@@ -85,6 +95,7 @@ void MakePanelDraggable(QFrame& panel) {
 }
 
 void KeepPanelInWindow(QFrame& panel) {
+  if (InDock(panel)) return;
   const PanelPlace place = KeepPanelInside({panel.x(), panel.y()}, {panel.width(), panel.height()}, RoomFor(panel));
   panel.move(place.left, place.top);
 }

@@ -4,6 +4,7 @@
 #include <QBoxLayout>
 #include <QToolButton>
 
+#include "app/ui/dock_host.h"
 #include "app/ui/main_actions.h"
 #include "app/ui/panel_button.h"
 #include "app/ui/plan_session.h"
@@ -73,9 +74,7 @@ InsertPanel* InstallAssistance(app::ui::ShellContext& shell, RowCommands& rows) 
                      assistance->setChecked(on);
                      if (!on) insert->closeForOptionOff();
                    });
-  QObject::connect(insert, &InsertPanel::arrangementWanted, &shell.window, [&session, insert] {
-    session.requestGanttArrangement(QRect(insert->mapToGlobal(QPoint(0, 0)), insert->size()));
-  });
+  QObject::connect(insert, &InsertPanel::arrangementWanted, &session, &PlanSession::requestGanttArrangement);
   QObject::connect(insert, &InsertPanel::arrangementDone, &session, &PlanSession::requestGanttRestore);
   QObject::connect(insert, &InsertPanel::adminPanelWanted, &shell.window, [admin = actions.admin](bool show) {
     if (admin->isCheckable() && admin->isChecked() != show) admin->trigger();
@@ -121,6 +120,8 @@ EditingPanels InstallEditing(app::ui::ShellContext& shell) {
 
   made.admin = new AdminPanel(session, *made.taskDetails, &shell.window);
   made.percent = new PercentPanel(session, *made.taskDetails, &shell.window);
+  for (QWidget* panel : std::initializer_list<QWidget*>{made.admin, made.percent})
+    shell.docks.addPanel(*panel, app::ui::DockArea::Side);
   app::ui::BindPanelButton(actions.admin, made.admin, app::ui::OpenOrHide);
   app::ui::BindPanelButton(actions.completion, made.percent, app::ui::OpenOrHide);
   return made;

@@ -87,8 +87,6 @@ void EmphasisPanel::setShowing(bool on) {
     return;
   }
   updateCaptions();
-  adjustSize();
-  app::ui::KeepPanelInWindow(*this);
   show();
   raise();
 }

@@ -89,9 +89,6 @@ FloatPanel::FloatPanel(app::ui::PlanSession& session, QWidget* window) : QFrame(
 
 void FloatPanel::open() {
   showChoices();
-  adjustSize();
-  move(224, 82);
-  app::ui::KeepPanelInWindow(*this);
   show();
   raise();
 }

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "app/ui/dock_host.h"
 #include "app/ui/elided_label.h"
 #include "app/ui/page_printing.h"
 #include "app/ui/plan_session.h"
@@ -47,9 +48,11 @@ MainWindow::MainWindow(PlanSession& session, const QStringList& arguments, bool 
   actions_ = shell::ui::BuildMainActions(*this, session_.undoStack());
   buildLayout();
   setUpStatusBar();
+  docks_ = new app::ui::DockHost(*this);
   context_.reset(new app::ui::ShellContext{.session = session_,
                                            .actions = actions_,
                                            .window = *this,
+                                           .docks = *docks_,
                                            .toolTip = *toolTip_,
                                            .taskArea = *taskArea_,
                                            .lowerArea = *lowerArea_,
@@ -76,7 +79,8 @@ MainWindow::MainWindow(PlanSession& session, const QStringList& arguments, bool 
   commandStates_ = new shell::ui::CommandStateView(*this);
   gantt_ = gantt::ui::InstallGantt(*context_);
   pert_ = pert::ui::InstallPert(*context_);
-  // The chart windows take the states too.
+  docks_->arrangeDefault();
+  // The chart views take the states too.
   commandStates_->apply();
   if (startTick) statusTick_->start();
 }

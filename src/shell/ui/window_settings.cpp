@@ -1,14 +1,14 @@
 #include "shell/ui/window_settings.h"
 
+#include <QDockWidget>
 #include <QGuiApplication>
 #include <QScreen>
 
 #include "app/display_settings.h"
+#include "app/ui/dock_host.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/setting_values_adapter.h"
 #include "app/ui/system_services.h"
-#include "gantt/ui/gantt_window.h"
-#include "pert/ui/pert_window.h"
 #include "shell/ui/main_window.h"
 
 namespace shell::ui {
@@ -17,7 +17,10 @@ namespace {
 app::WindowBounds BoundsOf(const QRect& r) { return {r.left(), r.top(), r.width(), r.height()}; }
 QRect RectOf(const app::WindowBounds& b) { return {b.left, b.top, b.width, b.height}; }
 
-constexpr app::PlacedWindow kPlaced[] = {app::PlacedWindow::Main, app::PlacedWindow::Gantt, app::PlacedWindow::Pert};
+// The docks' arrangement as QMainWindow writes it, in base 64 under "Windows". The chart
+// windows' old places ("Bar...", "Pert...") are no longer read: the charts are views now,
+// and where a torn-off view stands is part of the arrangement.
+constexpr const char* kArrangementKey = "Arrangement";
 
 // A window's minimum size may overrule the bounds asked for: the size it took is kept on screen too.
 void place(QWidget& w, const app::WindowBounds& bounds, const std::vector<app::WindowBounds>& screens) {
@@ -73,44 +76,36 @@ void WindowSettings::storeAtClose() {
   saveWindowPositions();
 }
 
-QWidget* WindowSettings::window(app::PlacedWindow which) const {
-  switch (which) {
-    case app::PlacedWindow::Main: return &main_;
-    case app::PlacedWindow::Gantt: return main_.ganttWindow();
-    case app::PlacedWindow::Pert: return main_.pertWindow();
-  }
-  return nullptr;
-}
-
 void WindowSettings::restoreSavedWindows() {
   app::ui::SessionSettingValues settings(main_.session().settings());
   const std::vector<app::WindowBounds> screens = AvailableScreens();
-  for (app::PlacedWindow which : kPlaced) {
-    QWidget* w = window(which);
-    if (!w) continue;
-    place(*w, app::ReadStoredBounds(settings, which, BoundsOf(w->geometry())), screens);
-  }
+  const QByteArray arrangement =
+      QByteArray::fromBase64(main_.session().settings().read("Windows", kArrangementKey).toLatin1());
+  // A missing or damaged arrangement leaves the docks where they are.
+  if (!arrangement.isEmpty()) main_.docks().restoreState(arrangement);
+  place(main_, app::ReadStoredBounds(settings, app::PlacedWindow::Main, BoundsOf(main_.geometry())), screens);
+  keepDocksOnScreens(screens);
 }
 
 void WindowSettings::restoreDefaultWindows() {
   const std::vector<app::WindowBounds> screens = AvailableScreens();
-  for (app::PlacedWindow which : kPlaced) {
-    QWidget* w = window(which);
-    if (!w) continue;
-    w->setWindowState(Qt::WindowNoState);
-    place(*w, app::DefaultBounds(which, startWidth_, startHeight_), screens);
-  }
+  main_.setWindowState(Qt::WindowNoState);
+  place(main_, app::DefaultBounds(app::PlacedWindow::Main, startWidth_, startHeight_), screens);
+  main_.docks().arrangeDefault();
 }
 
 void WindowSettings::saveWindowPositions() {
   app::ui::SessionSettingValues settings(main_.session().settings());
   app::StoreCritType(settings, main_.session().choices().critType);
-  for (app::PlacedWindow which : kPlaced) {
-    QWidget* w = window(which);
-    if (!w) continue;
-    if (which == app::PlacedWindow::Main && (w->isMaximized() || w->isMinimized() || w->isFullScreen())) continue;
-    app::StoreBounds(settings, which, BoundsOf(w->geometry()));
-  }
+  main_.session().settings().write("Windows", kArrangementKey,
+                                   QString::fromLatin1(main_.docks().saveState().toBase64()));
+  if (main_.isMaximized() || main_.isMinimized() || main_.isFullScreen()) return;
+  app::StoreBounds(settings, app::PlacedWindow::Main, BoundsOf(main_.geometry()));
+}
+
+void WindowSettings::keepDocksOnScreens(const std::vector<app::WindowBounds>& screens) {
+  for (QDockWidget* dock : main_.docks().docks())
+    if (dock->isFloating()) place(*dock, BoundsOf(dock->geometry()), screens);
 }
 
 }  // namespace shell::ui

@@ -1,0 +1,245 @@
+#include "app/ui/dock_host.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDockWidget>
+#include <QEvent>
+#include <QKeySequence>
+#include <QMainWindow>
+#include <QShortcut>
+#include <QTabBar>
+#include <algorithm>
+
+namespace app::ui {
+namespace {
+
+// Follows one dock and its content: the content shown or hidden shows or hides the
+// dock; the dock closed by the user closes the content as its own "X" would.
+class DockFollower : public QObject {
+ public:
+  DockFollower(QDockWidget& dock, QWidget& content, QAbstractButton* closeButton, const bool& syncing)
+      : QObject(&dock), dock_(dock), content_(content), close_(closeButton), syncing_(syncing) {
+    content.installEventFilter(this);
+    dock.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    // The user closed the dock (its "X", or its torn-off window's): the panel closes as
+    // by its own "X". Other hides of the dock (tearing off, restoring) are not a close.
+    if (watched == &dock_ && type == QEvent::Close && !content_.isHidden()) {
+      if (close_) close_->click();
+      else content_.hide();
+      return false;
+    }
+    if (type != QEvent::ShowToParent && type != QEvent::HideToParent) return false;
+    if (watched == &content_) {
+      // In front, but the keys stay where the user was typing (the insert panel, the grid).
+      if (type == QEvent::ShowToParent && !syncing_) {
+        dock_.show();
+        dock_.raise();
+      } else if (type == QEvent::HideToParent) {
+        dock_.hide();
+      }
+    }
+    return false;
+  }
+
+ private:
+  QDockWidget& dock_;
+  QWidget& content_;
+  QAbstractButton* close_;
+  const bool& syncing_;
+};
+
+// The focus target inside `content`: its first control that takes Tab, else the dock.
+QWidget* FocusTarget(QDockWidget& dock) {
+  if (QWidget* content = dock.widget()) {
+    QWidget* w = content;
+    do {
+      if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(content)) return w;
+      w = w->nextInFocusChain();
+    } while (w && w != content && content->isAncestorOf(w));
+  }
+  return &dock;
+}
+
+}  // namespace
+
+DockHost::DockHost(QMainWindow& window) : QObject(&window), window_(window) {
+  window_.setDockNestingEnabled(true);
+  window_.setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks | QMainWindow::AllowNestedDocks);
+  // The view group owns the right edge from top to bottom.
+  window_.setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
+  window_.setCorner(Qt::TopRightCorner, Qt::RightDockWidgetArea);
+  // X11 reports Shift+Tab as Backtab; both spellings are taken.
+  const std::pair<QKeySequence, bool> keys[] = {{QKeySequence(Qt::CTRL | Qt::Key_Tab), true},
+                                                {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), false},
+                                                {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), false}};
+  for (const auto& [key, forward] : keys) {
+    auto* shortcut = new QShortcut(key, &window_);
+    // Also from a torn-off dock's own window.
+    shortcut->setContext(Qt::ApplicationShortcut);
+    connect(shortcut, &QShortcut::activated, this, [this, forward = forward] { focusNextDock(forward); });
+  }
+  window_.installEventFilter(this);
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (now && window_.centralWidget() && window_.centralWidget()->isAncestorOf(now)) lastCentralFocus_ = now;
+  });
+}
+
+bool DockHost::eventFilter(QObject* watched, QEvent* event) {
+  // The tabs of docks in one group take no focus: a panel closing hands the focus on
+  // to the grid, not to a tab, and Ctrl+Tab is the keyboard's way between docks.
+  if (watched == &window_ && event->type() == QEvent::ChildPolished)
+    if (auto* tabs = qobject_cast<QTabBar*>(static_cast<QChildEvent*>(event)->child()))
+      tabs->setFocusPolicy(Qt::NoFocus);
+  return false;
+}
+
+QDockWidget& DockHost::makeDock(QWidget& content, const QString& title, DockArea area, bool chart) {
+  auto* dock = new QDockWidget(title, &window_);
+  dock->setObjectName(content.objectName() + "Dock");
+  dock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
+                    QDockWidget::DockWidgetFloatable);
+  // Reached by Ctrl+Tab when its content has nothing that takes the focus.
+  dock->setFocusPolicy(Qt::ClickFocus);
+  // Which docks show is the panels' and buttons' business, not the window's menu.
+  dock->toggleViewAction()->setVisible(false);
+  const bool shown = !content.isHidden();
+  dock->setWidget(&content);
+  content.setVisible(shown);
+  dock->setVisible(shown);
+  window_.addDockWidget(Qt::RightDockWidgetArea, dock);
+  docks_.push_back(dock);
+  entries_.push_back({dock, area, chart});
+  return *dock;
+}
+
+QDockWidget& DockHost::addPanel(QWidget& panel, DockArea area) {
+  auto* titleRow = panel.findChild<QWidget*>("PanelTitle", Qt::FindDirectChildrenOnly);
+  QString title = panel.windowTitle();
+  QAbstractButton* close = nullptr;
+  if (titleRow) {
+    close = titleRow->findChild<QAbstractButton*>();
+    if (auto* label = titleRow->findChild<QWidget*>("PanelTitleText"); label && title.isEmpty())
+      title = label->property("text").toString();
+  }
+  syncing_ = true;
+  QDockWidget& dock = makeDock(panel, title, area, false);
+  syncing_ = false;
+  if (titleRow) {
+    // The panel's own title row, with its "X", is the dock's title bar.
+    titleRow->setParent(&dock);
+    dock.setTitleBarWidget(titleRow);
+  }
+  new DockFollower(dock, panel, close, syncing_);
+  return dock;
+}
+
+QDockWidget& DockHost::addView(QWidget& view, const QString& title, QAction& button) {
+  view.setVisible(button.isChecked());
+  syncing_ = true;
+  QDockWidget& dock = makeDock(view, title, DockArea::View, true);
+  syncing_ = false;
+  new DockFollower(dock, view, nullptr, syncing_);
+  connect(&button, &QAction::toggled, &view, [&view](bool on) { view.setVisible(on); });
+  // However the view went (its dock closed, the view's own close), the button is released.
+  struct Release : QObject {
+    Release(QWidget& view, QAction& button) : QObject(&view), button_(button) { view.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::HideToParent) button_.setChecked(false);
+      return false;
+    }
+    QAction& button_;
+  };
+  new Release(view, button);
+  return dock;
+}
+
+QDockWidget* DockHost::dockOf(const QWidget& content) const {
+  for (QDockWidget* dock : docks_)
+    if (dock->widget() == &content) return dock;
+  return nullptr;
+}
+
+void DockHost::bringForward(QDockWidget& dock) {
+  // A tab behind another comes to the front; a torn-off dock's window comes up.
+  dock.raise();
+  if (dock.isFloating()) dock.activateWindow();
+  if (QWidget* target = FocusTarget(dock); target != &dock || !dock.isAncestorOf(QApplication::focusWidget()))
+    target->setFocus(Qt::OtherFocusReason);
+}
+
+void DockHost::arrangeDefault() {
+  QDockWidget* firstView = nullptr;
+  QDockWidget* firstSide = nullptr;
+  std::vector<Entry> order = entries_;
+  std::stable_partition(order.begin(), order.end(), [](const Entry& e) { return e.area == DockArea::View && e.chart; });
+  syncing_ = true;
+  for (const Entry& e : order) {
+    e.dock->setFloating(false);
+    QDockWidget*& first = e.area == DockArea::View ? firstView : firstSide;
+    if (first) {
+      window_.tabifyDockWidget(first, e.dock);
+      continue;
+    }
+    first = e.dock;
+    if (e.area == DockArea::Side && firstView) window_.splitDockWidget(firstView, e.dock, Qt::Vertical);
+    else window_.addDockWidget(Qt::RightDockWidgetArea, e.dock);
+  }
+  followContents();
+  syncing_ = false;
+  for (QDockWidget* first : {firstView, firstSide})
+    if (first) first->raise();
+  // The views take what the task grid's columns leave of the window, but never less than a third.
+  if (firstView && window_.centralWidget()) {
+    const int room = window_.width() - window_.centralWidget()->sizeHint().width();
+    window_.resizeDocks({firstView}, {std::max(room, window_.width() / 3)}, Qt::Horizontal);
+  }
+}
+
+void DockHost::followContents() {
+  for (QDockWidget* dock : docks_) dock->setVisible(dock->widget() && !dock->widget()->isHidden());
+}
+
+void DockHost::focusNextDock(bool forward) {
+  // The stops: the central column, then every shown dock in the order made.
+  std::vector<QDockWidget*> stops{nullptr};
+  for (QDockWidget* dock : docks_)
+    if (!dock->isHidden()) stops.push_back(dock);
+  QWidget* focus = QApplication::focusWidget();
+  std::size_t at = 0;
+  for (std::size_t i = 1; i < stops.size(); ++i)
+    if (focus && (stops[i] == focus || stops[i]->isAncestorOf(focus))) at = i;
+  const std::size_t n = stops.size();
+  const std::size_t next = forward ? (at + 1) % n : (at + n - 1) % n;
+  if (stops[next]) {
+    bringForward(*stops[next]);
+    return;
+  }
+  window_.activateWindow();
+  QWidget* central = window_.centralWidget();
+  if (!central) return;
+  QWidget* target = lastCentralFocus_ && lastCentralFocus_->isVisible() ? lastCentralFocus_.data() : nullptr;
+  if (!target) {
+    target = central->nextInFocusChain();
+    while (target && target != central && !(central->isAncestorOf(target) && (target->focusPolicy() & Qt::TabFocus)))
+      target = target->nextInFocusChain();
+  }
+  if (target && target != central) target->setFocus(Qt::OtherFocusReason);
+}
+
+QByteArray DockHost::saveState() const { return window_.saveState(); }
+
+bool DockHost::restoreState(const QByteArray& state) {
+  syncing_ = true;
+  const bool read = window_.restoreState(state);
+  followContents();
+  syncing_ = false;
+  return read;
+}
+
+}  // namespace app::ui
