@@ -226,7 +226,9 @@ void DockHost::focusNextDock(bool forward) {
   QWidget* target = lastCentralFocus_ && lastCentralFocus_->isVisible() ? lastCentralFocus_.data() : nullptr;
   if (!target) {
     target = central->nextInFocusChain();
-    while (target && target != central && !(central->isAncestorOf(target) && (target->focusPolicy() & Qt::TabFocus)))
+    while (target && target != central &&
+           !(central->isAncestorOf(target) && (target->focusPolicy() & Qt::TabFocus) && target->isVisible() &&
+             target->isEnabled()))
       target = target->nextInFocusChain();
   }
   if (target && target != central) target->setFocus(Qt::OtherFocusReason);
