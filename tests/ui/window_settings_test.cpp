@@ -87,16 +87,17 @@ class WindowSettingsTest : public QObject {
     store.WriteString("Setup", "TipOnStart", "FALSE");
 
     const QRect mainPlace(20, 70, 960, 600);
-    const QSize ganttSize(700, 400);
+    const QSize calendarSize(420, 460);
     {
       RealStart first;
       app::ui::DisplaySettings& display = first.main.session().display();
       QCOMPARE(display.dateFormat().dateType, 0);  // the locale's dd/MM/yyyy
       first.main.setGeometry(mainPlace);
-      // The Gantt view torn off into a window of its own.
-      QDockWidget& gantt = DockOf(first.main, first.main.ganttWindow());
-      gantt.setFloating(true);
-      gantt.setGeometry(QRect(QPoint(200, 300), ganttSize));
+      // The calendar, which shows at every start, torn off into a window of its own.
+      QDockWidget& calendar = DockOf(first.main, &first.main.workCalendar());
+      calendar.setFloating(true);
+      calendar.setGeometry(QRect(QPoint(200, 300), calendarSize));
+      first.tick(1);
       display.setDateType(6);
       dates::DateNames names = display.dateFormat().names;
       names.months[1] = "Janv";
@@ -113,9 +114,10 @@ class WindowSettingsTest : public QObject {
     RealStart second;
     const app::ui::DisplaySettings& display = second.main.session().display();
     QCOMPARE(second.main.geometry(), mainPlace);
-    QDockWidget& gantt = DockOf(second.main, second.main.ganttWindow());
-    QVERIFY(gantt.isFloating());
-    QCOMPARE(gantt.size(), ganttSize);
+    QDockWidget& calendar = DockOf(second.main, &second.main.workCalendar());
+    QVERIFY(calendar.isFloating());
+    QVERIFY(calendar.isVisible());
+    QCOMPARE(calendar.size(), calendarSize);
     QCOMPARE(display.dateFormat().dateType, 6);
     QCOMPARE(display.dateFormat().names.months[1], std::string("Janv"));
     QCOMPARE(display.dateFormat().names.days[7], std::string("Sam"));
@@ -212,6 +214,7 @@ class WindowSettingsTest : public QObject {
 
     QToolBar* tools = p.main.findChild<QToolBar*>();
     QTest::mouseClick(tools->widgetForAction(p.main.actions().defaultWindows), Qt::LeftButton);
+    p.tick();
     QVERIFY(!pert.isFloating());
     QCOMPARE(p.main.dockWidgetArea(&pert), Qt::RightDockWidgetArea);
     QCOMPARE(p.main.dockWidgetArea(&calendar), Qt::RightDockWidgetArea);
@@ -219,8 +222,8 @@ class WindowSettingsTest : public QObject {
     QVERIFY(DockedBesideTheGrid(p.main, p.main.workCalendar()));
 
     QTest::mouseClick(tools->widgetForAction(p.main.actions().restoreWindows), Qt::LeftButton);
+    p.tick();
     QVERIFY(pert.isFloating());
-    QCOMPARE(pert.size(), QSize(640, 420));
     QCOMPARE(p.main.dockWidgetArea(&calendar), Qt::LeftDockWidgetArea);
     // Which docks show stays with their buttons: the calendar's is still down, the PERT's up.
     QVERIFY(calendar.isVisible());

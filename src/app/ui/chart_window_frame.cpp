@@ -20,8 +20,10 @@ ChartWindowFrame::ChartWindowFrame(PlanSession& session, QWidget* parent)
   layout_ = new QVBoxLayout(this);
   layout_->setContentsMargins(2, 2, 2, 2);
   layout_->setSpacing(2);
-  // The user may make the window smaller than its controls; the chart matters more.
+  // The user may make the view smaller than its controls; the chart matters more, and a
+  // dock as wide as every tick box would push the window off a small screen.
   layout_->setSizeConstraint(QLayout::SetNoConstraint);
+  setMinimumSize(240, 160);
   linkRow_ = new QHBoxLayout;
   toolRow_ = new QHBoxLayout;
   for (QHBoxLayout* row : {linkRow_, toolRow_}) {

@@ -39,7 +39,7 @@ class DockFollower : public QObject {
       // In front, but the keys stay where the user was typing (the insert panel, the grid).
       if (type == QEvent::ShowToParent && !syncing_) {
         dock_.show();
-        dock_.raise();
+        DockHost::putInFront(dock_);
       } else if (type == QEvent::HideToParent) {
         dock_.hide();
       }
@@ -165,9 +165,15 @@ QDockWidget* DockHost::dockOf(const QWidget& content) const {
   return nullptr;
 }
 
-void DockHost::bringForward(QDockWidget& dock) {
-  // A tab behind another comes to the front; a torn-off dock's window comes up.
+void DockHost::putInFront(QDockWidget& dock) {
+  // Raising a dock brings its tab to the front; lowering it again takes it under the
+  // floating panels but leaves the tab where it is.
   dock.raise();
+  if (!dock.isFloating()) dock.lower();
+}
+
+void DockHost::bringForward(QDockWidget& dock) {
+  putInFront(dock);
   if (dock.isFloating()) dock.activateWindow();
   if (QWidget* target = FocusTarget(dock); target != &dock || !dock.isAncestorOf(QApplication::focusWidget()))
     target->setFocus(Qt::OtherFocusReason);
@@ -179,26 +185,34 @@ void DockHost::arrangeDefault() {
   std::vector<Entry> order = entries_;
   std::stable_partition(order.begin(), order.end(), [](const Entry& e) { return e.area == DockArea::View && e.chart; });
   syncing_ = true;
+  // Qt places a hidden dock beside another only loosely: every dock shows while it is
+  // placed, and those whose content is closed hide again before anything is painted.
+  for (const Entry& e : order) e.dock->show();
   for (const Entry& e : order) {
     e.dock->setFloating(false);
     QDockWidget*& first = e.area == DockArea::View ? firstView : firstSide;
-    if (first) {
-      window_.tabifyDockWidget(first, e.dock);
-      continue;
-    }
-    first = e.dock;
-    if (e.area == DockArea::Side && firstView) window_.splitDockWidget(firstView, e.dock, Qt::Vertical);
-    else window_.addDockWidget(Qt::RightDockWidgetArea, e.dock);
+    if (!first) first = e.dock;
+  }
+  // The two groups one above the other first: a dock split off one already tabbed becomes
+  // one more tab of it.
+  for (QDockWidget* first : {firstView, firstSide})
+    if (first) window_.addDockWidget(Qt::RightDockWidgetArea, first, Qt::Vertical);
+  for (const Entry& e : order) {
+    QDockWidget* first = e.area == DockArea::View ? firstView : firstSide;
+    if (e.dock != first) window_.tabifyDockWidget(first, e.dock);
+  }
+  // While every dock shows: the views take what the task grid's columns leave of the
+  // window, but never less than a third, and two thirds of the height above the side panels.
+  if (firstView && window_.centralWidget()) {
+    const int room = window_.width() - window_.centralWidget()->sizeHint().width();
+    window_.resizeDocks({firstView}, {std::max(room, window_.width() / 3)}, Qt::Horizontal);
+    if (firstSide)
+      window_.resizeDocks({firstView, firstSide}, {window_.height() * 2 / 3, window_.height() / 3}, Qt::Vertical);
   }
   followContents();
   syncing_ = false;
   for (QDockWidget* first : {firstView, firstSide})
-    if (first) first->raise();
-  // The views take what the task grid's columns leave of the window, but never less than a third.
-  if (firstView && window_.centralWidget()) {
-    const int room = window_.width() - window_.centralWidget()->sizeHint().width();
-    window_.resizeDocks({firstView}, {std::max(room, window_.width() / 3)}, Qt::Horizontal);
-  }
+    if (first) putInFront(*first);
 }
 
 void DockHost::followContents() {
@@ -238,7 +252,15 @@ QByteArray DockHost::saveState() const { return window_.saveState(); }
 
 bool DockHost::restoreState(const QByteArray& state) {
   syncing_ = true;
+  // A torn-off dock shown empty would shrink to its title: the contents show while the
+  // arrangement is applied, and go back as they were before anything is painted.
+  std::vector<bool> hidden;
+  for (QDockWidget* dock : docks_) {
+    hidden.push_back(dock->widget()->isHidden());
+    dock->widget()->show();
+  }
   const bool read = window_.restoreState(state);
+  for (std::size_t i = 0; i < docks_.size(); ++i) docks_[i]->widget()->setVisible(!hidden[i]);
   followContents();
   syncing_ = false;
   return read;

@@ -50,6 +50,9 @@ class DockHost : public QObject {
 
   // `dock` in front of its tab group (its window up when torn off), with the focus.
   static void bringForward(QDockWidget& dock);
+  // The same without the focus. A docked dock stays below the panels that float over
+  // the window (the tip, the insert panel), which it never shares room with.
+  static void putInFront(QDockWidget& dock);
   // Ctrl+Tab and Ctrl+Shift+Tab: the focus to the next or previous shown dock, and
   // from the last back to the central column, where it was last.
   void focusNextDock(bool forward);

@@ -4,6 +4,8 @@
 #include <QCheckBox>
 #include <QDockWidget>
 
+#include "app/ui/dock_host.h"
+
 #include "gantt/ui/gantt_window.h"
 
 namespace gantt::ui {
@@ -31,7 +33,7 @@ void GanttArrangement::setUp(GanttWindow& gantt, QAction& button) {
   for (auto [box, ticked] : ArrangedBoxes) (boxes.*box)->setChecked(ticked);
   button.setChecked(true);
   // In front of its tab group, leaving the keys with the insert panel.
-  if (auto* dock = qobject_cast<QDockWidget*>(gantt.parentWidget())) dock->raise();
+  if (auto* dock = qobject_cast<QDockWidget*>(gantt.parentWidget())) app::ui::DockHost::putInFront(*dock);
 }
 
 void GanttArrangement::restore(GanttWindow& gantt, QAction& button) {

@@ -82,7 +82,13 @@ void WindowSettings::restoreSavedWindows() {
   const QByteArray arrangement =
       QByteArray::fromBase64(main_.session().settings().read("Windows", kArrangementKey).toLatin1());
   // A missing or damaged arrangement leaves the docks where they are.
-  if (!arrangement.isEmpty()) main_.docks().restoreState(arrangement);
+  if (!arrangement.isEmpty() && main_.docks().restoreState(arrangement))
+    // The arrangement keeps a torn-off dock's place only as it was when torn off; its
+    // own geometry is kept beside it.
+    for (QDockWidget* dock : main_.docks().docks()) {
+      const QString place = main_.session().settings().read("Windows", dock->objectName());
+      if (dock->isFloating() && !place.isEmpty()) dock->restoreGeometry(QByteArray::fromBase64(place.toLatin1()));
+    }
   place(main_, app::ReadStoredBounds(settings, app::PlacedWindow::Main, BoundsOf(main_.geometry())), screens);
   keepDocksOnScreens(screens);
 }
@@ -97,8 +103,11 @@ void WindowSettings::restoreDefaultWindows() {
 void WindowSettings::saveWindowPositions() {
   app::ui::SessionSettingValues settings(main_.session().settings());
   app::StoreCritType(settings, main_.session().choices().critType);
-  main_.session().settings().write("Windows", kArrangementKey,
-                                   QString::fromLatin1(main_.docks().saveState().toBase64()));
+  app::ui::SettingsAccess& store = main_.session().settings();
+  store.write("Windows", kArrangementKey, QString::fromLatin1(main_.docks().saveState().toBase64()));
+  for (QDockWidget* dock : main_.docks().docks())
+    store.write("Windows", dock->objectName(),
+                dock->isFloating() ? QString::fromLatin1(dock->saveGeometry().toBase64()) : QString());
   if (main_.isMaximized() || main_.isMinimized() || main_.isFullScreen()) return;
   app::StoreBounds(settings, app::PlacedWindow::Main, BoundsOf(main_.geometry()));
 }
