@@ -2,9 +2,11 @@
 // shown dock and view, in front or behind another tab, and back to the task grid.
 #include <QApplication>
 #include <QDockWidget>
+#include <QToolBar>
 #include <QtTest>
 
 #include "app/ui/dock_host.h"
+#include "dates/ui/work_calendar_panel.h"
 #include "editing/ui/admin_panel.h"
 #include "gantt/ui/gantt_window.h"
 #include "pert/ui/pert_window.h"
@@ -57,6 +59,38 @@ class DockKeysTest : public QObject {
                     forward ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(FocusedDock(p.main), nullptr);
     QVERIFY(p.grid().hasFocus() || p.grid().isAncestorOf(QApplication::focusWidget()));
+  }
+
+  // A dock the user asks for comes forward with the keys on its first control; one
+  // worked with the mouse only (the calendar) leaves them with the grid.
+  void aDockAskedForTakesTheKeys_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("takesKeys");
+    QTest::newRow("Gantt") << "gantt" << true;
+    QTest::newRow("Admin") << "admin" << true;
+    QTest::newRow("Calendar") << "calendar" << false;
+  }
+  void aDockAskedForTakesTheKeys() {
+    QFETCH(QString, button);
+    QFETCH(bool, takesKeys);
+    Program p(Program::Letters(4));
+    const app::ui::MainActions& a = p.main.actions();
+    QAction* action = button == "gantt" ? a.gantt : button == "admin" ? a.admin : a.calendar;
+    QWidget* content = button == "gantt"   ? static_cast<QWidget*>(p.main.ganttWindow())
+                       : button == "admin" ? static_cast<QWidget*>(&p.main.adminPanel())
+                                           : &p.main.workCalendar();
+    if (action->isChecked()) {  // the calendar shows at start: closed first
+      action->trigger();
+      p.tick();
+    }
+    p.grid().setFocus();
+    QToolBar* tools = p.main.findChild<QToolBar*>();
+    QTest::mouseClick(tools->widgetForAction(action), Qt::LeftButton);
+    p.tick();
+    QVERIFY(content->isVisible());
+    QWidget* focus = QApplication::focusWidget();
+    QCOMPARE(focus && content->isAncestorOf(focus), takesKeys);
+    QCOMPARE(focus && (focus == &p.grid() || p.grid().isAncestorOf(focus)), !takesKeys);
   }
 };
 

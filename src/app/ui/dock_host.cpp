@@ -7,7 +7,9 @@
 #include <QEvent>
 #include <QKeySequence>
 #include <QMainWindow>
+#include <QFrame>
 #include <QShortcut>
+#include <QTimer>
 #include <QTabBar>
 #include <algorithm>
 
@@ -57,11 +59,14 @@ class DockFollower : public QObject {
 // The focus target inside `content`: its first control that takes Tab, else the dock.
 QWidget* FocusTarget(QDockWidget& dock) {
   if (QWidget* content = dock.widget()) {
+    // The whole chain: moved into its dock, a panel's controls need not follow it at once.
     QWidget* w = content;
     do {
-      if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(content)) return w;
+      if ((w == content || content->isAncestorOf(w)) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
+          w->isVisibleTo(content))
+        return w;
       w = w->nextInFocusChain();
-    } while (w && w != content && content->isAncestorOf(w));
+    } while (w && w != content);
   }
   return &dock;
 }
@@ -94,8 +99,10 @@ bool DockHost::eventFilter(QObject* watched, QEvent* event) {
   // The tabs of docks in one group take no focus: a panel closing hands the focus on
   // to the grid, not to a tab, and Ctrl+Tab is the keyboard's way between docks.
   if (watched == &window_ && event->type() == QEvent::ChildPolished)
-    if (auto* tabs = qobject_cast<QTabBar*>(static_cast<QChildEvent*>(event)->child()))
+    if (auto* tabs = qobject_cast<QTabBar*>(static_cast<QChildEvent*>(event)->child())) {
       tabs->setFocusPolicy(Qt::NoFocus);
+      connect(tabs, &QTabBar::currentChanged, this, &DockHost::raiseFloatingPanels, Qt::QueuedConnection);
+    }
   return false;
 }
 
@@ -163,6 +170,22 @@ QDockWidget* DockHost::dockOf(const QWidget& content) const {
   for (QDockWidget* dock : docks_)
     if (dock->widget() == &content) return dock;
   return nullptr;
+}
+
+void DockHost::raiseFloatingPanels() {
+  for (QObject* child : window_.children())
+    if (auto* panel = qobject_cast<QFrame*>(child); panel && panel->isVisible() && panel != window_.centralWidget())
+      panel->raise();
+}
+
+void DockHost::focusOnTrigger(QAction& button, QWidget& content) {
+  connect(&button, &QAction::triggered, this, [this, &content] {
+    // Queued: the panel opens in the same signal.
+    QTimer::singleShot(0, &content, [this, &content] {
+      QDockWidget* dock = dockOf(content);
+      if (dock && content.isVisible() && FocusTarget(*dock) != dock) bringForward(*dock);
+    });
+  });
 }
 
 void DockHost::putInFront(QDockWidget& dock) {

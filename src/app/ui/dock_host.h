@@ -21,7 +21,8 @@ enum class DockArea { View, Side };
 // The docks of the main window. A panel keeps its own controls and shows and hides
 // itself as before; its dock shows exactly while it does, in front of its tab group, and
 // closing the dock (its title's "X", or the window of a torn-off dock) is the panel's
-// own "X". Showing leaves the focus where it was; Ctrl+Tab takes it to the docks.
+// own "X". Showing leaves the focus where it was; a button the user presses
+// (focusOnTrigger) and Ctrl+Tab take it to the docks.
 class DockHost : public QObject {
   Q_OBJECT
  public:
@@ -53,6 +54,10 @@ class DockHost : public QObject {
   // The same without the focus. A docked dock stays below the panels that float over
   // the window (the tip, the insert panel), which it never shares room with.
   static void putInFront(QDockWidget& dock);
+  // `button` pressed by the user (a click, its menu item or its key) brings the dock of
+  // `content` forward with the focus on its first control, once it shows. A panel with no
+  // control that takes Tab leaves the keys where they were.
+  void focusOnTrigger(QAction& button, QWidget& content);
   // Ctrl+Tab and Ctrl+Shift+Tab: the focus to the next or previous shown dock, and
   // from the last back to the central column, where it was last.
   void focusNextDock(bool forward);
@@ -69,6 +74,9 @@ class DockHost : public QObject {
   QDockWidget& makeDock(QWidget& content, const QString& title, DockArea area, bool chart);
   // Each dock shown exactly while its content says so.
   void followContents();
+  // Qt raises the central column over the window's children when a tab changes: the
+  // panels that float over the window come back on top.
+  void raiseFloatingPanels();
 
   QMainWindow& window_;
   std::vector<QDockWidget*> docks_;

@@ -138,6 +138,7 @@ class MainWindow : public QMainWindow {
   void connectCommands();
   // "Default" and "Restore" place the windows.
   void connectWindowPlaces();
+  void connectDockFocus();
 
   app::ui::PlanSession& session_;
   app::ui::WindowState window_;
