@@ -1,6 +1,5 @@
 #include "app/ui/floating_panel.h"
 
-#include <QDockWidget>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,8 +13,6 @@
 
 namespace app::ui {
 namespace {
-
-bool InDock(const QWidget& panel) { return qobject_cast<const QDockWidget*>(panel.parentWidget()) != nullptr; }
 
 PanelRoom RoomFor(const QWidget& panel) {
   const QWidget* window = panel.parentWidget();
@@ -35,7 +32,6 @@ class PanelDragger : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     // A window made smaller keeps its panels whole inside it.
-    if (InDock(panel_)) return false;
     if (watched == panel_.parentWidget()) {
       if (event->type() == QEvent::Resize && panel_.isVisible()) KeepPanelInWindow(panel_);
       return false;
@@ -95,15 +91,8 @@ void MakePanelDraggable(QFrame& panel) {
 }
 
 void KeepPanelInWindow(QFrame& panel) {
-  if (InDock(panel)) return;
   const PanelPlace place = KeepPanelInside({panel.x(), panel.y()}, {panel.width(), panel.height()}, RoomFor(panel));
   panel.move(place.left, place.top);
-}
-
-QRect PanelClientArea(const QWidget& window) {
-  if (auto* main = qobject_cast<const QMainWindow*>(&window); main && main->centralWidget())
-    return main->centralWidget()->geometry();
-  return window.rect();
 }
 
 }  // namespace app::ui

@@ -1,5 +1,4 @@
 #pragma once
-#include <QRect>
 #include <QString>
 
 class QFrame;
@@ -9,8 +8,9 @@ class QVBoxLayout;
 
 namespace app::ui {
 
-// Makes `panel` a raised frame floating over the main window with a title row and its
-// "X" button (named `closeName`); returns the layout below the title and the button.
+// Makes `panel` a raised frame with a title row (a widget named "PanelTitle", which a
+// dock takes as its title bar) and its "X" button (named `closeName`); returns the layout
+// below the title and the button.
 struct FloatingPanelParts {
   QVBoxLayout* layout;
   QPushButton* close;
@@ -22,8 +22,5 @@ FloatingPanelParts SetUpFloatingPanel(QFrame& panel, const QString& title, const
 void MakePanelDraggable(QFrame& panel);
 // Moves `panel` whole into its window (before showing it).
 void KeepPanelInWindow(QFrame& panel);
-// The part of `window` below its menu and tool bars and above its status bar, where
-// a panel opens without covering them.
-QRect PanelClientArea(const QWidget& window);
 
 }  // namespace app::ui

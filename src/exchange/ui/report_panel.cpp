@@ -8,10 +8,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
-#include <QMainWindow>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QStatusBar>
 #include <QVBoxLayout>
 #include <algorithm>
 

@@ -1,13 +1,11 @@
 #include "resources/ui/resource_schedule_big_panel.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/ui/floating_panel.h"
 #include "app/ui/plan_session.h"
 #include "resources/ui/resource_schedule_model.h"
 #include "resources/ui/schedule_grid_view.h"

@@ -41,7 +41,6 @@ EmphasisPanel::EmphasisPanel(app::ui::PlanSession& session, QWidget* window) : Q
   today_ = new QLabel(this);
   today_->setObjectName("TodayLabel");
   layout->addWidget(today_);
-  app::ui::MakePanelDraggable(*this);
   hide();
 
   emphasisDate_ = session_.plan().today;
