@@ -72,7 +72,8 @@ class BoxOwnerTest : public QObject {
     QWidget* chart = p.main.pertWindow()->chart();
     QTest::mouseClick(chart, Qt::LeftButton, {}, QPoint(chart->width() - 4, chart->height() - 4));
     p.tick();
-    QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->window() : nullptr, static_cast<QWidget*>(&pert));
+    QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->window() : nullptr,
+             static_cast<QWidget*>(&pert));
 
     Seen seen;
     CloseTheBoxWhenUp(seen);

@@ -35,8 +35,7 @@ class DockKeysTest : public QObject {
   void ctrlTabGoesRoundEveryShownDockAndBackToTheGrid() {
     QFETCH(bool, forward);
     Program p(Program::Letters(4));
-    for (QAction* button : {p.main.actions().admin, p.main.actions().gantt, p.main.actions().pert})
-      button->trigger();
+    for (QAction* button : {p.main.actions().admin, p.main.actions().gantt, p.main.actions().pert}) button->trigger();
     p.tick();
     // The Gantt and PERT views are tabs of one group: one of them is behind the other.
     p.grid().setFocus();

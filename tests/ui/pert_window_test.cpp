@@ -3,6 +3,7 @@
 // click on a box selects its task.
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDockWidget>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
@@ -14,7 +15,6 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QUndoStack>
-#include <QDockWidget>
 #include <QtTest>
 
 #include "pert/box_positions.h"

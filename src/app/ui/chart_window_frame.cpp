@@ -15,8 +15,7 @@
 
 namespace app::ui {
 
-ChartWindowFrame::ChartWindowFrame(PlanSession& session, QWidget* parent)
-    : QWidget(parent), session_(session) {
+ChartWindowFrame::ChartWindowFrame(PlanSession& session, QWidget* parent) : QWidget(parent), session_(session) {
   layout_ = new QVBoxLayout(this);
   layout_->setContentsMargins(2, 2, 2, 2);
   layout_->setSpacing(2);

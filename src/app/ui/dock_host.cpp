@@ -5,12 +5,12 @@
 #include <QApplication>
 #include <QDockWidget>
 #include <QEvent>
+#include <QFrame>
 #include <QKeySequence>
 #include <QMainWindow>
-#include <QFrame>
 #include <QShortcut>
-#include <QTimer>
 #include <QTabBar>
+#include <QTimer>
 #include <algorithm>
 
 namespace app::ui {

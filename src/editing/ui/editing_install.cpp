@@ -120,8 +120,12 @@ EditingPanels InstallEditing(app::ui::ShellContext& shell) {
 
   made.admin = new AdminPanel(session, *made.taskDetails, &shell.window);
   made.percent = new PercentPanel(session, *made.taskDetails, &shell.window);
-  for (QWidget* panel : std::initializer_list<QWidget*>{made.admin, made.percent})
+  // Panels without a title of their own go by their button's caption in a dock's tab.
+  for (auto [panel, button] :
+       {std::pair<QWidget*, QAction*>{made.admin, actions.admin}, {made.percent, actions.completion}}) {
+    panel->setWindowTitle(button->text());
     shell.docks.addPanel(*panel, app::ui::DockArea::Side);
+  }
   app::ui::BindPanelButton(actions.admin, made.admin, app::ui::OpenOrHide);
   app::ui::BindPanelButton(actions.completion, made.percent, app::ui::OpenOrHide);
   return made;

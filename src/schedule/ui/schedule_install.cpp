@@ -75,8 +75,8 @@ SchedulePanels InstallSchedule(app::ui::ShellContext& shell) {
       Qt::QueuedConnection);
   made.undoChain = new UndoChainPanel(session, &shell.window);
   app::ui::BindPanelButton(actions.undoChain, made.undoChain, app::ui::OpenOrHide);
-  for (QWidget* panel : std::initializer_list<QWidget*>{made.linkSelect, made.floatPanel, made.emphasis, spread,
-                                                        made.undoChain})
+  for (QWidget* panel :
+       std::initializer_list<QWidget*>{made.linkSelect, made.floatPanel, made.emphasis, spread, made.undoChain})
     shell.docks.addPanel(*panel, app::ui::DockArea::Side);
   return made;
 }

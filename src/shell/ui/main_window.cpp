@@ -160,12 +160,12 @@ void MainWindow::connectWindowPlaces() {
 // A dock the user asks for by its button, menu item or key comes forward with the keys.
 void MainWindow::connectDockFocus() {
   const std::pair<QAction*, QWidget*> opened[] = {
-      {actions_.calendar, dates_.workCalendar},     {actions_.admin, editing_.admin},
-      {actions_.completion, editing_.percent},      {actions_.emphasis, schedule_.emphasis},
-      {actions_.taskSpread, schedule_.taskSpread},  {actions_.undoChain, schedule_.undoChain},
+      {actions_.calendar, dates_.workCalendar},      {actions_.admin, editing_.admin},
+      {actions_.completion, editing_.percent},       {actions_.emphasis, schedule_.emphasis},
+      {actions_.taskSpread, schedule_.taskSpread},   {actions_.undoChain, schedule_.undoChain},
       {actions_.floatOptions, schedule_.floatPanel}, {actions_.selectLinks, schedule_.linkSelect},
-      {actions_.resources, resources_.resources},   {actions_.report, exchange_.report},
-      {actions_.previewReport, exchange_.report},   {actions_.gantt, gantt_.window.get()},
+      {actions_.resources, resources_.resources},    {actions_.report, exchange_.report},
+      {actions_.previewReport, exchange_.report},    {actions_.gantt, gantt_.window.get()},
       {actions_.pert, pert_.window.get()},
   };
   for (auto [button, content] : opened) docks_->focusOnTrigger(*button, *content);
