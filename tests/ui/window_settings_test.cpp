@@ -88,6 +88,7 @@ class WindowSettingsTest : public QObject {
 
     const QRect mainPlace(20, 70, 960, 600);
     const QSize calendarSize(420, 460);
+    const QSize ganttSize(700, 400);
     {
       RealStart first;
       app::ui::DisplaySettings& display = first.main.session().display();
@@ -97,6 +98,13 @@ class WindowSettingsTest : public QObject {
       QDockWidget& calendar = DockOf(first.main, &first.main.workCalendar());
       calendar.setFloating(true);
       calendar.setGeometry(QRect(QPoint(200, 300), calendarSize));
+      // The Gantt view torn off too, then closed.
+      first.main.ganttWindow()->show();
+      QDockWidget& gantt = DockOf(first.main, first.main.ganttWindow());
+      gantt.setFloating(true);
+      gantt.setGeometry(QRect(QPoint(500, 200), ganttSize));
+      first.tick(1);
+      first.main.ganttWindow()->hide();
       first.tick(1);
       display.setDateType(6);
       dates::DateNames names = display.dateFormat().names;
@@ -118,6 +126,13 @@ class WindowSettingsTest : public QObject {
     QVERIFY(calendar.isFloating());
     QVERIFY(calendar.isVisible());
     QCOMPARE(calendar.size(), calendarSize);
+    // Shown again, the closed view comes back torn off as it was.
+    QDockWidget& gantt = DockOf(second.main, second.main.ganttWindow());
+    QVERIFY(gantt.isHidden());
+    second.main.ganttWindow()->show();
+    second.tick(1);
+    QVERIFY(gantt.isFloating());
+    QCOMPARE(gantt.size(), ganttSize);
     QCOMPARE(display.dateFormat().dateType, 6);
     QCOMPARE(display.dateFormat().names.months[1], std::string("Janv"));
     QCOMPARE(display.dateFormat().names.days[7], std::string("Sam"));
@@ -154,17 +169,20 @@ class WindowSettingsTest : public QObject {
       // Stored while torn off on a screen that is gone.
       window = &DockOf(p.main, prefix == "Gantt" ? static_cast<QWidget*>(p.main.ganttWindow()) : p.main.pertWindow());
       static_cast<QDockWidget*>(window)->setFloating(true);
-      window->setGeometry(stored);
+      app::ui::DockHost::setFloatingPlace(*static_cast<QDockWidget*>(window), stored);
       p.main.windowSettings().saveWindowPositions();
+      app::ui::DockHost::setFloatingPlace(*static_cast<QDockWidget*>(window), QRect(10, 10, 500, 300));
     }
     QToolBar* tools = p.main.findChild<QToolBar*>();
     QVERIFY(tools);
     QTest::mouseClick(tools->widgetForAction(p.main.actions().restoreWindows), Qt::LeftButton);
-    QVERIFY2(OnSomeScreen(window->geometry()), qPrintable(QString("%1,%2 %3x%4")
-                                                              .arg(window->geometry().left())
-                                                              .arg(window->geometry().top())
-                                                              .arg(window->geometry().width())
-                                                              .arg(window->geometry().height())));
+    // A closed torn-off view: where it will show again, whole on a screen and as large as stored.
+    const QRect place =
+        window == &p.main ? window->geometry() : app::ui::DockHost::floatingPlace(*static_cast<QDockWidget*>(window));
+    if (window != &p.main) QCOMPARE(place.size(), stored.size());
+    QVERIFY2(
+        OnSomeScreen(place),
+        qPrintable(QString("%1,%2 %3x%4").arg(place.left()).arg(place.top()).arg(place.width()).arg(place.height())));
   }
 
   void startUpMilestonesGoToTheLogBesideTheSettings() {

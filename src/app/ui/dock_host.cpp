@@ -40,9 +40,12 @@ class DockFollower : public QObject {
     if (watched == &content_) {
       // In front, but the keys stay where the user was typing (the insert panel, the grid).
       if (type == QEvent::ShowToParent && !syncing_) {
+        const QRect place = DockHost::floatingPlace(dock_);
         dock_.show();
+        if (dock_.isFloating() && place.isValid()) dock_.setGeometry(place);
         DockHost::putInFront(dock_);
       } else if (type == QEvent::HideToParent) {
+        if (dock_.isFloating() && dock_.isVisible()) DockHost::setFloatingPlace(dock_, dock_.geometry());
         dock_.hide();
       }
     }
@@ -186,6 +189,20 @@ void DockHost::focusOnTrigger(QAction& button, QWidget& content) {
       if (dock && content.isVisible() && FocusTarget(*dock) != dock) bringForward(*dock);
     });
   });
+}
+
+namespace {
+constexpr const char* kFloatingPlace = "floatingPlace";
+}
+
+QRect DockHost::floatingPlace(const QDockWidget& dock) {
+  if (dock.isVisible()) return dock.geometry();
+  return dock.property(kFloatingPlace).toRect();
+}
+
+void DockHost::setFloatingPlace(QDockWidget& dock, const QRect& place) {
+  dock.setProperty(kFloatingPlace, place);
+  if (dock.isVisible()) dock.setGeometry(place);
 }
 
 void DockHost::putInFront(QDockWidget& dock) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <vector>
 
@@ -54,6 +55,10 @@ class DockHost : public QObject {
   // The same without the focus. A docked dock stays below the panels that float over
   // the window (the tip, the insert panel), which it never shares room with.
   static void putInFront(QDockWidget& dock);
+  // Where a torn-off dock stands, shown or closed: a closed one comes back there when its
+  // content shows again (Qt would shrink it to its content's smallest size).
+  static QRect floatingPlace(const QDockWidget& dock);
+  static void setFloatingPlace(QDockWidget& dock, const QRect& place);
   // `button` pressed by the user (a click, its menu item or its key) brings the dock of
   // `content` forward with the focus on its first control, once it shows. A panel with no
   // control that takes Tab leaves the keys where they were.

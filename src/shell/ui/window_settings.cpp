@@ -84,10 +84,12 @@ void WindowSettings::restoreSavedWindows() {
   // A missing or damaged arrangement leaves the docks where they are.
   if (!arrangement.isEmpty() && main_.docks().restoreState(arrangement))
     // The arrangement keeps a torn-off dock's place only as it was when torn off; its
-    // own geometry is kept beside it.
+    // own place is kept beside it, "left top width height".
     for (QDockWidget* dock : main_.docks().docks()) {
-      const QString place = main_.session().settings().read("Windows", dock->objectName());
-      if (dock->isFloating() && !place.isEmpty()) dock->restoreGeometry(QByteArray::fromBase64(place.toLatin1()));
+      const QStringList place = main_.session().settings().read("Windows", dock->objectName()).split(' ');
+      if (!dock->isFloating() || place.size() != 4) continue;
+      const QRect stored(place[0].toInt(), place[1].toInt(), place[2].toInt(), place[3].toInt());
+      if (stored.isValid()) app::ui::DockHost::setFloatingPlace(*dock, stored);
     }
   place(main_, app::ReadStoredBounds(settings, app::PlacedWindow::Main, BoundsOf(main_.geometry())), screens);
   keepDocksOnScreens(screens);
@@ -105,16 +107,25 @@ void WindowSettings::saveWindowPositions() {
   app::StoreCritType(settings, main_.session().choices().critType);
   app::ui::SettingsAccess& store = main_.session().settings();
   store.write("Windows", kArrangementKey, QString::fromLatin1(main_.docks().saveState().toBase64()));
-  for (QDockWidget* dock : main_.docks().docks())
+  for (QDockWidget* dock : main_.docks().docks()) {
+    const QRect place = app::ui::DockHost::floatingPlace(*dock);
     store.write("Windows", dock->objectName(),
-                dock->isFloating() ? QString::fromLatin1(dock->saveGeometry().toBase64()) : QString());
+                dock->isFloating() && place.isValid()
+                    ? QString("%1 %2 %3 %4").arg(place.left()).arg(place.top()).arg(place.width()).arg(place.height())
+                    : QString());
+  }
   if (main_.isMaximized() || main_.isMinimized() || main_.isFullScreen()) return;
   app::StoreBounds(settings, app::PlacedWindow::Main, BoundsOf(main_.geometry()));
 }
 
 void WindowSettings::keepDocksOnScreens(const std::vector<app::WindowBounds>& screens) {
-  for (QDockWidget* dock : main_.docks().docks())
-    if (dock->isFloating()) place(*dock, BoundsOf(dock->geometry()), screens);
+  for (QDockWidget* dock : main_.docks().docks()) {
+    if (!dock->isFloating()) continue;
+    // A closed one where it will show again, a shown one with its smallest size too.
+    const QRect at = app::ui::DockHost::floatingPlace(*dock);
+    if (at.isValid()) app::ui::DockHost::setFloatingPlace(*dock, RectOf(app::ClampToScreens(BoundsOf(at), screens)));
+    if (dock->isVisible()) place(*dock, BoundsOf(dock->geometry()), screens);
+  }
 }
 
 }  // namespace shell::ui
