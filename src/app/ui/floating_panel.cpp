@@ -95,4 +95,10 @@ void KeepPanelInWindow(QFrame& panel) {
   panel.move(place.left, place.top);
 }
 
+QRect PanelClientArea(const QWidget& window) {
+  if (auto* main = qobject_cast<const QMainWindow*>(&window); main && main->centralWidget())
+    return main->centralWidget()->geometry();
+  return window.rect();
+}
+
 }  // namespace app::ui

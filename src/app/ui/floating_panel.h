@@ -1,4 +1,5 @@
 #pragma once
+#include <QRect>
 #include <QString>
 
 class QFrame;
@@ -22,5 +23,8 @@ FloatingPanelParts SetUpFloatingPanel(QFrame& panel, const QString& title, const
 void MakePanelDraggable(QFrame& panel);
 // Moves `panel` whole into its window (before showing it).
 void KeepPanelInWindow(QFrame& panel);
+// The part of `window` below its menu and tool bars and above its status bar, where
+// a panel opens without covering them.
+QRect PanelClientArea(const QWidget& window);
 
 }  // namespace app::ui

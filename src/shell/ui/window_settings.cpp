@@ -23,7 +23,14 @@ QRect RectOf(const app::WindowBounds& b) { return {b.left, b.top, b.width, b.hei
 constexpr const char* kArrangementKey = "Arrangement";
 
 // A window's minimum size may overrule the bounds asked for: the size it took is kept on screen too.
-void place(QWidget& w, const app::WindowBounds& bounds, const std::vector<app::WindowBounds>& screens) {
+// The bounds are of the window's inside; the window manager's frame around it stays on screen as
+// well (a window not shown yet is framed as `main` is).
+void place(QWidget& w, const QWidget& main, const app::WindowBounds& bounds, std::vector<app::WindowBounds> screens) {
+  const QWidget& framed = w.isVisible() ? w : main;
+  const QRect frame = framed.frameGeometry(), inside = framed.geometry();
+  const QMargins margins(inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
+                         frame.bottom() - inside.bottom());
+  for (app::WindowBounds& screen : screens) screen = BoundsOf(RectOf(screen).marginsRemoved(margins));
   w.setGeometry(RectOf(app::ClampToScreens(bounds, screens)));
   const app::WindowBounds taken = BoundsOf(w.geometry());
   const app::WindowBounds kept = app::ClampToScreens(taken, screens);
@@ -91,14 +98,14 @@ void WindowSettings::restoreSavedWindows() {
       const QRect stored(place[0].toInt(), place[1].toInt(), place[2].toInt(), place[3].toInt());
       if (stored.isValid()) app::ui::DockHost::setFloatingPlace(*dock, stored);
     }
-  place(main_, app::ReadStoredBounds(settings, app::PlacedWindow::Main, BoundsOf(main_.geometry())), screens);
+  place(main_, main_, app::ReadStoredBounds(settings, app::PlacedWindow::Main, BoundsOf(main_.geometry())), screens);
   keepDocksOnScreens(screens);
 }
 
 void WindowSettings::restoreDefaultWindows() {
   const std::vector<app::WindowBounds> screens = AvailableScreens();
   main_.setWindowState(Qt::WindowNoState);
-  place(main_, app::DefaultBounds(app::PlacedWindow::Main, startWidth_, startHeight_), screens);
+  place(main_, main_, app::DefaultBounds(app::PlacedWindow::Main, startWidth_, startHeight_), screens);
   main_.docks().arrangeDefault();
 }
 
@@ -124,7 +131,7 @@ void WindowSettings::keepDocksOnScreens(const std::vector<app::WindowBounds>& sc
     // A closed one where it will show again, a shown one with its smallest size too.
     const QRect at = app::ui::DockHost::floatingPlace(*dock);
     if (at.isValid()) app::ui::DockHost::setFloatingPlace(*dock, RectOf(app::ClampToScreens(BoundsOf(at), screens)));
-    if (dock->isVisible()) place(*dock, BoundsOf(dock->geometry()), screens);
+    if (dock->isVisible()) place(*dock, main_, BoundsOf(dock->geometry()), screens);
   }
 }
 
