@@ -127,7 +127,6 @@ class TaskGridInputTest : public QObject {
   void typingWaitsForItsPauseAndACommitCalculatesAtOnce() {
     QFETCH(QString, how);
     ChainProgram p;
-    p.main.session().session().firstTabHelpShown = true;
     const dates::DayNumber start = p.plan.tasks.earlyStart[3];
     p.typeDuration(1, "9");
     p.tick();
