@@ -148,7 +148,10 @@ class StringGrid : public QTableView {
  protected:
   void changeEvent(QEvent* event) override;
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  // Tab and Shift+Tab step through the editable cells and, past the last or the first, leave the grid.
   QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+  bool focusNextPrevChild(bool next) override;
+  void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -157,6 +160,10 @@ class StringGrid : public QTableView {
 
  private:
   void fitRowHeight();
+  void keepLightCells();
+  // The next (or previous) cell that Tab stops at, invalid past the last (or first).
+  QModelIndex tabStop(bool next) const;
+  bool leave(bool next);
   // Fixed title rows show as the header, which stays in view.
   void hideTitleRows();
 

@@ -64,6 +64,7 @@ void AddPrecedentPanel::build() {
   auto* body = new QHBoxLayout;
   tasks_ = new QListWidget(this);
   tasks_->setObjectName("TasksListBox");
+  tasks_->setAccessibleName("Precedent task");
   tasks_->setSelectionMode(QAbstractItemView::SingleSelection);
   tasks_->setMinimumWidth(fontMetrics().horizontalAdvance(QString(24, QChar('M'))));
   body->addWidget(tasks_, 1);

@@ -99,6 +99,7 @@ void InsertPanel::build() {
   auto* durationRow = new QHBoxLayout;
   duration_ = new QLineEdit(full_);
   duration_->setObjectName("InsertDuration");
+  duration_->setAccessibleName("Duration");
   duration_->setMaximumWidth(duration_->fontMetrics().horizontalAdvance("0000000") + 12);
   durationRow->addWidget(duration_);
   auto* dayTypeBox = new QGroupBox("measured in", full_);
@@ -120,6 +121,7 @@ void InsertPanel::build() {
   precedentColumn->addWidget(precedent_);
   precedents_ = new QComboBox(full_);
   precedents_->setObjectName("InsertPrecedentsComboBox");
+  precedents_->setAccessibleName("Start after finish of");
   precedents_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   precedents_->setMinimumContentsLength(24);
   precedentColumn->addWidget(precedents_);

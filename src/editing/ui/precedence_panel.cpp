@@ -91,6 +91,7 @@ PrecedencePanel::PrecedencePanel(app::ui::PlanSession& session, app::ui::ToolTip
   auto* body = new QHBoxLayout;
   lagGrid_ = new app::ui::StringGrid(box_);
   lagGrid_->setObjectName("LagGrid");
+  lagGrid_->setAccessibleName("Precedence Details");
   model_ = new LagGridModel(this);
   lagGrid_->setGridModel(model_);
   body->addWidget(lagGrid_, 1);
