@@ -1,11 +1,13 @@
 #include "app/ui/floating_panel.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -93,6 +95,19 @@ QRect PanelClientArea(const QWidget& window) {
   if (auto* main = qobject_cast<const QMainWindow*>(&window); main && main->centralWidget())
     return main->centralWidget()->geometry();
   return window.rect();
+}
+
+bool CycleFocusWithin(QWidget& panel, bool next) {
+  QWidget* start = QApplication::focusWidget();
+  if (!start || !panel.isAncestorOf(start)) start = &panel;
+  for (QWidget* w = start;;) {
+    w = next ? w->nextInFocusChain() : w->previousInFocusChain();
+    if (!w || w == start) return false;
+    if (!panel.isAncestorOf(w) || !w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus)) continue;
+    if (auto* radio = qobject_cast<QRadioButton*>(w); radio && !radio->isChecked()) continue;
+    w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+  }
 }
 
 }  // namespace app::ui

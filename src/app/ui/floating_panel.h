@@ -22,6 +22,9 @@ FloatingPanelParts SetUpFloatingPanel(QFrame& panel, const QString& title, const
 void MakePanelDraggable(QFrame& panel);
 // Moves `panel` whole into its window (before showing it).
 void KeepPanelInWindow(QFrame& panel);
+// Moves the focus to the next (or previous) control inside `panel`, round at its
+// end, as a dialog's Tab does; unchecked radio buttons are reached by the arrows.
+bool CycleFocusWithin(QWidget& panel, bool next);
 // The part of `window` below its menu and tool bars and above its status bar, where
 // a panel opens without covering them.
 QRect PanelClientArea(const QWidget& window);

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "app/ui/floating_panel.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/prompter.h"
 #include "app/ui/qt_colour.h"
@@ -257,5 +258,7 @@ void AddPrecedentPanel::finish(bool applied) {
   ok_->setEnabled(false);
   emit closed(applied);
 }
+
+bool AddPrecedentPanel::focusNextPrevChild(bool next) { return app::ui::CycleFocusWithin(*this, next); }
 
 }  // namespace editing::ui

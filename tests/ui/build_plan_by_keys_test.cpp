@@ -1,0 +1,266 @@
+// The sample house plan's tasks, groups and links made with the keyboard alone: no
+// mouse event, no call on a widget. Its schedule equals the sample's, without the
+// progress, the date constraint and the costs that the sample adds on top.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "dates/day_number.h"
+#include "editing/ui/add_precedent_panel.h"
+#include "editing/ui/task_options_panel.h"
+#include "files/project_file.h"
+#include "files/ui/project_details_panel.h"
+#include "support/program_fixture.h"
+
+namespace {
+
+struct Row {
+  const char* name;
+  const char* duration;  // nullptr for a group row
+  int groupLevel;
+};
+
+const Row HouseRows[] = {
+    {"SITE WORK", nullptr, 1},
+    {"Survey and stake out", "2", 0},
+    {"Excavate foundations", "3", 0},
+    {"Pour footings and slab", "4", 0},
+    {"SHELL", nullptr, 1},
+    {"Frame walls", "8", 0},
+    {"Roof trusses and sheathing", "5", 0},
+    {"Windows and exterior doors", "4", 0},
+    {"Services", nullptr, 2},
+    {"Plumbing rough-in", "4", 0},
+    {"Electrical rough-in", "4", 0},
+    {"FINISHES", nullptr, 1},
+    {"Insulation and drywall", "6", 0},
+    {"Painting", "4", 0},
+    {"Floor coverings", "3", 0},
+    {"Final inspection", "1", 0},
+};
+
+// A link as the precedent panel takes it: the boxes ticked, then the lags typed.
+struct Link {
+  int dependent;
+  int precedent;
+  QStringList boxes;
+  QString finishToStart, startToStart, finishToFinish;
+};
+
+const Link HouseLinks[] = {
+    {3, 2, {}, "0", {}, {}},
+    {4, 3, {}, "0", {}, {}},
+    {6, 4, {}, "3", {}, {}},
+    {7, 6, {"TaskOverlap", "WorkDayLags"}, {}, "4", {}},
+    {8, 7, {}, "0", {}, {}},
+    {10, 6, {}, "0", {}, {}},
+    {11, 10, {"TaskOverlap", "FtoFbox", "WorkDayLags"}, {}, "1", "1"},
+    {13, 8, {}, "0", {}, {}},
+    {13, 11, {}, "0", {}, {}},
+    {14, 13, {}, "0", {}, {}},
+    {15, 14, {"TaskOverlap", "FtoFbox", "StoSbox"}, {}, {}, "2"},
+    {16, 15, {}, "0", {}, {}},
+};
+
+struct KeyBuilder : Program {
+  QWidget* focus() { return QApplication::focusWidget(); }
+  void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* target = focus();
+    QVERIFY(target);
+    QTest::keyClick(target, key, modifiers);
+    tick();
+  }
+  void type(const QString& text) {
+    QWidget* target = focus();
+    QVERIFY(target);
+    QTest::keyClicks(target, text);
+    tick();
+  }
+  // Tab until the focus is on `target`, as a user steps through the window.
+  void tabTo(QWidget* target) {
+    for (int i = 0; i < 200 && focus() != target; ++i) QTest::keyClick(focus(), Qt::Key_Tab);
+    QVERIFY2(focus() == target, qPrintable(QString("%1 visible %2 enabled %3 focus %4").arg(target->objectName()).arg(target->isVisible()).arg(target->isEnabled()).arg(focus()->objectName())));
+  }
+  template <typename T>
+  T* find(const char* name) {
+    T* widget = main.findChild<T*>(name);
+    if (!widget) qFatal("no widget %s", name);
+    return widget;
+  }
+  void tabToGrid() {
+    for (int i = 0; i < 200 && !(focus() == &grid() || grid().isAncestorOf(focus())); ++i)
+      QTest::keyClick(focus(), Qt::Key_Tab);
+    QVERIFY(grid().isAncestorOf(focus()) || focus() == &grid());
+  }
+  void goToRow(int row) {
+    tabToGrid();
+    while (grid().row() < row) press(Qt::Key_Down);
+    while (grid().row() > row) press(Qt::Key_Up);
+    QCOMPARE(grid().row(), row);
+  }
+  void addLink(const Link& link) {
+    goToRow(link.dependent);
+    // "Add Precedent" by its mnemonic: Tab from the grid would walk its cells.
+    press(Qt::Key_P, Qt::AltModifier);
+    QListWidget* list = main.addPrecedentPanel().tasks();
+    // A mnemonic presses its button the way a click shows, a moment later.
+    QTRY_VERIFY(list->isVisible());
+    tick();
+    QCOMPARE(main.currentRow(), link.dependent);
+    QCOMPARE(focus(), list);
+    // Home, then Down to the task.
+    const QString item = QString("%1 %2").arg(link.precedent).arg(HouseRows[link.precedent - 1].name);
+    press(Qt::Key_Home);
+    for (int i = 0; i < list->count() && !(list->currentItem() && list->currentItem()->text() == item); ++i)
+      press(Qt::Key_Down);
+    // Space chooses the task the list starts on.
+    if (list->currentItem() && !list->currentItem()->isSelected()) press(Qt::Key_Space);
+    QVERIFY2(list->currentItem() && list->currentItem()->text() == item && list->currentItem()->isSelected(),
+             qPrintable(item));
+    for (const QString& box : link.boxes) {
+      tabTo(find<QWidget>(qPrintable(box)));
+      press(Qt::Key_Space);
+    }
+    const std::pair<const QString*, const char*> lags[] = {
+        {&link.finishToStart, "FtoSin"}, {&link.startToStart, "StoSin"}, {&link.finishToFinish, "FtoFin"}};
+    for (const auto& [lag, name] : lags) {
+      if (lag->isEmpty()) continue;
+      tabTo(find<QWidget>(name));
+      press(Qt::Key_A, Qt::ControlModifier);
+      type(*lag);
+    }
+    tabTo(find<QWidget>("LagEnterOK"));
+    press(Qt::Key_Space);
+    QVERIFY(!list->isVisible());
+  }
+};
+
+QStringList Schedule(const QString& path) {
+  QProcess tool;
+  tool.start(QUORVEL_CLI_PATH, {"schedule", path, "--today", "2026-04-01"});
+  if (!tool.waitForFinished(30000) || tool.exitCode() != 0) return {"failed: " + tool.readAllStandardError()};
+  return QString::fromUtf8(tool.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+QStringList WithoutCost(QStringList lines) {
+  const int cost = lines.value(0).split('\t').indexOf("cost");
+  for (QString& line : lines) {
+    QStringList fields = line.split('\t');
+    if (cost >= 0 && cost < fields.size()) fields.removeAt(cost);
+    line = fields.join('\t');
+  }
+  return lines;
+}
+
+// The sample without what this test leaves out: progress, the date constraint, costs.
+QString SampleTasksAndLinks(const QString& folder) {
+  auto plan = std::make_unique<model::ProjectData>();
+  if (!files::OpenProject(QUORVEL_SAMPLE_PLAN, *plan).ok) return {};
+  for (int r = 1; r <= plan->taskCount; ++r) {
+    plan->tasks.percentComplete[r] = 0;
+    plan->tasks.flags[r] &= ~model::FlagConstraintMask;
+    plan->tasks.fixedDate[r] = 0;
+    plan->tasks.eventCost[r] = 0;
+  }
+  const QString path = folder + "/sample-tasks.QVL";
+  return files::SaveProject(path.toStdString(), *plan).ok ? path : QString();
+}
+
+}  // namespace
+
+class BuildPlanByKeysTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void theHousePlanTypedByKeysSchedulesAsTheSample() {
+    KeyBuilder p;
+    p.main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&p.main));
+    p.main.session().session().firstTabHelpShown = true;
+    // A new plan starts today: the sample's start.
+    p.system.todayValue = p.plan.today = dates::DateToDayNumber(2, 3, 2026);
+    p.grid().setFocus();
+    p.tick();
+
+    p.press(Qt::Key_N, Qt::ControlModifier);
+    files::ui::ProjectDetailsPanel& details = p.main.projectDetails();
+    QVERIFY(details.isVisible());
+    p.tabTo(details.projectName());
+    p.press(Qt::Key_A, Qt::ControlModifier);
+    p.type("Small House");
+    p.tabTo(p.find<QWidget>("ProjectDetailOKButton"));
+    p.press(Qt::Key_Space);
+    QVERIFY(!details.isVisible());
+    QCOMPARE(p.plan.projectStart, dates::DateToDayNumber(2, 3, 2026));
+
+    // Name, Tab, duration; Return on the last row goes on to the next row.
+    for (int r = 1; r <= 16; ++r) {
+      const Row& row = HouseRows[r - 1];
+      p.goToRow(r);
+      if (p.grid().col() == 2) p.press(Qt::Key_Backtab, Qt::ShiftModifier);
+      p.press(Qt::Key_A, Qt::ControlModifier);
+      p.type(row.name);
+      if (row.duration) {
+        p.press(Qt::Key_Tab);
+        QCOMPARE(p.grid().col(), 2);
+        p.press(Qt::Key_A, Qt::ControlModifier);
+        p.type(row.duration);
+      }
+      if (row.groupLevel > 0) {
+        // The row type: Tab to its checked choice, then the arrow keys.
+        QButtonGroup* types = p.main.taskOptions().rowType();
+        for (int i = 0; i < 200 && !types->buttons().contains(p.focus()); ++i) QTest::keyClick(p.focus(), Qt::Key_Tab);
+        QVERIFY(types->buttons().contains(p.focus()));
+        // The arrows move to the choice (and take it when they leave the checked one); Space takes it.
+        const auto focused = [&] { return types->id(static_cast<QAbstractButton*>(p.focus())); };
+        for (int i = 0; i < 8 && focused() != row.groupLevel; ++i)
+          p.press(focused() < row.groupLevel ? Qt::Key_Down : Qt::Key_Up);
+        if (types->checkedId() != row.groupLevel) p.press(Qt::Key_Space);
+        QCOMPARE(types->checkedId(), row.groupLevel);
+        p.goToRow(r);
+      }
+      if (r < 16) {
+        p.press(Qt::Key_Return);
+        QCOMPARE(p.plan.taskCount, r + 1);
+      }
+    }
+    for (int r = 1; r <= 16; ++r) QCOMPARE(p.plan.tasks.name[r], std::string(HouseRows[r - 1].name));
+
+    for (const Link& link : HouseLinks) p.addLink(link);
+    QCOMPARE(p.plan.linkCount, 12);
+
+    // Float counted in working days, as the sample keeps it: Options, Float, by their mnemonics.
+    p.press(Qt::Key_O, Qt::AltModifier);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_F);
+    p.tick();
+    auto* calendarFloat = p.find<QCheckBox>("CalendarFloat");
+    QVERIFY(calendarFloat->isVisible());
+    if (calendarFloat->isChecked()) {
+      p.tabTo(calendarFloat);
+      p.press(Qt::Key_Space);
+    }
+    QVERIFY(!calendarFloat->isChecked());
+    p.tick(12);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("typed.QVL");
+    p.chooser.queue(path);
+    p.press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(QFile::exists(path));
+
+    const QString sample = SampleTasksAndLinks(dir.path());
+    QVERIFY(!sample.isEmpty());
+    const QStringList built = WithoutCost(Schedule(path));
+    const QStringList expected = WithoutCost(Schedule(sample));
+    QCOMPARE(built.size(), 17);
+    for (int i = 0; i < expected.size(); ++i) QCOMPARE(built.value(i), expected[i]);
+  }
+};
+
+QTEST_MAIN(BuildPlanByKeysTest)
+#include "build_plan_by_keys_test.moc"
