@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "app/ui/calendar_page_widget.h"
 #include "editing/ui/admin_panel.h"
 #include "editing/ui/insert_panel.h"
 #include "editing/ui/percent_panel.h"
@@ -209,8 +210,8 @@ class KeyboardAccessTest : public QObject {
     QCOMPARE(p.prompter.asked.size(), asked);
   }
 
-  // Under a dark desktop theme the grid keeps light cells with dark names on them.
-  void aDarkPaletteLeavesTheGridReadable() {
+  // Under a dark desktop theme the views that draw dark text keep light cells.
+  void aDarkPaletteLeavesTheDrawnViewsReadable() {
     const QPalette before = QApplication::palette();
     QPalette dark;
     for (const auto& [role, colour] : {std::pair{QPalette::Window, QColor(0x30, 0x30, 0x30)},
@@ -225,15 +226,29 @@ class KeyboardAccessTest : public QObject {
       Program p({"WWWWWWWW", "MMMMMMMM"});
       p.grid().setCurrentCell(1, 1);
       p.tick();
-      const QImage image = p.grid().viewport()->grab().toImage();
-      // The name cell of the row that is not being edited, as the grid draws it.
-      const QRect cell = p.grid().cellRect(1, 2).adjusted(1, 1, -2, -2);
-      const QColor background = image.pixelColor(cell.right() - 2, cell.center().y());
-      int darkest = 255;
-      for (int x = cell.left(); x < cell.left() + 60; ++x)
-        for (int y = cell.top(); y <= cell.bottom(); ++y) darkest = std::min(darkest, qGray(image.pixel(x, y)));
-      QVERIFY2(qGray(background.rgb()) > 200, qPrintable(background.name()));
-      QVERIFY2(qGray(background.rgb()) - darkest > 150, qPrintable(QString::number(darkest)));
+      app::ui::CalendarPageWidget* calendar = nullptr;
+      for (auto* page : p.main.findChildren<app::ui::CalendarPageWidget*>())
+        if (page->isVisible() && !calendar) calendar = page;
+      QVERIFY(calendar);
+      // The name cell of the row that is not being edited, and the calendar's day names.
+      const QRect name = p.grid().cellRect(1, 2).adjusted(1, 1, -2, -2);
+      QWidget* cells = calendar->grid();
+      const std::tuple<const char*, QImage, QRect> views[] = {
+          {"task name", p.grid().viewport()->grab().toImage(), QRect(name.topLeft(), QSize(60, name.height()))},
+          {"day names", cells->grab().toImage(), QRect(0, 0, cells->width(), cells->height() / 7 - 1)},
+      };
+      for (const auto& [what, image, rect] : views) {
+        // The commonest shade is the background; the text is the one farthest from it.
+        QMap<int, int> shades;
+        for (int x = rect.left(); x <= rect.right(); ++x)
+          for (int y = rect.top(); y <= rect.bottom(); ++y) ++shades[qGray(image.pixel(x, y))];
+        int background = shades.firstKey();
+        for (auto i = shades.begin(); i != shades.end(); ++i)
+          if (i.value() > shades[background]) background = i.key();
+        const int text = std::max(background - shades.firstKey(), shades.lastKey() - background);
+        QVERIFY2(background > 200, what);
+        QVERIFY2(text > 150, what);
+      }
     }
     QApplication::setPalette(before);
   }

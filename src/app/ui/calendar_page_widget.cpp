@@ -11,6 +11,7 @@
 #include "app/ui/plan_session.h"
 #include "app/ui/prompter.h"
 #include "app/ui/qt_colour.h"
+#include "app/ui/string_grid.h"
 #include "model/project_data.h"
 #include "style/colour_items.h"
 
@@ -81,6 +82,7 @@ CalendarPageWidget::CalendarPageWidget(PlanSession& session, QWidget* parent) : 
   top->addWidget(steps_[3]);
   layout->addLayout(top);
   cells_ = new CalendarCells(*this);
+  KeepLightCells(*cells_);
   layout->addWidget(cells_, 1);
 
   connect(steps_[0], &QPushButton::clicked, this, [this] { step(&dates::PreviousYear); });
@@ -151,8 +153,8 @@ QPoint CalendarPageWidget::cellCentre(dates::DayNumber day) const {
 void CalendarPageWidget::paintCells(QPainter& painter) {
   const model::ProjectData& plan = session_.plan();
   const style::ColourTable& colours = session_.display().colours();
-  const QColor fixed = palette().button().color();
-  const QColor window = palette().base().color();
+  const QColor fixed = cells_->palette().button().color();
+  const QColor window = cells_->palette().base().color();
   const int year = page_.shown.year;
   const bool plain = plainOutsideStore_ && (year < dates::FirstCalendarYear || year > dates::LastCalendarYear);
   QFont bold = font();

@@ -151,7 +151,7 @@ StringGrid::StringGrid(QWidget* parent)
     : QTableView(parent), textCells_(new StringGridModel(this)), model_(textCells_) {
   setModel(model_);
   setItemDelegate(new StringGridDelegate(this));
-  keepLightCells();
+  KeepLightCells(*this);
   verticalHeader()->hide();
   verticalHeader()->setMinimumSectionSize(10);
   horizontalHeader()->setDefaultSectionSize(defaultColWidth_);
@@ -168,11 +168,8 @@ StringGrid::StringGrid(QWidget* parent)
   fitRowHeight();
 }
 
-// The cells are drawn with dark text over the grid's colours (the relation and
-// constraint colours are fixed), so the grid keeps light colours of its own and
-// stays readable under a dark desktop theme.
-void StringGrid::keepLightCells() {
-  QPalette light = palette();
+void KeepLightCells(QWidget& widget) {
+  QPalette light = widget.palette();
   for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
     light.setColor(group, QPalette::Base, Qt::white);
     light.setColor(group, QPalette::AlternateBase, QColor(0xF7, 0xF7, 0xF7));
@@ -184,7 +181,7 @@ void StringGrid::keepLightCells() {
   }
   light.setColor(QPalette::Disabled, QPalette::Base, QColor(0xF0, 0xF0, 0xF0));
   light.setColor(QPalette::Disabled, QPalette::Text, QColor(0x78, 0x78, 0x78));
-  setPalette(light);
+  widget.setPalette(light);
 }
 
 // Rows are as tall as the font needs, never less than the design's height.

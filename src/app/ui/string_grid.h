@@ -9,6 +9,11 @@
 
 namespace app::ui {
 
+// Cells are drawn with dark text over the grid's colours, next to fixed relation,
+// constraint and calendar colours: such a view keeps light colours of its own, so
+// it stays readable under a dark desktop theme.
+void KeepLightCells(QWidget& widget);
+
 // The model under a StringGrid: cells addressed (column, row) with fixed title
 // rows and columns that are ordinary cells, so row numbers match the plan's.
 class GridModel : public QAbstractTableModel {
@@ -160,7 +165,6 @@ class StringGrid : public QTableView {
 
  private:
   void fitRowHeight();
-  void keepLightCells();
   // The next (or previous) cell that Tab stops at, invalid past the last (or first).
   QModelIndex tabStop(bool next) const;
   bool leave(bool next);
