@@ -1,6 +1,5 @@
-// The sample house plan's tasks, groups and links made with the keyboard alone: no
-// mouse event, no call on a widget. Its schedule equals the sample's, without the
-// progress, the date constraint and the costs that the sample adds on top.
+// The sample house plan made with the keyboard alone, as a user without a mouse
+// would make it: no mouse event, no call on a widget. Its schedule equals the sample's.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
@@ -11,10 +10,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "app/ui/calendar_page_widget.h"
+#include "dates/calendar_page.h"
 #include "dates/day_number.h"
 #include "editing/ui/add_precedent_panel.h"
+#include "editing/ui/admin_panel.h"
+#include "editing/ui/percent_panel.h"
+#include "editing/ui/task_date_panel.h"
 #include "editing/ui/task_options_panel.h"
-#include "files/project_file.h"
 #include "files/ui/project_details_panel.h"
 #include "support/program_fixture.h"
 
@@ -104,6 +107,51 @@ struct KeyBuilder : Program {
     while (grid().row() > row) press(Qt::Key_Up);
     QCOMPARE(grid().row(), row);
   }
+  // Leaves the grid forwards from its last row, which Tab walks without moving to another row.
+  void leaveGridFromTheLastRow() {
+    QCOMPARE(grid().row(), plan.taskCount);
+    while (focus() == &grid() || grid().isAncestorOf(focus())) press(Qt::Key_Tab);
+    QCOMPARE(main.currentRow(), plan.taskCount);
+  }
+  void pickDay(app::ui::CalendarPageWidget& page, dates::DayNumber day) {
+    tabTo(page.grid());
+    const dates::PageMonth month = dates::PageOfDay(day);
+    for (int i = 0; i < 240 && !(page.shownMonth() == month); ++i) {
+      const bool later = month.year * 12 + month.month > page.shownMonth().year * 12 + page.shownMonth().month;
+      press(later ? Qt::Key_PageDown : Qt::Key_PageUp);
+    }
+    for (int i = 0; i < 40 && page.cursorDay() != day; ++i) press(page.cursorDay() < day ? Qt::Key_Right : Qt::Key_Left);
+    QCOMPARE(page.cursorDay(), day);
+    press(Qt::Key_Space);
+  }
+  // The percent panel's choices stand in three columns of seven, 0 % at the top left.
+  void setPercent(int row, int percent) {
+    goToRow(row);
+    press(Qt::Key_5, Qt::ControlModifier);
+    QButtonGroup* percents = main.percentPanel().percents();
+    QVERIFY(percents->buttons().contains(focus()));
+    const int target = percent / 5;
+    for (int i = 0; i < 40; ++i) {
+      const int at = percents->id(static_cast<QAbstractButton*>(focus()));
+      if (at == target) break;
+      if (at / 7 != target / 7) press(at / 7 < target / 7 ? Qt::Key_Right : Qt::Key_Left);
+      else press(at < target ? Qt::Key_Down : Qt::Key_Up);
+    }
+    // The arrows only look; Space takes the percent, and the keys go back to the grid.
+    QCOMPARE(percents->checkedId(), 0);
+    press(Qt::Key_Space);
+    QCOMPARE(percents->checkedId(), target);
+    QVERIFY(grid().isAncestorOf(focus()));
+    press(Qt::Key_5, Qt::ControlModifier);
+  }
+  void setEventCost(int row, const QString& cost) {
+    goToRow(row);
+    press(Qt::Key_6, Qt::ControlModifier);
+    tabTo(main.adminPanel().eventCost());
+    press(Qt::Key_A, Qt::ControlModifier);
+    type(cost);
+    press(Qt::Key_6, Qt::ControlModifier);
+  }
   void addLink(const Link& link) {
     goToRow(link.dependent);
     // "Add Precedent" by its mnemonic: Tab from the grid would walk its cells.
@@ -156,20 +204,6 @@ QStringList WithoutCost(QStringList lines) {
     line = fields.join('\t');
   }
   return lines;
-}
-
-// The sample without what this test leaves out: progress, the date constraint, costs.
-QString SampleTasksAndLinks(const QString& folder) {
-  auto plan = std::make_unique<model::ProjectData>();
-  if (!files::OpenProject(QUORVEL_SAMPLE_PLAN, *plan).ok) return {};
-  for (int r = 1; r <= plan->taskCount; ++r) {
-    plan->tasks.percentComplete[r] = 0;
-    plan->tasks.flags[r] &= ~model::FlagConstraintMask;
-    plan->tasks.fixedDate[r] = 0;
-    plan->tasks.eventCost[r] = 0;
-  }
-  const QString path = folder + "/sample-tasks.QVL";
-  return files::SaveProject(path.toStdString(), *plan).ok ? path : QString();
 }
 
 }  // namespace
@@ -231,6 +265,14 @@ class BuildPlanByKeysTest : public QObject {
     }
     for (int r = 1; r <= 16; ++r) QCOMPARE(p.plan.tasks.name[r], std::string(HouseRows[r - 1].name));
 
+    // The final inspection may not start before 20 April: the box, then the day on the month page.
+    p.goToRow(16);
+    p.leaveGridFromTheLastRow();
+    p.tabTo(p.find<QWidget>("ConstrainedStartCheckBox"));
+    p.press(Qt::Key_Space);
+    p.pickDay(*p.main.taskOptions().datePanel()->calendar(), dates::DateToDayNumber(20, 4, 2026));
+    QCOMPARE(p.plan.tasks.fixedDate[16], dates::DateToDayNumber(20, 4, 2026));
+
     for (const Link& link : HouseLinks) p.addLink(link);
     QCOMPARE(p.plan.linkCount, 12);
 
@@ -245,6 +287,12 @@ class BuildPlanByKeysTest : public QObject {
       p.press(Qt::Key_Space);
     }
     QVERIFY(!calendarFloat->isChecked());
+
+    p.setPercent(2, 100);
+    p.setPercent(3, 100);
+    p.setPercent(4, 50);
+    p.setEventCost(2, "250");
+    p.setEventCost(16, "180");
     p.tick(12);
 
     QTemporaryDir dir;
@@ -253,10 +301,8 @@ class BuildPlanByKeysTest : public QObject {
     p.press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(QFile::exists(path));
 
-    const QString sample = SampleTasksAndLinks(dir.path());
-    QVERIFY(!sample.isEmpty());
     const QStringList built = WithoutCost(Schedule(path));
-    const QStringList expected = WithoutCost(Schedule(sample));
+    const QStringList expected = WithoutCost(Schedule(QUORVEL_SAMPLE_PLAN));
     QCOMPARE(built.size(), 17);
     for (int i = 0; i < expected.size(); ++i) QCOMPARE(built.value(i), expected[i]);
   }

@@ -154,6 +154,8 @@ class KeyboardAccessTest : public QObject {
       QTest::keyClick(p.editor(), Qt::Key(key), Qt::ControlModifier);
       p.tick();
       QVERIFY2(panel->isVisible(), qPrintable(panel->objectName()));
+      // Opened by the user, the panel has the keyboard.
+      QVERIFY2(FocusIn(panel), qPrintable(panel->objectName()));
       QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::ControlModifier);
       p.tick();
       QVERIFY2(!panel->isVisible(), qPrintable(panel->objectName()));

@@ -1,6 +1,7 @@
 #include "app/ui/calendar_page_widget.h"
 
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -22,6 +23,8 @@ class CalendarCells : public QWidget {
  public:
   explicit CalendarCells(CalendarPageWidget& page) : QWidget(&page), page_(page) {
     setObjectName("CalendarCells");
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName("Days of the month");
     setMinimumSize(sizeHint());
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   }
@@ -48,6 +51,17 @@ class CalendarCells : public QWidget {
     if (event->button() != Qt::LeftButton) return;
     const dates::DayNumber day = page_.dayAt(event->position().toPoint());
     if (day != dates::NoDate) emit page_.dayClicked(day);
+  }
+  void keyPressEvent(QKeyEvent* event) override {
+    if (!page_.onKey(*event)) QWidget::keyPressEvent(event);
+  }
+  void focusInEvent(QFocusEvent* event) override {
+    QWidget::focusInEvent(event);
+    update();
+  }
+  void focusOutEvent(QFocusEvent* event) override {
+    QWidget::focusOutEvent(event);
+    update();
   }
   void mouseDoubleClickEvent(QMouseEvent* event) override {
     if (event->button() != Qt::LeftButton) return;
@@ -128,6 +142,43 @@ void CalendarPageWidget::setMarkedDay(dates::DayNumber day) {
   cells_->update();
 }
 
+dates::DayNumber CalendarPageWidget::cursorDay() const {
+  int row = 0, column = 0;
+  for (const dates::DayNumber day : {cursor_, marked_})
+    if (day != dates::NoDate && page_.FindDay(day, row, column)) return day;
+  return page_.firstDay;
+}
+
+bool CalendarPageWidget::onKey(const QKeyEvent& event) {
+  if (event.modifiers() & ~Qt::KeypadModifier) return false;
+  dates::DayNumber day = cursorDay();
+  switch (event.key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: emit dayClicked(day); return true;
+    case Qt::Key_Left: --day; break;
+    case Qt::Key_Right: ++day; break;
+    case Qt::Key_Up: day -= 7; break;
+    case Qt::Key_Down: day += 7; break;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: {
+      // The same day of the other month, or its last day.
+      const dates::PageMonth to =
+          event.key() == Qt::Key_PageUp ? dates::PreviousMonth(page_.shown) : dates::NextMonth(page_.shown);
+      const dates::PageMonth after = dates::NextMonth(to);
+      const dates::DayNumber first = dates::DateToDayNumber(1, to.month, to.year);
+      day = std::min(first + (day - page_.firstDay), dates::DateToDayNumber(1, after.month, after.year) - 1);
+      break;
+    }
+    default: return false;
+  }
+  cursor_ = day;
+  int row = 0, column = 0;
+  if (!page_.FindDay(day, row, column)) showDay(day);
+  cells_->update();
+  return true;
+}
+
 void CalendarPageWidget::step(dates::PageMonth (*next)(dates::PageMonth)) { showMonth(next(page_.shown)); }
 
 QRect CalendarPageWidget::cellRect(int row, int column) const {
@@ -156,6 +207,7 @@ void CalendarPageWidget::paintCells(QPainter& painter) {
   const QColor fixed = cells_->palette().button().color();
   const QColor window = cells_->palette().base().color();
   const int year = page_.shown.year;
+  const dates::DayNumber cursor = cursorDay();
   const bool plain = plainOutsideStore_ && (year < dates::FirstCalendarYear || year > dates::LastCalendarYear);
   QFont bold = font();
   bold.setBold(true);
@@ -175,6 +227,11 @@ void CalendarPageWidget::paintCells(QPainter& painter) {
       painter.setPen(r > 0 && day != dates::NoDate && day == marked_ ? Qt::white : Qt::black);
       painter.drawText(rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop,
                        QString::fromStdString(page_.CellText(r, c)));
+      if (r > 0 && day != dates::NoDate && day == cursor && cells_->hasFocus()) {
+        painter.setPen(QPen(Qt::black, 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect.adjusted(1, 1, -2, -2));
+      }
     }
   }
 }

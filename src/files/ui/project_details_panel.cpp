@@ -1,5 +1,6 @@
 #include "files/ui/project_details_panel.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFileInfo>
@@ -223,8 +224,11 @@ void ProjectDetailsPanel::chooseImportFile() {
 }
 
 void ProjectDetailsPanel::finish() {
+  // The keys go back to the task grid, where the plan is made next.
+  const bool keys = isAncestorOf(QApplication::focusWidget());
   sourceBox_->hide();
   hide();
+  if (keys) session_.focusTaskGrid();
   session_.refreshViews();
   const Source chosen = forNewPlan_ ? source() : Manual;
   sources_->button(Manual)->setChecked(true);
