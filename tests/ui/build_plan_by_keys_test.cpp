@@ -6,7 +6,6 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -19,57 +18,12 @@
 #include "editing/ui/task_date_panel.h"
 #include "editing/ui/task_options_panel.h"
 #include "files/ui/project_details_panel.h"
+#include "support/house_plan.h"
 #include "support/program_fixture.h"
 
+using namespace house_plan;
+
 namespace {
-
-struct Row {
-  const char* name;
-  const char* duration;  // nullptr for a group row
-  int groupLevel;
-};
-
-const Row HouseRows[] = {
-    {"SITE WORK", nullptr, 1},
-    {"Survey and stake out", "2", 0},
-    {"Excavate foundations", "3", 0},
-    {"Pour footings and slab", "4", 0},
-    {"SHELL", nullptr, 1},
-    {"Frame walls", "8", 0},
-    {"Roof trusses and sheathing", "5", 0},
-    {"Windows and exterior doors", "4", 0},
-    {"Services", nullptr, 2},
-    {"Plumbing rough-in", "4", 0},
-    {"Electrical rough-in", "4", 0},
-    {"FINISHES", nullptr, 1},
-    {"Insulation and drywall", "6", 0},
-    {"Painting", "4", 0},
-    {"Floor coverings", "3", 0},
-    {"Final inspection", "1", 0},
-};
-
-// A link as the precedent panel takes it: the boxes ticked, then the lags typed.
-struct Link {
-  int dependent;
-  int precedent;
-  QStringList boxes;
-  QString finishToStart, startToStart, finishToFinish;
-};
-
-const Link HouseLinks[] = {
-    {3, 2, {}, "0", {}, {}},
-    {4, 3, {}, "0", {}, {}},
-    {6, 4, {}, "3", {}, {}},
-    {7, 6, {"TaskOverlap", "WorkDayLags"}, {}, "4", {}},
-    {8, 7, {}, "0", {}, {}},
-    {10, 6, {}, "0", {}, {}},
-    {11, 10, {"TaskOverlap", "FtoFbox", "WorkDayLags"}, {}, "1", "1"},
-    {13, 8, {}, "0", {}, {}},
-    {13, 11, {}, "0", {}, {}},
-    {14, 13, {}, "0", {}, {}},
-    {15, 14, {"TaskOverlap", "FtoFbox", "StoSbox"}, {}, {}, "2"},
-    {16, 15, {}, "0", {}, {}},
-};
 
 struct KeyBuilder : Program {
   QWidget* focus() { return QApplication::focusWidget(); }
@@ -88,7 +42,11 @@ struct KeyBuilder : Program {
   // Tab until the focus is on `target`, as a user steps through the window.
   void tabTo(QWidget* target) {
     for (int i = 0; i < 200 && focus() != target; ++i) QTest::keyClick(focus(), Qt::Key_Tab);
-    QVERIFY2(focus() == target, qPrintable(QString("%1 visible %2 enabled %3 focus %4").arg(target->objectName()).arg(target->isVisible()).arg(target->isEnabled()).arg(focus()->objectName())));
+    QVERIFY2(focus() == target, qPrintable(QString("%1 visible %2 enabled %3 focus %4")
+                                               .arg(target->objectName())
+                                               .arg(target->isVisible())
+                                               .arg(target->isEnabled())
+                                               .arg(focus()->objectName())));
   }
   template <typename T>
   T* find(const char* name) {
@@ -120,7 +78,8 @@ struct KeyBuilder : Program {
       const bool later = month.year * 12 + month.month > page.shownMonth().year * 12 + page.shownMonth().month;
       press(later ? Qt::Key_PageDown : Qt::Key_PageUp);
     }
-    for (int i = 0; i < 40 && page.cursorDay() != day; ++i) press(page.cursorDay() < day ? Qt::Key_Right : Qt::Key_Left);
+    for (int i = 0; i < 40 && page.cursorDay() != day; ++i)
+      press(page.cursorDay() < day ? Qt::Key_Right : Qt::Key_Left);
     QCOMPARE(page.cursorDay(), day);
     press(Qt::Key_Space);
   }
@@ -171,7 +130,7 @@ struct KeyBuilder : Program {
     if (list->currentItem() && !list->currentItem()->isSelected()) press(Qt::Key_Space);
     QVERIFY2(list->currentItem() && list->currentItem()->text() == item && list->currentItem()->isSelected(),
              qPrintable(item));
-    for (const QString& box : link.boxes) {
+    for (const QString& box : link.clicks) {
       tabTo(find<QWidget>(qPrintable(box)));
       press(Qt::Key_Space);
     }
@@ -188,23 +147,6 @@ struct KeyBuilder : Program {
     QVERIFY(!list->isVisible());
   }
 };
-
-QStringList Schedule(const QString& path) {
-  QProcess tool;
-  tool.start(QUORVEL_CLI_PATH, {"schedule", path, "--today", "2026-04-01"});
-  if (!tool.waitForFinished(30000) || tool.exitCode() != 0) return {"failed: " + tool.readAllStandardError()};
-  return QString::fromUtf8(tool.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-}
-
-QStringList WithoutCost(QStringList lines) {
-  const int cost = lines.value(0).split('\t').indexOf("cost");
-  for (QString& line : lines) {
-    QStringList fields = line.split('\t');
-    if (cost >= 0 && cost < fields.size()) fields.removeAt(cost);
-    line = fields.join('\t');
-  }
-  return lines;
-}
 
 }  // namespace
 

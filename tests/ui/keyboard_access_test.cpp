@@ -1,8 +1,8 @@
 // The window by keys alone: Tab through the task grid and out of it, a key for every
 // window of the tool bar and the desktop's standard keys, Return for a new row, a name
 // for every control, and the float's mark and the grid's colours that need no colour sense.
-#include <QAccessible>
 #include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>

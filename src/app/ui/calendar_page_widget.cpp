@@ -1,8 +1,8 @@
 #include "app/ui/calendar_page_widget.h"
 
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>

@@ -143,8 +143,8 @@ void TaskGridPanel::fitColumns() {
         std::max(dateWidth, metrics.horizontalAdvance(Q(format.Format(dates::DateToDayNumber(28, month, 2026)))));
   for (int col = 3; col <= 6; ++col) grid_->setColWidth(col, std::max(dateWidth + padding, widest({Q(titles[col])})));
   // The float carries its mark (critical, marginal) and the calendar-day "+".
-  grid_->setColWidth(7, widest({QString("-9999+ ") + model::CriticalMarkText, QString("-9999+ ") + model::MarginalMarkText,
-                                Q(titles[7])}));
+  grid_->setColWidth(7, widest({QString("-9999+ ") + model::CriticalMarkText,
+                                QString("-9999+ ") + model::MarginalMarkText, Q(titles[7])}));
   grid_->setMinimumWidth(grid_->colWidth(0) + grid_->colWidth(2) + 4 * grid_->colWidth(3) + grid_->colWidth(7) +
                          metrics.horizontalAdvance(QString(16, 'n')) + grid_->verticalScrollBar()->sizeHint().width() +
                          2 * grid_->frameWidth());

@@ -112,6 +112,8 @@ void BuildMenus(QMainWindow& window, QUndoStack& undo, MainActions& a) {
   a.redo->disconnect(&undo);
   menu->addAction(a.undo);
   menu->addAction(a.redo);
+  a.pasteTasks->setIconText(a.pasteTasks->text());
+  a.pasteTasks->setText("Paste &Tasks from ClipBoard");
   menu->addAction(a.pasteTasks);
   menu->addSeparator();
   a.selectExport = item("SelectExport1", "&Select and Export task data to the system clipboard or to a file ...");
@@ -142,21 +144,26 @@ void BuildMenus(QMainWindow& window, QUndoStack& undo, MainActions& a) {
 
   // Every window of the tool bar, under a key of its own.
   menu = window.menuBar()->addMenu("&Window");
-  const std::pair<QAction*, const char*> windows[] = {
-      {a.calendar, "Work Day &Calendar"}, {a.gantt, "&Gantt Chart"},      {a.pert, "&PERT Chart"},
-      {a.resources, "&Resources"},        {a.completion, "Percent Co&mpletion"}, {a.admin, "&Administrative Details"},
-      {a.defaultWindows, "&Default Window Positions"}, {a.restoreWindows, "R&estore Saved Windows"}};
-  for (int i = 0; i < int(std::size(windows)); ++i) {
-    auto [action, text] = windows[i];
+  struct WindowItem {
+    QAction* action;
+    const char* text;
+    int key;  // with Ctrl; 0 for none
+  };
+  const WindowItem windows[] = {{a.calendar, "Work Day &Calendar", Qt::Key_1},
+                                {a.gantt, "&Gantt Chart", Qt::Key_2},
+                                {a.pert, "&PERT Chart", Qt::Key_3},
+                                {a.resources, "&Resources", Qt::Key_4},
+                                {a.completion, "Percent Co&mpletion", Qt::Key_5},
+                                {a.admin, "&Administrative Details", Qt::Key_6},
+                                {a.defaultWindows, "&Default Window Positions", 0},
+                                {a.restoreWindows, "R&estore Saved Windows", 0}};
+  for (const WindowItem& item : windows) {
     // The tool bar keeps its short label.
-    action->setIconText(action->text());
-    action->setText(text);
-    if (i < 6) action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + i)));
-    menu->addAction(action);
+    item.action->setIconText(item.action->text());
+    item.action->setText(item.text);
+    if (item.key) item.action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key(item.key)));
+    menu->addAction(item.action);
   }
-  a.pasteTasks->setIconText(a.pasteTasks->text());
-  a.pasteTasks->setText("Paste &Tasks from ClipBoard");
-
   menu = window.menuBar()->addMenu("&Help");
   a.contents = item("Contents1", "&Contents");
   a.searchHelp = item("SearchHelp1", "&Search for Help on ...");

@@ -22,8 +22,8 @@
 #include "editing/ui/precedence_panel.h"
 #include "editing/ui/task_grid_panel.h"
 #include "files/ui/plan_files.h"
-#include "gantt/ui/gantt_window.h"
 #include "files/ui/recent_files_menu.h"
+#include "gantt/ui/gantt_window.h"
 #include "pert/ui/pert_window.h"
 #include "shell/ui/command_state_view.h"
 #include "shell/ui/splash_panel.h"
@@ -82,8 +82,8 @@ MainWindow::MainWindow(PlanSession& session, const QStringList& arguments, bool 
   // The chart windows take the states too.
   commandStates_->apply();
   // A control without a name of its own is named by its label, in every window.
-  for (QWidget* window : {static_cast<QWidget*>(this), static_cast<QWidget*>(ganttWindow()),
-                          static_cast<QWidget*>(pertWindow())})
+  for (QWidget* window :
+       {static_cast<QWidget*>(this), static_cast<QWidget*>(ganttWindow()), static_cast<QWidget*>(pertWindow())})
     app::ui::NameControlsByTheirLabels(*window);
   if (startTick) statusTick_->start();
 }
