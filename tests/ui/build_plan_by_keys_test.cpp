@@ -1,5 +1,6 @@
 // The sample house plan made with the keyboard alone, as a user without a mouse
-// would make it: no mouse event, no call on a widget. Its schedule equals the sample's.
+// would make it: after the start, no mouse event and no call on a widget. Its schedule
+// equals the sample's.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
