@@ -158,7 +158,6 @@ class BuildPlanByKeysTest : public QObject {
     KeyBuilder p;
     p.main.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&p.main));
-    p.main.session().session().firstTabHelpShown = true;
     // A new plan starts today: the sample's start.
     p.system.todayValue = p.plan.today = dates::DateToDayNumber(2, 3, 2026);
     p.grid().setFocus();

@@ -58,7 +58,6 @@ class KeyboardAccessTest : public QObject {
     Program p({"A", "B", "C"});
     p.main.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&p.main));
-    p.main.session().session().firstTabHelpShown = true;
     p.grid().setFocus();
     p.grid().setCurrentCell(1, 2);
     p.tick();

@@ -140,6 +140,7 @@ void CalendarPageWidget::setMarkedDay(dates::DayNumber day) {
   if (marked_ == day) return;
   marked_ = day;
   cells_->update();
+  emit markedDayChanged(day);
 }
 
 dates::DayNumber CalendarPageWidget::cursorDay() const {

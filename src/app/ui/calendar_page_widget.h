@@ -43,6 +43,7 @@ class CalendarPageWidget : public QWidget {
   void dayClicked(dates::DayNumber day);
   void dayDoubleClicked(dates::DayNumber day);
   void monthShown(dates::PageMonth month);
+  void markedDayChanged(dates::DayNumber day);
 
  private:
   friend class CalendarCells;
