@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "app/ui/floating_panel.h"
+
 namespace app::ui {
 namespace {
 
@@ -59,19 +61,11 @@ class DockFollower : public QObject {
   const bool& syncing_;
 };
 
-// The focus target inside `content`: its first control that takes Tab, else the dock.
+// The focus target of a dock: its panel's first control (as a panel opened on its own
+// takes it), else the dock itself.
 QWidget* FocusTarget(QDockWidget& dock) {
-  if (QWidget* content = dock.widget()) {
-    // The whole chain: moved into its dock, a panel's controls need not follow it at once.
-    QWidget* w = content;
-    do {
-      if ((w == content || content->isAncestorOf(w)) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
-          w->isVisibleTo(content))
-        return w;
-      w = w->nextInFocusChain();
-    } while (w && w != content);
-  }
-  return &dock;
+  QWidget* first = dock.widget() ? FirstControl(*dock.widget()) : nullptr;
+  return first ? first : &dock;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "app/ui/accessible_names.h"
 #include "app/ui/dock_host.h"
 #include "app/ui/elided_label.h"
 #include "app/ui/page_printing.h"
@@ -95,6 +96,10 @@ MainWindow::MainWindow(PlanSession& session, const QStringList& arguments, bool 
   connectDockFocus();
   // The chart views take the states too.
   commandStates_->apply();
+  // A control without a name of its own is named by its label, in every window.
+  for (QWidget* window :
+       {static_cast<QWidget*>(this), static_cast<QWidget*>(ganttWindow()), static_cast<QWidget*>(pertWindow())})
+    app::ui::NameControlsByTheirLabels(*window);
   if (startTick) statusTick_->start();
 }
 
