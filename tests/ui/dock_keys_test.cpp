@@ -60,14 +60,14 @@ class DockKeysTest : public QObject {
     QVERIFY(p.grid().hasFocus() || p.grid().isAncestorOf(QApplication::focusWidget()));
   }
 
-  // A dock the user asks for comes forward with the keys on its first control; one
-  // worked with the mouse only (the calendar) leaves them with the grid.
+  // A dock the user asks for comes forward with the keys on its first control (the
+  // calendar's month page, which the arrows move).
   void aDockAskedForTakesTheKeys_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<bool>("takesKeys");
     QTest::newRow("Gantt") << "gantt" << true;
     QTest::newRow("Admin") << "admin" << true;
-    QTest::newRow("Calendar") << "calendar" << false;
+    QTest::newRow("Calendar") << "calendar" << true;
   }
   void aDockAskedForTakesTheKeys() {
     QFETCH(QString, button);
