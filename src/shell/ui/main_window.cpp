@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -48,7 +49,7 @@ MainWindow::MainWindow(PlanSession& session, const QStringList& arguments, bool 
     : QMainWindow(parent), session_(session) {
   setObjectName("MainWindow");
   setWindowTitle(app::DesignCaption);
-  resize(DefaultWidth, DefaultHeight);
+  resize(FirstWindowSize(screen()->availableGeometry()));
   // The layout's fixed column widths were drawn for a narrow 8-point face; an
   // Arial-metric face (or a condensed one) keeps full dates inside them.
   QFont designFont = font();
@@ -104,6 +105,10 @@ MainWindow::MainWindow(PlanSession& session, const QStringList& arguments, bool 
 }
 
 MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
+
+QSize MainWindow::FirstWindowSize(const QRect& available) {
+  return QSize(DefaultWidth, DefaultHeight).expandedTo(available.size() * 0.85);
+}
 
 void MainWindow::buildLayout() {
   auto* central = new QWidget(this);

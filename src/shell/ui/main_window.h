@@ -1,6 +1,8 @@
 #pragma once
 #include <QLabel>
 #include <QMainWindow>
+#include <QRect>
+#include <QSize>
 #include <QStringList>
 #include <memory>
 
@@ -45,10 +47,12 @@ class QBoxLayout;
 class MainWindow : public QMainWindow {
   Q_OBJECT
  public:
-  // The size a first start opens at: inside a 1280×800 screen, with room for the
-  // task grid to show more than fifteen rows above the precedence details.
+  // The smallest size a first start opens at: room for the task grid to show more than
+  // fifteen rows above the precedence details. On a larger screen the window takes most
+  // of it (FirstWindowSize), so the views beside the grid have room too.
   static constexpr int DefaultWidth = 1000;
   static constexpr int DefaultHeight = 700;
+  static QSize FirstWindowSize(const QRect& available);
 
   // `arguments` are the command line without the program name. `startTick`
   // false leaves the 100 ms tick to the caller (tests tick by hand).
