@@ -26,7 +26,7 @@ int OpenAndCalculate(const std::string& command, const std::string& path, const 
     err << WithShownName(opened.file.RefusalText(), path) << "\n";
     return ExitError;
   }
-  if (opened.file.damaged) {
+  if (opened.file.Warned()) {
     err << opened.file.RefusalCaption() << ": " << WithShownName(opened.file.RefusalText(), path) << "\n";
   }
   if (!opened.result.Calculated()) {

@@ -42,7 +42,7 @@ int RunResave(const std::vector<std::string>& args, std::ostream&, std::ostream&
     err << WithShownName(opened.RefusalText(), in) << "\n";
     return ExitError;
   }
-  if (opened.damaged) err << opened.RefusalCaption() << ": " << WithShownName(opened.RefusalText(), in) << "\n";
+  if (opened.Warned()) err << opened.RefusalCaption() << ": " << WithShownName(opened.RefusalText(), in) << "\n";
   const files::FileOutcome saved = files::SaveProject(out, *plan);
   if (!saved.ok) {
     err << saved.RefusalCaption() << ": " << ShownName(out) << ": " << WithShownName(saved.RefusalText(), out) << "\n";

@@ -10,6 +10,7 @@
 #include "model/project_data.h"
 #include "model/task_flags.h"
 #include "model/text_encoding.h"
+#include "model/value_limits.h"
 
 namespace exchange::mspdi {
 namespace {
@@ -17,8 +18,7 @@ namespace {
 using dates::DayNumber;
 
 constexpr int MaxHeaderLevel = 3;
-constexpr int32_t MaxLagDays = 65534;
-constexpr int32_t MaxDurationDays = 65534;
+constexpr int32_t MaxLagDays = model::MaxLag;
 
 }  // namespace
 
@@ -36,7 +36,12 @@ std::string TaskReader::Fitted(const std::string& text, size_t width, const std:
 int32_t TaskReader::Days(double minutes, bool elapsed, const std::string& owner, const char* what) {
   const double days = minutes / (elapsed ? ElapsedMinutesPerDay : minutesPerDay_);
   const double rounded = std::round(days);
-  if (rounded > MaxDurationDays) Refuse(owner + ": the " + std::string(what) + " is longer than a plan can hold.");
+  // A lag is held at its bound by the caller; a duration past the plan's is refused.
+  const double most = std::string_view(what) == "lag" ? MaxLagDays : model::MaxDuration;
+  if (!(rounded <= most))
+    Refuse(owner + ": the " + std::string(what) + " is longer than a plan can hold (" + model::GroupedNumber(most) +
+           " days).");
+  if (rounded < 0) Refuse(owner + ": the " + std::string(what) + " is negative.");
   if (std::fabs(days - rounded) > 0.005) {
     char text[64];
     std::snprintf(text, sizeof text, "%.2f", days);
@@ -73,7 +78,14 @@ int32_t TaskReader::DurationFromDates(const ImportedTask& task, const std::strin
     const double minutes = (end.day - start->day) * double{ElapsedMinutesPerDay} + end.minute - start->minute;
     return Days(minutes, true, owner, "span from start to finish");
   }
-  return days_.CountWorkingDays(start->day, FinishDay(end, false));
+  // The calendar counts no working days beyond its span: such a task would last 0 days.
+  if (!model::PlanDayInBounds(start->day) || !model::PlanDayInBounds(end.day))
+    Refuse(owner + ": its Start and Finish must lie within the calendar, " + model::PlanDaysText + ".");
+  const int working = days_.CountWorkingDays(start->day, FinishDay(end, false));
+  if (working > model::MaxDuration)
+    Refuse(owner + ": the span from start to finish is longer than a plan can hold (" +
+           model::GroupedNumber(model::MaxDuration) + " days).");
+  return working;
 }
 
 void TaskReader::ReadDuration(ImportedTask& task, const std::string& owner) {
@@ -104,6 +116,9 @@ void TaskReader::ReadConstraint(pugi::xml_node node, ImportedTask& task, const s
     report_.push_back(owner + ": a constraint without a date was left out.");
     return;
   }
+  if (!model::PlanDayInBounds(date->day))
+    Refuse(owner + ": ConstraintDate " + FormatDateTime(*date) + " lies outside the calendar, " + model::PlanDaysText +
+           ".");
   if (*type == StartNoEarlierThan || *type == MustStartOn) {
     task.constraint = model::FlagStartNotBefore;
     task.fixedDate = date->minute >= DayEndMinute ? date->day + 1 : date->day;

@@ -65,7 +65,8 @@ class MainWindowTest : public QObject {
     QTest::addColumn<int>("duration");
     QTest::newRow("digits then letters") << "12abc" << 12;
     QTest::newRow("no digits") << "abc" << 0;
-    QTest::newRow("blank and sign") << " -4" << -4;
+    QTest::newRow("blank and sign") << " -4" << 0;
+    QTest::newRow("past the largest") << "99999999999" << 36500;
   }
   void typedDurationsReadTheLeadingInteger() {
     QFETCH(QString, typed);
@@ -75,6 +76,8 @@ class MainWindowTest : public QObject {
     static_cast<QLineEdit*>(p.editor())->selectAll();
     QTest::keyClicks(p.editor(), typed);
     QCOMPARE(p.plan.tasks.duration[1], duration);
+    // A duration held at its bound shows as it is kept.
+    if (duration == 36500) QCOMPARE(static_cast<QLineEdit*>(p.editor())->text(), QString("36500"));
   }
 
   void erasingAWrittenNameAsksAndCancelPutsItBack() {
