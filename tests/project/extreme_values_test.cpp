@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iterator>
 #include <functional>
 #include <limits>
 
@@ -15,6 +16,7 @@
 #include "model/settings_block.h"
 #include "model/value_limits.h"
 #include "project/open_plan.h"
+#include "schedule/critical_path.h"
 
 namespace project {
 namespace {
@@ -165,6 +167,48 @@ TEST(ExtremeValuesTest, EveryReaderFieldAtItsEdgesStaysWithinBounds) {
         EXPECT_LE(layout.strip.size(), size_t{1000}) << what;
       }
       EXPECT_FALSE(exchange::WriteMspdi(*plan).empty()) << what;
+    }
+  }
+}
+
+// The chart layout and the export take a plan as it is held, so their own arithmetic must not
+// overflow whatever a column holds, computed ones included.
+TEST(ExtremeValuesTest, TheGanttLayoutAndTheExportTakeAnyStoredNumber) {
+  using Column = std::function<void(ProjectData&, int32_t)>;
+  const auto all = [](auto member) -> Column {
+    return [member](ProjectData& p, int32_t v) {
+      for (int i = 1; i <= Tasks; ++i) (p.tasks.*member)[i] = v;
+    };
+  };
+  using T = model::TaskTable;
+  const Column columns[] = {
+      all(&T::duration),        all(&T::earlyStart),    all(&T::lateStart),       all(&T::earlyFinish),
+      all(&T::lateFinish),      all(&T::startFromFinish), all(&T::freeFinishLimit), all(&T::totalFloat),
+      all(&T::fixedDate),       all(&T::eventCost),     all(&T::cost),
+      [](ProjectData& p, int32_t v) { p.projectStart = v; },
+      [](ProjectData& p, int32_t v) { p.ganttScale = v; },
+      [](ProjectData& p, int32_t v) { p.criticalThreshold = v; },
+      [](ProjectData& p, int32_t v) { for (int n = 1; n < Tasks; ++n) p.links.lagFS[n] = p.links.lagFF[n] = v; },
+      [](ProjectData& p, int32_t v) { p.resources.costPerDay[1] = p.assignments.amount[1] = v; },
+  };
+  const gfx::RecordingCanvas metrics;
+  auto calculated = ChainPlan();
+  calculated->today = Jan6th2025;
+  schedule::CalculateSchedule(*calculated, CalculationOptionsFor({}, 0));
+  for (size_t c = 0; c < std::size(columns); ++c) {
+    for (int32_t value : Values) {
+      auto plan = std::make_unique<ProjectData>(*calculated);
+      columns[c](*plan, value);
+      plan->tasks.percentComplete[3] = 50;
+      gantt::ChartOptions options;
+      options.hideLinks = false;
+      const gantt::Layout layout =
+          gantt::LayoutGantt(*plan, {900, 400, 0, 0}, options, style::ColourTable{}, dates::DateFormat{}, metrics);
+      for (const gantt::TaskBar& bar : layout.bars) {
+        for (int x : {bar.xEarlyStart, bar.xEarlyFinish, bar.xLateStart, bar.xLateFinish, bar.xFreeFinish})
+          EXPECT_TRUE(std::abs(x) <= 1'000'000) << "column " << c << " = " << value << ": x " << x;
+      }
+      EXPECT_FALSE(exchange::WriteMspdi(*plan).empty()) << "column " << c << " = " << value;
     }
   }
 }

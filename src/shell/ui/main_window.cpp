@@ -22,6 +22,7 @@
 #include "editing/ui/task_grid_panel.h"
 #include "files/ui/plan_files.h"
 #include "files/ui/recent_files_menu.h"
+#include "files/ui/recovery_copy.h"
 #include "shell/ui/command_state_view.h"
 #include "shell/ui/splash_panel.h"
 #include "shell/ui/status_tick.h"
@@ -147,13 +148,30 @@ QLabel* MainWindow::pickedUpLabel() const { return editing_.pickedUp->nameLabel(
 int MainWindow::currentRow() const { return session_.currentTask(); }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (lifecycle_->confirmClose()) {
-    statusTick_->stop();
-    event->accept();
-    emit closed();
+  if (unattended_) {
+    endUnattended();
+  } else if (lifecycle_->confirmClose()) {
+    // Saved, or the changes were given up when asked: nothing is left to recover.
+    files_.recovery->discard();
   } else {
     event->ignore();
+    return;
   }
+  statusTick_->stop();
+  event->accept();
+  emit closed();
+}
+
+void MainWindow::closeUnattended() {
+  unattended_ = true;
+  close();
+}
+
+void MainWindow::endUnattended() {
+  window_.closing = true;
+  files_.recovery->leaveForNextRun();
+  files_.planFiles->releaseLock();
+  windowSettings_->storeAtClose();
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

@@ -106,6 +106,11 @@ class MainWindow : public QMainWindow {
   // The current task row, as the session holds it; the task grid follows it.
   int currentRow() const;
 
+  // Closes as a close does but without its question, as at logout (SIGTERM, SIGHUP):
+  // unsaved changes stay in the recovery copy for the next start, the lock is released
+  // and the settings are stored.
+  void closeUnattended();
+
   // What each feature installed, in the order installed.
   const editing::ui::EditingPanels& editingPanels() const { return editing_; }
   const files::ui::FilesPanels& filesPanels() const { return files_; }
@@ -135,6 +140,8 @@ class MainWindow : public QMainWindow {
   void connectCommands();
   // "Default" and "Restore" place the windows.
   void connectWindowPlaces();
+  // What an unattended close does instead of asking.
+  void endUnattended();
 
   app::ui::PlanSession& session_;
   app::ui::WindowState window_;
@@ -143,6 +150,7 @@ class MainWindow : public QMainWindow {
   QBoxLayout* taskArea_ = nullptr;
   QWidget* lowerArea_ = nullptr;
   shell::ui::SplashPanel* splash_ = nullptr;
+  bool unattended_ = false;
 
   std::unique_ptr<app::ui::ToolTipPanel> toolTip_;
   // What the features install themselves with.

@@ -17,6 +17,7 @@
 #include "files/project_file.h"
 #include "files/ui/plan_files.h"
 #include "files/ui/recent_files_menu.h"
+#include "files/ui/recovery_copy.h"
 #include "shell/ui/command_state_view.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/splash_panel.h"
@@ -93,6 +94,8 @@ void WindowLifecycle::runShowSequence() {
   logMilestone("InitialisedDefaults");
   if (main_.tipPanel().showOnStart()) main_.tipPanel().showNextTip();
   logMilestone("InitialisedTips");
+  // Work a run ended without saving is offered back before anything else is opened.
+  main_.filesPanels().recovery->offerRestore();
   main_.windowState().shown = true;
   main_.commandStates().apply();
 }
