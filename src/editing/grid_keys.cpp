@@ -11,9 +11,8 @@ RowOutcome Refused(model::Refusal refusal) { return model::Refused<RowOutcome>(s
 GridKeyDecision DecideGridKey(const GridKeyState& s) {
   GridKeyDecision d;
   switch (s.key) {
-    case GridKey::Tab:
-      if (!s.shift && s.currentColumn == 2 && !s.firstTabHelpShown) d.action = GridKeyAction::ShowTabHelp;
-      break;
+    // Tab moves on in the grid; it opens nothing, so a first Tab never puts help over the grid.
+    case GridKey::Tab: break;
     case GridKey::Insert:
       d.consumed = true;
       if (s.assistanceChecked && !s.shift && !s.alt) {

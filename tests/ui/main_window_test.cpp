@@ -60,24 +60,28 @@ class MainWindowTest : public QObject {
     QCOMPARE(p.grid().cell(1, 2), QString("Dig trench"));
   }
 
-  void typedDurationsReadTheLeadingInteger_data() {
+  // The duration editor takes digits only: letters, a sign and a unit go nowhere.
+  void typedDurationsTakeDigitsOnly_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("duration");
-    QTest::newRow("digits then letters") << "12abc" << 12;
-    QTest::newRow("no digits") << "abc" << 0;
-    QTest::newRow("blank and sign") << " -4" << 0;
-    QTest::newRow("past the largest") << "99999999999" << 36500;
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("digits then letters") << "12abc" << 12 << "12";
+    QTest::newRow("no digits") << "abc" << 1 << "1";
+    QTest::newRow("blank and sign") << " -4" << 4 << " 4";
+    QTest::newRow("a unit") << "3 weeks" << 3 << "3";
+    QTest::newRow("more digits than a duration has") << "1234567" << 12345 << "12345";
+    QTest::newRow("past the longest duration") << "99999" << 36500 << "36500";
   }
-  void typedDurationsReadTheLeadingInteger() {
+  void typedDurationsTakeDigitsOnly() {
     QFETCH(QString, typed);
     QFETCH(int, duration);
+    QFETCH(QString, shown);
     Program p({"Only", "Other"});
     p.grid().setCurrentCell(2, 1);
     static_cast<QLineEdit*>(p.editor())->selectAll();
     QTest::keyClicks(p.editor(), typed);
     QCOMPARE(p.plan.tasks.duration[1], duration);
-    // A duration held at its bound shows as it is kept.
-    if (duration == 36500) QCOMPARE(static_cast<QLineEdit*>(p.editor())->text(), QString("36500"));
+    QCOMPARE(static_cast<QLineEdit*>(p.editor())->text(), shown);
   }
 
   void erasingAWrittenNameAsksAndCancelPutsItBack() {

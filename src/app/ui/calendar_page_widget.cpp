@@ -124,6 +124,7 @@ void CalendarPageWidget::setMarkedDay(dates::DayNumber day) {
   if (marked_ == day) return;
   marked_ = day;
   cells_->update();
+  emit markedDayChanged(day);
 }
 
 void CalendarPageWidget::step(dates::PageMonth (*next)(dates::PageMonth)) { showMonth(next(page_.shown)); }

@@ -39,6 +39,7 @@ class CalendarPageWidget : public QWidget {
   void dayClicked(dates::DayNumber day);
   void dayDoubleClicked(dates::DayNumber day);
   void monthShown(dates::PageMonth month);
+  void markedDayChanged(dates::DayNumber day);
 
  private:
   friend class CalendarCells;

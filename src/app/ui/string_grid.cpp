@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPen>
 
 namespace app::ui {
 namespace {
@@ -57,6 +58,7 @@ class StringGridDelegate : public QStyledItemDelegate {
         grid_->gridModel()->storeEdited(col, row, text);
         grid_->reportTyping(col, row, text);
       });
+      if (grid_->editorSetUp()) grid_->editorSetUp()(*line, col, row);
       grid_->editorOpened(line);
     }
     return editor;
@@ -271,6 +273,7 @@ bool StringGrid::offerEditorKey(QKeyEvent& event) {
 
 void StringGrid::openEditor() {
   const QModelIndex current = currentIndex();
+  if (lookedAt_.isValid()) return;
   if (!alwaysShowEditor_ || !current.isValid() || !(model_->flags(current) & Qt::ItemIsEditable)) return;
   // A grid not on screen yet cannot hold an editor; it opens when the grid gets the focus.
   if (!isVisible() || isRowHidden(current.row())) return;
@@ -280,6 +283,7 @@ void StringGrid::openEditor() {
 void StringGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
   QTableView::currentChanged(current, previous);
   if (!current.isValid() || current == previous) return;
+  if (!pressingLookedAt_) stopLooking();
   if (current.isValid()) scrollTo(current);
   emit selectCell(current.column(), current.row());
   if (currentIndex() == current) openEditor();
@@ -292,9 +296,14 @@ QModelIndex StringGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers mo
 }
 
 void StringGrid::mousePressEvent(QMouseEvent* event) {
-  emit mousePressed(event->button(), event->position().toPoint());
   const QModelIndex target = indexAt(event->position().toPoint());
-  if (!target.isValid() || !canSelect(target.column(), target.row())) return;
+  const bool selectable = target.isValid() && canSelect(target.column(), target.row());
+  if (!selectable && target.isValid() && alwaysShowEditor_) lookAt(target);
+  pressingLookedAt_ = lookedAt_.isValid();
+  emit mousePressed(event->button(), event->position().toPoint());
+  pressingLookedAt_ = false;
+  if (!selectable) return;
+  stopLooking();
   const QModelIndex before = currentIndex();
   QTableView::mousePressEvent(event);
   // A click on the current cell is still a click.
@@ -313,7 +322,72 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
   const bool seen = editorKeyOffered_ == key;
   editorKeyOffered_ = 0;
   if (!seen && keyDown_ && keyDown_(*event)) return;
+  if (refuseTyping(*event)) return;
   QTableView::keyPressEvent(event);
+}
+
+bool StringGrid::refuseTyping(QKeyEvent& event) {
+  if (!lookedAt_.isValid()) return false;
+  switch (event.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Escape:
+      // Moving on: the keys act from the current cell again, whose editor comes back.
+      stopLooking();
+      openEditor();
+      return event.key() == Qt::Key_Escape;
+    default: break;
+  }
+  const bool command = event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+  if (command || (event.text().isEmpty() && event.key() != Qt::Key_F2)) return false;
+  QApplication::beep();
+  emit typingRefused(lookedAt_.column(), lookedAt_.row());
+  return true;
+}
+
+void StringGrid::lookAt(const QModelIndex& cell) {
+  if (editor_) {
+    // Handed over as leaving the cell would.
+    commitData(editor_);
+    closeEditor(editor_, QAbstractItemDelegate::NoHint);
+    editor_ = nullptr;
+  }
+  lookedAt_ = cell;
+  viewport()->update();
+}
+
+void StringGrid::stopLooking() {
+  if (!lookedAt_.isValid()) return;
+  lookedAt_ = QPersistentModelIndex();
+  viewport()->update();
+}
+
+void StringGrid::commitData(QWidget* editor) {
+  QTableView::commitData(editor);
+  // Only what the user typed is handed over; an editor merely left is not.
+  auto* line = qobject_cast<QLineEdit*>(editor);
+  if (!line || !line->isModified()) return;
+  line->setModified(false);
+  emit editorCommitted();
+}
+
+// The looked-at cell wears a dotted frame, since no editor shows where the user is.
+void StringGrid::paintEvent(QPaintEvent* event) {
+  QTableView::paintEvent(event);
+  if (!lookedAt_.isValid()) return;
+  QPainter painter(viewport());
+  QPen pen(palette().text().color());
+  pen.setStyle(Qt::DotLine);
+  painter.setPen(pen);
+  painter.drawRect(visualRect(lookedAt_).adjusted(1, 1, -2, -2));
 }
 
 // A message box closes the editor; it opens again when the grid has the focus back.

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "app/ui/number_input.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/prompter.h"
 #include "app/ui/qt_colour.h"
@@ -91,6 +92,8 @@ void AddPrecedentPanel::build() {
   auto lagInput = [this](const char* name) {
     auto* input = new QLineEdit(this);
     input->setObjectName(name);
+    // The magnitude only: "working days" says which kind of day it counts.
+    app::ui::AcceptNumbers(*input, {});
     input->setMaximumWidth(fontMetrics().horizontalAdvance(QString(kLagInputChars, QChar('0'))) + 12);
     return input;
   };
@@ -109,6 +112,15 @@ void AddPrecedentPanel::build() {
   lags->addWidget(startToStart_, 1, 1);
   lags->addWidget(finishToFinishBox_, 2, 0);
   lags->addWidget(finishToFinish_, 2, 1);
+  // Said beside the boxes, so a click that ticks the other box is no surprise.
+  overlapRule_ = new QLabel(editing::OverlapRuleText, this);
+  overlapRule_->setObjectName("OverlapRule");
+  overlapRule_->setWordWrap(true);
+  QSizePolicy keep = overlapRule_->sizePolicy();
+  keep.setRetainSizeWhenHidden(true);
+  overlapRule_->setSizePolicy(keep);
+  for (QCheckBox* box : {startToStartBox_, finishToFinishBox_}) box->setToolTip(editing::OverlapRuleText);
+  lags->addWidget(overlapRule_, 3, 0, 1, 3);
   lags->setColumnStretch(2, 1);
   layout->addLayout(lags);
 
@@ -184,6 +196,7 @@ void AddPrecedentPanel::showInputs(editing::LinkEditInput input) {
   startToStart_->setVisible(display.startToStartInput);
   finishToFinishBox_->setVisible(display.finishToFinishBox);
   finishToFinish_->setVisible(display.finishToFinishInput);
+  overlapRule_->setVisible(display.startToStartBox);
   if (QAbstractButton* choice = classes_->button(std::clamp(input.classIndex, 0, editing::LinkClassCount - 1)))
     choice->setChecked(true);
   showClassColour();

@@ -73,6 +73,7 @@ class AddPrecedentPanel : public QFrame {
   QLineEdit* startToStart_ = nullptr;
   QCheckBox* finishToFinishBox_ = nullptr;
   QLineEdit* finishToFinish_ = nullptr;
+  QLabel* overlapRule_ = nullptr;
   QPushButton* ok_ = nullptr;
   QPushButton* cancel_ = nullptr;
 };

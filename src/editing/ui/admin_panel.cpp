@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "app/ui/floating_panel.h"
+#include "app/ui/number_input.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/prompter.h"
 #include "editing/ui/task_detail_commands.h"
@@ -100,6 +101,8 @@ AdminPanel::AdminPanel(app::ui::PlanSession& session, TaskDetailCommands& detail
   auto* cost = new QGridLayout;
   eventCostLabel_ = label("One-time Event Cost:");
   eventCost_ = lineEdit("EventCostIn");
+  // A credit may be entered as a negative cost.
+  app::ui::AcceptNumbers(*eventCost_, {.digits = 9, .negative = true});
   eventCost_->setMinimumWidth(eventCost_->fontMetrics().horizontalAdvance("-2147483648") + 12);
   cost->addWidget(eventCostLabel_, 0, 0);
   cost->addWidget(eventCost_, 0, 1);

@@ -14,6 +14,7 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
+#include "app/ui/number_input.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/prompter.h"
 #include "app/ui/string_grid.h"
@@ -62,6 +63,12 @@ TaskGridPanel::TaskGridPanel(app::ui::PlanSession& session, RowCommands& rows, a
 
   connect(grid_, &app::ui::StringGrid::selectCell, this, [this](int, int) { selectRow(); });
   connect(grid_, &app::ui::StringGrid::setEditText, this, &TaskGridPanel::onEditText);
+  // Return, Tab or leaving the cell hands the typing over: its refresh runs at once,
+  // after the editor's own signal.
+  connect(grid_, &app::ui::StringGrid::editorCommitted, &session_, &app::ui::PlanSession::commitTyping,
+          Qt::QueuedConnection);
+  connect(grid_, &app::ui::StringGrid::typingRefused, this,
+          [this] { emit typingRefused("Only the task name and the duration are typed in; this cell is calculated"); });
   connect(grid_, &app::ui::StringGrid::mousePressed, this,
           [this](Qt::MouseButton, const QPoint& p) { onMouseDown(p); });
   connect(grid_, &app::ui::StringGrid::mouseMoved, this, &TaskGridPanel::onMouseMove);
@@ -118,6 +125,9 @@ void TaskGridPanel::setUpGrid() {
   // Only the name and the duration are edited, in place, with the editor always open.
   grid_->setCanSelect([this](int col, int row) { return editing::TaskGridCellSelectable(session_.plan(), col, row); });
   grid_->setAlwaysShowEditor(true);
+  grid_->setEditorSetUp([](QLineEdit& editor, int col, int) {
+    if (col == 2) app::ui::AcceptNumbers(editor, {});
+  });
 }
 
 // Widths come from the texts the columns show in the grid's font, so no date or
@@ -282,7 +292,6 @@ bool TaskGridPanel::onKeyDown(QKeyEvent& event) {
   state.currentColumn = grid_->col();
   state.taskCount = plan.taskCount;
   state.assistanceChecked = session_.assistance();
-  state.firstTabHelpShown = session_.session().firstTabHelpShown;
   const editing::GridKeyDecision decision = editing::DecideGridKey(state);
   if (decision.askLastRow && session_.prompter().ask(editing::LastRowText, model::Caption::LastRow,
                                                      app::ui::Prompter::Ok | app::ui::Prompter::Cancel,
@@ -290,10 +299,6 @@ bool TaskGridPanel::onKeyDown(QKeyEvent& event) {
     return decision.consumed;
   session_.endMerge();
   switch (decision.action) {
-    case editing::GridKeyAction::ShowTabHelp:
-      session_.session().firstTabHelpShown = true;
-      session_.requestHelp(editing::TabHelpContext);
-      break;
     case editing::GridKeyAction::OpenInsertPanelSmall: session_.requestInsertPanel(false); break;
     case editing::GridKeyAction::InsertRow: rows_.insertFromKey(decision.linkBelow, decision.linkAbove); break;
     case editing::GridKeyAction::DeleteRow: rows_.deleteTask(); break;

@@ -10,6 +10,7 @@ class QButtonGroup;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 
 namespace app::ui {
 class PlanSession;
@@ -45,7 +46,8 @@ class ExportPanel : public QFrame {
 
  private:
   void destinationChosen(int id);
-  // 600 pixels wide for the web page, 400 otherwise.
+  // 600 pixels wide for the web page, 400 otherwise; as tall as its boxes need, or as the
+  // window has room for, the boxes scrolling between the title and the buttons.
   void place();
   void rowFilterChosen(QCheckBox* chosen);
   // The ticks into the plan's options block, so that Save keeps them.
@@ -68,6 +70,7 @@ class ExportPanel : public QFrame {
   QPushButton* export_ = nullptr;
   QPushButton* cancel_ = nullptr;
   QPushButton* close_ = nullptr;
+  QScrollArea* boxes_ = nullptr;
 };
 
 }  // namespace exchange::ui

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "app/ui/calendar_page_widget.h"
+#include "app/ui/date_entry.h"
 #include "app/ui/file_chooser.h"
 #include "app/ui/floating_panel.h"
 #include "app/ui/plan_session.h"
@@ -63,13 +64,18 @@ ProjectDetailsPanel::ProjectDetailsPanel(app::ui::PlanSession& session, QWidget*
     });
   }
   company_->setText("Enter Company Name Here");
+  // A new plan's company starts empty unless the user keeps a default.
+  company_->setPlaceholderText("Enter Company Name Here");
   project_->setText("Project Number One");
   calendar_ = new app::ui::CalendarPageWidget(session_, this);
   calendar_->setObjectName("StartCalendar");
   calendar_->setPlainOutsideStore(true);
   showStart_ = new QPushButton("Show project start month", this);
   showStart_->setObjectName("ShowStartDate");
+  startEntry_ = new app::ui::DateEntry(session_, *calendar_, this);
+  startEntry_->setObjectName("StartDateEntry");
   auto* start = new QVBoxLayout;
+  start->addWidget(startEntry_);
   start->addWidget(calendar_, 1);
   start->addWidget(showStart_);
   form->addRow("Start Date:", start);
@@ -79,6 +85,7 @@ ProjectDetailsPanel::ProjectDetailsPanel(app::ui::PlanSession& session, QWidget*
   connect(
       calendar_, &app::ui::CalendarPageWidget::dayClicked, this, [this](dates::DayNumber day) { setProjectStart(day); },
       Qt::QueuedConnection);
+  connect(startEntry_, &app::ui::DateEntry::dateEntered, this, &ProjectDetailsPanel::setProjectStart);
   // A double click picks its day too, then closes as OK does.
   connect(
       calendar_, &app::ui::CalendarPageWidget::dayDoubleClicked, this,
@@ -181,7 +188,7 @@ void ProjectDetailsPanel::setProjectStart(dates::DayNumber day) {
                   plan.projectStart = day;
                   return true;
                 },
-                {.marksRecalc = true});
+                {.recalc = app::ui::Recalc::Committed, .marksRecalc = true});
 }
 
 void ProjectDetailsPanel::showAt(int left) {

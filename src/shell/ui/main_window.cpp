@@ -67,7 +67,7 @@ MainWindow::MainWindow(PlanSession& session, const QStringList& arguments, bool 
   lifecycle_ = std::make_unique<shell::ui::WindowLifecycle>(*this);
   lifecycle_->start(arguments);
   // Help pages and tips are found where the program was built or installed.
-  help_ = shell::ui::InstallHelp(*context_, lifecycle_->helpFolder(), lifecycle_->tipFile());
+  help_ = shell::ui::InstallHelp(*context_, lifecycle_->helpFolder(), lifecycle_->tipFile(), *taskGrid());
   connectWindowPlaces();
   dates_ = dates::ui::InstallDates(*context_);
   style_ = style::ui::InstallStyle(*context_);
