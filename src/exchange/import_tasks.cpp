@@ -172,13 +172,10 @@ ImportOutcome ImportTasks(model::ProjectData& plan, const ImportGrid& grid, cons
     if (col[FieldDuration] >= 0) {
       const std::string& text = grid.Cell(col[FieldDuration], r);
       std::string note;
-      const int32_t typed = editing::ReadInteger(text);
-      t.duration[row] = model::BoundDuration(typed, t.flags[row], "", note);
-      if (!note.empty())
-        outcome.adjusted.push_back("Row " + std::to_string(r + 1) + " of the source: the duration " + Quoted(text) +
-                                   " is outside 0 to " + model::GroupedNumber(model::MaxDuration) +
-                                   " days; it is now " + model::GroupedNumber(t.duration[row]) +
-                                   (typed < 0 ? " working days." : " days."));
+      t.duration[row] =
+          model::BoundDuration(editing::ReadInteger(text), t.flags[row],
+                               "Row " + std::to_string(r + 1) + " of the source: the duration", note, Quoted(text));
+      if (!note.empty()) outcome.adjusted.push_back(note);
     }
     if (planned.headerFlag != 0) t.flags[row] = planned.headerFlag;
     if (col[FieldCostCode] >= 0) t.costCode[row] = CutChars(grid.Cell(col[FieldCostCode], r), ShortTextChars);

@@ -176,8 +176,8 @@ struct DayRange {
 // calendar's exceptions are written for those days.
 DayRange DaysInUse(const ProjectData& plan) {
   // Only days of the calendar count; a start outside it is taken at its nearer end.
-  const DayNumber start = std::clamp(plan.projectStart, dates::WorkingDayStore::CalendarBaseDay,
-                                     dates::WorkingDayStore::LastConsultedDay);
+  const DayNumber start =
+      std::clamp(plan.projectStart, dates::WorkingDayStore::CalendarBaseDay, dates::WorkingDayStore::LastConsultedDay);
   DayRange range{start, start};
   const auto take = [&](DayNumber d) {
     if (!RealDay(d) || !dates::WorkingDayStore::InStore(d)) return;

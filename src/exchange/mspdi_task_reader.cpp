@@ -33,11 +33,9 @@ std::string TaskReader::Fitted(const std::string& text, size_t width, const std:
 }
 
 // Days of a duration in minutes, rounded, with the rounding reported.
-int32_t TaskReader::Days(double minutes, bool elapsed, const std::string& owner, const char* what) {
+int32_t TaskReader::Days(double minutes, bool elapsed, const std::string& owner, const char* what, int32_t most) {
   const double days = minutes / (elapsed ? ElapsedMinutesPerDay : minutesPerDay_);
   const double rounded = std::round(days);
-  // A lag is held at its bound by the caller; a duration past the plan's is refused.
-  const double most = std::string_view(what) == "lag" ? MaxLagDays : model::MaxDuration;
   if (!(rounded <= most))
     Refuse(owner + ": the " + std::string(what) + " is longer than a plan can hold (" + model::GroupedNumber(most) +
            " days).");
@@ -76,7 +74,7 @@ int32_t TaskReader::DurationFromDates(const ImportedTask& task, const std::strin
   }
   if (task.allDays) {
     const double minutes = (end.day - start->day) * double{ElapsedMinutesPerDay} + end.minute - start->minute;
-    return Days(minutes, true, owner, "span from start to finish");
+    return Days(minutes, true, owner, "span from start to finish", model::MaxDuration);
   }
   // The calendar counts no working days beyond its span: such a task would last 0 days.
   if (!model::PlanDayInBounds(start->day) || !model::PlanDayInBounds(end.day))
@@ -97,7 +95,7 @@ void TaskReader::ReadDuration(ImportedTask& task, const std::string& owner) {
   const auto minutes =
       ParseDurationMinutes(duration.child_value(), task.allDays ? ElapsedMinutesPerDay : minutesPerDay_);
   if (!minutes) Refuse(owner + ": Duration " + Quoted(duration.child_value()) + " is not a duration.");
-  task.duration = Days(*minutes, task.allDays, owner, "duration");
+  task.duration = Days(*minutes, task.allDays, owner, "duration", model::MaxDuration);
 }
 
 void TaskReader::ReadConstraint(pugi::xml_node node, ImportedTask& task, const std::string& owner) {
@@ -155,7 +153,8 @@ void TaskReader::ReadLinks(pugi::xml_node node, ImportedTask& task, const std::s
       report_.push_back(which + " has a lead (negative lag), which the plan cannot hold; it has no lag.");
     } else if (tenths > 0) {
       const bool elapsed = IsElapsedFormat(lagFormat);
-      int32_t days = Days(static_cast<double>(tenths) / 10, elapsed, which, "lag");
+      // A lag past the plan's is shortened, not refused.
+      int32_t days = Days(static_cast<double>(tenths) / 10, elapsed, which, "lag", std::numeric_limits<int32_t>::max());
       if (days > MaxLagDays) {
         report_.push_back(which + " has a lag longer than " + std::to_string(MaxLagDays) + " days; it was shortened.");
         days = MaxLagDays;

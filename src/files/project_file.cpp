@@ -15,8 +15,8 @@
 #include "files/file_identity.h"
 #include "files/undo_side_file.h"
 #include "model/resource_name.h"
-#include "model/value_limits.h"
 #include "model/text_encoding.h"
+#include "model/value_limits.h"
 
 namespace files {
 namespace {

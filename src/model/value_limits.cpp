@@ -31,8 +31,8 @@ void BoundStart(DayNumber& day, std::vector<std::string>& notes) {
 void BoundFixedDate(DayNumber& day, const std::string& what, std::vector<std::string>& notes) {
   if (day >= FirstPlanDay && day <= LastReachableDay) return;
   const DayNumber held = day < FirstPlanDay ? FirstPlanDay : LastReachableDay;
-  notes.push_back(what + " (" + DayText(day) + ") lies before the calendar or beyond any date a plan can reach; it is now " +
-                  DayText(held) + ".");
+  notes.push_back(what + " (" + DayText(day) +
+                  ") lies before the calendar or beyond any date a plan can reach; it is now " + DayText(held) + ".");
   day = held;
 }
 
@@ -51,7 +51,8 @@ std::string GroupedNumber(int64_t value) {
   return (value < 0 ? "-" : "") + digits;
 }
 
-int32_t BoundDuration(int64_t days, uint32_t& flags, const std::string& what, std::string& note) {
+int32_t BoundDuration(int64_t days, uint32_t& flags, const std::string& what, std::string& note,
+                      const std::string& shown) {
   note.clear();
   int64_t bounded = days;
   if (days < 0) {
@@ -60,8 +61,9 @@ int32_t BoundDuration(int64_t days, uint32_t& flags, const std::string& what, st
   }
   if (bounded > MaxDuration) bounded = MaxDuration;
   if (bounded == days) return static_cast<int32_t>(days);
-  note = what + " " + GroupedNumber(days) + " is outside 0 to " + GroupedNumber(MaxDuration) +
-         " days; it is now " + GroupedNumber(bounded) + (days < 0 ? " working days." : " days.");
+  note = what + " " + (shown.empty() ? GroupedNumber(days) : shown) + " is outside 0 to " + GroupedNumber(MaxDuration) +
+         " days; it is now " + GroupedNumber(bounded) + (days < 0 ? " working" : "") +
+         (bounded == 1 ? " day." : " days.");
   return static_cast<int32_t>(bounded);
 }
 
@@ -69,8 +71,8 @@ int32_t BoundLag(int32_t lag, const std::string& what, std::string& note) {
   note.clear();
   if (!LagInUse(lag) || (lag >= -MaxLag && lag <= MaxLag)) return lag;
   const int32_t held = lag > 0 ? MaxLag : -MaxLag;
-  note = what + " " + GroupedNumber(lag) + " is outside " + GroupedNumber(-MaxLag) + " to " +
-         GroupedNumber(MaxLag) + " days; it is now " + GroupedNumber(held) + ".";
+  note = what + " " + GroupedNumber(lag) + " is outside " + GroupedNumber(-MaxLag) + " to " + GroupedNumber(MaxLag) +
+         " days; it is now " + GroupedNumber(held) + ".";
   return held;
 }
 

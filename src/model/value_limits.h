@@ -36,8 +36,10 @@ std::string GroupedNumber(int64_t value);
 // A duration read from outside: a negative one counts its size in working days, as the
 // calculation has always taken it, so it becomes that size with the all-days flag
 // cleared; above MaxDuration it is held there. `note` tells what changed, empty when
-// nothing did; `what` opens it ("Task row 4: the duration").
-int32_t BoundDuration(int64_t days, uint32_t& flags, const std::string& what, std::string& note);
+// nothing did; `what` opens it ("Task row 4: the duration") and `shown`, when given, is
+// the value as the source wrote it.
+int32_t BoundDuration(int64_t days, uint32_t& flags, const std::string& what, std::string& note,
+                      const std::string& shown = {});
 
 // A lag in use beyond MaxLag either way is held at its bound; an unused one stays.
 int32_t BoundLag(int32_t lag, const std::string& what, std::string& note);

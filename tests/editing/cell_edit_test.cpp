@@ -19,8 +19,9 @@ TEST(CellEdit, OnlyADurationEditAsksForARecalculation) {
     bool recalc;
   };
   const Case cases[] = {
-      {1, "Dig trench", "3", 3, false}, {2, "T1", "12abc", 12, true}, {2, "T1", "abc", 0, true},
-      {2, "T1", " -4", 0, true},        {2, "T1", "", 0, true},  {2, "T1", "36500", 36500, true},
+      {1, "Dig trench", "3", 3, false}, {2, "T1", "12abc", 12, true},
+      {2, "T1", "abc", 0, true},        {2, "T1", " -4", 0, true},
+      {2, "T1", "", 0, true},           {2, "T1", "36500", 36500, true},
       {2, "T1", "36501", 36500, true},  {2, "T1", "99999999999", 36500, true},
   };
   for (const auto& c : cases) {

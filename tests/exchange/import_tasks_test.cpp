@@ -254,9 +254,10 @@ TEST(ImportTasksTest, DurationsOutsideWhatAPlanHoldsAreBroughtInAndNamed) {
   const Case cases[] = {
       {"0", 0, ""},
       {"36500", 36500, ""},
-      {"36501", 36500, "Row 1 of the source: the duration \"36501\" is outside 0 to 36,500 days; it is now 36,500 days."},
+      {"36501", 36500,
+       "Row 1 of the source: the duration \"36501\" is outside 0 to 36,500 days; it is now 36,500 days."},
       {"99999999999", 36500, "the duration \"99999999999\" is outside"},
-      {"-1", 1, "it is now 1 working days."},
+      {"-1", 1, "it is now 1 working day."},
   };
   for (const Case& c : cases) {
     auto plan = StartupPlan();

@@ -12,6 +12,7 @@
 #include "files/project_file.h"
 #include "model/link_rules.h"
 #include "model/task_flags.h"
+#include "model/value_limits.h"
 #include "schedule/critical_path.h"
 
 namespace {
@@ -420,3 +421,19 @@ TEST(MspdiImport, RecognisesTheFormatByItsRootElement) {
   EXPECT_FALSE(exchange::LooksLikeMspdi("Name\tDuration\nProject\t3\n"));
   EXPECT_FALSE(exchange::LooksLikeMspdi("<Project><Tasks/></Project>"));
 }
+
+namespace {
+
+TEST(MspdiImport, ALagPastWhatAPlanHoldsIsShortenedAndSaid) {
+  auto plan = NewPlan();
+  const std::string link =
+      "<PredecessorLink><PredecessorUID>1</PredecessorUID><Type>1</Type><LinkLag>336000000</LinkLag>"
+      "<LagFormat>7</LagFormat></PredecessorLink>";
+  const auto outcome = exchange::ImportMspdi(Document(Task(1) + Task(2, link)), *plan);
+  ASSERT_TRUE(outcome.done) << outcome.RefusalText();
+  ASSERT_EQ(plan->linkCount, 1);
+  EXPECT_EQ(plan->links.lagFS[1], -model::MaxLag);  // working days
+  EXPECT_TRUE(Reported(outcome, "has a lag longer than 65534 days; it was shortened")) << outcome.report.size();
+}
+
+}  // namespace

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <iterator>
 #include <functional>
+#include <iterator>
 #include <limits>
 
 #include "exchange/mspdi_export.h"
@@ -31,7 +31,8 @@ std::unique_ptr<ProjectData> ChainPlan() {
   auto& p = *plan;
   p.taskCount = 0;
   p.projectStart = Jan6th2025;
-  for (int i = 1; i <= Tasks; ++i) plans::AddTask(p, "T" + std::to_string(i), i % 4, i % 3 == 0 ? model::FlagAllDays : 0);
+  for (int i = 1; i <= Tasks; ++i)
+    plans::AddTask(p, "T" + std::to_string(i), i % 4, i % 3 == 0 ? model::FlagAllDays : 0);
   for (int i = 2; i <= Tasks; ++i) {
     if (i % 3 == 0) {
       plans::AddLink(p, i - 1, i, plans::NoLag, 2, -3);
@@ -59,7 +60,10 @@ struct Field {
 const Field Fields[] = {
     {"duration", [](ProjectData& p, int32_t v) { p.tasks.duration[4] = v; }},
     {"all-days duration", [](ProjectData& p, int32_t v) { p.tasks.duration[3] = v; }},
-    {"every duration", [](ProjectData& p, int32_t v) { for (int i = 1; i <= Tasks; ++i) p.tasks.duration[i] = v; }},
+    {"every duration",
+     [](ProjectData& p, int32_t v) {
+       for (int i = 1; i <= Tasks; ++i) p.tasks.duration[i] = v;
+     }},
     {"flags", [](ProjectData& p, int32_t v) { p.tasks.flags[6] = static_cast<uint32_t>(v); }},
     {"fixed finish date", [](ProjectData& p, int32_t v) { p.tasks.fixedDate[5] = v; }},
     {"start-not-before date", [](ProjectData& p, int32_t v) { p.tasks.fixedDate[7] = v; }},
@@ -71,12 +75,18 @@ const Field Fields[] = {
     {"finish to start lag", [](ProjectData& p, int32_t v) { p.links.lagFS[1] = v; }},
     {"start to start lag", [](ProjectData& p, int32_t v) { p.links.lagSS[2] = v; }},
     {"finish to finish lag", [](ProjectData& p, int32_t v) { p.links.lagFF[2] = v; }},
-    {"every lag", [](ProjectData& p, int32_t v) { for (int i = 1; i < Tasks; ++i) p.links.lagFS[i] = v; }},
+    {"every lag",
+     [](ProjectData& p, int32_t v) {
+       for (int i = 1; i < Tasks; ++i) p.links.lagFS[i] = v;
+     }},
     {"link class", [](ProjectData& p, int32_t v) { p.links.linkClass[3] = static_cast<uint32_t>(v); }},
     {"cost per day", [](ProjectData& p, int32_t v) { p.resources.costPerDay[1] = v; }},
     {"limit", [](ProjectData& p, int32_t v) { p.resources.limit[1] = v; }},
     {"assigned amount", [](ProjectData& p, int32_t v) { p.assignments.amount[1] = v; }},
-    {"one time cost", [](ProjectData& p, int32_t v) { for (int i = 1; i <= Tasks; ++i) p.tasks.eventCost[i] = v; }},
+    {"one time cost",
+     [](ProjectData& p, int32_t v) {
+       for (int i = 1; i <= Tasks; ++i) p.tasks.eventCost[i] = v;
+     }},
     {"Gantt scale", [](ProjectData& p, int32_t v) { p.settings[model::SettingsBlock::GanttScale] = v; }},
     {"PERT scale", [](ProjectData& p, int32_t v) { p.settings[model::SettingsBlock::PertScale] = v; }},
     {"selected row", [](ProjectData& p, int32_t v) { p.settings[model::SettingsBlock::SelectedRow] = v; }},
@@ -182,13 +192,23 @@ TEST(ExtremeValuesTest, TheGanttLayoutAndTheExportTakeAnyStoredNumber) {
   };
   using T = model::TaskTable;
   const Column columns[] = {
-      all(&T::duration),        all(&T::earlyStart),    all(&T::lateStart),       all(&T::earlyFinish),
-      all(&T::lateFinish),      all(&T::startFromFinish), all(&T::freeFinishLimit), all(&T::totalFloat),
-      all(&T::fixedDate),       all(&T::eventCost),     all(&T::cost),
+      all(&T::duration),
+      all(&T::earlyStart),
+      all(&T::lateStart),
+      all(&T::earlyFinish),
+      all(&T::lateFinish),
+      all(&T::startFromFinish),
+      all(&T::freeFinishLimit),
+      all(&T::totalFloat),
+      all(&T::fixedDate),
+      all(&T::eventCost),
+      all(&T::cost),
       [](ProjectData& p, int32_t v) { p.projectStart = v; },
       [](ProjectData& p, int32_t v) { p.ganttScale = v; },
       [](ProjectData& p, int32_t v) { p.criticalThreshold = v; },
-      [](ProjectData& p, int32_t v) { for (int n = 1; n < Tasks; ++n) p.links.lagFS[n] = p.links.lagFF[n] = v; },
+      [](ProjectData& p, int32_t v) {
+        for (int n = 1; n < Tasks; ++n) p.links.lagFS[n] = p.links.lagFF[n] = v;
+      },
       [](ProjectData& p, int32_t v) { p.resources.costPerDay[1] = p.assignments.amount[1] = v; },
   };
   const gfx::RecordingCanvas metrics;

@@ -163,10 +163,12 @@ class ImportPanelTest : public QObject {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("says");
     QTest::addColumn<QStringList>("names");
-    QTest::newRow("no names") << "\t5\n \t6\n" << "Sorry" << "The source holds no tasks"
-                              << QStringList{"Old one", "Old two"};
+    QTest::newRow("no names") << "\t5\n \t6\n"
+                              << "Sorry"
+                              << "The source holds no tasks" << QStringList{"Old one", "Old two"};
     QTest::newRow("a century too long")
-        << "Forever\t99999999999\n" << "VALUES OUT OF RANGE"
+        << "Forever\t99999999999\n"
+        << "VALUES OUT OF RANGE"
         << "Row 1 of the source: the duration \"99999999999\" is outside 0 to 36,500 days"
         << QStringList{"Forever", "Old one", "Old two"};
   }

@@ -30,9 +30,7 @@ struct Runs {
     SavePlanFile(plan, {"Dig", "Pour", "Cure"});
   }
   ~Runs() { FakeSystem::nextFolder.clear(); }
-  QStringList copies() const {
-    return QDir(settings.filePath("recovery")).entryList({"*.recovery"}, QDir::Files);
-  }
+  QStringList copies() const { return QDir(settings.filePath("recovery")).entryList({"*.recovery"}, QDir::Files); }
   bool locked() const { return QFile::exists(QString::fromStdString(files::LockFileName(plan.toStdString()))); }
 };
 

@@ -173,8 +173,8 @@ void RecoveryCopy::offerRestore() {
                                                        : QString("a plan never saved");
     const QString when = info.lastModified().toString("d MMMM yyyy 'at' HH:mm");
     const app::ui::Prompter::Button answer = session_.prompter().ask(
-        "Quorvel ended without saving the changes to \"" + name + "\". A recovery copy of them was written on " +
-            when + ".\n\nRestore the unsaved changes? (No discards the copy.)",
+        "Quorvel ended without saving the changes to \"" + name + "\". A recovery copy of them was written on " + when +
+            ".\n\nRestore the unsaved changes? (No discards the copy.)",
         Caption, app::ui::Prompter::Yes | app::ui::Prompter::No, app::ui::Prompter::Question);
     if (answer == app::ui::Prompter::Yes) restore(path);
     QFile::remove(path);
@@ -194,19 +194,18 @@ bool RecoveryCopy::restore(const QString& path) {
   // Without a file of its own the undo list comes from nothing: no side file is named so.
   const std::string readAs = fileThere ? planPath : path.toStdString();
   bool restored = false;
-  session_.edit(
-      Caption,
-      [&](model::ProjectData& plan) {
-        auto read = std::make_unique<model::ProjectData>(plan);
-        if (!files::OpenProjectImage(copy.image, readAs, *read).ok) return false;
-        read->projectFileName = planPath;
-        read->readOnlyFileName = plan.readOnlyFileName;
-        read->today = plan.today;
-        plan = *read;
-        restored = true;
-        return true;
-      },
-      {.recalc = app::ui::Recalc::Now, .marksRecalc = true});
+  session_.edit(Caption,
+                [&](model::ProjectData& plan) {
+                  auto read = std::make_unique<model::ProjectData>(plan);
+                  if (!files::OpenProjectImage(copy.image, readAs, *read).ok) return false;
+                  read->projectFileName = planPath;
+                  read->readOnlyFileName = plan.readOnlyFileName;
+                  read->today = plan.today;
+                  plan = *read;
+                  restored = true;
+                  return true;
+                },
+                {.recalc = app::ui::Recalc::Now, .marksRecalc = true});
   if (!restored)
     session_.prompter().inform("The recovery copy " + path + " could not be read; it was removed.",
                                model::Caption::InvalidFile, app::ui::Prompter::Warning);
