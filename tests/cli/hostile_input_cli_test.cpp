@@ -151,6 +151,16 @@ TEST_F(HostileInputCliTest, ExtremeValuesAreBroughtWithinBoundsAndSaid) {
   EXPECT_NE(imported.err.find("Row 1 of the source: the duration \"99999999999\" is outside"), std::string::npos)
       << imported.err;
   EXPECT_EQ(Open(File("csv.QVL"))->tasks.duration[1], 36500);
+
+  // The reporting date starts a plan imported as new, so it lies within the calendar too.
+  for (const char* today : {"0001-01-01", "1899-12-23", "2100-01-08"}) {
+    const CliResult far = RunCli({"import", File("far.csv"), "--into", "new", "--today", today, "-o", File("bc.QVL")});
+    EXPECT_EQ(far.exitCode, 2) << today;
+    EXPECT_NE(far.err.find("from 1899-12-24 to 2100-01-07"), std::string::npos) << far.err;
+  }
+  EXPECT_FALSE(fs::exists(File("bc.QVL")));
+  EXPECT_EQ(
+      RunCli({"import", File("far.csv"), "--into", "new", "--today", "1899-12-24", "-o", File("bc.QVL")}).exitCode, 0);
 }
 
 }  // namespace
