@@ -206,7 +206,6 @@ class MainWindowTest : public QObject {
     p.tick(3);
     QVERIFY(p.editor());
     QTest::keyClicks(p.editor(), "Pour");
-    p.key(Qt::Key_Return);
     p.tick();
     QCOMPARE(QString::fromStdString(p.plan.tasks.name[3]), QString("Pour"));
 

@@ -72,7 +72,6 @@ class PlanFilesTest : public QObject {
       if (i > 0) p.key(Qt::Key_Down);  // "Last Row" answered OK: a new row
       Type(p, names[i]);
     }
-    p.key(Qt::Key_Return);
     QCOMPARE(p.plan.taskCount, 3);
 
     const QString path = dir.filePath("shed.QVL");

@@ -95,6 +95,8 @@ AdminPanel::AdminPanel(app::ui::PlanSession& session, TaskDetailCommands& detail
   layout->addWidget(label("Task Notes (free form)"));
   notes_ = new QPlainTextEdit(this);
   notes_->setObjectName("TaskNotesIn");
+  // Tab goes on to the cost boxes below; the notes are one free-form text.
+  notes_->setTabChangesFocus(true);
   notes_->setFixedHeight(notes_->fontMetrics().lineSpacing() * 4 + 2 * notes_->frameWidth() + 8);
   layout->addWidget(notes_);
 

@@ -104,6 +104,7 @@ ReportPanel::ReportPanel(app::ui::PlanSession& session, QWidget* parent) : QFram
   preview_ = new ReportPreview;
   scroll_ = new QScrollArea(this);
   scroll_->setObjectName("ReportScroll");
+  scroll_->setAccessibleName("Report");
   scroll_->setWidget(preview_);
   scroll_->setBackgroundRole(QPalette::Dark);
   layout->addWidget(scroll_, 1);

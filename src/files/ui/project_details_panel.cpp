@@ -1,5 +1,6 @@
 #include "files/ui/project_details_panel.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFileInfo>
@@ -74,6 +75,7 @@ ProjectDetailsPanel::ProjectDetailsPanel(app::ui::PlanSession& session, QWidget*
   showStart_->setObjectName("ShowStartDate");
   startEntry_ = new app::ui::DateEntry(session_, *calendar_, this);
   startEntry_->setObjectName("StartDateEntry");
+  startEntry_->setAccessibleName("Start Date");
   auto* start = new QVBoxLayout;
   start->addWidget(startEntry_);
   start->addWidget(calendar_, 1);
@@ -242,8 +244,11 @@ void ProjectDetailsPanel::chooseImportFile() {
 }
 
 void ProjectDetailsPanel::finish() {
+  // The keys go back to the task grid, where the plan is made next.
+  const bool keys = isAncestorOf(QApplication::focusWidget());
   sourceBox_->hide();
   hide();
+  if (keys) session_.focusTaskGrid();
   session_.refreshViews();
   const Source chosen = forNewPlan_ ? source() : Manual;
   sources_->button(Manual)->setChecked(true);

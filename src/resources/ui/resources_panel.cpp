@@ -91,6 +91,7 @@ ResourcesPanel::ResourcesPanel(app::ui::PlanSession& session, QWidget* parent) :
   auto* left = new QVBoxLayout;
   columns->addLayout(left);
   masterList_ = NewGrid(this, "ResourceMasterList", {"Resource Master List  Items", "Cost/Day", "Limit #"});
+  masterList_->setAccessibleName("Resource Master List");
   masterList_->setToolTip(
       "Defines resources to use in this project.  You may \"Drag and Drop\" a resource to a different row to change "
       "sequence.  CTRL-DEL will delete the selected resource.");
@@ -105,8 +106,10 @@ ResourcesPanel::ResourcesPanel(app::ui::PlanSession& session, QWidget* parent) :
   left->addWidget(add_);
   assign_ = new QPushButton(this);
   assign_->setObjectName("AssignResource");
+  assign_->setAccessibleName("Assign the resource to the current task");
   left->addWidget(assign_);
   assigned_ = NewGrid(this, "ResourcesAssigned", {"Resources", "Cost", "Amount"});
+  assigned_->setAccessibleName("Resources assigned to the task");
   assigned_->setToolTip("You may edit the amount of a resource assigned to a task");
   FitNameColumn(assigned_, 60);
   assigned_->setItemDelegateForColumn(2, new app::ui::NumberColumnDelegate(Hundredths, assigned_));

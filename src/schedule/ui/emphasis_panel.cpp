@@ -36,6 +36,7 @@ EmphasisPanel::EmphasisPanel(app::ui::PlanSession& session, QWidget* window) : Q
   layout->addWidget(calendar_, 1);
   entry_ = new app::ui::DateEntry(session_, *calendar_, this);
   entry_->setObjectName("EmphDateEntry");
+  entry_->setAccessibleName("Emphasis date");
   layout->addWidget(entry_);
   auto* showMonth = new QPushButton("Show Current Month", this);
   showMonth->setObjectName("ShowEmphDate");
