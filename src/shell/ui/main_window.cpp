@@ -29,6 +29,7 @@
 #include "exchange/ui/report_panel.h"
 #include "files/ui/plan_files.h"
 #include "files/ui/recent_files_menu.h"
+#include "files/ui/recovery_copy.h"
 #include "gantt/ui/gantt_window.h"
 #include "pert/ui/pert_window.h"
 #include "resources/ui/resources_panel.h"
@@ -188,13 +189,30 @@ QLabel* MainWindow::pickedUpLabel() const { return editing_.pickedUp->nameLabel(
 int MainWindow::currentRow() const { return session_.currentTask(); }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (lifecycle_->confirmClose()) {
-    statusTick_->stop();
-    event->accept();
-    emit closed();
+  if (unattended_) {
+    endUnattended();
+  } else if (lifecycle_->confirmClose()) {
+    // Saved, or the changes were given up when asked: nothing is left to recover.
+    files_.recovery->discard();
   } else {
     event->ignore();
+    return;
   }
+  statusTick_->stop();
+  event->accept();
+  emit closed();
+}
+
+void MainWindow::closeUnattended() {
+  unattended_ = true;
+  close();
+}
+
+void MainWindow::endUnattended() {
+  window_.closing = true;
+  files_.recovery->leaveForNextRun();
+  files_.planFiles->releaseLock();
+  windowSettings_->storeAtClose();
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

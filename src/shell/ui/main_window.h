@@ -113,6 +113,11 @@ class MainWindow : public QMainWindow {
   // The current task row, as the session holds it; the task grid follows it.
   int currentRow() const;
 
+  // Closes as a close does but without its question, as at logout (SIGTERM, SIGHUP):
+  // unsaved changes stay in the recovery copy for the next start, the lock is released
+  // and the settings are stored.
+  void closeUnattended();
+
   // What each feature installed, in the order installed.
   const editing::ui::EditingPanels& editingPanels() const { return editing_; }
   const files::ui::FilesPanels& filesPanels() const { return files_; }
@@ -142,6 +147,8 @@ class MainWindow : public QMainWindow {
   void connectCommands();
   // "Default" and "Restore" place the windows.
   void connectWindowPlaces();
+  // What an unattended close does instead of asking.
+  void endUnattended();
   void connectDockFocus();
 
   app::ui::PlanSession& session_;
@@ -151,6 +158,7 @@ class MainWindow : public QMainWindow {
   QBoxLayout* taskArea_ = nullptr;
   QWidget* lowerArea_ = nullptr;
   shell::ui::SplashPanel* splash_ = nullptr;
+  bool unattended_ = false;
 
   std::unique_ptr<app::ui::ToolTipPanel> toolTip_;
   app::ui::DockHost* docks_ = nullptr;
