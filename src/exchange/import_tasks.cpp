@@ -7,6 +7,7 @@
 #include "editing/row_operations.h"
 #include "exchange/text_columns.h"
 #include "model/task_flags.h"
+#include "model/value_limits.h"
 
 namespace exchange {
 namespace {
@@ -53,7 +54,14 @@ struct PlannedRow {
   uint32_t headerFlag;
 };
 
+std::string Quoted(const std::string& text) { return "\"" + CutChars(text, 40) + "\""; }
+
 }  // namespace
+
+std::string AdjustedValuesMessage(const std::vector<std::string>& adjusted) {
+  return model::BoundsMessage("Some imported values lie outside what a plan can hold; they were brought within bounds:",
+                              adjusted);
+}
 
 ImportColumns DefaultImportColumns() { return {-1, 0, -1, -1, -1, -1, -1, -1}; }
 
@@ -107,6 +115,12 @@ ImportOutcome ImportTasks(model::ProjectData& plan, const ImportGrid& grid, cons
     if (settings.chain && !rows.empty() && header == 0 && rows.back().headerFlag == 0) ++chainLinks;
     rows.push_back({r, header});
   }
+  // Otherwise a new plan would come out holding only its placeholder row, as if imported.
+  if (rows.empty()) {
+    return model::Refused<ImportOutcome>(
+        {"The source holds no tasks: no row has a name in the name column. Nothing was imported.",
+         model::Caption::Sorry});
+  }
   // The placeholder row makes way, so it takes no room.
   const bool dropPlaceholder = HoldsOnlyPlaceholder(plan) && !rows.empty();
   const int keptRows = plan.taskCount - (dropPlaceholder ? 1 : 0);
@@ -155,7 +169,14 @@ ImportOutcome ImportTasks(model::ProjectData& plan, const ImportGrid& grid, cons
     const int row = inserted.currentRow;
     outcome.shifts.push_back(inserted.shift);
     t.name[row] = nameOf(r);
-    t.duration[row] = col[FieldDuration] >= 0 ? editing::ReadInteger(grid.Cell(col[FieldDuration], r)) : 0;
+    if (col[FieldDuration] >= 0) {
+      const std::string& text = grid.Cell(col[FieldDuration], r);
+      std::string note;
+      t.duration[row] =
+          model::BoundDuration(editing::ReadInteger(text), t.flags[row],
+                               "Row " + std::to_string(r + 1) + " of the source: the duration", note, Quoted(text));
+      if (!note.empty()) outcome.adjusted.push_back(note);
+    }
     if (planned.headerFlag != 0) t.flags[row] = planned.headerFlag;
     if (col[FieldCostCode] >= 0) t.costCode[row] = CutChars(grid.Cell(col[FieldCostCode], r), ShortTextChars);
     if (col[FieldManager] >= 0) t.manager[row] = CutChars(grid.Cell(col[FieldManager], r), ShortTextChars);

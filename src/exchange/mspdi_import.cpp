@@ -14,6 +14,7 @@
 #include "model/link_queries.h"
 #include "model/task_flags.h"
 #include "model/text_encoding.h"
+#include "model/value_limits.h"
 
 namespace exchange {
 namespace {
@@ -58,12 +59,15 @@ void ReadProjectCalendar(pugi::xml_node project, dates::WorkingDayStore& days, s
 // The project's start, else its earliest task start.
 std::optional<DayNumber> StartDay(pugi::xml_node project, const std::vector<ImportedTask>& tasks) {
   const auto start = DateElement(project, "StartDate", "The project");
-  if (start) return start->day;
-  std::optional<DayNumber> earliest;
+  std::optional<DateTime> earliest = start;
   for (const ImportedTask& task : tasks) {
-    if (task.start && (!earliest || task.start->day < *earliest)) earliest = task.start->day;
+    if (!start && task.start && (!earliest || task.start->day < earliest->day)) earliest = task.start;
   }
-  return earliest;
+  if (!earliest) return std::nullopt;
+  if (!model::PlanDayInBounds(earliest->day))
+    Refuse(std::string(start ? "The project's StartDate " : "The earliest task Start ") + FormatDateTime(*earliest) +
+           " lies outside the calendar, " + model::PlanDaysText + ".");
+  return earliest->day;
 }
 
 Content ReadContent(pugi::xml_node project, const dates::WorkingDayStore& planDays, std::vector<std::string>& report) {

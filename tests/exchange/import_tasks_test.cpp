@@ -72,10 +72,15 @@ TEST(ImportTasksTest, PlaceholderRowOfANewPlanIsDropped) {
     ASSERT_TRUE(ImportTasks(*plan, ReadImportSource("Aa\nBb\n"), ImportSettings{}, 1).done);
     EXPECT_EQ(Names(*plan), (std::vector<std::string>{"Aa", "Bb"})) << placeholder;
   }
-  // Nothing imported: the plan keeps its one row.
-  auto plan = StartupPlan();
-  ASSERT_TRUE(ImportTasks(*plan, ReadImportSource(""), ImportSettings{}, 1).done);
-  EXPECT_EQ(plan->taskCount, 1);
+  // A source without tasks is refused: the plan keeps its one row and nothing claims an import.
+  for (const char* source : {"", "\n\n", " \t5\n"}) {
+    auto plan = StartupPlan();
+    const ImportOutcome outcome = ImportTasks(*plan, ReadImportSource(source), Columns({{FieldDuration, 1}}), 1);
+    EXPECT_FALSE(outcome.done) << source;
+    EXPECT_NE(outcome.RefusalText().find("holds no tasks"), std::string::npos) << outcome.RefusalText();
+    EXPECT_EQ(plan->taskCount, 1);
+    EXPECT_EQ(plan->tasks.name[1], model::StartupTaskName);
+  }
 }
 
 TEST(ImportTasksTest, OneRealTaskIsKept) {
@@ -158,7 +163,9 @@ TEST(ImportTasksTest, FieldsAreCutAndPercentKeptOnlyInRange) {
   EXPECT_EQ(t.percentComplete[1], 55);
   EXPECT_EQ(t.notes[1], "note");
   EXPECT_EQ(t.percentComplete[2], 0);  // 150 is not stored
-  EXPECT_EQ(t.duration[3], -2);
+  // A negative duration always counted its size in working days; it is now stored so.
+  EXPECT_EQ(t.duration[3], 2);
+  EXPECT_EQ(t.flags[3] & model::FlagAllDays, 0u);
   EXPECT_EQ(t.percentComplete[3], 0);  // a non-number reads as 0
 }
 
@@ -235,3 +242,38 @@ TEST(ImportTasksTest, CommaExportReadsBackToTheSameNames) {
   EXPECT_EQ(Names(*plan), names);
   EXPECT_EQ(plan->tasks.duration[1], 3);
 }
+
+namespace {
+
+TEST(ImportTasksTest, DurationsOutsideWhatAPlanHoldsAreBroughtInAndNamed) {
+  struct Case {
+    const char* typed;
+    int32_t stored;
+    const char* note;  // empty when the value is kept
+  };
+  const Case cases[] = {
+      {"0", 0, ""},
+      {"36500", 36500, ""},
+      {"36501", 36500,
+       "Row 1 of the source: the duration \"36501\" is outside 0 to 36,500 days; it is now 36,500 days."},
+      {"99999999999", 36500, "the duration \"99999999999\" is outside"},
+      {"-1", 1, "it is now 1 working day."},
+  };
+  for (const Case& c : cases) {
+    auto plan = StartupPlan();
+    const std::string source = std::string("Dig\t") + c.typed + "\n";
+    ImportSettings settings;
+    settings.columns[FieldDuration] = 1;
+    const ImportOutcome outcome = ImportTasks(*plan, ReadImportSource(source), settings, 1);
+    ASSERT_TRUE(outcome.done) << c.typed;
+    EXPECT_EQ(plan->tasks.duration[1], c.stored) << c.typed;
+    if (*c.note == '\0') {
+      EXPECT_TRUE(outcome.adjusted.empty()) << c.typed;
+    } else {
+      ASSERT_EQ(outcome.adjusted.size(), 1u) << c.typed;
+      EXPECT_NE(outcome.adjusted[0].find(c.note), std::string::npos) << outcome.adjusted[0];
+    }
+  }
+}
+
+}  // namespace

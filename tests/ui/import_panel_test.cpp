@@ -158,6 +158,40 @@ class ImportPanelTest : public QObject {
     QCOMPARE(p.prompter.asked[1].caption, QString("Sorry"));
   }
 
+  void aPasteWithoutTasksOrWithValuesOutOfRangeIsSaid_data() {
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("says");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("no names") << "\t5\n \t6\n"
+                              << "Sorry"
+                              << "The source holds no tasks" << QStringList{"Old one", "Old two"};
+    QTest::newRow("a century too long")
+        << "Forever\t99999999999\n"
+        << "VALUES OUT OF RANGE"
+        << "Row 1 of the source: the duration \"99999999999\" is outside 0 to 36,500 days"
+        << QStringList{"Forever", "Old one", "Old two"};
+  }
+  void aPasteWithoutTasksOrWithValuesOutOfRangeIsSaid() {
+    QFETCH(QString, clipboard);
+    QFETCH(QString, caption);
+    QFETCH(QString, says);
+    QFETCH(QStringList, names);
+    ImportProgram p;
+    PutOnClipboard(clipboard, QString());
+    p.prompter.queue(Prompter::Ok);
+    p.paste();
+    p.pickField(exchange::FieldDuration);
+    p.clickCell(1, 0);
+    p.click(p.panel().okButton());
+    p.tick(3);
+    QCOMPARE(p.prompter.asked.size(), 2);
+    QCOMPARE(p.prompter.asked[1].caption, caption);
+    QVERIFY2(p.prompter.asked[1].text.contains(says), qPrintable(p.prompter.asked[1].text));
+    QCOMPARE(p.names(), names);
+    if (names.size() == 3) QCOMPARE(p.plan.tasks.duration[1], 36500);
+  }
+
   void aPasteThatDoesNotFitIsRefusedWhole() {
     ImportProgram p(Program::Letters(998));
     QString lines;

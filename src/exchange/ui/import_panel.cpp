@@ -237,6 +237,9 @@ void ImportPanel::importTasks() {
   }
   for (const editing::RowShift& shift : outcome.import.shifts) session_.session().goBack.Renumber(shift);
   session_.goToTask(outcome.import.currentRow, 1);
+  if (!outcome.import.adjusted.empty())
+    app::ui::ShowRefusal(session_.prompter(),
+                         {exchange::AdjustedValuesMessage(outcome.import.adjusted), model::Caption::OutOfRange});
 }
 
 }  // namespace exchange::ui
