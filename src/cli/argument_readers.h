@@ -11,6 +11,9 @@ namespace cli {
 // Reads a whole decimal number in [low, high].
 std::optional<int> ReadNumber(const std::string& text, int low, int high);
 
+// What the help says of a plan a command reads.
+constexpr const char* PlanHelp = "the plan file (.QVL); - reads it from the standard input";
+
 // The options several commands share.
 Option TodayOption(std::optional<dates::DayNumber>& today);
 // --date-type N (0 to 8, the window's date formats) or iso (YYYY-MM-DD, format 6).

@@ -30,7 +30,7 @@ int OpenAndCalculate(const std::string& command, const std::string& path, const 
   }
   ReportOpenWarnings(opened.file, read, err);
   if (!opened.result.Calculated()) {
-    err << command << ": " << AboutInput(ShownName(path), path, path) << ": " << opened.result.RefusalText() << "\n";
+    err << command << ": " << ShownName(path) << ": " << opened.result.RefusalText() << "\n";
     return opened.result.outcome == schedule::CalculationOutcome::NeverSettles ? ExitCircle : ExitError;
   }
   return ExitOk;

@@ -41,9 +41,7 @@ std::optional<Picture> PictureOf(const std::string& path) {
 
 CommandLine ChartLine(const char* command, ChartArguments& read, int maxScale, const char* scaleProblem) {
   return {.command = command,
-          .positionals = {{.name = "PLAN",
-                           .take = Into(read.planPath),
-                           .help = "the plan file (.QVL); - reads it from the standard input"}},
+          .positionals = {{.name = "PLAN", .take = Into(read.planPath), .help = PlanHelp}},
           .options = {{.name = "-o",
                        .value = "FILE.pdf|FILE.svg|FILE.png",
                        .take = Into(read.outPath),

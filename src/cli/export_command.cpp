@@ -77,9 +77,7 @@ CommandLine ExportLine(ExportArguments& a) {
   const auto textOnly = [&a](Option option) { return Noted(std::move(option), a.textOptionGiven); };
   return {
       .command = "export",
-      .positionals = {{.name = "PLAN",
-                       .take = Into(a.planPath),
-                       .help = "the plan file (.QVL); - reads it from the standard input"}},
+      .positionals = {{.name = "PLAN", .take = Into(a.planPath), .help = PlanHelp}},
       .options = {
           {.name = "--format",
            .value = "text|tsv|csv|html|mspdi",

@@ -2,37 +2,15 @@
 
 #include <cstdio>
 
+#include "model/text_encoding.h"
+
 namespace cli {
-namespace {
-
-// The length of the UTF-8 sequence at `i`, or 0 when the bytes there are not one.
-size_t SequenceLength(const std::string& s, size_t i) {
-  const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-  const unsigned char lead = byte(i);
-  size_t length = 0;
-  uint32_t code = 0;
-  if (lead < 0x80) return 1;
-  if (lead >= 0xc2 && lead <= 0xdf) length = 2, code = lead & 0x1f;
-  else if (lead >= 0xe0 && lead <= 0xef) length = 3, code = lead & 0x0f;
-  else if (lead >= 0xf0 && lead <= 0xf4) length = 4, code = lead & 0x07;
-  else return 0;
-  if (i + length > s.size()) return 0;
-  for (size_t k = 1; k < length; ++k) {
-    if ((byte(i + k) & 0xc0) != 0x80) return 0;
-    code = (code << 6) | (byte(i + k) & 0x3f);
-  }
-  const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
-  if (overlong || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff)) return 0;
-  return length;
-}
-
-}  // namespace
 
 std::string JsonWriter::Quoted(const std::string& text) {
   std::string out = "\"";
   for (size_t i = 0; i < text.size();) {
     const unsigned char c = static_cast<unsigned char>(text[i]);
-    const size_t length = SequenceLength(text, i);
+    const size_t length = model::Utf8SequenceLength(text, i);
     if (length == 0) {
       out += "\\ufffd";
       ++i;

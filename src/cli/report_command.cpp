@@ -41,9 +41,7 @@ CommandLine ReportLine(ReportArguments& a) {
   exchange::ReportOptions& o = a.options;
   return {
       .command = "report",
-      .positionals = {{.name = "PLAN",
-                       .take = Into(a.planPath),
-                       .help = "the plan file (.QVL); - reads it from the standard input"}},
+      .positionals = {{.name = "PLAN", .take = Into(a.planPath), .help = PlanHelp}},
       .options = {
           {.name = "--line-numbers", .take = Set(o.lineNumbers), .help = "number the lines"},
           {.name = "--precedents", .take = Set(o.precedents), .help = "each task's precedents"},

@@ -51,9 +51,7 @@ void WriteResourcesJson(std::ostream& out, const CalculatedPlan& calculated, int
 
 CommandLine ResourcesLine(ResourcesArguments& a) {
   return {.command = "resources",
-          .positionals = {{.name = "PLAN",
-                           .take = Into(a.path),
-                           .help = "the plan file (.QVL); - reads it from the standard input"}},
+          .positionals = {{.name = "PLAN", .take = Into(a.path), .help = PlanHelp}},
           .options = {{.name = "--matrix",
                        .take = Set(a.matrix),
                        .help = "the resource use calendar, as the clipboard copy gives it"},

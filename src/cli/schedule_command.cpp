@@ -28,9 +28,7 @@ Option OnOffOption(const char* name, std::optional<bool>& target) {
 CommandLine ScheduleLine(ScheduleArguments& a) {
   return {
       .command = "schedule",
-      .positionals = {{.name = "PLAN",
-                       .take = Into(a.path),
-                       .help = "the plan file (.QVL); - reads it from the standard input"}},
+      .positionals = {{.name = "PLAN", .take = Into(a.path), .help = PlanHelp}},
       .options = {TodayOption(a.choices.today),
                   NumberOption("--crit-type", 0, 17, a.choices.critType, "--crit-type takes 0 to 17",
                                "the criticality rule, as the float options panel numbers it"),
