@@ -18,6 +18,7 @@
 #include "exchange/mspdi_import.h"
 #include "files/atomic_file.h"
 #include "files/project_file.h"
+#include "model/settings_block.h"
 #include "project/plan_import.h"
 
 namespace cli {
@@ -82,13 +83,22 @@ int ImportDocument(const std::string& bytes, CalculatedPlan& calculated, const s
   const exchange::MspdiImportOutcome outcome = exchange::ImportMspdi(bytes, plan);
   if (!outcome.done) return Fail(err, outcome.RefusalCaption() + ": " + outcome.RefusalText());
   for (const std::string& line : outcome.report) err << "import: " << line << "\n";
-  const auto result = schedule::CalculateSchedule(plan, calculated.options, calculated.usage.get());
+  // A document this program wrote brings the choices its plan was calculated with.
+  project::CalculationChoices choices = calculated.choices;
+  schedule::CalculationOptions options = calculated.options;
+  int selectedRow = 1;
+  if (outcome.optionsCarried) {
+    choices = project::ChoicesOfOptions(plan.settings, choices);
+    options = project::CalculationOptionsFor(choices, options.now);
+    selectedRow = plan.settings[model::SettingsBlock::SelectedRow];
+  }
+  const auto result = schedule::CalculateSchedule(plan, options, calculated.usage.get());
   if (result.outcome == schedule::CalculationOutcome::NeverSettles) {
     Fail(err, result.RefusalText());
     return ExitCircle;
   }
   // The options block Save writes, so the plan reopens with the floats calculated here.
-  project::StoreOptionsForSave(plan, calculated.choices, 1);
+  project::StoreOptionsForSave(plan, choices, selectedRow);
   const files::FileOutcome saved = files::SaveProject(outPath, plan);
   return saved.ok ? ExitOk : SaveFailure(err, saved, outPath);
 }
