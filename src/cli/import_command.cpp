@@ -62,9 +62,8 @@ std::string ReadMap(const std::string& list, exchange::ImportColumns& columns) {
     const int field = eq == std::string::npos ? -1 : exchange::ImportFieldByKeyword(pair.substr(0, eq));
     int column = 0;
     if (field < 0 || !ReadPositive(pair.substr(eq + 1), column)) {
-      return "bad mapping '" + pair +
-             "'; use FIELD=COLUMN with FIELD one of wbs name duration cost-code manager unique-key percent notes "
-             "and COLUMN from 1";
+      return "bad mapping '" + pair + "'; use FIELD=COLUMN with FIELD one of " + exchange::ImportFieldKeywords() +
+             " and COLUMN from 1";
     }
     columns[field] = column - 1;
   }
@@ -203,6 +202,7 @@ int RunImport(const std::vector<std::string>& args, std::ostream&, std::ostream&
       IsWebPage(sourcePath) ? exchange::ReadHtmlSource(bytes) : exchange::ReadImportSource(bytes);
   const project::PlanImportOutcome outcome = project::ImportIntoPlan(*plan, grid, request, calculated.usage.get());
   if (!outcome.import.done) return Fail(err, outcome.import.RefusalText());
+  for (const std::string& line : outcome.import.report) err << "import: " << line << "\n";
   if (outcome.result.outcome == schedule::CalculationOutcome::NeverSettles) {
     Fail(err, outcome.result.RefusalText());
     return ExitCircle;
