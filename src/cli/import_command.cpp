@@ -202,6 +202,7 @@ int RunImport(const std::vector<std::string>& args, std::ostream&, std::ostream&
       IsWebPage(sourcePath) ? exchange::ReadHtmlSource(bytes) : exchange::ReadImportSource(bytes);
   const project::PlanImportOutcome outcome = project::ImportIntoPlan(*plan, grid, request, calculated.usage.get());
   if (!outcome.import.done) return Fail(err, outcome.import.RefusalText());
+  for (const std::string& line : outcome.import.adjusted) err << "import: " << line << "\n";
   for (const std::string& line : outcome.import.report) err << "import: " << line << "\n";
   if (outcome.result.outcome == schedule::CalculationOutcome::NeverSettles) {
     Fail(err, outcome.result.RefusalText());

@@ -10,6 +10,7 @@
 #include "model/link_queries.h"
 #include "model/link_rules.h"
 #include "model/task_flags.h"
+#include "model/value_limits.h"
 
 namespace exchange {
 namespace {
@@ -56,7 +57,7 @@ struct PlannedRow {
   uint32_t headerFlag;
 };
 
-std::string RowText(int gridRow) { return "Row " + std::to_string(gridRow + 1); }
+std::string RowText(int gridRow) { return "Row " + std::to_string(gridRow + 1) + " of the source"; }
 
 // The relation's slot of a link.
 int32_t& SlotOf(model::LinkTable& links, int link, Relation relation) {
@@ -118,7 +119,14 @@ void LinkPrecedents(model::ProjectData& plan, const ImportGrid& grid, int column
   }
 }
 
+std::string Quoted(const std::string& text) { return "\"" + CutChars(text, 40) + "\""; }
+
 }  // namespace
+
+std::string AdjustedValuesMessage(const std::vector<std::string>& adjusted) {
+  return model::BoundsMessage("Some imported values lie outside what a plan can hold; they were brought within bounds:",
+                              adjusted);
+}
 
 ImportColumns DefaultImportColumns() { return {-1, 0, -1, -1, -1, -1, -1, -1, -1}; }
 
@@ -178,6 +186,12 @@ ImportOutcome ImportTasks(model::ProjectData& plan, const ImportGrid& grid, cons
     if (settings.chain && !rows.empty() && header == 0 && rows.back().headerFlag == 0) ++chainLinks;
     rows.push_back({r, header});
   }
+  // Otherwise a new plan would come out holding only its placeholder row, as if imported.
+  if (rows.empty()) {
+    return model::Refused<ImportOutcome>(
+        {"The source holds no tasks: no row has a name in the name column. Nothing was imported.",
+         model::Caption::Sorry});
+  }
   // The placeholder row makes way, so it takes no room.
   const bool dropPlaceholder = HoldsOnlyPlaceholder(plan) && !rows.empty();
   const int keptRows = plan.taskCount - (dropPlaceholder ? 1 : 0);
@@ -228,7 +242,14 @@ ImportOutcome ImportTasks(model::ProjectData& plan, const ImportGrid& grid, cons
     const int row = inserted.currentRow;
     outcome.shifts.push_back(inserted.shift);
     t.name[row] = nameOf(r);
-    t.duration[row] = col[FieldDuration] >= 0 ? editing::ReadInteger(grid.Cell(col[FieldDuration], r)) : 0;
+    if (col[FieldDuration] >= 0) {
+      const std::string& text = grid.Cell(col[FieldDuration], r);
+      std::string note;
+      t.duration[row] =
+          model::BoundDuration(editing::ReadInteger(text), t.flags[row],
+                               "Row " + std::to_string(r + 1) + " of the source: the duration", note, Quoted(text));
+      if (!note.empty()) outcome.adjusted.push_back(note);
+    }
     if (planned.headerFlag != 0) t.flags[row] = planned.headerFlag;
     if (col[FieldCostCode] >= 0) t.costCode[row] = CutChars(grid.Cell(col[FieldCostCode], r), ShortTextChars);
     if (col[FieldManager] >= 0) t.manager[row] = CutChars(grid.Cell(col[FieldManager], r), ShortTextChars);

@@ -49,9 +49,15 @@ struct ImportOutcome : model::Outcome {
   int imported = 0;
   int currentRow = 0;                     // the row the window makes current afterwards
   std::vector<editing::RowShift> shifts;  // every row inserted, in order
-  // Precedents that were left out, one line each: "Row 4: ...", with the source's rows.
+  // Imported, but values outside what a plan holds were brought within bounds: one line
+  // per value, naming the field and the source row; empty when none was.
+  std::vector<std::string> adjusted;
+  // Precedents that were left out, one line each: "Row 4 of the source: ...", with the source's rows.
   std::vector<std::string> report;
 };
+
+// The adjusted values as one message for the window ("VALUES OUT OF RANGE").
+std::string AdjustedValuesMessage(const std::vector<std::string>& adjusted);
 
 // WBS code to header flag: the level of the code's last part above 0 becomes a
 // header when `depth`, the most parts of any code in the source, is greater.
@@ -63,8 +69,8 @@ int WbsDepth(const ImportGrid& grid, int column, int firstRow);
 // ahead of `currentRow`, through the row operations, and links each to the rows its
 // precedents cell names. A reference that cannot be read, names no imported task,
 // or would close a circle of links is left out and reported. A plan that holds only its
-// placeholder row loses it. When the tasks or their chain links would not fit the
-// tables, nothing is imported and the outcome says why. bulkUpdate is held for
+// placeholder row loses it. When the source holds no task, or the tasks or their chain
+// links would not fit the tables, nothing is imported and the outcome says why. bulkUpdate is held for
 // the insertions; the window then asks for the deferred refresh (refreshDelay 10)
 // and the calculation follows from recalcNeeded.
 ImportOutcome ImportTasks(model::ProjectData& plan, const ImportGrid& grid, const ImportSettings& settings,

@@ -273,7 +273,10 @@ struct DayRange {
 // The days the calculation consulted lie around the plan's dates, so the
 // calendar's exceptions are written for those days.
 DayRange DaysInUse(const ProjectData& plan) {
-  DayRange range{plan.projectStart, plan.projectStart};
+  // Only days of the calendar count; a start outside it is taken at its nearer end.
+  const DayNumber start =
+      std::clamp(plan.projectStart, dates::WorkingDayStore::CalendarBaseDay, dates::WorkingDayStore::LastConsultedDay);
+  DayRange range{start, start};
   const auto take = [&](DayNumber d) {
     if (!RealDay(d) || !dates::WorkingDayStore::InStore(d)) return;
     range.first = std::min(range.first, d);

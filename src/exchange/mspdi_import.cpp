@@ -19,6 +19,7 @@
 #include "model/settings_block.h"
 #include "model/task_flags.h"
 #include "model/text_encoding.h"
+#include "model/value_limits.h"
 
 namespace exchange {
 namespace {
@@ -103,12 +104,15 @@ std::optional<model::SettingsBlock> ReadOptions(const pugi::xml_document& docume
 // The project's start, else its earliest task start.
 std::optional<DayNumber> StartDay(pugi::xml_node project, const std::vector<ImportedTask>& tasks) {
   const auto start = DateElement(project, "StartDate", "The project");
-  if (start) return start->day;
-  std::optional<DayNumber> earliest;
+  std::optional<DateTime> earliest = start;
   for (const ImportedTask& task : tasks) {
-    if (task.start && (!earliest || task.start->day < *earliest)) earliest = task.start->day;
+    if (!start && task.start && (!earliest || task.start->day < earliest->day)) earliest = task.start;
   }
-  return earliest;
+  if (!earliest) return std::nullopt;
+  if (!model::PlanDayInBounds(earliest->day))
+    Refuse(std::string(start ? "The project's StartDate " : "The earliest task Start ") + FormatDateTime(*earliest) +
+           " lies outside the calendar, " + model::PlanDaysText + ".");
+  return earliest->day;
 }
 
 // The relations this program wrote beyond the one PredecessorLink of a pair, back
@@ -263,9 +267,8 @@ MspdiImportOutcome ImportMspdi(std::string_view bytes, model::ProjectData& plan)
   pugi::xml_document document;
   // Entities other than the five of XML are never expanded, and nothing outside the
   // document is fetched; a document type declaration is kept as a node to refuse it.
-  const pugi::xml_parse_result parsed =
-      document.load_buffer(bytes.data(), bytes.size(), pugi::parse_default | pugi::parse_doctype | pugi::parse_pi,
-                           pugi::encoding_auto);
+  const pugi::xml_parse_result parsed = document.load_buffer(
+      bytes.data(), bytes.size(), pugi::parse_default | pugi::parse_doctype | pugi::parse_pi, pugi::encoding_auto);
   if (!parsed) {
     return InvalidFile(std::string("The document is not well-formed XML: ") + parsed.description() + " at byte " +
                        std::to_string(parsed.offset) + ".");

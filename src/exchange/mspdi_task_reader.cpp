@@ -10,6 +10,7 @@
 #include "model/project_data.h"
 #include "model/task_flags.h"
 #include "model/text_encoding.h"
+#include "model/value_limits.h"
 
 namespace exchange::mspdi {
 namespace {
@@ -17,8 +18,7 @@ namespace {
 using dates::DayNumber;
 
 constexpr int MaxHeaderLevel = 3;
-constexpr int32_t MaxLagDays = 65534;
-constexpr int32_t MaxDurationDays = 65534;
+constexpr int32_t MaxLagDays = model::MaxLag;
 
 }  // namespace
 
@@ -33,10 +33,13 @@ std::string TaskReader::Fitted(const std::string& text, size_t width, const std:
 }
 
 // Days of a duration in minutes, rounded, with the rounding reported.
-int32_t TaskReader::Days(double minutes, bool elapsed, const std::string& owner, const char* what) {
+int32_t TaskReader::Days(double minutes, bool elapsed, const std::string& owner, const char* what, int32_t most) {
   const double days = minutes / (elapsed ? ElapsedMinutesPerDay : minutesPerDay_);
   const double rounded = std::round(days);
-  if (rounded > MaxDurationDays) Refuse(owner + ": the " + std::string(what) + " is longer than a plan can hold.");
+  if (!(rounded <= most))
+    Refuse(owner + ": the " + std::string(what) + " is longer than a plan can hold (" + model::GroupedNumber(most) +
+           " days).");
+  if (rounded < 0) Refuse(owner + ": the " + std::string(what) + " is negative.");
   if (std::fabs(days - rounded) > 0.005) {
     char text[64];
     std::snprintf(text, sizeof text, "%.2f", days);
@@ -80,9 +83,16 @@ int32_t TaskReader::DurationFromDates(const ImportedTask& task, const std::strin
   }
   if (task.allDays) {
     const double minutes = (end.day - start->day) * double{ElapsedMinutesPerDay} + end.minute - start->minute;
-    return Days(minutes, true, owner, "span from start to finish");
+    return Days(minutes, true, owner, "span from start to finish", model::MaxDuration);
   }
-  return days_.CountWorkingDays(StartDay(*start), FinishDay(end, false));
+  // The calendar counts no working days beyond its span: such a task would last 0 days.
+  if (!model::PlanDayInBounds(start->day) || !model::PlanDayInBounds(end.day))
+    Refuse(owner + ": its Start and Finish must lie within the calendar, " + model::PlanDaysText + ".");
+  const int working = days_.CountWorkingDays(StartDay(*start), FinishDay(end, false));
+  if (working > model::MaxDuration)
+    Refuse(owner + ": the span from start to finish is longer than a plan can hold (" +
+           model::GroupedNumber(model::MaxDuration) + " days).");
+  return working;
 }
 
 void TaskReader::ReadDuration(ImportedTask& task, const std::string& owner) {
@@ -94,7 +104,7 @@ void TaskReader::ReadDuration(ImportedTask& task, const std::string& owner) {
   const auto minutes =
       ParseDurationMinutes(duration.child_value(), task.allDays ? ElapsedMinutesPerDay : minutesPerDay_);
   if (!minutes) Refuse(owner + ": Duration " + Quoted(duration.child_value()) + " is not a duration.");
-  task.duration = Days(*minutes, task.allDays, owner, "duration");
+  task.duration = Days(*minutes, task.allDays, owner, "duration", model::MaxDuration);
 }
 
 void TaskReader::ReadConstraint(pugi::xml_node node, ImportedTask& task, const std::string& owner) {
@@ -113,6 +123,9 @@ void TaskReader::ReadConstraint(pugi::xml_node node, ImportedTask& task, const s
     report_.push_back(owner + ": a constraint without a date was left out.");
     return;
   }
+  if (!model::PlanDayInBounds(date->day))
+    Refuse(owner + ": ConstraintDate " + FormatDateTime(*date) + " lies outside the calendar, " + model::PlanDaysText +
+           ".");
   if (*type == StartNoEarlierThan || *type == MustStartOn) {
     task.constraint = model::FlagStartNotBefore;
     task.fixedDate = date->minute >= HoursOn(date->day).end ? date->day + 1 : date->day;
@@ -149,7 +162,8 @@ void TaskReader::ReadLinks(pugi::xml_node node, ImportedTask& task, const std::s
       report_.push_back(which + " has a lead (negative lag), which the plan cannot hold; it has no lag.");
     } else if (tenths > 0) {
       const bool elapsed = IsElapsedFormat(lagFormat);
-      int32_t days = Days(static_cast<double>(tenths) / 10, elapsed, which, "lag");
+      // A lag past the plan's is shortened, not refused.
+      int32_t days = Days(static_cast<double>(tenths) / 10, elapsed, which, "lag", std::numeric_limits<int32_t>::max());
       if (days > MaxLagDays) {
         report_.push_back(which + " has a lag longer than " + std::to_string(MaxLagDays) + " days; it was shortened.");
         days = MaxLagDays;

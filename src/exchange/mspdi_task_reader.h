@@ -29,7 +29,8 @@ class TaskReader {
 
  private:
   std::string Fitted(const std::string& text, size_t width, const std::string& what, bool keepLineBreaks = false);
-  int32_t Days(double minutes, bool elapsed, const std::string& owner, const char* what);
+  // Refused above `most` days.
+  int32_t Days(double minutes, bool elapsed, const std::string& owner, const char* what, int32_t most);
   const DayHours& HoursOn(dates::DayNumber day) const;
   dates::DayNumber StartDay(DateTime start) const;
   dates::DayNumber FinishDay(DateTime finish, bool allDays) const;

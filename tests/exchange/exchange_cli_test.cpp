@@ -117,7 +117,7 @@ TEST_F(ExchangeCliTest, ImportTakesAPrecedentsColumn) {
   const CliResult r = RunCli({"import", source.string(), "--into", "new", "-o", out.string(), "--map",
                               "duration=2,precedents=3", "--skip-first-row"});
   ASSERT_EQ(r.exitCode, 0) << r.err;
-  EXPECT_EQ(r.err, "import: Row 4: the link from row 7 was left out: that row brought no task.\n");
+  EXPECT_EQ(r.err, "import: Row 4 of the source: the link from row 7 was left out: that row brought no task.\n");
   auto plan = Open(out);
   ASSERT_EQ(plan->linkCount, 2);
   EXPECT_EQ(plan->links.precedent[1], 1);

@@ -12,6 +12,7 @@
 #include "files/project_file.h"
 #include "model/link_rules.h"
 #include "model/task_flags.h"
+#include "model/value_limits.h"
 #include "schedule/critical_path.h"
 
 namespace {
@@ -215,7 +216,8 @@ TEST(MspdiImport, DurationsFromDatesAndFormats) {
 // a day end on the one before. The day's hours come from the calendar, else from the
 // project's default times.
 TEST(MspdiImport, TimesOfDayCountAgainstTheDocumentsHours) {
-  const std::string hours9to18 = "<DefaultStartTime>09:00:00</DefaultStartTime><DefaultFinishTime>18:00:00</DefaultFinishTime>";
+  const std::string hours9to18 =
+      "<DefaultStartTime>09:00:00</DefaultStartTime><DefaultFinishTime>18:00:00</DefaultFinishTime>";
   struct Case {
     const char* what;
     std::string project;
@@ -227,8 +229,8 @@ TEST(MspdiImport, TimesOfDayCountAgainstTheDocumentsHours) {
       {"start at the end of Monday", "", "<Start>2026-01-05T17:00:00</Start><Finish>2026-01-06T17:00:00</Finish>", 1},
       {"finish at the start of Wednesday", "", "<Start>2026-01-05T08:00:00</Start><Finish>2026-01-07T08:00:00</Finish>",
        2},
-      {"a day of 09:00 to 18:00", hours9to18,
-       "<Start>2026-01-05T18:00:00</Start><Finish>2026-01-08T09:00:00</Finish>", 2},
+      {"a day of 09:00 to 18:00", hours9to18, "<Start>2026-01-05T18:00:00</Start><Finish>2026-01-08T09:00:00</Finish>",
+       2},
       {"17:00 inside a day to 18:00", hours9to18,
        "<Start>2026-01-05T17:00:00</Start><Finish>2026-01-06T18:00:00</Finish>", 2},
   };
@@ -405,6 +407,25 @@ TEST(MspdiImport, RefusedDocumentsChangeNothing) {
       {"duration months", Document(Task(1, "<Duration>P1M</Duration>")), "is not a duration", "INVALID FILE"},
       {"endless duration", Document(Task(1, "<Duration>PT99999999999H</Duration>")), "is not a duration",
        "INVALID FILE"},
+      {"century-long duration", Document(Task(1, "<Duration>PT292008H</Duration>")),
+       "longer than a plan can hold (36,500 days)", "INVALID FILE"},
+      {"span of two centuries",
+       Document(Task(1, "<Start>1900-01-01T08:00:00</Start><Finish>2099-01-01T17:00:00</Finish>")),
+       "longer than a plan can hold (36,500 days)", "INVALID FILE"},
+      {"finish past the calendar",
+       Document(Task(1, "<Start>2026-01-05T08:00:00</Start><Finish>9000-01-01T17:00:00</Finish>")),
+       "Start and Finish must lie within the calendar", "INVALID FILE"},
+      {"project start in year 1",
+       "<Project xmlns=\"http://schemas.microsoft.com/project\"><StartDate>0001-01-01T08:00:00</StartDate><Tasks>" +
+           Task(1) + "</Tasks></Project>",
+       "StartDate 0001-01-01T08:00:00 lies outside the calendar", "INVALID FILE"},
+      {"earliest start in year 1",
+       "<Project xmlns=\"http://schemas.microsoft.com/project\"><Tasks>" +
+           Task(1, "<Start>0001-01-01T08:00:00</Start><Duration>PT8H0M0S</Duration>") + "</Tasks></Project>",
+       "earliest task Start 0001-01-01T08:00:00 lies outside the calendar", "INVALID FILE"},
+      {"constraint in 9999",
+       Document(Task(1, "<ConstraintType>4</ConstraintType><ConstraintDate>9999-01-01T08:00:00</ConstraintDate>")),
+       "ConstraintDate 9999-01-01T08:00:00 lies outside the calendar", "INVALID FILE"},
       {"percent", Document(Task(1, "<PercentComplete>150</PercentComplete>")), "PercentComplete 150 is not 0 to 100",
        "INVALID FILE"},
       {"date", Document(Task(1, "<Start>yesterday</Start>")), "Start \"yesterday\" is not a date", "INVALID FILE"},
@@ -463,3 +484,19 @@ TEST(MspdiImport, RecognisesTheFormatByItsRootElement) {
   EXPECT_FALSE(exchange::LooksLikeMspdi("Name\tDuration\nProject\t3\n"));
   EXPECT_FALSE(exchange::LooksLikeMspdi("<Project><Tasks/></Project>"));
 }
+
+namespace {
+
+TEST(MspdiImport, ALagPastWhatAPlanHoldsIsShortenedAndSaid) {
+  auto plan = NewPlan();
+  const std::string link =
+      "<PredecessorLink><PredecessorUID>1</PredecessorUID><Type>1</Type><LinkLag>336000000</LinkLag>"
+      "<LagFormat>7</LagFormat></PredecessorLink>";
+  const auto outcome = exchange::ImportMspdi(Document(Task(1) + Task(2, link)), *plan);
+  ASSERT_TRUE(outcome.done) << outcome.RefusalText();
+  ASSERT_EQ(plan->linkCount, 1);
+  EXPECT_EQ(plan->links.lagFS[1], -model::MaxLag);  // working days
+  EXPECT_TRUE(Reported(outcome, "has a lag longer than 65534 days; it was shortened")) << outcome.report.size();
+}
+
+}  // namespace

@@ -138,7 +138,8 @@ class ImportPanelTest : public QObject {
     QCOMPARE(p.plan.linkCount, 2);
     QCOMPARE(p.prompter.asked.size(), 2);
     QCOMPARE(p.prompter.asked[1].caption, QString("PRECEDENT ADDING"));
-    QVERIFY2(p.prompter.asked[1].text.endsWith("Row 3: the link from row 9 was left out: that row brought no task."),
+    QVERIFY2(p.prompter.asked[1].text.endsWith(
+                 "Row 3 of the source: the link from row 9 was left out: that row brought no task."),
              qPrintable(p.prompter.asked[1].text));
   }
 
@@ -184,6 +185,40 @@ class ImportPanelTest : public QObject {
     QVERIFY(!p.panel().isVisible());
     QCOMPARE(p.prompter.asked.size(), 2);
     QCOMPARE(p.prompter.asked[1].caption, QString("Sorry"));
+  }
+
+  void aPasteWithoutTasksOrWithValuesOutOfRangeIsSaid_data() {
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("says");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("no names") << "\t5\n \t6\n"
+                              << "Sorry"
+                              << "The source holds no tasks" << QStringList{"Old one", "Old two"};
+    QTest::newRow("a century too long")
+        << "Forever\t99999999999\n"
+        << "VALUES OUT OF RANGE"
+        << "Row 1 of the source: the duration \"99999999999\" is outside 0 to 36,500 days"
+        << QStringList{"Forever", "Old one", "Old two"};
+  }
+  void aPasteWithoutTasksOrWithValuesOutOfRangeIsSaid() {
+    QFETCH(QString, clipboard);
+    QFETCH(QString, caption);
+    QFETCH(QString, says);
+    QFETCH(QStringList, names);
+    ImportProgram p;
+    PutOnClipboard(clipboard, QString());
+    p.prompter.queue(Prompter::Ok);
+    p.paste();
+    p.pickField(exchange::FieldDuration);
+    p.clickCell(1, 0);
+    p.click(p.panel().okButton());
+    p.tick(3);
+    QCOMPARE(p.prompter.asked.size(), 2);
+    QCOMPARE(p.prompter.asked[1].caption, caption);
+    QVERIFY2(p.prompter.asked[1].text.contains(says), qPrintable(p.prompter.asked[1].text));
+    QCOMPARE(p.names(), names);
+    if (names.size() == 3) QCOMPARE(p.plan.tasks.duration[1], 36500);
   }
 
   void aPasteThatDoesNotFitIsRefusedWhole() {

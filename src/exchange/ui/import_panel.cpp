@@ -238,6 +238,9 @@ void ImportPanel::importTasks() {
   }
   for (const editing::RowShift& shift : outcome.import.shifts) session_.session().goBack.Renumber(shift);
   session_.goToTask(outcome.import.currentRow, 1);
+  if (!outcome.import.adjusted.empty())
+    app::ui::ShowRefusal(session_.prompter(),
+                         {exchange::AdjustedValuesMessage(outcome.import.adjusted), model::Caption::OutOfRange});
   if (!outcome.import.report.empty()) {
     QStringList lines;
     for (const std::string& line : outcome.import.report) lines << Q(line);

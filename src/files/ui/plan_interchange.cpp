@@ -97,10 +97,9 @@ void ExportMspdiPlan(app::ui::PlanSession& session) {
     return;
   }
   if (!document.dropped.empty()) {
-    session.prompter().inform(
-        "The document was written. Other planners keep one relation for each pair of tasks:\n\n" +
-            ReportLines(document.dropped),
-        model::Caption::ProjectXml);
+    session.prompter().inform("The document was written. Other planners keep one relation for each pair of tasks:\n\n" +
+                                  ReportLines(document.dropped),
+                              model::Caption::ProjectXml);
   }
 }
 
