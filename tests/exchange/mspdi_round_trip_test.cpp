@@ -18,8 +18,10 @@
 // form the format carries:
 // - links the calculation does not follow (switched-off classes) are not written,
 //   and the classes of the others are not in the format;
-// - links to or from group rows, constraints, percents, assignments and
-//   durations of group rows are left out on the way back (summary tasks carry none);
+// - constraints, percents, assignments and durations of group rows are left out on
+//   the way back (summary tasks carry none), and links on group rows are left out of
+//   the trip, since one between a group and a task of its own is refused on the way
+//   back;
 // - a negative duration, which counts its size in working days, comes back as
 //   that many working days;
 // - a fixed finish on a non-working day of a working-day task comes back on the
