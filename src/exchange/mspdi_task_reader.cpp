@@ -49,10 +49,19 @@ int32_t TaskReader::Days(double minutes, bool elapsed, const std::string& owner,
   return static_cast<int32_t>(rounded);
 }
 
-// The first day after the work, from a finish moment: a finish in the morning
-// ends before that day's work.
+const DayHours& TaskReader::HoursOn(DayNumber day) const { return hours_[dates::WeekdayOf(day) - 1]; }
+
+// The day a start's work begins: writers put a dependent's start at the end of the
+// day its precedent finishes, which is the next working day's beginning.
+DayNumber TaskReader::StartDay(DateTime start) const {
+  const DayNumber day = start.minute >= HoursOn(start.day).end ? start.day + 1 : start.day;
+  return days_.AddWorkingDays(day, 0, false);
+}
+
+// The first day after the work, from a finish moment: a finish at or before the
+// beginning of a day's work ends before that day.
 DayNumber TaskReader::FinishDay(DateTime finish, bool allDays) const {
-  DayNumber day = finish.minute > DayStartMinute ? finish.day + 1 : finish.day;
+  DayNumber day = finish.minute > HoursOn(finish.day).start ? finish.day + 1 : finish.day;
   if (!allDays) day = days_.AddWorkingDays(day, 0, false);
   return day;
 }
@@ -67,7 +76,7 @@ int32_t TaskReader::DurationFromDates(const ImportedTask& task, const std::strin
   if (*finish == *start) return 0;
   DateTime end = *finish;
   // Writers of dates alone mean the finish day itself as the last day of work.
-  if (start->minute == 0 && finish->minute == 0) end.minute = DayEndMinute;
+  if (start->minute == 0 && finish->minute == 0) end.minute = HoursOn(end.day).end;
   if (end.day < start->day || (end.day == start->day && end.minute <= start->minute)) {
     report_.push_back(owner + " finishes before it starts: it lasts 0 days.");
     return 0;
@@ -79,7 +88,7 @@ int32_t TaskReader::DurationFromDates(const ImportedTask& task, const std::strin
   // The calendar counts no working days beyond its span: such a task would last 0 days.
   if (!model::PlanDayInBounds(start->day) || !model::PlanDayInBounds(end.day))
     Refuse(owner + ": its Start and Finish must lie within the calendar, " + model::PlanDaysText + ".");
-  const int working = days_.CountWorkingDays(start->day, FinishDay(end, false));
+  const int working = days_.CountWorkingDays(StartDay(*start), FinishDay(end, false));
   if (working > model::MaxDuration)
     Refuse(owner + ": the span from start to finish is longer than a plan can hold (" +
            model::GroupedNumber(model::MaxDuration) + " days).");
@@ -119,7 +128,7 @@ void TaskReader::ReadConstraint(pugi::xml_node node, ImportedTask& task, const s
            ".");
   if (*type == StartNoEarlierThan || *type == MustStartOn) {
     task.constraint = model::FlagStartNotBefore;
-    task.fixedDate = date->minute >= DayEndMinute ? date->day + 1 : date->day;
+    task.fixedDate = date->minute >= HoursOn(date->day).end ? date->day + 1 : date->day;
     if (*type == MustStartOn) {
       report_.push_back(owner + ": \"must start on\" became \"Can't start before\" the same day.");
     }
@@ -270,6 +279,19 @@ void TaskReader::PlaceGroups() {
   }
 }
 
+// Whether row `group` is a group row that takes in row `row`: the rows after a group
+// row belong to it up to the next group row of its level or a higher one.
+bool TaskReader::Encloses(int group, int row) const {
+  const int level = tasks_[group - 1].headerLevel;
+  if (level == 0 || row <= group) return false;
+  for (int r = group + 1; r < row; ++r) {
+    const int other = tasks_[r - 1].headerLevel;
+    if (other != 0 && other <= level) return false;
+  }
+  const int own = tasks_[row - 1].headerLevel;
+  return own == 0 || own > level;
+}
+
 void TaskReader::PlanLinks() {
   std::map<long long, int> rowOf;
   for (size_t i = 0; i < tasks_.size(); ++i) rowOf[tasks_[i].uid] = static_cast<int>(i) + 1;
@@ -290,9 +312,11 @@ void TaskReader::PlanLinks() {
         report_.push_back(which + " joins the task to itself and was left out.");
         continue;
       }
-      if (from.headerLevel != 0 || task.headerLevel != 0) {
+      // A link on a summary task stays on its group row, where it holds the group's
+      // tasks; between a group and a task of its own it could never be met.
+      if (Encloses(precedent, dependent) || Encloses(dependent, precedent)) {
         report_.push_back("The link from " + Quoted(from.name) + " to " + Quoted(task.name) +
-                          " touches a summary task, which in the plan is a group row without links; it was left out.");
+                          " joins a summary task to a task of its own and was left out.");
         continue;
       }
       if (link.type == LinkStartFinish) {
