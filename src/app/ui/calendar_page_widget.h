@@ -40,8 +40,12 @@ class CalendarPageWidget : public QWidget {
   void dayDoubleClicked(dates::DayNumber day);
   void monthShown(dates::PageMonth month);
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
   friend class CalendarCells;
+  void fitCaptionWidth();
   void step(dates::PageMonth (*next)(dates::PageMonth));
   void paintCells(QPainter& painter);
   QRect cellRect(int row, int column) const;

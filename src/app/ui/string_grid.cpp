@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScopedValueRollback>
 
 namespace app::ui {
 namespace {
@@ -280,7 +281,7 @@ void StringGrid::openEditor() {
 void StringGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
   QTableView::currentChanged(current, previous);
   if (!current.isValid() || current == previous) return;
-  if (current.isValid()) scrollTo(current);
+  if (!pressing_) scrollTo(current);
   emit selectCell(current.column(), current.row());
   if (currentIndex() == current) openEditor();
 }
@@ -292,6 +293,7 @@ QModelIndex StringGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers mo
 }
 
 void StringGrid::mousePressEvent(QMouseEvent* event) {
+  const QScopedValueRollback<bool> pressing(pressing_, true);
   emit mousePressed(event->button(), event->position().toPoint());
   const QModelIndex target = indexAt(event->position().toPoint());
   if (!target.isValid() || !canSelect(target.column(), target.row())) return;

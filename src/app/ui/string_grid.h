@@ -170,6 +170,9 @@ class StringGrid : public QTableView {
   QPointer<QLineEdit> editor_;
   int editorKeyOffered_ = 0;
   bool typing_ = false;  // key + modifiers the hook saw in the editor and let pass
+  // A press is being handled: the cell under the pointer is shown already, and
+  // scrolling it fully into view would move another row under the pointer.
+  bool pressing_ = false;
 };
 
 }  // namespace app::ui

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "app/ui/keep_place.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/prompter.h"
 #include "app/ui/qt_colour.h"
@@ -110,6 +111,11 @@ void AddPrecedentPanel::build() {
   lags->addWidget(finishToFinishBox_, 2, 0);
   lags->addWidget(finishToFinish_, 2, 1);
   lags->setColumnStretch(2, 1);
+  // The relations come and go with the overlap boxes; their places stay, so the
+  // panel keeps its size and nothing in it moves under the pointer.
+  for (QWidget* relation : std::initializer_list<QWidget*>{finishToStartLabel_, finishToStart_, startToStartBox_,
+                                                           startToStart_, finishToFinishBox_, finishToFinish_})
+    app::ui::KeepPlaceWhenHidden(*relation);
   layout->addLayout(lags);
 
   auto* buttons = new QHBoxLayout;
