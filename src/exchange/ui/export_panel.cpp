@@ -60,6 +60,7 @@ constexpr std::pair<const char*, const char*> kWebBoxes[] = {
 };
 
 constexpr int StatusNumberHelp = 52;
+constexpr int WebPageWidth = 600;
 
 }  // namespace
 
@@ -167,7 +168,7 @@ void ExportPanel::open() {
   const WebPageTexts web = WebPageTextsOf(session_.plan());
   const std::string* texts[] = {&web.title1, &web.title2, &web.link1, &web.link2, &web.url1, &web.url2};
   for (size_t i = 0; i < webTexts_.size(); ++i) webTexts_[i]->setText(Q(*texts[i]));
-  // Where the window first shows it, as wide as its destination needs and tall enough for every box.
+  // Where the window first shows it, tall enough for every box.
   place();
   move(100, 32);
   app::ui::KeepPanelInWindow(*this);
@@ -175,10 +176,8 @@ void ExportPanel::open() {
   raise();
 }
 
-void ExportPanel::place() {
-  const bool web = destinations_->checkedId() == static_cast<int>(ExportDestination::WebPage);
-  resize(std::max(web ? 600 : 400, minimumSizeHint().width()), sizeHint().height());
-}
+// As wide as the web page needs whatever the destination, so choosing one moves nothing.
+void ExportPanel::place() { resize(std::max(WebPageWidth, minimumSizeHint().width()), sizeHint().height()); }
 
 void ExportPanel::showColour() {
   QPalette palette = this->palette();
@@ -193,7 +192,6 @@ void ExportPanel::destinationChosen(int id) {
   const bool web = destination == ExportDestination::WebPage;
   for (QLineEdit* edit : webTexts_) edit->setEnabled(web);
   webColour_->setEnabled(web);
-  place();
 }
 
 void ExportPanel::rowFilterChosen(QCheckBox* chosen) {

@@ -45,7 +45,7 @@ class ExportPanel : public QFrame {
 
  private:
   void destinationChosen(int id);
-  // 600 pixels wide for the web page, 400 otherwise.
+  // 600 pixels wide, room for the web page's texts whichever destination is chosen.
   void place();
   void rowFilterChosen(QCheckBox* chosen);
   // The ticks into the plan's options block, so that Save keeps them.
