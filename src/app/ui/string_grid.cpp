@@ -281,9 +281,13 @@ void StringGrid::openEditor() {
 void StringGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
   QTableView::currentChanged(current, previous);
   if (!current.isValid() || current == previous) return;
-  if (!pressing_) scrollTo(current);
+  scrollTo(current);
   emit selectCell(current.column(), current.row());
   if (currentIndex() == current) openEditor();
+}
+
+void StringGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
+  if (!pressing_) QTableView::scrollTo(index, hint);
 }
 
 QModelIndex StringGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {

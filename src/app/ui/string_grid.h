@@ -67,6 +67,8 @@ class StringGridModel : public GridModel {
 class StringGrid : public QTableView {
   Q_OBJECT
  public:
+  // Not while a mouse press is handled: the pressed cell stays under the pointer.
+  void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
   // Paints one cell; return false to fall back to the standard drawing.
   using DrawCellFn = std::function<bool(QPainter& painter, int col, int row, const QRect& rect, bool selected)>;
   // Decides whether (col, row) may become the current cell.
