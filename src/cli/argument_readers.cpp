@@ -77,7 +77,7 @@ Option NumberOption(const char* name, int low, int high, std::optional<int>& tar
 std::string OutputOverInputProblem(const std::string& output, bool withUndoSideFile,
                                    const std::vector<ReadFile>& reads) {
   std::vector<std::string> written = {output};
-  if (withUndoSideFile) written.push_back(files::UndoSideFileName(output));
+  if (withUndoSideFile) written.push_back(files::UndoSideFileOf(output));
   std::vector<std::string> read;
   for (const ReadFile& file : reads) read.push_back(file.path);
   const auto clash = files::FindWriteOverRead(written, read);

@@ -26,14 +26,20 @@ int OpenAndCalculate(const std::string& command, const std::string& path, const 
     err << WithShownName(opened.file.RefusalText(), path) << "\n";
     return ExitError;
   }
-  if (opened.file.damaged) {
-    err << opened.file.RefusalCaption() << ": " << WithShownName(opened.file.RefusalText(), path) << "\n";
-  }
+  ReportOpenWarnings(opened.file, path, err);
   if (!opened.result.Calculated()) {
     err << command << ": " << ShownName(path) << ": " << opened.result.RefusalText() << "\n";
     return opened.result.outcome == schedule::CalculationOutcome::NeverSettles ? ExitCircle : ExitError;
   }
   return ExitOk;
+}
+
+void ReportOpenWarnings(const files::FileOutcome& opened, const std::string& path, std::ostream& err) {
+  for (const model::Refusal* said :
+       {opened.damaged ? &*opened.refusal : nullptr, opened.notice ? &*opened.notice : nullptr})
+    if (said != nullptr)
+      err << said->ShownCaption() << ": " << WithShownName(WithShownName(said->text, path), files::UndoSideFileOf(path))
+          << "\n";
 }
 
 std::string FieldText(const std::string& text) {

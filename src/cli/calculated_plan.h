@@ -37,6 +37,9 @@ struct CalculatedPlan {
 int OpenAndCalculate(const std::string& command, const std::string& path, const CalculationChoices& choices,
                      CalculatedPlan& calculated, std::ostream& err);
 
+// What an open that succeeded says beside (a damaged file, an undo list left out), on `err`.
+void ReportOpenWarnings(const files::FileOutcome& opened, const std::string& path, std::ostream& err);
+
 // Text for a tab-separated field: tabs and line breaks become spaces.
 std::string FieldText(const std::string& text);
 // Hundredths with two decimals, exactly: 150 -> "1.50".

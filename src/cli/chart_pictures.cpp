@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cstdint>
+#include <new>
 
 #include "cli/argument_readers.h"
 #include "cli/cli_command.h"
@@ -44,6 +46,8 @@ CommandLine ChartLine(const char* command, ChartArguments& read, int maxScale, c
                        .required = true,
                        .alias = "--output"},
                       NumberOption("--scale", 1, maxScale, read.scale, scaleProblem),
+                      NumberOption("--max-pages", 1, INT_MAX, read.maxPages,
+                                   "--max-pages takes a whole number of pages, at least 1"),
                       DateTypeOption(read.format.dateType)}};
 }
 
@@ -61,7 +65,7 @@ std::optional<ChartArguments> ReadChartArguments(CommandLine (*line)(ChartArgume
   read.picture = *picture;
   const std::string problem = OutputOverInputProblem(
       read.outPath, false,
-      {{read.planPath, "the plan itself"}, {files::UndoSideFileName(read.planPath), "the plan's undo list"}});
+      {{read.planPath, "the plan itself"}, {files::UndoSideFileOf(read.planPath), "the plan's undo list"}});
   if (!problem.empty()) return refuse(problem);
   return read;
 }
@@ -73,6 +77,34 @@ std::optional<std::string> DrawChartPicture(Picture picture, int width, int heig
   }
   const int cut = static_cast<int>(std::min<int64_t>(width, MaxPngPixels / std::max(1, height)));
   return gfx::DrawPng(cut, height, [&](gfx::Canvas& canvas) { draw(canvas, cut, height); });
+}
+
+int WritePrintedPages(const std::string& command, const ChartArguments& read, const std::string& title,
+                      const CountPages& count, const gfx::DrawPages& draw, std::ostream& out, std::ostream& err) {
+  const int64_t allowed = read.maxPages ? *read.maxPages : gfx::PageLimit;
+  int64_t pages = 0;
+  bool drawn = false;
+  std::optional<std::string> bytes;
+  try {
+    bytes = gfx::DrawA4PortraitPdf(PrinterDotsPerInch, title, [&](gfx::Canvas& canvas, const gfx::Paper& paper) {
+      pages = count(canvas, paper);
+      if (pages > allowed) return;
+      draw(canvas, paper);
+      drawn = true;
+    });
+  } catch (const std::bad_alloc&) {
+    return ChartFailure(command, err, "not enough memory to draw the printout; nothing was written");
+  }
+  if (bytes && !drawn) {
+    return ChartFailure(command, err,
+                        "the printout would take " + std::to_string(pages) + " pages, more than " +
+                            std::to_string(allowed) + "; nothing was written (--max-pages " + std::to_string(pages) +
+                            " prints them all)");
+  }
+  const int written = WriteChartFile(command, read.outPath, bytes, err);
+  if (written != ExitOk) return written;
+  out << pages << " printed pages\n";
+  return ExitOk;
 }
 
 int WriteChartFile(const std::string& command, const std::string& path, const std::optional<std::string>& bytes,

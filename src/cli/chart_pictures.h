@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -27,10 +28,12 @@ struct ChartArguments {
   std::string outPath;
   Picture picture = Picture::Pdf;
   std::optional<int> scale;
+  std::optional<int> maxPages;  // more pages than gfx::PageLimit are printed only when allowed
   dates::DateFormat format;
 };
 
-// "PLAN -o FILE.pdf|FILE.svg|FILE.png [--scale N] [--date-type N]" with the scale in 1..maxScale.
+// "PLAN -o FILE.pdf|FILE.svg|FILE.png [--scale N] [--max-pages N] [--date-type N]" with the
+// scale in 1..maxScale.
 CommandLine ChartLine(const char* command, ChartArguments& read, int maxScale, const char* scaleProblem);
 
 // Reads the words by the command's `line`, then the picture kind from the output's extension.
@@ -47,6 +50,14 @@ int ChartFailure(const std::string& command, std::ostream& err, const std::strin
 using DrawPicture = std::function<void(gfx::Canvas& canvas, int width, int height)>;
 std::optional<std::string> DrawChartPicture(Picture picture, int width, int height, const std::string& title,
                                             const DrawPicture& draw);
+
+// The printed pages as a PDF file: `count` gives the pages on the paper, and `draw` draws
+// them unless they are more than --max-pages (or gfx::PageLimit) allows. Writes
+// "N printed pages" to `out`; a printout too long, or one that runs out of memory, is
+// refused with a message and nothing is written. The result is the exit code.
+using CountPages = std::function<int64_t(gfx::Canvas& metrics, const gfx::Paper& paper)>;
+int WritePrintedPages(const std::string& command, const ChartArguments& read, const std::string& title,
+                      const CountPages& count, const gfx::DrawPages& draw, std::ostream& out, std::ostream& err);
 
 // Writes the bytes whole or not at all; the result is the exit code.
 int WriteChartFile(const std::string& command, const std::string& path, const std::optional<std::string>& bytes,

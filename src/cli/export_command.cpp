@@ -109,7 +109,7 @@ int RunExport(const std::vector<std::string>& args, std::ostream& out, std::ostr
   }
   if (!outPath.empty()) {
     const std::string problem = OutputOverInputProblem(
-        outPath, false, {{planPath, "the plan itself"}, {files::UndoSideFileName(planPath), "the plan's undo list"}});
+        outPath, false, {{planPath, "the plan itself"}, {files::UndoSideFileOf(planPath), "the plan's undo list"}});
     if (!problem.empty()) return Fail(err, problem);
   }
 

@@ -15,18 +15,6 @@
 namespace cli {
 namespace {
 
-// The printed pages, one after another; `pageCount` is the count the window shows for this paper.
-std::optional<std::string> DrawPdf(const model::ProjectData& plan, const style::ColourTable& colours,
-                                   const dates::DateFormat& format, int& pageCount) {
-  return gfx::DrawA4PortraitPdf(
-      PrinterDotsPerInch, "Quorvel Gantt Chart: " + plan.projectName, [&](gfx::Canvas& canvas, int width, int height) {
-        const gantt::Paper paper{width, height};
-        gantt::DrawGanttPrintout(plan, paper, gantt::PrintOptions{}, gantt::DefaultHeaderLines(plan, format), colours,
-                                 format, canvas);
-        pageCount = gantt::CountGanttPages(plan, paper, canvas).PageCount();
-      });
-}
-
 CommandLine GanttLine(ChartArguments& read) {
   return ChartLine("gantt", read, 1000, "--scale takes 1 to 1000 pixels per day");
 }
@@ -44,24 +32,27 @@ int RunGantt(const std::vector<std::string>& args, std::ostream& out, std::ostre
   const dates::DateFormat& format = read->format;
 
   const auto drawing = gfx::StartHeadlessDrawing();
-  std::optional<std::string> bytes;
-  int pageCount = 0;
   if (read->picture == Picture::Pdf) {
-    bytes = DrawPdf(plan, colours, format, pageCount);
-  } else {
-    const gantt::ChartView view = gantt::WholeChartView(plan, gantt::ChartOptions{}, *gfx::ScreenMetrics());
-    bytes = DrawChartPicture(
-        read->picture, view.width, view.height, "Quorvel Gantt Chart: " + plan.projectName,
-        [&](gfx::Canvas& canvas, int width, int) {
-          gantt::ChartView drawn = view;
-          drawn.width = width;
-          gantt::DrawGantt(gantt::LayoutGantt(plan, drawn, gantt::ChartOptions{}, colours, format, canvas), canvas);
-        });
+    return WritePrintedPages(
+        "gantt", *read, "Quorvel Gantt Chart: " + plan.projectName,
+        [&](gfx::Canvas& metrics, const gfx::Paper& paper) {
+          return gantt::CountGanttPages(plan, paper, metrics).PageCount();
+        },
+        [&](gfx::Canvas& canvas, const gfx::Paper& paper) {
+          gantt::DrawGanttPrintout(plan, paper, gantt::PrintOptions{}, gantt::DefaultHeaderLines(plan, format),
+                                   colours, format, canvas);
+        },
+        out, err);
   }
-  const int written = WriteChartFile("gantt", read->outPath, bytes, err);
-  if (written != ExitOk) return written;
-  if (read->picture == Picture::Pdf) out << pageCount << " printed pages\n";
-  return ExitOk;
+  const gantt::ChartView view = gantt::WholeChartView(plan, gantt::ChartOptions{}, *gfx::ScreenMetrics());
+  const std::optional<std::string> bytes = DrawChartPicture(
+      read->picture, view.width, view.height, "Quorvel Gantt Chart: " + plan.projectName,
+      [&](gfx::Canvas& canvas, int width, int) {
+        gantt::ChartView drawn = view;
+        drawn.width = width;
+        gantt::DrawGantt(gantt::LayoutGantt(plan, drawn, gantt::ChartOptions{}, colours, format, canvas), canvas);
+      });
+  return WriteChartFile("gantt", read->outPath, bytes, err);
 }
 
 const CommandRegistration kGantt{{"gantt", UsageOf<ChartArguments, GanttLine>, RunGantt}};

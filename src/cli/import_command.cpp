@@ -142,7 +142,7 @@ int RunImport(const std::vector<std::string>& args, std::ostream&, std::ostream&
   std::vector<ReadFile> reads = {{sourcePath, "the source"}};
   if (!newPlan) {
     reads.push_back({planPath, "the plan imported into"});
-    reads.push_back({files::UndoSideFileName(planPath), "the undo list of the plan imported into"});
+    reads.push_back({files::UndoSideFileOf(planPath), "the undo list of the plan imported into"});
   }
   const std::string problem = OutputOverInputProblem(outPath, true, reads);
   if (!problem.empty()) return Fail(err, problem);

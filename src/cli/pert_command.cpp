@@ -16,16 +16,6 @@
 namespace cli {
 namespace {
 
-// The printed pages, one after another; `pageCount` is the count the window shows for this paper.
-std::optional<std::string> DrawPdf(const model::ProjectData& plan, const pert::Placement& placement,
-                                   const style::ColourTable& colours, const dates::DateFormat& format, int& pageCount) {
-  return gfx::DrawA4PortraitPdf(
-      PrinterDotsPerInch, "Quorvel Pert Chart: " + plan.projectName, [&](gfx::Canvas& canvas, int width, int height) {
-        pageCount = pert::DrawPertPrintout(plan, placement, {width, height}, pert::NetworkOptions{},
-                                           gantt::DefaultHeaderLines(plan, format), colours, format, canvas);
-      });
-}
-
 CommandLine PertLine(ChartArguments& read) {
   return ChartLine("pert", read, pert::MaxUnit, "--scale takes 1 to 500 (the box unit)");
 }
@@ -46,26 +36,30 @@ int RunPert(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   const dates::DateFormat& format = read->format;
 
   const auto drawing = gfx::StartHeadlessDrawing();
-  std::optional<std::string> bytes;
-  int pageCount = 0;
   if (read->picture == Picture::Pdf) {
-    bytes = DrawPdf(plan, placement, colours, format, pageCount);
-  } else {
-    const pert::NetworkView view = pert::WholeNetworkView(placement);
-    bytes = DrawChartPicture(read->picture, view.width, view.height, "Quorvel Pert Chart: " + plan.projectName,
-                             [&](gfx::Canvas& canvas, int width, int height) {
-                               pert::NetworkView drawn = view;
-                               drawn.width = width;
-                               drawn.height = height;
-                               const pert::NetworkOptions options;
-                               pert::DrawNetwork(pert::LayoutNetwork(plan, drawn, options, colours, format, canvas),
-                                                 canvas);
-                             });
+    const pert::NetworkOptions options;
+    return WritePrintedPages(
+        "pert", *read, "Quorvel Pert Chart: " + plan.projectName,
+        [&](gfx::Canvas& metrics, const gfx::Paper& paper) {
+          return pert::CountPertPages(placement, plan.pertScale, paper, metrics).PageCount();
+        },
+        [&](gfx::Canvas& canvas, const gfx::Paper& paper) {
+          pert::DrawPertPrintout(plan, placement, paper, options, gantt::DefaultHeaderLines(plan, format), colours,
+                                 format, canvas);
+        },
+        out, err);
   }
-  const int written = WriteChartFile("pert", read->outPath, bytes, err);
-  if (written != ExitOk) return written;
-  if (read->picture == Picture::Pdf) out << pageCount << " printed pages\n";
-  return ExitOk;
+  const pert::NetworkView view = pert::WholeNetworkView(placement);
+  const std::optional<std::string> bytes = DrawChartPicture(read->picture, view.width, view.height, "Quorvel Pert Chart: " + plan.projectName,
+                           [&](gfx::Canvas& canvas, int width, int height) {
+                             pert::NetworkView drawn = view;
+                             drawn.width = width;
+                             drawn.height = height;
+                             const pert::NetworkOptions options;
+                             pert::DrawNetwork(pert::LayoutNetwork(plan, drawn, options, colours, format, canvas),
+                                               canvas);
+                           });
+  return WriteChartFile("pert", read->outPath, bytes, err);
 }
 
 const CommandRegistration kPert{{"pert", UsageOf<ChartArguments, PertLine>, RunPert}};

@@ -71,7 +71,7 @@ int RunReport(const std::vector<std::string>& args, std::ostream& out, std::ostr
   for (const std::string& outPath : {rtfPath, pdfPath}) {
     if (outPath.empty()) continue;
     const std::string problem = OutputOverInputProblem(
-        outPath, false, {{planPath, "the plan itself"}, {files::UndoSideFileName(planPath), "the plan's undo list"}});
+        outPath, false, {{planPath, "the plan itself"}, {files::UndoSideFileOf(planPath), "the plan's undo list"}});
     if (!problem.empty()) return Fail(err, problem);
   }
 

@@ -13,8 +13,8 @@ std::optional<std::string> DrawReportPdf(const std::vector<exchange::ReportLine>
                                          int& pageCount) {
   const auto drawing = gfx::StartHeadlessDrawing();
   return gfx::DrawA4PortraitPdf(PrinterDotsPerInch, exchange::ReportPrintTitle(projectName),
-                                [&](gfx::Canvas& canvas, int width, int height) {
-                                  const exchange::ReportPaper paper{width, height};
+                                [&](gfx::Canvas& canvas, const gfx::Paper& sheet) {
+                                  const exchange::ReportPaper paper{sheet.width, sheet.height};
                                   const exchange::ReportPageGrid grid = exchange::MeasureReportPage(paper, canvas);
                                   const auto pages = exchange::PaginateReport(static_cast<int>(lines.size()), grid);
                                   for (const exchange::ReportPage& page : pages) {

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "cli/argument_readers.h"
+#include "cli/calculated_plan.h"
 #include "cli/cli_command.h"
 #include "cli/file_names.h"
 #include "cli/option_parser.h"
@@ -29,8 +30,8 @@ int RunResave(const std::vector<std::string>& args, std::ostream&, std::ostream&
   const std::string& out = a.out;
   // The undo list travels in a side file named from the plan's path: neither the output
   // nor its side file may be the input or the input's side file.
-  const std::string problem = OutputOverInputProblem(
-      out, true, {{in, "the input file"}, {files::UndoSideFileName(in), "the input's undo list"}});
+  const std::string problem =
+      OutputOverInputProblem(out, true, {{in, "the input file"}, {files::UndoSideFileOf(in), "the input's undo list"}});
   if (!problem.empty()) {
     err << "resave: " << problem << "\n";
     return ExitError;
@@ -42,7 +43,7 @@ int RunResave(const std::vector<std::string>& args, std::ostream&, std::ostream&
     err << WithShownName(opened.RefusalText(), in) << "\n";
     return ExitError;
   }
-  if (opened.damaged) err << opened.RefusalCaption() << ": " << WithShownName(opened.RefusalText(), in) << "\n";
+  ReportOpenWarnings(opened, in, err);
   const files::FileOutcome saved = files::SaveProject(out, *plan);
   if (!saved.ok) {
     err << saved.RefusalCaption() << ": " << ShownName(out) << ": " << WithShownName(saved.RefusalText(), out) << "\n";

@@ -11,9 +11,8 @@ RowOutcome Refused(model::Refusal refusal) { return model::Refused<RowOutcome>(s
 GridKeyDecision DecideGridKey(const GridKeyState& s) {
   GridKeyDecision d;
   switch (s.key) {
-    case GridKey::Tab:
-      if (!s.shift && s.currentColumn == 2 && !s.firstTabHelpShown) d.action = GridKeyAction::ShowTabHelp;
-      break;
+    // Tab moves on in the grid; it opens nothing, so a first Tab never puts help over the grid.
+    case GridKey::Tab: break;
     case GridKey::Insert:
       d.consumed = true;
       if (s.assistanceChecked && !s.shift && !s.alt) {
@@ -40,6 +39,14 @@ GridKeyDecision DecideGridKey(const GridKeyState& s) {
         } else {
           d.action = GridKeyAction::OpenInsertPanelBelow;
         }
+      }
+      break;
+    case GridKey::Return:
+      // Return on the last row goes on to a new row: straight away, or through
+      // the insert panel while the assistance asks for the new row's details.
+      if (s.currentRow == s.taskCount && s.taskCount >= 1 && !s.shift && !s.alt && !s.ctrl) {
+        d.consumed = true;
+        d.action = s.assistanceChecked ? GridKeyAction::OpenInsertPanelBelow : GridKeyAction::AppendRow;
       }
       break;
     case GridKey::Other: break;

@@ -10,7 +10,7 @@
 // for, and the operations themselves with the links they make.
 namespace editing {
 
-enum class GridKey { Tab, Insert, Delete, Down, Other };
+enum class GridKey { Tab, Insert, Delete, Down, Return, Other };
 
 struct GridKeyState {
   GridKey key = GridKey::Other;
@@ -22,13 +22,10 @@ struct GridKeyState {
   int taskCount = 0;
   // The menu item "Task Definition Assistance" is checked.
   bool assistanceChecked = false;
-  // The help topic of the first Tab has been shown in this run.
-  bool firstTabHelpShown = false;
 };
 
 enum class GridKeyAction {
   None,
-  ShowTabHelp,           // help context TabHelpContext; the key still goes on to the grid
   OpenInsertPanelSmall,  // the insert panel in its small form; nothing inserted
   InsertRow,             // InsertRowByKey with linkBelow / linkAbove
   DeleteRow,             // DeleteTask with its question (DeleteTaskQuestion)
@@ -36,7 +33,6 @@ enum class GridKeyAction {
   OpenInsertPanelBelow,  // the insert panel in its "below" form
 };
 
-constexpr int TabHelpContext = 24;
 constexpr const char* LastRowText =
     "This is the last row. Do you want to add another row? Press [SPACEBAR] for OK, [ESC] for Cancel.";
 

@@ -16,6 +16,9 @@
 namespace editing {
 
 constexpr const char* NoValidPrecedentsText = "There are no valid precedents to add.";
+// Why the last ticked of the two overlap boxes cannot be unticked: a click on it ticks the other.
+constexpr const char* OverlapRuleText =
+    "When the tasks may overlap, at least one of Start to Start and Finish to Finish is used.";
 constexpr const char* AddingRowNumberText = "0";
 // The largest lag a link can hold: one more working day would read as "not used".
 constexpr int32_t MaxLag = 65534;

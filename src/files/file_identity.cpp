@@ -1,6 +1,9 @@
 #include "files/file_identity.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 namespace files {
 
@@ -10,6 +13,28 @@ bool SameFile(const std::string& a, const std::string& b) {
   }, second{};
   if (::stat(a.c_str(), &first) != 0 || ::stat(b.c_str(), &second) != 0) return false;
   return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+std::string RealFilePath(const std::string& path) {
+  namespace fs = std::filesystem;
+  if (path.empty()) return {};
+  std::error_code ec;
+  fs::path name = fs::absolute(path, ec);
+  if (ec) return {};
+  // As many links as the kernel follows in one name before it gives up.
+  for (int hop = 0; hop <= 40; ++hop) {
+    struct stat info {};
+    if (::lstat(name.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+      const fs::path real = fs::weakly_canonical(name, ec);
+      return ec ? name.lexically_normal().string() : real.string();
+    }
+    std::string target(static_cast<size_t>(info.st_size > 0 ? info.st_size : 0) + 256, '\0');
+    const ssize_t length = ::readlink(name.c_str(), target.data(), target.size());
+    if (length < 0 || static_cast<size_t>(length) >= target.size()) return {};
+    target.resize(static_cast<size_t>(length));
+    name = name.parent_path() / target;  // an absolute target replaces the folder
+  }
+  return {};
 }
 
 std::optional<std::pair<size_t, size_t>> FindWriteOverRead(const std::vector<std::string>& written,

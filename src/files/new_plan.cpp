@@ -5,12 +5,12 @@
 namespace files {
 
 void StartNewPlan(model::ProjectData& plan, const NewPlanDefaults& defaults, dates::DayNumber today) {
-  const std::string company = plan.companyName;
   plan.projectStart = today;
   ClearPlanForOpen(plan);
   plan.today = today;
   plan.projectAuthor = !defaults.author.empty() ? defaults.author : defaults.owner + " / " + defaults.organisation;
-  plan.companyName = !defaults.company.empty() ? defaults.company : company;
+  // Only the user's stored default: the last plan's company is not this one's.
+  plan.companyName = defaults.company;
   plan.projectName = NewProjectName;
   plan.projectAccount = !defaults.account.empty() ? defaults.account : NewAccountText;
 }

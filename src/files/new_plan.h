@@ -20,8 +20,8 @@ struct NewPlanDefaults {
 };
 
 // Empties the plan as New does: one task "TASK ONE (you may edit)", no links, resources,
-// options, web texts or file name, the project starting `today`. The company keeps its
-// text when no default is stored. Nothing of the previous plan's rows stays behind.
+// options, web texts or file name, the project starting `today`. The company is the
+// stored default, empty when none is stored. Nothing of the previous plan stays behind.
 void StartNewPlan(model::ProjectData& plan, const NewPlanDefaults& defaults, dates::DayNumber today);
 
 }  // namespace files

@@ -10,6 +10,7 @@
 #include <ctime>
 #include <optional>
 
+#include "files/file_identity.h"
 #include "files/profile_store.h"
 #include "files/project_file.h"
 #include "model/text_encoding.h"
@@ -119,6 +120,21 @@ LockOutcome LockNotWritable(model::ProjectData& plan, const std::string& lockPat
   return outcome;
 }
 
+// A full disk or a folder gone is no lack of rights: nothing can be written now, but the
+// plan is not read-only, and saving again once it is cleared up works.
+std::optional<LockOutcome> PassingFailure(const std::string& path, const std::string& lockPath, int error) {
+  std::string why;
+  if (error == ENOSPC || error == EDQUOT) why = "disk full";
+  if (error == ENOENT || error == ENOTDIR) why = "its folder does not exist (it may have been moved or removed)";
+  if (why.empty()) return std::nullopt;
+  LockOutcome outcome =
+      model::Refused<LockOutcome>({"Unable to write the lock file " + lockPath + " of " + path + ": " + why +
+                                       ". Nothing has been written; the plan stays open for editing.",
+                                   model::Caption::UnableToSave});
+  outcome.result = LockResult::Unwritable;
+  return outcome;
+}
+
 bool IsRegularFile(const std::string& path) {
   struct stat info {};
   return ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
@@ -139,6 +155,11 @@ std::string LockFileName(const std::string& projectPath) {
     while (utf8 && keep > 0 && (static_cast<unsigned char>(projectPath[keep]) & 0xC0) == 0x80) --keep;
   }
   return projectPath.substr(0, keep) + "LCK";
+}
+
+std::string LockFileOf(const std::string& projectPath) {
+  const std::string real = RealFilePath(projectPath);
+  return LockFileName(real.empty() ? projectPath : real);
 }
 
 std::string LockTimeText(int64_t seconds) {
@@ -168,7 +189,7 @@ bool ProcessRunning(long processId) {
 
 LockOutcome LockPlan(model::ProjectData& plan, LockOwner& owner, int64_t now) {
   const std::string& path = plan.projectFileName;
-  const std::string lockPath = LockFileName(path);
+  const std::string lockPath = LockFileOf(path);
   files::ProfileStore store(lockPath);
 
   // Renaming over a file marked read-only would succeed in a writable folder; the mark wins.
@@ -180,8 +201,10 @@ LockOutcome LockPlan(model::ProjectData& plan, LockOwner& owner, int64_t now) {
 
   // A stale lock is replaced whole: the folder's permission decides, not the old file's.
   if (!IsOurs(before, owner) && IsRegularFile(lockPath)) std::remove(lockPath.c_str());
-  if (!store.WriteString(Section, "TestWriteAccess", "FolderAccessible"))
+  if (!store.WriteString(Section, "TestWriteAccess", "FolderAccessible")) {
+    if (auto passing = PassingFailure(path, lockPath, errno)) return *passing;
     return LockNotWritable(plan, lockPath, owner, now);
+  }
   plan.readOnlyFileName.clear();
   const std::string lockTime = LockTimeText(now);
   bool written = store.WriteString(Section, "LockTime", lockTime);
@@ -201,7 +224,7 @@ void ClearLock(const model::ProjectData& plan, const LockOwner& owner) { ClearLo
 
 void ClearLock(const std::string& projectPath, const LockOwner& owner) {
   if (projectPath.empty()) return;
-  const std::string lockPath = LockFileName(projectPath);
+  const std::string lockPath = LockFileOf(projectPath);
   files::ProfileStore store(lockPath);
   if (!IsOurs(ReadLock(store), owner)) return;
   if (std::remove(lockPath.c_str()) == 0) return;
@@ -213,7 +236,7 @@ std::string ReadOnlyMessage(const std::string& path, const LockOwner& owner, int
   std::string message =
       "You cannot save changes to " + path +
       ", your access to it is READ-ONLY. You may save a changed version under another name or folder.";
-  const LockRecord record = ReadLock(files::ProfileStore(LockFileName(path)));
+  const LockRecord record = ReadLock(files::ProfileStore(LockFileOf(path)));
   if (HeldByOther(record, owner, now))
     message += " It is locked by " + Holder(record) + " since " + record.lockTime + ".";
   return message;

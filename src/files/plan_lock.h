@@ -27,7 +27,14 @@ struct LockOwner {
 // Whether process `processId` of this machine is running.
 bool ProcessRunning(long processId);
 
-enum class LockResult { Taken, ReadOnly, LockedByOther };
+enum class LockResult {
+  Taken,
+  ReadOnly,
+  LockedByOther,
+  // The lock could not be written for a reason that passes (a full disk, a folder moved
+  // away): no lock, but the plan stays writable, and a save now would fail the same way.
+  Unwritable,
+};
 
 // What a lock attempt tells the window: when not taken, the refusal to show ("ACCESS IS
 // READ-ONLY", or a caption naming who holds the lock).
@@ -39,6 +46,9 @@ constexpr int64_t LockLifetimeSeconds = 86400;
 
 // The lock file beside a plan: the path with its last three characters replaced by "LCK".
 std::string LockFileName(const std::string& projectPath);
+// The lock a plan opened or saved as `projectPath` takes: named after the file the path
+// reaches (RealFilePath), so that a link and the file it names share one lock.
+std::string LockFileOf(const std::string& projectPath);
 
 // The C library's asctime text of `seconds` in local time, without its line end.
 std::string LockTimeText(int64_t seconds);
@@ -49,11 +59,12 @@ bool FileIsReadOnly(const std::string& path);
 
 // Takes or checks the lock of plan.projectFileName at time `now`. A plan that is read-only
 // or no regular file, whose lock cannot be written or whose lock is someone else's and
-// held ends up in plan.readOnlyFileName, and its lock file is left as it was. A lock
-// expires a day away from `now` either way; one whose time cannot be read holds until its
-// process is known to have ended. A stale lock is removed and written anew. The lock
-// is owned only when reading it back after writing still shows this instance's time, host
-// and process.
+// held ends up in plan.readOnlyFileName, and its lock file is left as it was; a lock that
+// cannot be written because the disk is full or the folder has gone leaves the plan
+// writable (LockResult::Unwritable). A lock expires a day away from `now` either way;
+// one whose time cannot be read holds until its process is known to have ended. A stale
+// lock is removed and written anew. The lock is owned only when reading it back after
+// writing still shows this instance's time, host and process.
 LockOutcome LockPlan(model::ProjectData& plan, LockOwner& owner, int64_t now);
 
 // Releases this instance's lock of the plan at `projectPath` (or plan.projectFileName); a lock

@@ -174,7 +174,11 @@ int ProfileStore::ReadInt(const std::string& section, const std::string& key, in
 
 bool ProfileStore::WriteString(const std::string& section, const std::string& key, const std::string& value) {
   Lines f;
-  if (ReadLines(path_, &f) == ReadOutcome::NotAFile) return false;  // a missing file starts empty
+  // A missing file starts empty; anything else that cannot be read is not ours to write.
+  if (ReadLines(path_, &f) == ReadOutcome::NotAFile) {
+    errno = EINVAL;
+    return false;
+  }
   int sectionLine, sectionEnd;
   const int at = FindKey(f, section, key, &sectionLine, &sectionEnd);
   const std::string line = key + "=" + OneLine(value);

@@ -21,7 +21,8 @@ class ProfileStore {
 
   // Replaces the key's line in place or appends it (creating the section). Line
   // breaks inside the value are not kept: a value is always one line.
-  // Written to a temporary file and renamed over the original; false on failure.
+  // Written to a temporary file and renamed over the original; false on failure, with
+  // errno saying why (ENOSPC for a full disk).
   // A path that is not a regular file (a pipe, a folder) reads as missing and is never written.
   bool WriteString(const std::string& section, const std::string& key, const std::string& value);
   bool WriteInt(const std::string& section, const std::string& key, int value);

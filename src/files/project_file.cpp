@@ -1,12 +1,17 @@
 #include "files/project_file.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <limits>
 
 #include "files/atomic_file.h"
 #include "files/binary_io.h"
+#include "files/file_identity.h"
 #include "files/undo_side_file.h"
 #include "model/resource_name.h"
 #include "model/text_encoding.h"
@@ -198,8 +203,18 @@ void RestoreResourceLink(ProjectData& plan) {
     if (resource == 0) resource = 1;
 }
 
+// The list saved with a plan file and the list of another version do not mix: an
+// outside program (or an older version) saved the plan without touching the side file.
+std::optional<model::Refusal> ReadUndoList(const std::string& path, const PlanStamp& stamp, ProjectData& plan) {
+  const std::string side = UndoSideFileOf(path);
+  if (ReadUndoSideFile(side, stamp, plan.undoList) != UndoRead::Stale) return std::nullopt;
+  return model::Refusal{"The undo list in " + side + " was saved with another version of " + path +
+                            " and does not belong to it, so it has been left out. The plan itself is complete.",
+                        model::Caption::Caution};
+}
+
 // What Open does after the sections are read, apart from the window's part.
-void FinishOpen(const std::string& path, ProjectData& plan) {
+std::optional<model::Refusal> FinishOpen(const std::string& path, const PlanStamp& stamp, ProjectData& plan) {
   auto& l = plan.links;
   plan.specialLinksPresent = false;
   for (int i = 0; i <= plan.linkCount; ++i) {
@@ -209,7 +224,7 @@ void FinishOpen(const std::string& path, ProjectData& plan) {
   // A plan always has a task row: a file that claims none shows the cleared row 1.
   if (plan.taskCount < 1) plan.taskCount = 1;
 
-  ReadUndoSideFile(UndoSideFileName(path), plan.undoList);
+  std::optional<model::Refusal> notice = ReadUndoList(path, stamp, plan);
   RestoreResourceLink(plan);
   plan.projectStart = plan.tasks.fixedDate[0];
   plan.UnpackPercentFromFlags();
@@ -220,6 +235,49 @@ void FinishOpen(const std::string& path, ProjectData& plan) {
     for (int i = 1; i <= plan.resourceCount; ++i) plan.resources.limit[i] = TimesHundred(plan.resources.limit[i]);
   }
   plan.recalcNeeded = 1;
+  return notice;
+}
+
+size_t LargestPlanFile() {
+  return static_cast<size_t>(
+      ProjectFileSize(model::MaxTasks, model::MaxLinks, model::MaxResources, model::MaxAssignments));
+}
+
+// The plan file now at `real` and the list that belongs to it, kept in the new side file
+// until the new plan is in place.
+std::optional<StampedUndoList> PairOnDisk(const std::string& real, const std::string& side) {
+  std::string bytes;
+  if (!ReadFilePrefix(real, LargestPlanFile() + 1, bytes)) return std::nullopt;
+  StampedUndoList pair;
+  pair.plan = StampOfPlanImage(bytes);
+  ReadUndoSideFile(side, pair.plan, pair.list);
+  return pair;
+}
+
+std::string Folder(const std::string& path) { return std::filesystem::path(path).parent_path().string(); }
+
+// Why a save failed, from the error of the step that failed.
+FileOutcome SaveFailed(const std::string& path, const std::string& real, int error) {
+  std::string text;
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+      text = "Unable to save " + path + ": disk full. The file on disk is as it was; free some space and save again.";
+      break;
+    case EFBIG:
+      text = "Unable to save " + path +
+             ": the file would be larger than this program may write (a file size limit). The file on disk is as "
+             "it was.";
+      break;
+    case ENOENT:
+    case ENOTDIR:
+      text = "Unable to save " + path + ": the folder " + Folder(real.empty() ? path : real) +
+             " does not exist (it may have been moved or removed). Save the plan under another name or folder.";
+      break;
+    case ELOOP: text = "Unable to save " + path + ": its symbolic links lead round in a circle."; break;
+    default: text = UnableToSaveMessage;
+  }
+  return Refused(text, model::Caption::UnableToSave);
 }
 
 }  // namespace
@@ -257,12 +315,12 @@ FileOutcome OpenProject(const std::string& path, ProjectData& plan) {
   ClearPlanForOpen(plan);
   plan.projectFileName = path;
 
-  const auto largest = static_cast<size_t>(
-      ProjectFileSize(model::MaxTasks, model::MaxLinks, model::MaxResources, model::MaxAssignments));
+  const size_t largest = LargestPlanFile();
   // One byte more than a plan can hold tells a file that is too long from the largest plan.
   std::string bytes;
-  if (!ReadFilePrefix(path, largest + 1, bytes))
-    return Refused("Unable to open file: " + path, model::Caption::InvalidFile);
+  const bool read = ReadFilePrefix(path, largest + 1, bytes);
+  if (const std::string real = RealFilePath(path); !real.empty()) RemoveDeadTemporaries(Folder(real));
+  if (!read) return Refused("Unable to open file: " + path, model::Caption::InvalidFile);
   // Opened as an empty plan, either would be overwritten by the next Save.
   std::string refusal;
   if (bytes.empty()) refusal = "The file " + path + " is empty: it is not a project file.";
@@ -291,17 +349,16 @@ FileOutcome OpenProjectImage(std::string_view image, const std::string& path, Pr
     plan.undoList.Clear();
     return Refused(refusal, model::Caption::InvalidFile);
   }
-  FinishOpen(path, plan);
+  FileOutcome outcome;
+  outcome.notice = FinishOpen(path, StampOfPlanImage(image), plan);
   // Older versions stop after a section; a file that stops inside one lost part of the
   // plan, and saving it back would make that loss permanent.
   if (reader.AtEnd() && wholeUpTo != image.size()) {
     plan.readOnlyFileName = path;
-    FileOutcome outcome;
     outcome.damaged = true;
     outcome.refusal = model::Refusal{DamagedFileMessage(path), model::Caption::DamagedFile};
-    return outcome;
   }
-  return {};
+  return outcome;
 }
 
 std::string DamagedFileMessage(const std::string& path) {
@@ -379,11 +436,27 @@ FileOutcome SaveProject(const std::string& path, const ProjectData& plan) {
                        ", your access to it is READ-ONLY. You may save a changed version under another name or folder.",
                    model::Caption::ReadOnly);
 
-  if (!WriteFileAtomically(path, image)) return Refused(UnableToSaveMessage, model::Caption::UnableToSave);
-  // The side file is a convenience: failing to write it does not fail the save. One left
-  // from another plan of the same name must not come back with this one, though.
-  const std::string side = UndoSideFileName(path);
-  if (!UndoListHasEntries(plan.undoList) || !WriteUndoSideFile(side, plan.undoList)) RemoveUndoSideFile(side);
+  const std::string real = RealFilePath(path);
+  if (real.empty()) return SaveFailed(path, real, path.empty() ? 0 : ELOOP);
+  const std::string side = UndoSideFileName(real);
+  const bool keepList = UndoListHasEntries(plan.undoList);
+  struct stat sideInfo {};
+  const bool sideThere =
+      ::lstat(side.c_str(), &sideInfo) == 0 && (S_ISREG(sideInfo.st_mode) || S_ISLNK(sideInfo.st_mode));
+
+  // A side file of another plan of the same name must not come back with this one: one
+  // already there is replaced too, by an empty list, and removed once the plan is in place.
+  const bool writeSide = keepList || sideThere;
+  StagedFile sideFile, planFile;
+  if (writeSide) {
+    const std::string sideImage = UndoSideFileImage(keepList ? plan.undoList : model::UndoList{},
+                                                    StampOfPlanImage(image), PairOnDisk(real, side));
+    if (!sideFile.Write(side, sideImage, AtLink::Replace)) return SaveFailed(path, real, sideFile.error());
+  }
+  if (!planFile.Write(real, image)) return SaveFailed(path, real, planFile.error());
+  if (writeSide && !sideFile.Commit()) return SaveFailed(path, real, sideFile.error());
+  if (!planFile.Commit()) return SaveFailed(path, real, planFile.error());
+  if (!keepList) RemoveUndoSideFile(side);
   return {};
 }
 
@@ -396,6 +469,11 @@ std::string UndoSideFileName(const std::string& projectPath) {
     while (utf8 && keep > 0 && (static_cast<unsigned char>(projectPath[keep]) & 0xC0) == 0x80) --keep;
   }
   return projectPath.substr(0, keep) + "undo";
+}
+
+std::string UndoSideFileOf(const std::string& projectPath) {
+  const std::string real = RealFilePath(projectPath);
+  return UndoSideFileName(real.empty() ? projectPath : real);
 }
 
 std::string DefaultProjectFileName(const std::string& projectName) {

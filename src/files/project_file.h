@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,9 @@ struct FileOutcome : model::Outcome {
   // Opened, but the file ends inside a section: it is open read-only, and the refusal
   // ("DAMAGED FILE") warns of it.
   bool damaged = false;
+  // Opened, with something to say beside: the undo list beside the plan was saved with
+  // another version of it and has been left out.
+  std::optional<model::Refusal> notice;
 };
 
 constexpr const char* UnableToSaveMessage =
@@ -29,13 +33,14 @@ long long ProjectFileSize(int taskCount, int linkCount, int resourceCount, int a
 // start stay until a file supplies its own.
 void ClearPlanForOpen(model::ProjectData& plan);
 
-// Clears the plan, reads the project file and its undo side file, sets projectStart,
+// Clears the plan, reads the project file and the undo list that belongs to it, sets projectStart,
 // unpacks percents, converts amounts and limits of files older than the hundredths
 // marker, sets projectFileName and recalcNeeded. Applying the saved window options is
 // left to the caller (SettingsBlock::OptionsApplyOnOpen tells whether they apply).
 // A file that cannot be opened or that is refused leaves the plan cleared. An empty file
 // and one longer than the largest plan are refused ("INVALID FILE") and leave no file
-// name, so a later Save cannot overwrite them.
+// name, so a later Save cannot overwrite them. Temporaries that killed saves left in the
+// plan's folder are removed.
 FileOutcome OpenProject(const std::string& path, model::ProjectData& plan);
 // A file that ends inside a section opens read-only (plan.readOnlyFileName = path) with
 // `damaged` set and the warning of DamagedFileMessage.
@@ -43,19 +48,23 @@ std::string DamagedFileMessage(const std::string& path);
 // The same from a file image already in memory; `path` names the plan and its side file.
 FileOutcome OpenProjectImage(std::string_view image, const std::string& path, model::ProjectData& plan);
 
-// Refuses the plan's read-only file ("ACCESS IS READ-ONLY"). Otherwise writes the whole
-// plan (percents packed into the flags, hundredths marker set, the project start in
-// task record 0) to a temporary file beside `path` and renames it over `path` only when
-// all was written, so a failure leaves any previous file untouched. Writes the undo
-// side file when the undo list holds an entry and removes it when it holds none (or
-// could not be written), so the side file always matches the plan. The plan itself is
-// not changed.
+// Refuses the plan's read-only file ("ACCESS IS READ-ONLY"). Otherwise saves the plan
+// (percents packed into the flags, hundredths marker set, the project start in task
+// record 0) and its undo list as one: both are written in full to temporaries beside
+// them and put in place, the side file first and the plan last, so that a failure
+// leaves both files as they were and a kill leaves the old pair or the new one. A plan
+// whose list holds no entry has no side file. A symbolic link is followed to the file
+// it names (a dangling one: that file is made) and stays a link. The plan itself is
+// not changed. A failure says why: "disk full", a missing folder, or UnableToSaveMessage.
 FileOutcome SaveProject(const std::string& path, const model::ProjectData& plan);
 // The bytes SaveProject writes for the plan; false when a count lies outside its table.
 bool ProjectFileImage(const model::ProjectData& plan, std::string& image);
 
 // The undo side file of a project file: the path less its last 3 characters + "undo".
 std::string UndoSideFileName(const std::string& projectPath);
+// The side file a plan opened or saved as `projectPath` uses: named after the file the
+// path reaches (RealFilePath), whatever links lead there.
+std::string UndoSideFileOf(const std::string& projectPath);
 
 // A file name from the project name: every character that is not a letter or digit
 // becomes "_".

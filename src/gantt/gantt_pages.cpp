@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "dates/working_day_store.h"
 #include "gantt/chart_drawing.h"
 #include "gantt/chart_window.h"
 #include "gfx/link_arrow.h"
@@ -23,8 +24,6 @@ gfx::Font PrinterDateFont() { return {"Arial", 7, false, false, gfx::Black}; }
 namespace {
 
 constexpr gfx::Colour NonWorkingGrey = 0x808080;
-// A late finish left open or damaged would otherwise ask for millions of sheets.
-constexpr int64_t MaxPagesAcross = 10000;
 
 struct Geometry {
   int h;
@@ -39,12 +38,20 @@ Geometry Measure(const gfx::Canvas& metrics) {
 
 int TaskCount(const model::ProjectData& plan) { return std::clamp(plan.taskCount, 0, model::MaxTasks); }
 
-int64_t SpanTo(int64_t lastDay, DayNumber projectStart) { return std::max<int64_t>(1, lastDay - projectStart + 1); }
+// Days outside the calendar's years are no plan's: a damaged date prints no further.
+DayNumber WithinCalendar(int64_t day) {
+  using Store = dates::WorkingDayStore;
+  return static_cast<DayNumber>(std::clamp<int64_t>(day, Store::CalendarBaseDay, Store::LastConsultedDay));
+}
+
+int64_t SpanTo(int64_t lastDay, DayNumber firstDay) {
+  return std::max<int64_t>(1, static_cast<int64_t>(WithinCalendar(lastDay)) - firstDay + 1);
+}
 
 // Days per page and pixels per day once the pages across are fixed.
 void FitDays(PageGrid& grid, int64_t span, const Paper& paper) {
   grid.span = static_cast<int>(std::min<int64_t>(span, INT32_MAX));
-  grid.daysPerPage = static_cast<int>(std::max<int64_t>(1, span / grid.across));
+  grid.daysPerPage = static_cast<int>(std::clamp<int64_t>(span / grid.across, 1, INT32_MAX));
   grid.pixelsPerDay = std::max(1, paper.width / grid.daysPerPage);
 }
 
@@ -75,12 +82,15 @@ PageGrid CountGanttPages(const model::ProjectData& plan, const Paper& paper, con
   const Geometry g = Measure(metrics);
   grid.lineHeight = g.h;
   grid.charWidth = g.u;
-  grid.firstDay = plan.projectStart;
+  grid.firstDay = WithinCalendar(plan.projectStart);
   grid.rowsPerPage = g.Rows(paper);
   const int tasks = TaskCount(plan);
-  const int64_t span = SpanTo(LatestLateFinish(plan), plan.projectStart);
+  const int64_t span = SpanTo(LatestLateFinish(plan), grid.firstDay);
   const int64_t width = std::max(1, paper.width);
-  grid.across = static_cast<int>(std::min(MaxPagesAcross, span * std::max(1, plan.ganttScale) / width + 1));
+  const int64_t dayWidth = std::max<int64_t>(1, paper.Scaled(std::max(1, plan.ganttScale)));
+  // Fitted, the pages across are as many as chosen, unless the days would get narrower than a pixel.
+  grid.across = paper.pagesWide > 0 ? std::max<int64_t>(paper.pagesWide, (span + width - 1) / width)
+                                    : span * dayWidth / width + 1;
   grid.down = (tasks + grid.rowsPerPage - 1) / grid.rowsPerPage;
   FitDays(grid, span, paper);
   return grid;
@@ -97,7 +107,7 @@ PageGrid PrintGanttGrid(const model::ProjectData& plan, const Paper& paper, cons
           static_cast<int64_t>(t.earlyStart[r]) + metrics.TextWidth(ReportFont(), t.name[r]) / grid.pixelsPerDay;
       lastDay = std::max(lastDay, end);
     }
-    FitDays(grid, SpanTo(lastDay, plan.projectStart), paper);
+    FitDays(grid, SpanTo(lastDay, grid.firstDay), paper);
   }
   return grid;
 }
@@ -107,41 +117,43 @@ std::vector<std::string> DefaultHeaderLines(const model::ProjectData& plan, cons
           "Account:" + plan.projectAccount, "Date:   " + format.Format(plan.today), " "};
 }
 
+namespace {
+
+GanttPage PageAt(const model::ProjectData& plan, const PageGrid& grid, const Paper& paper, const PrintOptions& options,
+                 const std::vector<PageText>& header, int64_t column, int64_t rank) {
+  const int h = grid.lineHeight;
+  const int u = grid.charWidth;
+  GanttPage page;
+  page.number = column * grid.down + rank + 1;
+  page.of = grid.PageCount();
+  page.column = column;
+  page.rank = rank;
+  page.firstDay = grid.firstDay + static_cast<DayNumber>(column * grid.span / grid.across);
+  page.dayCount = std::max(1, paper.width / grid.pixelsPerDay);
+  page.firstRow = static_cast<int>(rank * grid.rowsPerPage + 1);
+  page.lastRow = std::min(TaskCount(plan), page.firstRow + grid.rowsPerPage - 1);
+  page.header = header;
+  page.footer = gfx::FooterTexts(page.number, page.of, paper, {h, u});
+  if (options.chart.criticalLinksOnly) {
+    char note[160];
+    std::snprintf(note, sizeof note,
+                  "Only critical dependencies are shown.  \"Critical\" is float not greater than %d %s days.",
+                  plan.criticalThreshold, options.calendarFloat ? "calendar" : "working");
+    page.footer.push_back({{16 * u, paper.height - 3 * h + 10}, note});
+  }
+  page.legendFloat = options.chart.showFloat;
+  return page;
+}
+
+}  // namespace
+
 std::vector<GanttPage> LayoutGanttPages(const model::ProjectData& plan, const PageGrid& grid, const Paper& paper,
                                         const PrintOptions& options, const std::vector<std::string>& headerLines,
                                         const gfx::Canvas& metrics) {
   std::vector<GanttPage> pages;
-  const int h = grid.lineHeight;
-  const int u = grid.charWidth;
-  const int tasks = TaskCount(plan);
-  const int total = grid.PageCount();
-
-  const std::vector<PageText> header = gfx::HeaderTexts(headerLines, u, metrics);
-
-  int number = 0;
-  for (int a = 0; a < grid.across; ++a) {
-    for (int d = 0; d < grid.down; ++d) {
-      GanttPage page;
-      page.number = ++number;
-      page.of = total;
-      page.column = a;
-      page.rank = d;
-      page.firstDay = grid.firstDay + static_cast<DayNumber>(static_cast<int64_t>(a) * grid.span / grid.across);
-      page.dayCount = std::max(1, paper.width / grid.pixelsPerDay);
-      page.firstRow = d * grid.rowsPerPage + 1;
-      page.lastRow = std::min(tasks, page.firstRow + grid.rowsPerPage - 1);
-      page.header = header;
-      page.footer = gfx::FooterTexts(page.number, total, paper, {h, u});
-      if (options.chart.criticalLinksOnly) {
-        char note[160];
-        std::snprintf(note, sizeof note,
-                      "Only critical dependencies are shown.  \"Critical\" is float not greater than %d %s days.",
-                      plan.criticalThreshold, options.calendarFloat ? "calendar" : "working");
-        page.footer.push_back({{16 * u, paper.height - 3 * h + 10}, note});
-      }
-      page.legendFloat = options.chart.showFloat;
-      pages.push_back(std::move(page));
-    }
+  const std::vector<PageText> header = gfx::HeaderTexts(headerLines, grid.charWidth, metrics);
+  for (int64_t a = 0; a < grid.across; ++a) {
+    for (int64_t d = 0; d < grid.down; ++d) pages.push_back(PageAt(plan, grid, paper, options, header, a, d));
   }
   return pages;
 }
@@ -169,7 +181,9 @@ class PageDrawer {
     canvas_.SetBrushColour(gfx::White);
     canvas_.Rectangle({0, 0, paper_.width, paper_.height});
     canvas_.SetFont(PrinterBarFont());
-    for (int row = page_.firstRow; row <= page_.lastRow; ++row) DrawRow(row);
+    for (int row = page_.firstRow; row <= page_.lastRow; ++row) {
+      if (RowReachesPage(row)) DrawRow(row);
+    }
     if (!options_.chart.hideLinks) DrawLinks();
     gfx::DrawPageFrame(canvas_, paper_, {h_, grid_.charWidth}, page_.header, page_.footer);
     DrawAxis();
@@ -188,6 +202,29 @@ class PageDrawer {
   int X(DayNumber d) const { return columns_.X(d); }
 
   void Band(int from, int to, int y) { canvas_.Rectangle({from, y - h_ / 2, to, y + 4}); }
+
+  // Whether anything of the row's bar, diamond or label falls within the page's days.
+  bool RowReachesPage(int row) const {
+    const auto& t = plan_.tasks;
+    const int xStart = X(t.earlyStart[row]);
+    gfx::Font font = PrinterBarFont();
+    font.bold = model::IsHeader(t.flags[row]);
+    const int labelWidth = canvas_.TextWidth(font, RowLabel(plan_, row, options_.chart.showRowNumbers));
+    const int xWork = X(t.startFromFinish[row]);
+    const int edges[] = {xStart, xWork, xWork + CompletionWidth(row), X(t.earlyFinish[row]), X(t.lateFinish[row]),
+                         X(std::max(t.freeFinishLimit[row], t.earlyFinish[row]))};
+    const int left = *std::min_element(std::begin(edges), std::end(edges));
+    // The diamond of a zero-duration task stands a line's height round its finish.
+    const int right = std::max(*std::max_element(std::begin(edges), std::end(edges)) + h_ + 4, xStart + 4 + labelWidth);
+    return right >= 0 && left - h_ < paper_.width;
+  }
+
+  int CompletionWidth(int row) const {
+    const auto& t = plan_.tasks;
+    const int64_t work = static_cast<int64_t>(t.earlyFinish[row]) - t.startFromFinish[row];
+    return static_cast<int>(
+        std::clamp<int64_t>(work * t.percentComplete[row] * grid_.pixelsPerDay / 100, -1000000, 1000000));
+  }
 
   void DrawRow(int row) {
     const auto& t = plan_.tasks;
@@ -228,10 +265,7 @@ class PageDrawer {
     // Paper shows no sliver of completion for a task barely begun.
     if (t.percentComplete[row] >= 2) {
       canvas_.SetBrushColour(colours_.Get(style::ColourCompletionBar));
-      const int64_t work = static_cast<int64_t>(t.earlyFinish[row]) - t.startFromFinish[row];
-      const int done = static_cast<int>(
-          std::clamp<int64_t>(work * t.percentComplete[row] * grid_.pixelsPerDay / 100, -1000000, 1000000));
-      Band(xWork + 2, xWork + done + 3, y);
+      Band(xWork + 2, xWork + CompletionWidth(row) + 3, y);
       if (zeroDuration) DrawDiamond(canvas_, {xFinish + 2, y - h_ / 2}, h_);
     }
     canvas_.SetBrushStyle(BrushStyle::Clear);
@@ -244,9 +278,10 @@ class PageDrawer {
     canvas_.SetFontColour(gfx::Black);
   }
 
-  // Every link is drawn on every page, at its rows' places relative to the page, so a link
-  // to a row on another page runs out of the row area.
+  // A link is drawn at its rows' places relative to the page, so a link to a row on
+  // another page runs out of the row area; only its part on the sheet is drawn.
   void DrawLinks() {
+    const gfx::Rect sheet{0, 0, paper_.width, paper_.height};
     const int linkCount = std::clamp(plan_.linkCount, 0, model::MaxLinks);
     for (int n = 1; n <= linkCount; ++n) {
       const LinkLook look = LookOfLink(plan_, n, options_.chart, colours_);
@@ -262,8 +297,10 @@ class PageDrawer {
       const int tipY = b < a ? BaseLine(a) - 10 : BaseLine(a) + 4;
       for (const LinkEnds& ends : EndsOfLink(plan_, n)) {
         const LinkArrow arrow = ArrowBetween({X(ends.from) + 2, tailY}, {X(ends.to) + 2, tipY});
+        const gfx::Arrow shape{arrow.tail, arrow.tip, {arrow.barbs[0], arrow.barbs[1]}};
+        if (!gfx::ArrowCrosses(shape, sheet)) continue;
         canvas_.SetPen(pen);
-        gfx::DrawArrow(canvas_, {arrow.tail, arrow.tip, {arrow.barbs[0], arrow.barbs[1]}});
+        gfx::DrawArrowWithin(canvas_, shape, sheet);
       }
     }
   }
@@ -348,16 +385,20 @@ void DrawGanttPage(const model::ProjectData& plan, const PageGrid& grid, const G
   PageDrawer(plan, grid, page, paper, options, colours, format, canvas).Draw();
 }
 
-int DrawGanttPrintout(const model::ProjectData& plan, const Paper& paper, const PrintOptions& options,
-                      const std::vector<std::string>& headerLines, const style::ColourTable& colours,
-                      const dates::DateFormat& format, gfx::Canvas& canvas) {
+int64_t DrawGanttPrintout(const model::ProjectData& plan, const Paper& paper, const PrintOptions& options,
+                          const std::vector<std::string>& headerLines, const style::ColourTable& colours,
+                          const dates::DateFormat& format, gfx::Canvas& canvas) {
   const PageGrid grid = PrintGanttGrid(plan, paper, canvas);
-  const std::vector<GanttPage> pages = LayoutGanttPages(plan, grid, paper, options, headerLines, canvas);
-  for (const GanttPage& page : pages) {
-    if (page.number > 1) canvas.NewPage();
-    DrawGanttPage(plan, grid, page, paper, options, colours, format, canvas);
+  const std::vector<PageText> header = gfx::HeaderTexts(headerLines, grid.charWidth, canvas);
+  // One page at a time, so that memory does not grow with the page count.
+  for (int64_t a = 0; a < grid.across; ++a) {
+    for (int64_t d = 0; d < grid.down; ++d) {
+      const GanttPage page = PageAt(plan, grid, paper, options, header, a, d);
+      if (page.number > 1) canvas.NewPage();
+      DrawGanttPage(plan, grid, page, paper, options, colours, format, canvas);
+    }
   }
-  return static_cast<int>(pages.size());
+  return grid.PageCount();
 }
 
 }  // namespace gantt

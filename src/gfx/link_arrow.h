@@ -1,5 +1,7 @@
 #pragma once
 #include <array>
+#include <optional>
+#include <utility>
 
 #include "gfx/canvas.h"
 
@@ -20,5 +22,16 @@ Arrow ArrowBetween(Point tail, Point tip);
 // The shaft and barbs with the current pen, and a 3-pixel circle round the tail; the
 // brush is left clear.
 void DrawArrow(Canvas& canvas, const Arrow& arrow);
+
+// The part of the segment inside `area` (right and bottom exclusive), or nothing.
+std::optional<std::pair<Point, Point>> CutSegment(Point from, Point to, const Rect& area);
+
+// Whether any part of the arrow, its circle included, lies inside `area`.
+bool ArrowCrosses(const Arrow& arrow, const Rect& area);
+
+// The parts of the arrow inside `area`, as DrawArrow draws them: the shaft and barbs cut
+// at its edges, the circle when it reaches in. A page drawn this way holds only what
+// crosses it, however far the arrow's ends lie.
+void DrawArrowWithin(Canvas& canvas, const Arrow& arrow, const Rect& area);
 
 }  // namespace gfx

@@ -38,7 +38,7 @@ std::vector<PageText> HeaderTexts(const std::vector<std::string>& lines, int cha
   return header;
 }
 
-std::vector<PageText> FooterTexts(int number, int of, const Paper& paper, ReportUnits units) {
+std::vector<PageText> FooterTexts(int64_t number, int64_t of, const Paper& paper, ReportUnits units) {
   const int y = paper.height - 4 * units.lineHeight + 10;
   return {{{units.charWidth, y}, "Page: " + std::to_string(number) + " of " + std::to_string(of)},
           {{16 * units.charWidth, y}, "\"Day\" runs from 8:00 am until 7:59 am on following day."}};

@@ -49,7 +49,8 @@ void DrawNetwork(const NetworkLayout& layout, gfx::Canvas& canvas) {
   for (const NetworkBox& box : layout.boxes) DrawBox(canvas, box, layout.unit);
   for (const NetworkArrow& arrow : layout.arrows) {
     canvas.SetPen(arrow.pen);
-    gfx::DrawArrow(canvas, arrow.arrow);
+    if (layout.arrowBand.Width() > 0) gfx::DrawArrowWithin(canvas, arrow.arrow, layout.arrowBand);
+    else gfx::DrawArrow(canvas, arrow.arrow);
   }
   canvas.SetPen(black);
   canvas.SetFontColour(gfx::Black);

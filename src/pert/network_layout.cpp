@@ -40,11 +40,11 @@ class ViewCells {
 
   bool HasBox(int task) const {
     if (task < 1 || task > n_ || model::IsHeader(plan_.tasks.flags[task])) return false;
-    const GridCell cell = CellOfPosition(plan_.tasks.pertPosition[task]);
+    const GridCell cell = CellOfPosition(Position(task));
     return cell.row > 0 && cell.column > 0;
   }
   GridCell CellOf(int task) const {
-    const GridCell placed = CellOfPosition(plan_.tasks.pertPosition[task]);
+    const GridCell placed = CellOfPosition(Position(task));
     return {placed.row - view_.rowOffset, placed.column - view_.columnOffset};
   }
   bool Shown(GridCell cell) const {
@@ -57,6 +57,10 @@ class ViewCells {
   int TaskCount() const { return n_; }
 
  private:
+  int32_t Position(int task) const {
+    if (view_.positions.empty()) return plan_.tasks.pertPosition[task];
+    return static_cast<size_t>(task) < view_.positions.size() ? view_.positions[static_cast<size_t>(task)] : 0;
+  }
   const model::ProjectData& plan_;
   const NetworkView& view_;
   int n_;
@@ -158,6 +162,9 @@ NetworkLayout LayoutNetwork(const model::ProjectData& plan, const NetworkView& v
   layout.height = std::max(0, view.height);
   layout.unit = UnitOfScale(view.unit);
   layout.output = view.output;
+  // A page keeps its arrows to its band, the whole picture to its surface.
+  if (view.output == Output::Paper) layout.arrowBand = view.arrowBand;
+  if (view.output == Output::Picture) layout.arrowBand = {0, 0, layout.width, layout.height};
   layout.font = BoxFont(layout.unit, metrics);
   const int s = layout.unit;
 
@@ -195,6 +202,8 @@ NetworkLayout LayoutNetwork(const model::ProjectData& plan, const NetworkView& v
       const gfx::Arrow arrow =
           gfx::ArrowBetween(cells.Geometry().LinkOut(cells.CellOf(b)), cells.Geometry().LinkIn(cells.CellOf(a)));
       if (view.output == Output::Screen && !Overlaps(Bounds(arrow), surface)) continue;
+      // A page or picture draws only the arrows that cross it, however large the network around it.
+      if (layout.arrowBand.Width() > 0 && !gfx::ArrowCrosses(arrow, layout.arrowBand)) continue;
       layout.arrows.push_back({n, arrow, look.pen});
     }
   }

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <span>
 #include <vector>
 
 #include "dates/date_format.h"
@@ -78,6 +80,10 @@ struct NetworkView {
   int pageRows = 0;      // Paper: cells 1..pageRows down and 1..pageColumns across
   int pageColumns = 0;
   gfx::Point legendAt;  // where the legend box stands
+  gfx::Rect arrowBand;  // Paper: arrows are drawn only where they cross it; empty for whole arrows
+  // The cells by task row when they are not the plan's own pertPosition (a printout of
+  // boxes placed for it alone); empty for the plan's.
+  std::span<const int32_t> positions;
 };
 
 // The window's view: the scroll offsets in rows and columns, the legend on the last row
@@ -112,6 +118,7 @@ struct NetworkLayout {
   NetworkBox legend;
   std::vector<NetworkBox> boxes;
   std::vector<NetworkArrow> arrows;
+  gfx::Rect arrowBand;  // empty for arrows drawn whole
 };
 
 // The boxes of the placed tasks (pertPosition as PlaceBoxes leaves it) and the arrows of

@@ -10,6 +10,7 @@
 #include "schedule/day_ranks.h"
 #include "schedule/day_steps.h"
 #include "schedule/forward_replay.h"
+#include "schedule/link_relations.h"
 #include "schedule/progress.h"
 #include "schedule/run_index.h"
 #include "schedule/sweeps.h"
@@ -127,8 +128,16 @@ void SetLateStartValues(model::ProjectData& plan, const RunIndex& index, const D
   }
 }
 
-// Float of every row: dates moved off non-working days first, then the smaller of
-// the finish and start margins (in working days unless float counts calendar days).
+// Working days from a to b, negative when b comes first.
+int64_t SignedWorkingDays(const DayRanks& days, DayNumber a, DayNumber b) {
+  return a <= b ? days.CountWorkingDays(a, b) : -static_cast<int64_t>(days.CountWorkingDays(b, a));
+}
+
+// Float of every row: dates moved off non-working days first, then the smaller of the
+// start window [ES, LS) and the finish window [EF, LF). Counted in working days unless
+// float counts calendar days: a finish window stretched over holidays, or by a
+// finish-to-finish link that leaves the start at the project start, is tighter in
+// working days than its calendar length says.
 void ComputeFloat(model::ProjectData& plan, const DayRanks& days, bool floatCalendarDays) {
   auto& t = plan.tasks;
   for (int i = 1; i <= plan.taskCount; ++i) {
@@ -137,12 +146,15 @@ void ComputeFloat(model::ProjectData& plan, const DayRanks& days, bool floatCale
       while (!days.IsWorkingDay(t.earlyStart[i]) && t.earlyStart[i] < t.lateStart[i]) ++t.earlyStart[i];
       while (!days.IsWorkingDay(t.lateFinish[i]) && t.earlyFinish[i] < t.lateFinish[i]) --t.lateFinish[i];
     }
-    int64_t total = std::min<int64_t>(static_cast<int64_t>(t.lateFinish[i]) - t.earlyFinish[i],
-                                      static_cast<int64_t>(t.lateStart[i]) - t.earlyStart[i]);
-    t.startFromFinish[i] = SubDuration(days, plan, t.earlyFinish[i], i);
+    int64_t total;
     if (!(flags & model::FlagAllDays) && !floatCalendarDays) {
-      total = std::min<int64_t>(total, days.CountWorkingDays(t.earlyStart[i], t.lateStart[i]));
+      total = std::min(SignedWorkingDays(days, t.earlyStart[i], t.lateStart[i]),
+                       SignedWorkingDays(days, t.earlyFinish[i], t.lateFinish[i]));
+    } else {
+      total = std::min<int64_t>(static_cast<int64_t>(t.lateFinish[i]) - t.earlyFinish[i],
+                                static_cast<int64_t>(t.lateStart[i]) - t.earlyStart[i]);
     }
+    t.startFromFinish[i] = SubDuration(days, plan, t.earlyFinish[i], i);
     t.totalFloat[i] = resources::ClampToInt32(total);
   }
 }
@@ -205,12 +217,19 @@ void MarkCritical(model::ProjectData& plan) {
   }
 }
 
-void SetFreeFinishLimits(model::ProjectData& plan, const RunIndex& index) {
+// The latest finish of each row that delays no dependent's early dates: a
+// finish-to-start relation allows up to the dependent's start less the lag, a
+// finish-to-finish one up to its finish less the lag, and start-to-start none at all;
+// never past the row's late finish.
+void SetFreeFinishLimits(model::ProjectData& plan, const RunIndex& index, const DayRanks& days) {
   auto& t = plan.tasks;
   for (int i = 1; i <= plan.taskCount; ++i) {
     DayNumber limit = t.lateFinish[i];
     for (auto* e = index.DependentsBegin(i); e != index.DependentsEnd(i); ++e) {
-      limit = std::min(limit, t.earlyStart[e->dependent]);
+      const int w = e->dependent;
+      ForEachRelation(plan.links, e->link, [&](auto from, auto to, int32_t lag) {
+        if (from == Side::Finish) limit = std::min(limit, days.SubLag(to == Side::Start ? t.earlyStart[w] : t.earlyFinish[w], lag));
+      });
     }
     t.freeFinishLimit[i] = limit;
   }
@@ -336,7 +355,7 @@ CalculationResult CalculateSchedule(model::ProjectData& plan, const CalculationO
   if (options.autoUpdateProgress) UpdateFixedFinishProgress(plan, plan.today);
   const int64_t earned = EarnedValue(plan);
   plan.earnedValue = resources::ClampToInt32(earned);
-  SetFreeFinishLimits(plan, index);
+  SetFreeFinishLimits(plan, index, days);
 
   for (int i = 1; i <= plan.taskCount; ++i) {
     if (!model::IsHeader(t.flags[i])) continue;

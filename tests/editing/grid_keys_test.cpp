@@ -23,37 +23,35 @@ TEST(DecideGridKey, KeyTable) {
     GridKeyAction action;
     bool consumed, askLastRow, linkBelow, linkAbove;
   };
-  auto S = [](GridKey key, bool shift, bool alt, bool ctrl, int row, int col, bool assist, bool tabShown) {
-    return GridKeyState{key, shift, alt, ctrl, row, col, 10, assist, tabShown};
+  auto S = [](GridKey key, bool shift, bool alt, bool ctrl, int row, int col, bool assist) {
+    return GridKeyState{key, shift, alt, ctrl, row, col, 10, assist};
   };
   const Case cases[] = {
-      {"tab in duration", S(GridKey::Tab, false, false, false, 3, 2, false, false), A::ShowTabHelp, false, false, false,
+      {"tab in duration", S(GridKey::Tab, false, false, false, 3, 2, false), A::None, false, false, false, false},
+      {"tab in name", S(GridKey::Tab, false, false, false, 3, 1, false), A::None, false, false, false, false},
+      {"shift tab", S(GridKey::Tab, true, false, false, 3, 2, false), A::None, false, false, false, false},
+      {"insert", S(GridKey::Insert, false, false, false, 3, 1, false), A::InsertRow, true, false, false, false},
+      {"shift insert", S(GridKey::Insert, true, false, false, 3, 1, false), A::InsertRow, true, false, true, false},
+      {"alt insert", S(GridKey::Insert, false, true, false, 3, 1, false), A::InsertRow, true, false, false, true},
+      {"insert assisted", S(GridKey::Insert, false, false, false, 3, 1, true), A::OpenInsertPanelSmall, true, false,
+       false, false},
+      {"shift insert assisted", S(GridKey::Insert, true, false, false, 3, 1, true), A::InsertRow, true, false, true,
        false},
-      {"tab again", S(GridKey::Tab, false, false, false, 3, 2, false, true), A::None, false, false, false, false},
-      {"tab in name", S(GridKey::Tab, false, false, false, 3, 1, false, false), A::None, false, false, false, false},
-      {"shift tab", S(GridKey::Tab, true, false, false, 3, 2, false, false), A::None, false, false, false, false},
-      {"insert", S(GridKey::Insert, false, false, false, 3, 1, false, false), A::InsertRow, true, false, false, false},
-      {"shift insert", S(GridKey::Insert, true, false, false, 3, 1, false, false), A::InsertRow, true, false, true,
-       false},
-      {"alt insert", S(GridKey::Insert, false, true, false, 3, 1, false, false), A::InsertRow, true, false, false,
+      {"delete", S(GridKey::Delete, false, false, false, 3, 1, false), A::None, false, false, false, false},
+      {"ctrl delete", S(GridKey::Delete, false, false, true, 3, 1, false), A::DeleteRow, true, false, false, false},
+      {"down mid", S(GridKey::Down, false, false, false, 3, 1, false), A::None, false, false, false, false},
+      {"down last", S(GridKey::Down, false, false, false, 10, 1, false), A::AppendRow, true, true, false, false},
+      {"shift down last", S(GridKey::Down, true, false, false, 10, 1, false), A::AppendRow, true, false, false, true},
+      {"alt down last", S(GridKey::Down, false, true, false, 10, 1, false), A::AppendRow, true, true, false, true},
+      {"down last assisted", S(GridKey::Down, false, false, false, 10, 1, true), A::OpenInsertPanelBelow, true, true,
+       false, false},
+      {"alt down last assisted", S(GridKey::Down, false, true, false, 10, 1, true), A::AppendRow, true, true, false,
        true},
-      {"insert assisted", S(GridKey::Insert, false, false, false, 3, 1, true, false), A::OpenInsertPanelSmall, true,
+      {"return mid", S(GridKey::Return, false, false, false, 3, 1, false), A::None, false, false, false, false},
+      {"return last", S(GridKey::Return, false, false, false, 10, 2, false), A::AppendRow, true, false, false, false},
+      {"return last assisted", S(GridKey::Return, false, false, false, 10, 1, true), A::OpenInsertPanelBelow, true,
        false, false, false},
-      {"shift insert assisted", S(GridKey::Insert, true, false, false, 3, 1, true, false), A::InsertRow, true, false,
-       true, false},
-      {"delete", S(GridKey::Delete, false, false, false, 3, 1, false, false), A::None, false, false, false, false},
-      {"ctrl delete", S(GridKey::Delete, false, false, true, 3, 1, false, false), A::DeleteRow, true, false, false,
-       false},
-      {"down mid", S(GridKey::Down, false, false, false, 3, 1, false, false), A::None, false, false, false, false},
-      {"down last", S(GridKey::Down, false, false, false, 10, 1, false, false), A::AppendRow, true, true, false, false},
-      {"shift down last", S(GridKey::Down, true, false, false, 10, 1, false, false), A::AppendRow, true, false, false,
-       true},
-      {"alt down last", S(GridKey::Down, false, true, false, 10, 1, false, false), A::AppendRow, true, true, false,
-       true},
-      {"down last assisted", S(GridKey::Down, false, false, false, 10, 1, true, false), A::OpenInsertPanelBelow, true,
-       true, false, false},
-      {"alt down last assisted", S(GridKey::Down, false, true, false, 10, 1, true, false), A::AppendRow, true, true,
-       false, true},
+      {"shift return last", S(GridKey::Return, true, false, false, 10, 1, false), A::None, false, false, false, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -25,15 +25,22 @@ TEST(AtomicSaveTest, FailingSavesReportUnableToSaveAndWriteNothing) {
   TempFolder folder;
   fs::create_directory(folder.File("plans.QVL"));
   WriteBytes(folder.File("plans.QVL/inside.txt"), "keep");
-  const std::string cases[] = {folder.File("plans.QVL"), folder.File("no-such-folder/a.QVL"), ""};
-  for (const std::string& path : cases) {
+  const std::string checkName =
+      "Please check validity of file name (you might have characters in your project title which are not "
+      "legal in a file name), disk space and access permission.";
+  const std::pair<std::string, std::string> cases[] = {
+      {folder.File("plans.QVL"), checkName},
+      {"", checkName},
+      // A missing folder is said as it is, not as a matter of rights.
+      {folder.File("no-such-folder/a.QVL"), "Unable to save " + folder.File("no-such-folder/a.QVL") + ": the folder " +
+                                                folder.File("no-such-folder") + " does not exist"},
+  };
+  for (const auto& [path, text] : cases) {
     auto plan = SmallPlan();
     const files::FileOutcome outcome = files::SaveProject(path, *plan);
     EXPECT_FALSE(outcome.ok) << path;
     EXPECT_EQ(outcome.RefusalCaption(), "UNABLE TO SAVE");
-    EXPECT_EQ(outcome.RefusalText(),
-              "Please check validity of file name (you might have characters in your project title which are not "
-              "legal in a file name), disk space and access permission.");
+    EXPECT_EQ(outcome.RefusalText().substr(0, text.size()), text);
   }
   EXPECT_EQ(ReadBytes(folder.File("plans.QVL/inside.txt")), "keep");
   EXPECT_EQ(EntriesIn(folder.Path()), 1u);  // no temporary file left behind

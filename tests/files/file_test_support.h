@@ -53,6 +53,18 @@ inline int32_t GetInt(const std::string& bytes, size_t offset) {
   return static_cast<int32_t>(v);
 }
 
+// An undo side file as older versions wrote it: the six columns and nothing else.
+inline std::string UnstampedUndoFile(const model::UndoList& undo) {
+  std::string bytes(12000, '\0');
+  size_t at = 0;
+  for (const auto& column : undo.columns)
+    for (int32_t entry : column) {
+      PutInt(bytes, at, entry);
+      at += 4;
+    }
+  return bytes;
+}
+
 constexpr dates::DayNumber Jan6th2025 = 2460682;  // a Monday
 
 // The plan as the program holds it before any file is opened.

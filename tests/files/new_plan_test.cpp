@@ -13,8 +13,8 @@ TEST(NewPlanTest, EmptiesThePlanAndFillsTheDetails) {
     const char* account;
   };
   const Case cases[] = {
-      {"nothing stored", {"", "", "", "Pat Planner", "Acme"}, "Pat Planner / Acme", "Old Co", files::NewAccountText},
-      {"no organisation", {"", "", "", "Pat Planner", ""}, "Pat Planner / ", "Old Co", files::NewAccountText},
+      {"nothing stored", {"", "", "", "Pat Planner", "Acme"}, "Pat Planner / Acme", "", files::NewAccountText},
+      {"no organisation", {"", "", "", "Pat Planner", ""}, "Pat Planner / ", "", files::NewAccountText},
       {"defaults stored", {"Sam", "New Co", "A-7", "Pat Planner", "Acme"}, "Sam", "New Co", "A-7"},
   };
   for (const Case& c : cases) {

@@ -10,6 +10,7 @@
 #include "file_test_support.h"
 #include "files/profile_store.h"
 #include "files/project_file.h"
+#include "support/small_disk.h"
 
 using files::ClearLock;
 using files::LockFileName;
@@ -198,9 +199,10 @@ TEST(PlanLockTest, AFileMarkedReadOnlyOrAFolderNotWritableIsReadOnly) {
     LockOwner me = Instance("Pat", "desk1", 42);
     const files::LockOutcome outcome = LockPlan(*f.data, me, Noon);
     EXPECT_EQ(outcome.result, LockResult::ReadOnly);
-    EXPECT_EQ(outcome.RefusalText(), "You cannot save changes to " + f.plan +
-                                   ", your access to it is READ-ONLY. You may save a changed version under another "
-                                   "name or folder.");
+    EXPECT_EQ(outcome.RefusalText(),
+              "You cannot save changes to " + f.plan +
+                  ", your access to it is READ-ONLY. You may save a changed version under another "
+                  "name or folder.");
     EXPECT_EQ(f.data->readOnlyFileName, f.plan);
   }
   {
@@ -257,6 +259,36 @@ TEST(PlanLockTest, ALockThatCannotBeWrittenIsNamed) {
                                        LockFileName(f.plan) + " cannot be written.");
   EXPECT_EQ(f.data->readOnlyFileName, f.plan);
   EXPECT_TRUE(std::filesystem::is_directory(LockFileName(f.plan)));
+}
+
+// A full disk or a folder gone is said as it is and does not make the plan read-only.
+TEST(PlanLockTest, ALockThatCannotBeWrittenForWantOfRoomOrFolderLeavesThePlanWritable) {
+  {
+    SmallDisk disk(64);
+    if (disk.mounted()) {
+      SCOPED_TRACE("a full disk");
+      WriteBytes(disk.File("house.QVL"), "plan");
+      ASSERT_TRUE(disk.leaveFree(0));
+      auto plan = StartupPlan();
+      plan->projectFileName = disk.File("house.QVL");
+      LockOwner me = Instance("Pat", "desk1", 42);
+      const files::LockOutcome outcome = LockPlan(*plan, me, Noon);
+      EXPECT_EQ(outcome.result, LockResult::Unwritable);
+      EXPECT_EQ(outcome.RefusalCaption(), "UNABLE TO SAVE");
+      EXPECT_EQ(outcome.RefusalText(), "Unable to write the lock file " + disk.File("house.LCK") + " of " +
+                                           disk.File("house.QVL") +
+                                           ": disk full. Nothing has been written; the plan stays open for editing.");
+      EXPECT_TRUE(plan->readOnlyFileName.empty());
+    }
+  }
+  LockFixture f;
+  std::filesystem::remove(f.plan);
+  std::filesystem::remove(f.folder.Path());
+  LockOwner me = Instance("Pat", "desk1", 42);
+  const files::LockOutcome outcome = LockPlan(*f.data, me, Noon);
+  EXPECT_EQ(outcome.result, LockResult::Unwritable);
+  EXPECT_NE(outcome.RefusalText().find(": its folder does not exist"), std::string::npos) << outcome.RefusalText();
+  EXPECT_TRUE(f.data->readOnlyFileName.empty());
 }
 
 // Only a plan that may be saved back takes a lock: nothing else writes a lock file.

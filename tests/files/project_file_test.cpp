@@ -266,7 +266,7 @@ TEST(ProjectFileTest, UndoListIsWrittenOnlyWhenItHoldsAnEntryAndReadBack) {
   plan->undoList.columns[5][499] = 11;
   ASSERT_TRUE(SaveProject(folder.File("u.QVL"), *plan).ok);
   const std::string side = ReadBytes(folder.File("u.undo"));
-  ASSERT_EQ(side.size(), 12000u);
+  ASSERT_GT(side.size(), 12000u);  // the columns first, all that older versions read
   EXPECT_EQ(GetInt(side, 0), -7);
   EXPECT_EQ(GetInt(side, 3 * 2000 + 4 * 498), 5);
   EXPECT_EQ(GetInt(side, 11996), 11);
@@ -300,7 +300,7 @@ TEST(ProjectFileTest, SavingLeavesTheSideFileMatchingThePlan) {
       {"entries", withEntries.get(), true},
   };
   for (const Case& c : cases) {
-    ASSERT_TRUE(files::WriteUndoSideFile(folder.File("s.undo"), stale));
+    WriteBytes(folder.File("s.undo"), UnstampedUndoFile(stale));
     ASSERT_TRUE(SaveProject(folder.File("s.QVL"), *c.plan).ok) << c.what;
     EXPECT_EQ(std::filesystem::exists(folder.File("s.undo")), c.sideFileAfter) << c.what;
     auto p = StartupPlan();

@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <iostream>
+
 #include "file_test_support.h"
 #include "files/project_file.h"
 #include "support/cli_runner.h"
+#include "support/small_disk.h"
 
 namespace {
 
@@ -78,3 +81,118 @@ TEST(ResaveCliTest, ErrorsExit2AndNeverWriteTheInput) {
 }
 
 }  // namespace
+
+namespace {
+
+// A plan with an undo entry, saved in a folder of its own.
+struct PlanWithList {
+  TempFolder folder;
+  std::string in = folder.File("in.QVL");
+  PlanWithList() {
+    auto plan = SmallPlan();
+    plan->undoList.columns[3][0] = 1700000000;
+    files::SaveProject(in, *plan);
+  }
+};
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+bool HasTemporaries(const std::string& folder) {
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    if (entry.path().filename().string().rfind(".qv", 0) == 0) return true;
+  return false;
+}
+
+}  // namespace
+
+// Out of space: no plan without its list, no exit 0, and the reason given.
+TEST(ResaveCliTest, RunningOutOfSpaceFailsTheWholeSaveAndSaysWhy) {
+  PlanWithList source;
+  {
+    SCOPED_TRACE("a full disk");
+    SmallDisk disk(256);
+    if (!disk.mounted()) {
+      std::cout << "[  SKIPPED ] no tmpfs may be mounted here; the file size limit stands in\n";
+    } else {
+      // Room for the plan (10 blocks) but not for its list as well.
+      ASSERT_TRUE(disk.leaveFree(11));
+      const CliResult r = RunCli({"resave", source.in, disk.File("out.QVL")});
+      EXPECT_EQ(r.exitCode, 2);
+      EXPECT_TRUE(Contains(r.err, "UNABLE TO SAVE: ")) << r.err;
+      EXPECT_TRUE(Contains(r.err, "disk full")) << r.err;
+      EXPECT_FALSE(std::filesystem::exists(disk.File("out.QVL")));
+      EXPECT_FALSE(std::filesystem::exists(disk.File("out.undo")));
+      EXPECT_FALSE(HasTemporaries(disk.File("")));
+      disk.clearBallast();
+      EXPECT_EQ(RunCli({"resave", source.in, disk.File("out.QVL")}).exitCode, 0);
+      EXPECT_EQ(ReadBytes(disk.File("out.undo")), ReadBytes(source.folder.File("in.undo")));
+    }
+  }
+  {
+    SCOPED_TRACE("a file size limit");
+    TempFolder out;
+    CliResult r;
+    {
+      const FileSizeLimit limit(20000);  // the list fits, the plan does not
+      r = RunCli({"resave", source.in, out.File("out.QVL")});
+    }
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(Contains(r.err, "file size limit")) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(out.File("out.QVL")));
+    EXPECT_FALSE(std::filesystem::exists(out.File("out.undo")));
+    EXPECT_FALSE(HasTemporaries(out.Path()));
+  }
+  {
+    SCOPED_TRACE("a folder removed");
+    TempFolder out;
+    std::filesystem::create_directory(out.File("gone"));
+    std::filesystem::remove(out.File("gone"));
+    const CliResult r = RunCli({"resave", source.in, out.File("gone/out.QVL")});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_TRUE(Contains(r.err, "the folder " + out.File("gone") + " does not exist")) << r.err;
+  }
+}
+
+// The output named by a link: the file it names is written, the link stays.
+TEST(ResaveCliTest, ResavingOntoALinkWritesTheFileItNames) {
+  PlanWithList source;
+  TempFolder out;
+  std::filesystem::create_directory(out.File("real"));
+  WriteBytes(out.File("real/old.QVL"), "an older plan");
+  std::filesystem::create_symlink("real/old.QVL", out.File("link.QVL"));
+  std::filesystem::create_symlink("real/new.QVL", out.File("dangling.QVL"));
+  const std::pair<const char*, const char*> cases[] = {{"link.QVL", "real/old"}, {"dangling.QVL", "real/new"}};
+  for (const auto& [link, target] : cases) {
+    SCOPED_TRACE(link);
+    const std::filesystem::path before = std::filesystem::read_symlink(out.File(link));
+    const CliResult r = RunCli({"resave", source.in, out.File(link)});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(std::filesystem::read_symlink(out.File(link)), before);
+    EXPECT_EQ(FirstDifference(ReadBytes(out.File(std::string(target) + ".QVL")), ReadBytes(source.in)), -1);
+    // The same list; the stamp after it may also keep the list of the file it replaced.
+    EXPECT_EQ(FirstDifference(ReadBytes(out.File(std::string(target) + ".undo")).substr(0, 12000),
+                              ReadBytes(source.folder.File("in.undo")).substr(0, 12000)),
+              -1);
+  }
+  EXPECT_FALSE(std::filesystem::exists(out.File("link.undo")));
+  EXPECT_FALSE(std::filesystem::exists(out.File("dangling.undo")));
+}
+
+// A list saved with another version of the plan is left out, with a word on stderr.
+TEST(ResaveCliTest, AStaleUndoListIsLeftOutWithAWord) {
+  PlanWithList source;
+  auto other = SmallPlan();
+  other->tasks.name[1] = "Changed by another program";
+  std::string image;
+  ASSERT_TRUE(files::ProjectFileImage(*other, image));
+  WriteBytes(source.in, image);
+  const std::string word =
+      "Caution: The undo list in " + source.folder.File("in.undo") + " was saved with another version of " + source.in;
+  const CliResult shown = RunCli({"show", source.in});
+  EXPECT_EQ(shown.exitCode, 0) << shown.err;
+  EXPECT_TRUE(Contains(shown.err, word)) << shown.err;
+  const CliResult resaved = RunCli({"resave", source.in, source.folder.File("out.QVL")});
+  EXPECT_EQ(resaved.exitCode, 0) << resaved.err;
+  EXPECT_TRUE(Contains(resaved.err, word)) << resaved.err;
+  EXPECT_FALSE(std::filesystem::exists(source.folder.File("out.undo")));
+}

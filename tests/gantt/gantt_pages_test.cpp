@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <string>
 
+#include "dates/working_day_store.h"
 #include "gfx/recording_canvas.h"
 #include "support/plan_builder.h"
 
@@ -249,6 +252,20 @@ TEST(GanttPageContent, CompletionShowsFromTwoPercentOnPaper) {
   }
 }
 
+// The calls of each printed page, split at the new pages.
+std::vector<std::vector<gfx::Call>> CallsByPage(const gfx::RecordingCanvas& canvas) {
+  std::vector<std::vector<gfx::Call>> pages(1);
+  for (const gfx::Call& c : canvas.Calls()) {
+    if (c.kind == CallKind::NewPage) pages.emplace_back();
+    else pages.back().push_back(c);
+  }
+  return pages;
+}
+
+size_t CountOf(const std::vector<gfx::Call>& calls, CallKind kind) {
+  return static_cast<size_t>(std::count_if(calls.begin(), calls.end(), [kind](const gfx::Call& c) { return c.kind == kind; }));
+}
+
 TEST(GanttPageContent, LinksRunFromRowsOnOtherPages) {
   auto plan = Chain(40, 30, 13);
   plans::AddLink(*plan, 1, 30);
@@ -257,17 +274,124 @@ TEST(GanttPageContent, LinksRunFromRowsOnOtherPages) {
   PrintedPages printed;
   Print(*plan, TwentyFive, options, printed);
   ASSERT_EQ(printed.pages.size(), 2u);
-  // The arrow's circle at its tail is drawn on both pages, though row 1 is on the first only.
-  const auto circles = printed.canvas.CallsOf(CallKind::Ellipse);
-  ASSERT_EQ(circles.size(), 2u);
+  const auto pages = CallsByPage(printed.canvas);
+  ASSERT_EQ(pages.size(), 2u);
+  // The arrow's circle at its tail is drawn on the first page, where row 1 is; the second
+  // page draws the shaft from the sheet's top edge down to row 30, and the barbs.
   const int h = 15;
+  const auto circles = printed.canvas.CallsOf(CallKind::Ellipse);
+  ASSERT_EQ(circles.size(), 1u);
   EXPECT_EQ(circles[0].rect.top + 3, 11 * h + 2 * (h - 1) * 1 + 4);
-  EXPECT_EQ(circles[1].rect.top + 3, 11 * h + 2 * (h - 1) * (1 - 25) + 4);
+  EXPECT_EQ(CountOf(pages[0], CallKind::Ellipse), 1u);
+  const int tipY = 11 * h + 2 * (h - 1) * (30 - 25) - 10;
+  std::vector<gfx::Call> shafts;
+  for (const gfx::Call& c : pages[1]) {
+    if (c.kind == CallKind::Polyline && c.points.size() == 2 && c.points[0].y == tipY) shafts.push_back(c);
+  }
+  ASSERT_EQ(shafts.size(), 3u);  // the shaft and two barbs
+  EXPECT_EQ(shafts[0].points[1].y, 0);
 
   options.chart.hideLinks = true;
   PrintedPages hidden;
   Print(*plan, TwentyFive, options, hidden);
   EXPECT_TRUE(hidden.canvas.CallsOf(CallKind::Ellipse).empty());
+}
+
+TEST(GanttPageContent, APageDrawsWhatCrossesItHoweverLargeThePlanAroundIt) {
+  PrintOptions options;
+  options.chart.hideLinks = false;
+  size_t drawnWithoutMore = 0;
+  PageGrid firstGrid;
+  for (const int more : {0, 100, 900}) {
+    SCOPED_TRACE(std::to_string(more) + " rows below the first page");
+    auto plan = Chain(30, 30, 13);
+    plans::AddLink(*plan, 1, 3);
+    plans::AddLink(*plan, 2, 28);  // leaves the first page's rows
+    // From row 41 on, every row's base line lies below the first sheet.
+    for (int k = 0; k < more; ++k) {
+      const int row = plans::AddScheduledTask(*plan, {"X", 1, 0}, Mon + k % 10);
+      if (row > 41 && plan->linkCount < model::MaxLinks) plans::AddLink(*plan, row - 1, row);
+      if (row > 42 && plan->linkCount < model::MaxLinks) plans::AddLink(*plan, row - 2, row, plans::NoLag, 0, 1);
+    }
+    gfx::RecordingCanvas canvas;
+    const PageGrid grid = PrintGanttGrid(*plan, TwentyFive, canvas);
+    if (more == 0) firstGrid = grid;
+    ASSERT_EQ(grid.pixelsPerDay, firstGrid.pixelsPerDay);
+    ASSERT_EQ(grid.across, firstGrid.across);
+    GanttPage first = LayoutGanttPages(*plan, grid, TwentyFive, options, {}, canvas).front();
+    DrawGanttPage(*plan, grid, first, TwentyFive, options, {}, {}, canvas);
+    if (more == 0) drawnWithoutMore = canvas.Calls().size();
+    EXPECT_EQ(canvas.Calls().size(), drawnWithoutMore);
+  }
+}
+
+TEST(GanttPageContent, RowsWhollyInOtherDaysAreLeftOut) {
+  auto plan = Chain(20, 200, 13);
+  PrintedPages printed;
+  Print(*plan, TwentyFive, {}, printed);
+  ASSERT_EQ(printed.grid.across, 5);
+  const auto pages = CallsByPage(printed.canvas);
+  for (size_t n = 0; n < pages.size(); ++n) {
+    const GanttPage& page = printed.pages[n];
+    for (const gfx::Call& c : pages[n]) {
+      if (c.kind != CallKind::Text || c.text.rfind("T", 0) != 0 || c.font.size != 8) continue;
+      // A label is written from its bar's start, so it starts before the page's right edge.
+      EXPECT_LT(c.points[0].x, TwentyFive.width) << c.text << " on page " << page.number;
+      EXPECT_GT(c.points[0].x + 6 * static_cast<int>(c.text.size()), 0) << c.text << " on page " << page.number;
+    }
+  }
+}
+
+TEST(GanttPageGrid, DaysKeepTheirWidthOnPaperOfAnyResolution) {
+  const auto plan = Chain(5, 200, 13);
+  gfx::RecordingCanvas metrics;
+  for (const int dpi : {300, 600, 1200}) {
+    SCOPED_TRACE(dpi);
+    const int k = dpi / 300;
+    const PageGrid grid = CountGanttPages(*plan, {Small.width * k, Small.height * k, dpi}, metrics);
+    EXPECT_EQ(grid.across, 5);
+  }
+}
+
+TEST(GanttPageGrid, FittedToPagesAcross) {
+  struct Case {
+    const char* what;
+    int span;
+    int pagesWide;
+    int across;
+  };
+  const Case cases[] = {
+      {"as the scale gives", 200, 0, 5},
+      {"two pages wide", 200, 2, 2},
+      {"stretched over more pages than the scale needs", 20, 3, 3},
+      {"never narrower than a pixel a day", 2000, 1, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto plan = Chain(5, c.span, 13);
+    Paper sheet = Small;
+    sheet.pagesWide = c.pagesWide;
+    gfx::RecordingCanvas metrics;
+    const PageGrid grid = CountGanttPages(*plan, sheet, metrics);
+    EXPECT_EQ(grid.across, c.across);
+    PrintedPages printed;
+    Print(*plan, sheet, {}, printed);
+    EXPECT_EQ(static_cast<int64_t>(printed.pages.size()), grid.PageCount());
+  }
+}
+
+TEST(GanttPageGrid, DamagedDatesPrintNoFurtherThanTheCalendarReaches) {
+  auto plan = Chain(3, 10, 13);
+  plan->tasks.lateFinish[2] = INT32_MAX;
+  gfx::RecordingCanvas metrics;
+  const PageGrid late = CountGanttPages(*plan, A4At300, metrics);
+  const int64_t calendarDays = dates::WorkingDayStore::LastConsultedDay - Mon + 1;
+  EXPECT_EQ(late.across, calendarDays * 13 / A4At300.width + 1);
+  plan->projectStart = INT32_MIN;
+  const PageGrid early = CountGanttPages(*plan, A4At300, metrics);
+  EXPECT_EQ(early.firstDay, dates::WorkingDayStore::CalendarBaseDay);
+  EXPECT_GT(early.PageCount(), 0);
+  EXPECT_LT(early.PageCount(), 1000);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the header, footer and legend around the boxes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "network_fixture.h"
@@ -129,8 +130,98 @@ TEST(PertPagesTest, DrawnPageKeepsArrowsOutOfHeaderAndFooter) {
     const auto clips = chart.canvas.CallsOf(gfx::CallKind::Clip);
     ASSERT_EQ(clips.size(), 1u);
     EXPECT_EQ(clips[0].rect, (gfx::Rect{0, 8 * 15, paper.width, paper.height - 4 * 15}));
-    // The link leaves the first page and enters the second, so each page draws its arrow.
-    EXPECT_EQ(chart.canvas.CallsOf(gfx::CallKind::Ellipse).size(), 1u);
+    // The link leaves the first page and enters the second: each page draws its part of
+    // the arrow, the circle at the tail on the first, the shaft from the sheet's edge and
+    // the barbs on the second.
+    EXPECT_EQ(chart.canvas.CallsOf(gfx::CallKind::Ellipse).size(), page.number == 1 ? 1u : 0u);
+    const auto lines = chart.canvas.CallsOf(gfx::CallKind::Polyline);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const gfx::Call& c) { return c.points[1].x == 0; }),
+              page.number == 1 ? 0 : 1);
     EXPECT_EQ(chart.canvas.TextsEqualTo("Page: " + std::to_string(page.number) + " of 2").size(), 1u);
   }
+}
+
+namespace {
+
+// Draws the first page of the network's printout alone and gives its calls.
+std::vector<gfx::Call> FirstPageCalls(NetworkFixture& chart) {
+  const pert::Placement placement = pert::PlaceBoxes(chart.Plan());
+  const PertPageGrid grid = pert::CountPertPages(placement, 8, paper, chart.canvas);
+  pert::PertPage first;
+  first.number = 1;
+  first.of = grid.PageCount();
+  chart.canvas.Clear();
+  pert::DrawPertPage(chart.Plan(), grid, first, paper, chart.options, chart.colours, chart.format, chart.canvas,
+                     placement.positions);
+  return chart.canvas.Calls();
+}
+
+}  // namespace
+
+TEST(PertPagesTest, APageDrawsWhatCrossesItHoweverLargeTheNetworkAroundIt) {
+  size_t drawnWithoutMore = 0;
+  for (const int more : {0, 60, 900}) {
+    SCOPED_TRACE(std::to_string(more) + " tasks off the page");
+    NetworkFixture chart;
+    const int a = chart.Task({"A", 2, 0}, {2, 2});
+    const int b = chart.Task({"B", 2, 0}, {3, 3});
+    const int far = chart.Task({"Far", 2, 0}, {40, 300});
+    chart.builder.Link(a, b);
+    chart.builder.Link(b, far);  // crosses the first page on its way out
+    // Boxes below and right of the first page's rows 2-14 and columns 2-5, each linked to the one before.
+    for (int k = 0; k < more; ++k) {
+      const int row = chart.Task({"T" + std::to_string(k), 1, 0}, {20 + k % 30, 2 + k / 30 * 3});
+      if (k > 0 && k % 30 != 0) chart.builder.Link(row - 1, row);
+    }
+    const std::vector<gfx::Call> calls = FirstPageCalls(chart);
+    if (more == 0) drawnWithoutMore = calls.size();
+    EXPECT_EQ(calls.size(), drawnWithoutMore);
+  }
+}
+
+TEST(PertPagesTest, BoxesKeepTheirSizeOnPaperOfAnyResolution) {
+  gfx::RecordingCanvas metrics;
+  for (const int dpi : {300, 600, 1200}) {
+    SCOPED_TRACE(dpi);
+    const int k = dpi / 300;
+    const gfx::Paper sheet{2020 * k, 3000 * k, dpi};
+    const PertPageGrid grid = pert::CountPertPages(Reaching(3, 9), 8, sheet, metrics);
+    EXPECT_EQ(grid.unit, 32 * k);
+    EXPECT_EQ(grid.columnsPerPage, 4);
+    EXPECT_EQ(grid.across, 2);
+    EXPECT_EQ(grid.down, 1);
+  }
+}
+
+TEST(PertPagesTest, FittedToPagesAcrossTheBoxesShrinkNeverGrow) {
+  struct Case {
+    const char* name;
+    int largestColumn;
+    int pagesWide;
+    int across;
+    int unit;
+  };
+  const Case cases[] = {
+      {"as the scale gives", 13, 0, 3, 32},
+      {"twelve columns on one page", 13, 1, 1, 2020 / (15 * 12)},
+      {"twelve columns on two pages", 13, 2, 2, 2020 / (15 * 6)},
+      {"a small network keeps its size", 5, 3, 1, 32},
+  };
+  gfx::RecordingCanvas metrics;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    gfx::Paper sheet = paper;
+    sheet.pagesWide = c.pagesWide;
+    const PertPageGrid grid = pert::CountPertPages(Reaching(3, c.largestColumn), 8, sheet, metrics);
+    EXPECT_EQ(grid.across, c.across);
+    EXPECT_EQ(grid.unit, c.unit);
+  }
+}
+
+TEST(PertPagesTest, AFarBoxIsCountedNotLaidOut) {
+  gfx::RecordingCanvas metrics;
+  const PertPageGrid grid = pert::CountPertPages(Reaching(pert::MaxGridIndex, pert::MaxGridIndex), 8, paper, metrics);
+  EXPECT_EQ(grid.across, (pert::MaxGridIndex - 1 + 3) / 4);
+  EXPECT_EQ(grid.down, (pert::MaxGridIndex - 1 + 12) / 13);
+  EXPECT_GT(grid.PageCount(), gfx::PageLimit);
 }

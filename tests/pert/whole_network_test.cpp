@@ -36,3 +36,24 @@ TEST(WholeNetworkTest, EveryBoxInsideAndTheLegendBelowThem) {
   EXPECT_EQ(layout.width, 15 * 13 * 4 + 3 * 13);
   EXPECT_TRUE(layout.cellSlots.empty());
 }
+
+// A box at the grid's far corner lies beyond the largest picture: the arrow to it is drawn
+// up to the picture's edge, never out to the box.
+TEST(WholeNetworkTest, ArrowsToBoxesBeyondThePictureStopAtItsEdge) {
+  NetworkFixture chart;
+  const int near = chart.Task({"Near", 1, 0}, {2, 2});
+  const int far = chart.Task({"Far", 1, 0}, {pert::MaxGridIndex, pert::MaxGridIndex});
+  chart.builder.Link(near, far);
+  const pert::Placement placement = pert::PlaceBoxes(chart.Plan());
+  chart.view = pert::WholeNetworkView(placement);
+  ASSERT_EQ(chart.view.width, pert::MaxPictureSide);
+  const auto layout = chart.Draw();
+  EXPECT_EQ(layout.boxes.size(), 1u);
+  const auto lines = chart.canvas.CallsOf(gfx::CallKind::Polyline);
+  ASSERT_FALSE(lines.empty());
+  for (const gfx::Call& line : lines) {
+    for (const gfx::Point& p : line.points) {
+      EXPECT_TRUE(p.x >= 0 && p.x < layout.width && p.y >= 0 && p.y < layout.height) << p.x << ", " << p.y;
+    }
+  }
+}

@@ -138,7 +138,7 @@ TEST(CriticalPath, FinishToFinishStretchesTheSpan) {
   EXPECT_GT(p.tasks.startFromFinish[x], p.tasks.earlyStart[x]);
 }
 
-TEST(CriticalPath, EarlyFixedFinishGivesPrecedentsNegativeCalendarFloat) {
+TEST(CriticalPath, EarlyFixedFinishGivesPrecedentsNegativeFloat) {
   PlanBuilder b(Mon);
   const int a = b.Task(5);
   const int fixed = b.Task(2, FlagFixedFinish, Wed + 7);  // needs a to end by Monday
@@ -154,8 +154,67 @@ TEST(CriticalPath, EarlyFixedFinishGivesPrecedentsNegativeCalendarFloat) {
   p.tasks.fixedDate[fixed] = Mon + 7;  // must start the Thursday before
   ASSERT_TRUE(Calc(p).Calculated());
   EXPECT_EQ(p.tasks.lateFinish[a], Thu);
-  EXPECT_EQ(p.tasks.totalFloat[a], -4);  // calendar days
   EXPECT_EQ(p.tasks.earlyFinish[fixed], Mon + 7);
+  // Late by Thursday and Friday: two working days, four calendar days.
+  EXPECT_EQ(p.tasks.totalFloat[a], -2);
+  CalculationOptions calendar;
+  calendar.floatCalendarDays = true;
+  ASSERT_TRUE(Calc(p, calendar).Calculated());
+  EXPECT_EQ(p.tasks.totalFloat[a], -4);
+}
+
+// A task held only by a finish-to-finish link keeps the project start as its early
+// start, so its start window is wide; its float is the finish window's two working days
+// (Friday and Monday), not the window's four calendar days.
+TEST(CriticalPath, WorkingDayFloatIsTheTighterOfTheStartAndFinishWindows) {
+  PlanBuilder b(Mon);
+  const int a = b.Task(9);
+  const int x = b.Task(1);
+  b.Task(11);
+  b.Link(a, x, NoLag, NoLag, 0);
+  auto& p = b.Plan();
+  ASSERT_TRUE(Calc(p).Calculated());
+  EXPECT_EQ(p.tasks.earlyFinish[x], Fri + 7);
+  EXPECT_EQ(p.tasks.lateFinish[x], Tue + 14);
+  EXPECT_EQ(p.tasks.totalFloat[x], 2);
+  CalculationOptions calendar;
+  calendar.floatCalendarDays = true;
+  ASSERT_TRUE(Calc(p, calendar).Calculated());
+  EXPECT_EQ(p.tasks.totalFloat[x], 4);
+}
+
+// The free finish limit of A: how late A may finish without moving B's early dates.
+TEST(CriticalPath, FreeFinishLimitFollowsEachRelationAndLag) {
+  struct Case {
+    const char* name;
+    int32_t fs, ss, ff;
+    dates::DayNumber limit;
+  };
+  // A takes 5 days from Monday (finish Monday week); B 3 days also waits for a 10-day
+  // task, so it starts Monday fortnight and finishes Thursday; a 20-day task ends the plan.
+  const Case cases[] = {
+      {"finish to start, no lag: B's start", 0, NoLag, NoLag, Mon + 14},
+      {"finish to start, 3 working days: B's start less those", -3, NoLag, NoLag, Wed + 7},
+      {"finish to start, 2 calendar days", 2, NoLag, NoLag, Mon + 14 - 2},
+      {"start to start holds no finish: A's late finish", NoLag, 1, NoLag, Mon + 28},
+      {"finish to finish: B's finish", NoLag, NoLag, 0, Thu + 14},
+      {"start and finish: only the finish relation limits", NoLag, 0, -1, Wed + 14},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlanBuilder b(Mon);
+    const int a = b.Task(5);
+    const int ten = b.Task(10);
+    const int x = b.Task(3);
+    b.Task(20);
+    b.Link(ten, x);
+    b.Link(a, x, c.fs, c.ss, c.ff);
+    auto& p = b.Plan();
+    ASSERT_TRUE(Calc(p).Calculated());
+    ASSERT_EQ(p.tasks.earlyStart[x], Mon + 14);
+    EXPECT_EQ(p.tasks.freeFinishLimit[a], c.limit);
+    EXPECT_LE(p.tasks.freeFinishLimit[a], p.tasks.lateFinish[a]);
+  }
 }
 
 TEST(CriticalPath, StartNotBeforeAppliesWhenLaterAndIsPassedOverWhenEarlier) {

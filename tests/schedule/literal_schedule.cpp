@@ -237,8 +237,15 @@ LiteralOutcome LiteralCalculate(ProjectData& p, const schedule::CalculationOptio
     int64_t f =
         std::min<int64_t>(int64_t{t.lateFinish[i]} - t.earlyFinish[i], int64_t{t.lateStart[i]} - t.earlyStart[i]);
     t.startFromFinish[i] = L.Sub(t.earlyFinish[i], t.duration[i], L.AllDays(i));
-    if (!L.AllDays(i) && !options.floatCalendarDays)
-      f = std::min<int64_t>(f, L.days.CountWorkingDays(t.earlyStart[i], t.lateStart[i]));
+    // Mended: in working days, the smaller of the start window and the finish window,
+    // each counted in working days (the calendar margin capped by the start window alone
+    // let a finish window over holidays or after a finish-to-finish link show too much).
+    if (!L.AllDays(i) && !options.floatCalendarDays) {
+      auto count = [&](DayNumber a, DayNumber b) -> int64_t {
+        return a <= b ? L.days.CountWorkingDays(a, b) : -int64_t{L.days.CountWorkingDays(b, a)};
+      };
+      f = std::min(count(t.earlyStart[i], t.lateStart[i]), count(t.earlyFinish[i], t.lateFinish[i]));
+    }
     t.totalFloat[i] = Clamp32(f);
   }
 
@@ -343,8 +350,15 @@ LiteralOutcome LiteralCalculate(ProjectData& p, const schedule::CalculationOptio
   for (int i = 1; i <= n; ++i) earned += int64_t{t.cost[i]} * t.percentComplete[i] / 100;
   p.earnedValue = Clamp32(earned);
   for (int i = 1; i <= n; ++i) {
+    // Mended: each dependent limits the finish by its own relation and lag (finish-to-start
+    // by its start less the lag, finish-to-finish by its finish less the lag, start-to-start
+    // not at all), where the earliest dependent start alone was taken before.
     DayNumber lim = t.lateFinish[i];
-    for (int w : L.Dependents(i)) lim = std::min(lim, t.earlyStart[w]);
+    for (int w : L.Dependents(i)) {
+      const int k = L.FindLink(w, i);
+      if (model::LagInUse(p.links.lagFS[k])) lim = std::min(lim, L.SubLag(t.earlyStart[w], p.links.lagFS[k]));
+      if (model::LagInUse(p.links.lagFF[k])) lim = std::min(lim, L.SubLag(t.earlyFinish[w], p.links.lagFF[k]));
+    }
     t.freeFinishLimit[i] = lim;
   }
 

@@ -170,9 +170,10 @@ class AdminPanelTest : public QObject {
     QCOMPARE(p.plan.tasks.eventCost[1], 250);
     QVERIFY(p.panel().eventDescription()->isVisible());
     QVERIFY(p.panel().forLabel()->isVisible());
-    QTest::keyClicks(cost, "x9");
+    // The box takes a number only.
+    QTest::keyClicks(cost, "x");
     QCOMPARE(p.plan.tasks.eventCost[1], 250);
-    QCOMPARE(cost->text(), QString("250x9"));
+    QCOMPARE(cost->text(), QString("250"));
     cost->selectAll();
     QTest::keyClicks(cost, "0");
     QCOMPARE(p.plan.tasks.eventCost[1], 0);

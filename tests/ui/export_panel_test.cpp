@@ -81,6 +81,9 @@ class ExportPanelTest : public QObject {
  private slots:
   void copyPutsTextAndAnHtmlTableOnTheClipboard() {
     ExportProgram p;
+    // Room for every box without scrolling.
+    p.main.resize(1000, 800);
+    p.tick();
     p.openByToolButton();
     QVERIFY(p.panel().isVisible());
     // "Data Export Panel", 0xC2E0E0 in blue-green-red order.

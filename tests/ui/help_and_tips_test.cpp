@@ -6,13 +6,22 @@
 #include <QtTest>
 
 #include "app/help_topics.h"
+#include "shell/ui/clear_placement.h"
 #include "shell/ui/help_window.h"
+#include "shell/ui/splash_panel.h"
 #include "shell/ui/tip_panel.h"
 #include "support/program_fixture.h"
 
 namespace {
 
 QString Page(Program& p) { return p.main.helpWindow().browser()->source().fileName(); }
+QRect Columns(Program& p) { return shell::ui::GridColumnsArea(p.grid()); }
+QRect OnScreen(const QWidget& w) { return QRect(w.mapToGlobal(QPoint(0, 0)), w.size()); }
+QString Describe(const QRect& columns, const QRect& box) {
+  QString text;
+  QDebug(&text) << "columns" << columns << "box" << box;
+  return text;
+}
 QString Setting(Program& p, const char* key) { return p.main.session().settings().read("Setup", key); }
 
 }  // namespace
@@ -20,15 +29,62 @@ QString Setting(Program& p, const char* key) { return p.main.session().settings(
 class HelpAndTipsTest : public QObject {
   Q_OBJECT
  private slots:
-  // A new user is shown the first-run topic once and a tip; both are remembered.
-  void aNewUserIsWelcomedWithTheFirstRunTopicAndATip() {
+  // A new user meets one thing at a time: the splash, until a key closes it; then the
+  // tip; then, once the tip is closed, the first-run topic. Neither covers the task
+  // grid's columns; both are remembered.
+  void aNewUserIsGreetedOneThingAtATime() {
     Program p({}, {}, false);
-    QVERIFY(p.main.helpWindow().isVisible());
+    shell::ui::SplashPanel* splash = p.main.splash();
+    shell::ui::TipPanel& tips = p.main.tipPanel();
+    shell::ui::HelpWindow& help = p.main.helpWindow();
+    QVERIFY(splash->isVisible());
+    QVERIFY(!tips.isVisible());
+    QVERIFY(!help.isVisible());
+    p.main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&p.main));
+    p.key(Qt::Key_Escape);
+    p.tick();
+    QVERIFY(!splash->isVisible());
+    QVERIFY(tips.isVisible());
+    QVERIFY(!help.isVisible());
+    QVERIFY(tips.text()->toPlainText().startsWith("\n\n\n\nType a task name"));
+    QCOMPARE(Setting(p, "LastTip"), QString("1"));
+    QVERIFY(Columns(p).width() > p.grid().colWidth(1) && Columns(p).height() > p.grid().defaultRowHeight() * 3);
+    QVERIFY2(!Columns(p).intersects(OnScreen(tips)), qPrintable(Describe(Columns(p), OnScreen(tips))));
+
+    QTest::mouseClick(tips.findChild<QPushButton*>("CloseTip"), Qt::LeftButton);
+    p.tick();
+    QVERIFY(help.isVisible());
     QCOMPARE(Page(p), QString("welcome.html"));
     QCOMPARE(Setting(p, "welcomed"), QString(app::VersionText));
-    QVERIFY(p.main.tipPanel().isVisible());
-    QVERIFY(p.main.tipPanel().text()->toPlainText().startsWith("\n\n\n\nType a task name"));
-    QCOMPARE(Setting(p, "LastTip"), QString("1"));
+    QVERIFY2(!Columns(p).intersects(help.frameGeometry()), qPrintable(Describe(Columns(p), help.frameGeometry())));
+  }
+
+  // The splash of "About..." stays until the user closes it; only the start-up one goes by itself.
+  void theStartUpSplashGoesByItselfAndAboutStays() {
+    Program p;
+    shell::ui::SplashPanel* splash = p.main.splash();
+    QVERIFY(splash->isVisible());
+    QVERIFY(p.tickUntil([&] { return !splash->isVisible(); }, 20));
+    p.main.actions().about->trigger();
+    p.tick(120);
+    QVERIFY(splash->isVisible());
+    QTest::mouseClick(splash, Qt::LeftButton);
+    QVERIFY(!splash->isVisible());
+  }
+
+  // Tab from the duration goes on in the grid and opens no help, the first time or later.
+  void tabOpensNoHelp() {
+    Program p(Program::Letters(3));
+    p.main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&p.main));
+    for (int i = 0; i < 2; ++i) {
+      p.main.taskGridPanel().makeCurrent(1, 2);
+      p.key(Qt::Key_Tab);
+      p.tick();
+      QVERIFY(!p.main.helpWindow().isVisible());
+    }
+    QVERIFY(p.prompter.asked.isEmpty());
   }
 
   void aReturningUserIsNotWelcomedAgain() {
@@ -37,8 +93,7 @@ class HelpAndTipsTest : public QObject {
     QVERIFY(!p.main.tipPanel().isVisible());
   }
 
-  // F1, Contents and the tool-bar button open the contents; the first Tab from a
-  // duration opens its topic.
+  // F1, Contents and the tool-bar button open the contents; a context number opens its topic.
   void helpCommandsOpenTheirPages() {
     Program p(Program::Letters(3));
     QVERIFY(p.main.actions().contents->isEnabled());

@@ -60,21 +60,27 @@ class MainWindowTest : public QObject {
     QCOMPARE(p.grid().cell(1, 2), QString("Dig trench"));
   }
 
-  void typedDurationsReadTheLeadingInteger_data() {
+  // The duration editor takes digits only: letters, a sign and a unit go nowhere.
+  void typedDurationsTakeDigitsOnly_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("duration");
-    QTest::newRow("digits then letters") << "12abc" << 12;
-    QTest::newRow("no digits") << "abc" << 0;
-    QTest::newRow("blank and sign") << " -4" << -4;
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("digits then letters") << "12abc" << 12 << "12";
+    QTest::newRow("no digits") << "abc" << 1 << "1";
+    QTest::newRow("blank and sign") << " -4" << 4 << " 4";
+    QTest::newRow("a unit") << "3 weeks" << 3 << "3";
+    QTest::newRow("more digits than a duration has") << "1234567" << 12345 << "12345";
   }
-  void typedDurationsReadTheLeadingInteger() {
+  void typedDurationsTakeDigitsOnly() {
     QFETCH(QString, typed);
     QFETCH(int, duration);
+    QFETCH(QString, shown);
     Program p({"Only", "Other"});
     p.grid().setCurrentCell(2, 1);
     static_cast<QLineEdit*>(p.editor())->selectAll();
     QTest::keyClicks(p.editor(), typed);
     QCOMPARE(p.plan.tasks.duration[1], duration);
+    QCOMPARE(static_cast<QLineEdit*>(p.editor())->text(), shown);
   }
 
   void erasingAWrittenNameAsksAndCancelPutsItBack() {
@@ -199,7 +205,6 @@ class MainWindowTest : public QObject {
     p.tick(3);
     QVERIFY(p.editor());
     QTest::keyClicks(p.editor(), "Pour");
-    p.key(Qt::Key_Return);
     p.tick();
     QCOMPARE(QString::fromStdString(p.plan.tasks.name[3]), QString("Pour"));
 

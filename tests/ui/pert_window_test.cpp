@@ -95,6 +95,14 @@ std::pair<int, int> CommandLinePdf(const QString& plan, int scale, const QString
   return {out.section(' ', 0, 0).toInt(), PdfPages(pdf)};
 }
 
+// The text of a PDF as pdftotext reads it.
+QString PdfText(const QString& path) {
+  QProcess tool;
+  tool.start("pdftotext", {path, "-"});
+  if (!tool.waitForFinished(30000) || tool.exitCode() != 0) return {};
+  return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
 }  // namespace
 
 class PertWindowTest : public QObject {
@@ -242,6 +250,49 @@ class PertWindowTest : public QObject {
     p.main.actions().printPert->trigger();
     p.tick();
     QCOMPARE(PdfPages(printed), window->pageCount());
+  }
+
+  // File › Print PERT Chart before the network window was ever shown: the boxes are
+  // placed for the printout, which has the pages and boxes the command line prints.
+  void printingBeforeTheWindowShowsPrintsTheWholeNetwork() {
+    QTemporaryDir dir;
+    const QString plan = dir.filePath("house.QVL");
+    QVERIFY(QFile::copy(QUORVEL_SAMPLE_PLAN, plan));
+    Program p;
+    QVERIFY(p.main.session().openPlan(plan));
+    p.tick();
+    p.plan.pertScale = 20;
+    QVERIFY(!p.main.pertWindow()->isVisible());
+    const QString printed = dir.filePath("printed.pdf");
+    p.chooser.queue(printed);
+    p.main.actions().printPert->trigger();
+    p.tick();
+    QVERIFY(!p.main.pertWindow()->isVisible());
+    const auto [counted, pages] = CommandLinePdf(plan, 20, dir.filePath("cli.pdf"));
+    QVERIFY(counted > 1);
+    QCOMPARE(PdfPages(printed), counted);
+    const QString text = PdfText(printed);
+    QVERIFY2(text.contains("Survey and stake"), qPrintable(text.left(400)));
+  }
+
+  // A box stored at the grid's far corner would take millions of sheets: the window asks
+  // first, and No prints nothing.
+  void aPrintoutOfTooManyPagesIsAskedForFirst() {
+    Networked p;
+    p.plan.tasks.pertPosition[12] = pert::PositionWord({pert::MaxGridIndex, pert::MaxGridIndex});
+    p.main.session().notifyPlanChanged();
+    p.tick();
+    QVERIFY(p.pert->pageCount() > 2000);
+    const int shown = p.chooser.shown.size();
+    p.prompter.queue(app::ui::Prompter::No);
+    p.pert->findChild<QAction*>("PrintPertChart1")->trigger();
+    p.tick();
+    QCOMPARE(p.prompter.asked.size(), 1);
+    QVERIFY2(p.prompter.asked[0].text.contains("more than 2"), qPrintable(p.prompter.asked[0].text));
+    // Return answers No: a slip of the key never starts millions of pages.
+    QCOMPARE(p.prompter.asked[0].buttons,
+             int(app::ui::Prompter::Yes | app::ui::Prompter::No | app::ui::Prompter::NoIsDefault));
+    QCOMPARE(p.chooser.shown.size(), shown);
   }
 
   void savePlanSavesAsTheMainWindowDoes() {

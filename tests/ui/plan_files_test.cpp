@@ -11,7 +11,9 @@
 #include "files/project_file.h"
 #include "files/ui/plan_files.h"
 #include "files/ui/project_details_panel.h"
+#include "files/undo_side_file.h"
 #include "support/program_fixture.h"
+#include "support/small_disk.h"
 
 using app::ui::Prompter;
 
@@ -70,7 +72,6 @@ class PlanFilesTest : public QObject {
       if (i > 0) p.key(Qt::Key_Down);  // "Last Row" answered OK: a new row
       Type(p, names[i]);
     }
-    p.key(Qt::Key_Return);
     QCOMPARE(p.plan.taskCount, 3);
 
     const QString path = dir.filePath("shed.QVL");
@@ -229,6 +230,8 @@ class PlanFilesTest : public QObject {
     Press(p, p.main.actions().save);
     QVERIFY(
         p.prompter.asked.last().text.startsWith(path + " has been changed by another program since you opened it."));
+    // Return keeps the other program's work.
+    QVERIFY(p.prompter.asked.last().buttons & Prompter::NoIsDefault);
     QCOMPARE(QFile(path).size(), files::ProjectFileSize(3, 0, 0, 0));
     // Saved now: the next save asks nothing.
     const int asked = p.prompter.asked.size();
@@ -277,6 +280,127 @@ class PlanFilesTest : public QObject {
     QVERIFY(!p.prompter.asked.isEmpty());
     for (const auto& asked : p.prompter.asked) QVERIFY2(asked.caption != "ACCESS IS READ-ONLY", qPrintable(asked.text));
     QCOMPARE(QDir(dir.path()).entryList({"*.LCK"}, QDir::AllEntries | QDir::System), QStringList());
+  }
+
+  // Out of room or out of a folder at Save: said as it is, and the plan stays writable,
+  // so that the same Save works once it is cleared up.
+  void aSaveThatCannotWriteKeepsThePlanWritable_data() {
+    QTest::addColumn<QString>("trouble");
+    QTest::addColumn<QString>("textPart");
+    QTest::newRow("full disk") << "disk"
+                               << "disk full";
+    QTest::newRow("file size limit") << "limit"
+                                     << "file size limit";
+    QTest::newRow("folder removed") << "folder"
+                                    << "does not exist";
+  }
+  void aSaveThatCannotWriteKeepsThePlanWritable() {
+    QFETCH(QString, trouble);
+    QFETCH(QString, textPart);
+    SmallDisk disk(256);
+    QTemporaryDir dir;
+    if (trouble == "disk" && !disk.mounted()) QSKIP("no tmpfs may be mounted here; the file size limit stands in");
+    const QString folder = trouble == "disk" ? QString::fromStdString(disk.File("plans")) : dir.filePath("plans");
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + "/plan.QVL";
+    QVERIFY(SavePlanFile(path, {"Dig", "Pour"}));
+    Program p;
+    p.main.lifecycle().open(path);
+    QCOMPARE(p.plan.taskCount, 2);
+    const QByteArray before = Bytes(path);
+    p.grid().setCurrentCell(1, 1);
+    Type(p, "Changed");
+    p.key(Qt::Key_Return);
+    QCOMPARE(QString::fromStdString(p.plan.tasks.name[1]), QString("Changed"));
+
+    std::unique_ptr<FileSizeLimit> limit;
+    if (trouble == "disk") QVERIFY(disk.leaveFree(0));
+    if (trouble == "limit") limit = std::make_unique<FileSizeLimit>(20000);
+    if (trouble == "folder") QVERIFY(QDir(folder).removeRecursively());
+    const int asked = p.prompter.asked.size();
+    Press(p, p.main.actions().save);
+    limit.reset();
+    QCOMPARE(p.prompter.asked.size(), asked + 1);
+    QCOMPARE(p.prompter.asked.last().caption, QString("UNABLE TO SAVE"));
+    QVERIFY2(p.prompter.asked.last().text.contains(textPart), qPrintable(p.prompter.asked.last().text));
+    QVERIFY2(!p.prompter.asked.last().text.contains("READ-ONLY"), qPrintable(p.prompter.asked.last().text));
+    p.tick();
+    QVERIFY(p.plan.readOnlyFileName.empty());
+    QVERIFY(!p.main.windowTitle().endsWith("[READ ONLY]"));
+    if (trouble != "folder") QCOMPARE(Bytes(path), before);
+    QCOMPARE(QDir(folder).entryList({".qv*"}, QDir::Hidden | QDir::Files), QStringList());
+
+    // Cleared up, the same Save writes the plan.
+    if (trouble == "disk") disk.clearBallast();
+    if (trouble == "folder") QVERIFY(QDir().mkpath(folder));
+    Press(p, p.main.actions().save);
+    QCOMPARE(p.prompter.asked.size(), asked + 1);
+    auto saved = std::make_unique<model::ProjectData>();
+    QVERIFY(files::OpenProject(path.toStdString(), *saved).ok);
+    QCOMPARE(QString::fromStdString(saved->tasks.name[1]), QString("Changed"));
+  }
+
+  // A list saved with another version of the plan is left out, and the user is told.
+  void anUndoListOfAnotherVersionIsLeftOutWithAWord() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("plan.QVL");
+    auto plan = std::make_unique<model::ProjectData>();
+    plan->SetStartupDefaults(2453365);
+    plan->tasks.name[1] = "Dig";
+    plan->undoList.columns[3][0] = 1700000000;
+    QVERIFY(files::SaveProject(path.toStdString(), *plan).ok);
+    // Another program saves the plan and leaves the side file alone.
+    plan->tasks.name[1] = "Dig deeper";
+    std::string image;
+    QVERIFY(files::ProjectFileImage(*plan, image));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(image.data(), qint64(image.size()));
+    file.close();
+
+    Program p;
+    p.main.lifecycle().open(path);
+    QCOMPARE(QString::fromStdString(p.plan.tasks.name[1]), QString("Dig deeper"));
+    QVERIFY(!files::UndoListHasEntries(p.plan.undoList));
+    QVERIFY(!p.prompter.asked.isEmpty());
+    QCOMPARE(p.prompter.asked.last().caption, QString("Caution"));
+    QVERIFY2(p.prompter.asked.last().text.startsWith("The undo list in " + dir.filePath("plan.undo") +
+                                                     " was saved with another version of " + path),
+             qPrintable(p.prompter.asked.last().text));
+    // Saved, the plan has no list and no side file.
+    Press(p, p.main.actions().save);
+    QVERIFY(!QFile::exists(dir.filePath("plan.undo")));
+  }
+
+  // Opened through a link, the plan takes the lock of the file the link names: another
+  // user opening that file is kept out, and Save leaves the link a link.
+  void aPlanOpenedThroughALinkTakesTheLockOfItsFile() {
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("real"));
+    const QString real = dir.filePath("real/plan.QVL");
+    QVERIFY(SavePlanFile(real, {"Dig", "Pour"}));
+    const QString link = dir.filePath("plan.QVL");
+    QVERIFY(QFile::link("real/plan.QVL", link));
+    Program p;
+    p.main.lifecycle().open(link);
+    QCOMPARE(p.plan.taskCount, 2);
+    QVERIFY(QFile::exists(dir.filePath("real/plan.LCK")));
+    QVERIFY(!QFile::exists(dir.filePath("plan.LCK")));
+
+    auto other = std::make_unique<model::ProjectData>();
+    other->projectFileName = real.toStdString();
+    files::LockOwner sam;
+    sam.identity = {"Sam", "desk9", 99};
+    QCOMPARE(int(files::LockPlan(*other, sam, QDateTime::currentSecsSinceEpoch()).result),
+             int(files::LockResult::LockedByOther));
+
+    p.plan.undoList.columns[3][0] = 1700000000;
+    Press(p, p.main.actions().save);
+    QCOMPARE(QFileInfo(link).symLinkTarget(), real);
+    QVERIFY(QFile::exists(dir.filePath("real/plan.undo")));
+    QVERIFY(!QFile::exists(dir.filePath("plan.undo")));
+    QVERIFY(p.main.close());
+    QVERIFY(!QFile::exists(dir.filePath("real/plan.LCK")));
   }
 
   void cancellingTheOpenDialogStartsANewPlan() {

@@ -2,6 +2,7 @@
 // message for a circle of links, driven through real clicks and keys.
 #include <QAction>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
@@ -169,8 +170,9 @@ class PrecedentPanelTest : public QObject {
                                                     << "2" << 2 << LagUnused << LagUnused << 1 << 2 << "2+";
     QTest::newRow("finish to start, working days") << QStringList{"WorkDayLags"} << "FtoSin"
                                                    << "2" << -2 << LagUnused << LagUnused << 1 << 2 << "2";
-    QTest::newRow("a negative lag typed") << QStringList{} << "FtoSin"
-                                          << "-3" << -3 << LagUnused << LagUnused << 1 << 2 << "3";
+    // The box takes no sign: "working days" says which days a lag counts.
+    QTest::newRow("a sign typed") << QStringList{} << "FtoSin"
+                                  << "-3" << 3 << LagUnused << LagUnused << 1 << 2 << "3+";
     QTest::newRow("start to start") << QStringList{"TaskOverlap"} << "StoSin"
                                     << "3" << LagUnused << 3 << LagUnused << 1 << 3 << "3+";
     QTest::newRow("finish to finish, working days") << QStringList{"TaskOverlap", "StoSbox", "WorkDayLags"} << "FtoFin"
@@ -362,6 +364,34 @@ class PrecedentPanelTest : public QObject {
     QVERIFY(Stored(w.plan, 1) == (LinkRow{LagUnused, -6, LagUnused, 1}));
     QCOMPARE(w.lagGrid().row(), 1);  // back on the row edited
     QCOMPARE(w.drawn(3, 1), QString("6"));
+  }
+
+  // A link that may overlap keeps one of its two relations: a click on the only ticked
+  // box ticks the other, and the panel says why beside the boxes and on them.
+  void theLastOverlapRelationCannotBeUntickedAndThePanelSaysWhy() {
+    Window w({"Dig", "Pour"});
+    w.link(2, 1);
+    w.makeCurrent(2);
+    w.doubleClickLagRow(1);
+    QVERIFY(w.panel().isOpen());
+    auto* rule = w.find<QLabel>("OverlapRule");
+    QVERIFY(!rule->isVisible());
+    w.click("TaskOverlap");
+    QVERIFY(rule->isVisible());
+    QCOMPARE(rule->text(), QString(editing::OverlapRuleText));
+    auto* startToStart = w.find<QCheckBox>("StoSbox");
+    auto* finishToFinish = w.find<QCheckBox>("FtoFbox");
+    QCOMPARE(startToStart->toolTip(), QString(editing::OverlapRuleText));
+    QCOMPARE(finishToFinish->toolTip(), QString(editing::OverlapRuleText));
+    QVERIFY(startToStart->isChecked() && !finishToFinish->isChecked());
+    w.click("StoSbox");
+    QVERIFY(!startToStart->isChecked() && finishToFinish->isChecked());
+    w.click("FtoFbox");
+    QVERIFY(startToStart->isChecked() && !finishToFinish->isChecked());
+    QVERIFY(rule->isVisible());
+    w.click("TaskOverlap");
+    QVERIFY(!rule->isVisible());
+    QVERIFY(w.prompter.asked.isEmpty());
   }
 
   void doubleClickAndInsertOnAnEmptyGridAdd() {

@@ -55,13 +55,11 @@ class RecentFilesMenuTest : public QObject {
     QCOMPARE(Stored(p, 2), a);
     QVERIFY(p.main.actions().history[0]->isEnabled());
 
-    // Open asks about the plan in hand first, as it always does.
+    // The plan in hand is unchanged since it was opened: nothing to ask.
     p.prompter.asked.clear();
-    p.prompter.queue(app::ui::Prompter::No);
     p.main.actions().history[1]->trigger();
     p.tick();
-    QCOMPARE(p.prompter.asked.size(), 1);
-    QCOMPARE(p.prompter.asked[0].text, "Save File " + b + " (Otherwise changes will be lost)?");
+    QVERIFY(p.prompter.asked.isEmpty());
     QCOMPARE(QString::fromStdString(p.plan.projectFileName), a);
     QCOMPARE(p.plan.taskCount, 3);
     QCOMPARE(Stored(p, 1), a);

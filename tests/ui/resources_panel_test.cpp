@@ -265,6 +265,27 @@ class ResourcesPanelTest : public QObject {
     QCOMPARE(p.panel().assigned()->item(0, 0)->text(), QString("NO RESOURCES ARE ASSIGNED TO THIS TASK"));
   }
 
+  void aTypedAmountShowsInTheDayScheduleAtOnce() {
+    ResourceProgram p;
+    p.define("Crane", "1", "");
+    const int crane = p.base + 1;
+    const int task = p.workingTasks(1)[0];
+    p.assign(task, crane);
+    p.settle();
+    const int row = p.firstDayOf(task);
+    const int assignment = p.plan.assignmentCount;
+    QCOMPARE(p.main.session().usage().Use(crane, row), 100);
+    // Return hands the amount over; the one tick of typing is no pause.
+    p.typeInto(p.panel().assigned(), 0, 2, "3");
+    QCOMPARE(p.plan.assignments.amount[assignment], 300);
+    QCOMPARE(p.main.session().usage().Use(crane, row), 300);
+    // Letters and a sign go nowhere: an amount is digits and its hundredths.
+    p.typeInto(p.panel().assigned(), 0, 2, "-x2.5");
+    QCOMPARE(p.plan.assignments.amount[assignment], 250);
+    p.typeInto(p.list(), crane - 1, 1, "abc12");
+    QCOMPARE(p.plan.resources.costPerDay[crane], 12);
+  }
+
   void refusalsAndQuestionsGoThroughThePrompter() {
     ResourceProgram p;
     p.define("Crane", "1", "");

@@ -164,17 +164,22 @@ class WindowSettingsTest : public QObject {
     Program p;
     QToolBar* tools = p.main.findChild<QToolBar*>();
     QTest::mouseClick(tools->widgetForAction(p.main.actions().defaultWindows), Qt::LeftButton);
-    // The default size, kept inside the (small) test screen.
+    // The default size, kept with its frame inside the (small) test screen.
     const QRect screen = p.main.screen()->availableGeometry();
-    const int width = std::min(MainWindow::DefaultWidth, screen.width());
-    QCOMPARE(p.main.geometry().topLeft(), QPoint(std::clamp(31, screen.left(), screen.right() + 1 - width), 40));
+    const QRect frame = p.main.frameGeometry(), inside = p.main.geometry();
+    const QRect room =
+        screen.marginsRemoved(QMargins(inside.left() - frame.left(), inside.top() - frame.top(),
+                                       frame.right() - inside.right(), frame.bottom() - inside.bottom()));
+    const int width = std::min(MainWindow::DefaultWidth, room.width());
+    QCOMPARE(p.main.geometry().topLeft(), QPoint(std::clamp(31, room.left(), room.right() + 1 - width), 40));
     QCOMPARE(p.main.geometry().width(), width);
+    QVERIFY(screen.contains(p.main.frameGeometry()));
     const QRect gantt = p.main.ganttWindow()->geometry();
-    QCOMPARE(gantt.size(), QSize(std::min(920, screen.width()), std::min(330, screen.height())));
-    QVERIFY(screen.contains(gantt));
+    QCOMPARE(gantt.size(), QSize(std::min(920, room.width()), std::min(330, room.height())));
+    QVERIFY(screen.contains(p.main.ganttWindow()->frameGeometry()));
     const QRect pert = p.main.pertWindow()->geometry();
-    QCOMPARE(pert.size(), QSize(std::min(880, screen.width()), std::min(420, screen.height())));
-    QVERIFY(screen.contains(pert));
+    QCOMPARE(pert.size(), QSize(std::min(880, room.width()), std::min(420, room.height())));
+    QVERIFY(screen.contains(p.main.pertWindow()->frameGeometry()));
 
     p.settings.write("Windows", "MainWidth", "640");
     p.main.showMaximized();

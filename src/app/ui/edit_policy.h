@@ -33,6 +33,8 @@ enum class StepKind {
 enum class Recalc {
   None,        // not through this edit: what its change asks waits for the next refresh
   Now,         // straight after the edit, when the plan asks for it
+  Committed,   // straight after the edit while automatic recalculation is on: an edit the
+               // user has finished (a date entered, a row operation, an amount typed)
   NextTick,    // the deferred refresh on the next tick, once the event has returned
   AfterPause,  // the deferred refresh after the pause that typing leaves
 };

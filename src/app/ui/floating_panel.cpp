@@ -1,11 +1,15 @@
 #include "app/ui/floating_panel.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -93,6 +97,45 @@ QRect PanelClientArea(const QWidget& window) {
   if (auto* main = qobject_cast<const QMainWindow*>(&window); main && main->centralWidget())
     return main->centralWidget()->geometry();
   return window.rect();
+}
+
+namespace {
+
+// The panel's controls that Tab stops at, in the window's tab order.
+QList<QWidget*> TabStops(QWidget& panel) {
+  QList<QWidget*> stops;
+  for (QWidget* w = panel.nextInFocusChain(); w && w != &panel; w = w->nextInFocusChain()) {
+    if (!panel.isAncestorOf(w) || !w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus)) continue;
+    if (!stops.contains(w)) stops << w;
+  }
+  return stops;
+}
+
+}  // namespace
+
+bool CycleFocusWithin(QWidget& panel, bool next) {
+  const QList<QWidget*> stops = TabStops(panel);
+  if (stops.isEmpty()) return false;
+  const int at = stops.indexOf(QApplication::focusWidget());
+  const int count = int(stops.size());
+  const int to = at < 0 ? (next ? 0 : count - 1) : (at + (next ? 1 : count - 1)) % count;
+  stops[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  return true;
+}
+
+void FocusFirstControl(QWidget& panel) {
+  const QList<QWidget*> stops = TabStops(panel);
+  if (stops.isEmpty()) return;
+  QWidget* first = stops.front();
+  for (QWidget* w : stops)
+    if (!qobject_cast<QPushButton*>(w)) {
+      first = w;
+      break;
+    }
+  // A group of choices is entered at its chosen one.
+  if (auto* radio = qobject_cast<QRadioButton*>(first); radio && radio->group() && radio->group()->checkedButton())
+    first = radio->group()->checkedButton();
+  first->setFocus(Qt::ShortcutFocusReason);
 }
 
 }  // namespace app::ui

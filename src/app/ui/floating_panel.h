@@ -22,6 +22,12 @@ FloatingPanelParts SetUpFloatingPanel(QFrame& panel, const QString& title, const
 void MakePanelDraggable(QFrame& panel);
 // Moves `panel` whole into its window (before showing it).
 void KeepPanelInWindow(QFrame& panel);
+// Moves the focus to the next (or previous) control inside `panel`, round at its
+// end, as a dialog's Tab does (a group of choices is one stop, reached by the arrows).
+bool CycleFocusWithin(QWidget& panel, bool next);
+// Gives the keyboard to `panel`'s first control that takes input (a box, list or
+// choice rather than a push button), or to its first control when it has none.
+void FocusFirstControl(QWidget& panel);
 // The part of `window` below its menu and tool bars and above its status bar, where
 // a panel opens without covering them.
 QRect PanelClientArea(const QWidget& window);

@@ -104,10 +104,19 @@ bool PlanSession::edit(const QString& text, const std::function<bool(model::Proj
   switch (policy.recalc) {
     case Recalc::None: break;
     case Recalc::Now: recalculateIfNeeded(); break;
+    case Recalc::Committed:
+      if (autoRecalc_) recalculateIfNeeded();
+      break;
     case Recalc::NextTick: session_.refresh.Request(editing::DeferredRefresh::NextTick); break;
     case Recalc::AfterPause: session_.refresh.Request(editing::DeferredRefresh::AfterPause); break;
   }
   return true;
+}
+
+void PlanSession::commitTyping() {
+  endMerge();
+  // The refresh the keystrokes left waiting runs now.
+  if (session_.refresh.Pending()) refreshViews();
 }
 
 void PlanSession::recordDerived(const std::function<void(model::ProjectData&)>& write) {
@@ -257,6 +266,7 @@ bool PlanSession::openPlan(const QString& path) {
     return false;
   }
   if (outcome.file.damaged) ShowRefusal(prompter_, *outcome.file.refusal);
+  if (outcome.file.notice) ShowRefusal(prompter_, *outcome.file.notice);
   // The plan replaced whole has told every group already; the dates are told as after any calculation.
   reportCalculation(outcome.result, editing::PlanGroup::Dates);
   return true;

@@ -136,6 +136,10 @@ class PlanSession : public QObject {
   void recordDerived(const std::function<void(model::ProjectData&)>& write);
   // Ends keystroke merging, so the next edit of the same cell is a step of its own.
   void endMerge() { mergeOpen_ = false; }
+  // Typing was committed (Return, Tab, the cell or the box left): the merging ends and
+  // the deferred refresh its keystrokes asked for runs at once, recalculating while
+  // automatic recalculation is on. Not inside the editor's own signal: queue it.
+  void commitTyping();
   // Replaces the plan whole (open, new): no undo across it.
   void planReplaced();
 

@@ -21,6 +21,7 @@ Prompter::Button MessageBoxPrompter::ask(const QString& text, const QString& cap
   if (buttons & Ok) standard |= QMessageBox::Ok;
   if (buttons & Cancel) standard |= QMessageBox::Cancel;
   box.setStandardButtons(standard);
+  if ((buttons & NoIsDefault) && (buttons & No)) box.setDefaultButton(QMessageBox::No);
   switch (box.exec()) {
     case QMessageBox::Yes: return Yes;
     case QMessageBox::No: return No;

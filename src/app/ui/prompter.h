@@ -12,6 +12,8 @@ class Prompter {
  public:
   enum Button { Ok = 0x1, Cancel = 0x2, Yes = 0x4, No = 0x8 };
   enum Icon { NoIcon, Information, Warning, Error, Question };
+  // OR'ed into `buttons`: Return answers No, for a question whose Yes would lose work or is costly.
+  static constexpr int NoIsDefault = 0x100;
 
   virtual ~Prompter() = default;
   // Shows `text` with `caption` and the buttons (an OR of Button); returns the button pressed.

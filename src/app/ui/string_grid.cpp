@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPen>
 #include <QScopedValueRollback>
 
 namespace app::ui {
@@ -58,6 +59,7 @@ class StringGridDelegate : public QStyledItemDelegate {
         grid_->gridModel()->storeEdited(col, row, text);
         grid_->reportTyping(col, row, text);
       });
+      if (grid_->editorSetUp()) grid_->editorSetUp()(*line, col, row);
       grid_->editorOpened(line);
     }
     return editor;
@@ -152,6 +154,7 @@ StringGrid::StringGrid(QWidget* parent)
     : QTableView(parent), textCells_(new StringGridModel(this)), model_(textCells_) {
   setModel(model_);
   setItemDelegate(new StringGridDelegate(this));
+  KeepLightCells(*this);
   verticalHeader()->hide();
   verticalHeader()->setMinimumSectionSize(10);
   horizontalHeader()->setDefaultSectionSize(defaultColWidth_);
@@ -166,6 +169,22 @@ StringGrid::StringGrid(QWidget* parent)
   viewport()->setMouseTracking(true);
   connect(model_, &QAbstractItemModel::modelReset, this, &StringGrid::hideTitleRows);
   fitRowHeight();
+}
+
+void KeepLightCells(QWidget& widget) {
+  QPalette light = widget.palette();
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    light.setColor(group, QPalette::Base, Qt::white);
+    light.setColor(group, QPalette::AlternateBase, QColor(0xF7, 0xF7, 0xF7));
+    light.setColor(group, QPalette::Window, QColor(0xF0, 0xF0, 0xF0));
+    light.setColor(group, QPalette::Button, QColor(0xF0, 0xF0, 0xF0));
+    light.setColor(group, QPalette::Mid, QColor(0xA0, 0xA0, 0xA0));
+    for (const QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+      light.setColor(group, role, Qt::black);
+  }
+  light.setColor(QPalette::Disabled, QPalette::Base, QColor(0xF0, 0xF0, 0xF0));
+  light.setColor(QPalette::Disabled, QPalette::Text, QColor(0x78, 0x78, 0x78));
+  widget.setPalette(light);
 }
 
 // Rows are as tall as the font needs, never less than the design's height.
@@ -272,6 +291,7 @@ bool StringGrid::offerEditorKey(QKeyEvent& event) {
 
 void StringGrid::openEditor() {
   const QModelIndex current = currentIndex();
+  if (lookedAt_.isValid()) return;
   if (!alwaysShowEditor_ || !current.isValid() || !(model_->flags(current) & Qt::ItemIsEditable)) return;
   // A grid not on screen yet cannot hold an editor; it opens when the grid gets the focus.
   if (!isVisible() || isRowHidden(current.row())) return;
@@ -281,9 +301,25 @@ void StringGrid::openEditor() {
 void StringGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
   QTableView::currentChanged(current, previous);
   if (!current.isValid() || current == previous) return;
+  if (!pressingLookedAt_) stopLooking();
   scrollTo(current);
   emit selectCell(current.column(), current.row());
   if (currentIndex() == current) openEditor();
+}
+
+QModelIndex StringGrid::tabStop(bool next) const {
+  const QModelIndex current = currentIndex();
+  const int cols = colCount(), cells = cols * rowCount();
+  const int step = next ? 1 : -1;
+  // Without a current cell, Tab enters at the first stop and Shift+Tab at the last.
+  int at = current.isValid() ? current.row() * cols + current.column() : (next ? -1 : cells);
+  for (at += step; at >= 0 && at < cells; at += step) {
+    const int row = at / cols, col = at % cols;
+    if (isRowHidden(row) || isColumnHidden(col) || !canSelect(col, row)) continue;
+    const QModelIndex index = model_->index(row, col);
+    if (model_->flags(index) & Qt::ItemIsEditable) return index;
+  }
+  return {};
 }
 
 void StringGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
@@ -291,16 +327,56 @@ void StringGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
 }
 
 QModelIndex StringGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+  if (action == MoveNext || action == MovePrevious) return tabStop(action == MoveNext);
   const QModelIndex next = QTableView::moveCursor(action, modifiers);
   if (next.isValid() && !canSelect(next.column(), next.row())) return currentIndex();
   return next;
 }
 
+bool StringGrid::focusNextPrevChild(bool next) {
+  if (tabKeyNavigation() && isVisible() && isEnabled()) {
+    // The key hook sees Tab on the grid as it does in the editor.
+    QKeyEvent key(QEvent::KeyPress, next ? Qt::Key_Tab : Qt::Key_Backtab, Qt::NoModifier);
+    if (keyDown_ && keyDown_(key)) return true;
+    const QModelIndex target = tabStop(next);
+    if (target.isValid()) {
+      setCurrentIndex(target);
+      return true;
+    }
+  }
+  return leave(next);
+}
+
+void StringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+  const bool tab = hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem;
+  if (!tab || tabStop(hint == QAbstractItemDelegate::EditNextItem).isValid())
+    return QTableView::closeEditor(editor, hint);
+  QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+  leave(hint == QAbstractItemDelegate::EditNextItem);
+}
+
+// The focus goes to the control before or after the grid in the window's tab chain,
+// never to the grid's own parts (its editor, header and scroll bars).
+bool StringGrid::leave(bool next) {
+  for (QWidget* w = this;;) {
+    w = next ? w->nextInFocusChain() : w->previousInFocusChain();
+    if (!w || w == this) return false;
+    if (isAncestorOf(w) || !w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus)) continue;
+    w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+  }
+}
+
 void StringGrid::mousePressEvent(QMouseEvent* event) {
   const QScopedValueRollback<bool> pressing(pressing_, true);
-  emit mousePressed(event->button(), event->position().toPoint());
   const QModelIndex target = indexAt(event->position().toPoint());
-  if (!target.isValid() || !canSelect(target.column(), target.row())) return;
+  const bool selectable = target.isValid() && canSelect(target.column(), target.row());
+  if (!selectable && target.isValid() && alwaysShowEditor_) lookAt(target);
+  pressingLookedAt_ = lookedAt_.isValid();
+  emit mousePressed(event->button(), event->position().toPoint());
+  pressingLookedAt_ = false;
+  if (!selectable) return;
+  stopLooking();
   const QModelIndex before = currentIndex();
   QTableView::mousePressEvent(event);
   // A click on the current cell is still a click.
@@ -319,7 +395,72 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
   const bool seen = editorKeyOffered_ == key;
   editorKeyOffered_ = 0;
   if (!seen && keyDown_ && keyDown_(*event)) return;
+  if (refuseTyping(*event)) return;
   QTableView::keyPressEvent(event);
+}
+
+bool StringGrid::refuseTyping(QKeyEvent& event) {
+  if (!lookedAt_.isValid()) return false;
+  switch (event.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Escape:
+      // Moving on: the keys act from the current cell again, whose editor comes back.
+      stopLooking();
+      openEditor();
+      return event.key() == Qt::Key_Escape;
+    default: break;
+  }
+  const bool command = event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+  if (command || (event.text().isEmpty() && event.key() != Qt::Key_F2)) return false;
+  QApplication::beep();
+  emit typingRefused(lookedAt_.column(), lookedAt_.row());
+  return true;
+}
+
+void StringGrid::lookAt(const QModelIndex& cell) {
+  if (editor_) {
+    // Handed over as leaving the cell would.
+    commitData(editor_);
+    closeEditor(editor_, QAbstractItemDelegate::NoHint);
+    editor_ = nullptr;
+  }
+  lookedAt_ = cell;
+  viewport()->update();
+}
+
+void StringGrid::stopLooking() {
+  if (!lookedAt_.isValid()) return;
+  lookedAt_ = QPersistentModelIndex();
+  viewport()->update();
+}
+
+void StringGrid::commitData(QWidget* editor) {
+  QTableView::commitData(editor);
+  // Only what the user typed is handed over; an editor merely left is not.
+  auto* line = qobject_cast<QLineEdit*>(editor);
+  if (!line || !line->isModified()) return;
+  line->setModified(false);
+  emit editorCommitted();
+}
+
+// The looked-at cell wears a dotted frame, since no editor shows where the user is.
+void StringGrid::paintEvent(QPaintEvent* event) {
+  QTableView::paintEvent(event);
+  if (!lookedAt_.isValid()) return;
+  QPainter painter(viewport());
+  QPen pen(palette().text().color());
+  pen.setStyle(Qt::DotLine);
+  painter.setPen(pen);
+  painter.drawRect(visualRect(lookedAt_).adjusted(1, 1, -2, -2));
 }
 
 // A message box closes the editor; it opens again when the grid has the focus back.

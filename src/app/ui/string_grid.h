@@ -9,6 +9,11 @@
 
 namespace app::ui {
 
+// Cells are drawn with dark text over the grid's colours, next to fixed relation,
+// constraint and calendar colours: such a view keeps light colours of its own, so
+// it stays readable under a dark desktop theme.
+void KeepLightCells(QWidget& widget);
+
 // The model under a StringGrid: cells addressed (column, row) with fixed title
 // rows and columns that are ordinary cells, so row numbers match the plan's.
 class GridModel : public QAbstractTableModel {
@@ -75,6 +80,8 @@ class StringGrid : public QTableView {
   using CanSelectFn = std::function<bool(int col, int row)>;
   // Sees a key before the grid or its editor; true consumes it.
   using KeyDownFn = std::function<bool(QKeyEvent& event)>;
+  // Prepares a new in-place editor for (col, row): what it accepts.
+  using EditorSetUpFn = std::function<void(QLineEdit& editor, int col, int row)>;
 
   explicit StringGrid(QWidget* parent = nullptr);
 
@@ -122,6 +129,8 @@ class StringGrid : public QTableView {
   void setCanSelect(CanSelectFn fn) { canSelect_ = std::move(fn); }
   bool canSelect(int col, int row) const;
   void setKeyDown(KeyDownFn fn) { keyDown_ = std::move(fn); }
+  void setEditorSetUp(EditorSetUpFn fn) { editorSetUp_ = std::move(fn); }
+  const EditorSetUpFn& editorSetUp() const { return editorSetUp_; }
 
   // The editor's keystroke is being reported: its text is the user's.
   bool typing() const { return typing_; }
@@ -135,6 +144,9 @@ class StringGrid : public QTableView {
   void noteFocusLeaving();
   // Opens the editor on the current cell when the grid always shows one.
   void openEditor();
+  // The cell the user last clicked when it takes no editor (invalid otherwise): the
+  // grid keeps no editor open meanwhile and refuses what is typed there.
+  QModelIndex lookedAtCell() const { return lookedAt_; }
 
  signals:
   // The current cell moved to (col, row), or a click landed on the current cell.
@@ -146,19 +158,38 @@ class StringGrid : public QTableView {
   void mousePressed(Qt::MouseButton button, const QPoint& viewportPos);
   void mouseMoved(const QPoint& viewportPos);
   void focusLeft();
+  // What was typed in the editor was handed over: Return, Tab, another cell or the
+  // focus left it.
+  void editorCommitted();
+  // A key meant as typing arrived on a cell that takes no editor; it went nowhere.
+  void typingRefused(int col, int row);
 
  protected:
   void changeEvent(QEvent* event) override;
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  // Tab and Shift+Tab step through the editable cells and, past the last or the first, leave the grid.
   QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+  bool focusNextPrevChild(bool next) override;
+  void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void commitData(QWidget* editor) override;
 
  private:
+  // A press on a cell that takes no editor: the open editor is committed and closed,
+  // and the cell is looked at until the user moves elsewhere.
+  void lookAt(const QModelIndex& cell);
+  void stopLooking();
+  // True when the key went nowhere because the looked-at cell takes no typing.
+  bool refuseTyping(QKeyEvent& event);
   void fitRowHeight();
+  // The next (or previous) cell that Tab stops at, invalid past the last (or first).
+  QModelIndex tabStop(bool next) const;
+  bool leave(bool next);
   // Fixed title rows show as the header, which stays in view.
   void hideTitleRows();
 
@@ -169,9 +200,13 @@ class StringGrid : public QTableView {
   DrawCellFn drawCell_;
   CanSelectFn canSelect_;
   KeyDownFn keyDown_;
+  EditorSetUpFn editorSetUp_;
   QPointer<QLineEdit> editor_;
   int editorKeyOffered_ = 0;
   bool typing_ = false;  // key + modifiers the hook saw in the editor and let pass
+  QPersistentModelIndex lookedAt_;
+  // A press is making the looked-at cell's row current: that move keeps the look.
+  bool pressingLookedAt_ = false;
   // A press is being handled: the cell under the pointer is shown already, and
   // scrolling it fully into view would move another row under the pointer.
   bool pressing_ = false;

@@ -20,8 +20,6 @@ struct SessionState {
   editing::DeferredRefresh refresh;
   // A row was picked up and waits for a click on its new place.
   bool rowPickedUp = false;
-  // The first Tab from the duration column has opened its help topic.
-  bool firstTabHelpShown = false;
   // The insert panel of the task definition assistance is open.
   bool insertPanelShowing = false;
 };

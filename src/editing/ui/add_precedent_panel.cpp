@@ -13,7 +13,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "app/ui/floating_panel.h"
 #include "app/ui/keep_place.h"
+#include "app/ui/number_input.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/prompter.h"
 #include "app/ui/qt_colour.h"
@@ -65,6 +67,7 @@ void AddPrecedentPanel::build() {
   auto* body = new QHBoxLayout;
   tasks_ = new QListWidget(this);
   tasks_->setObjectName("TasksListBox");
+  tasks_->setAccessibleName("Precedent task");
   tasks_->setSelectionMode(QAbstractItemView::SingleSelection);
   tasks_->setMinimumWidth(fontMetrics().horizontalAdvance(QString(24, QChar('M'))));
   body->addWidget(tasks_, 1);
@@ -92,6 +95,8 @@ void AddPrecedentPanel::build() {
   auto lagInput = [this](const char* name) {
     auto* input = new QLineEdit(this);
     input->setObjectName(name);
+    // The magnitude only: "working days" says which kind of day it counts.
+    app::ui::AcceptNumbers(*input, {});
     input->setMaximumWidth(fontMetrics().horizontalAdvance(QString(kLagInputChars, QChar('0'))) + 12);
     return input;
   };
@@ -110,6 +115,15 @@ void AddPrecedentPanel::build() {
   lags->addWidget(startToStart_, 1, 1);
   lags->addWidget(finishToFinishBox_, 2, 0);
   lags->addWidget(finishToFinish_, 2, 1);
+  // Said beside the boxes, so a click that ticks the other box is no surprise.
+  overlapRule_ = new QLabel(editing::OverlapRuleText, this);
+  overlapRule_->setObjectName("OverlapRule");
+  overlapRule_->setWordWrap(true);
+  QSizePolicy keep = overlapRule_->sizePolicy();
+  keep.setRetainSizeWhenHidden(true);
+  overlapRule_->setSizePolicy(keep);
+  for (QCheckBox* box : {startToStartBox_, finishToFinishBox_}) box->setToolTip(editing::OverlapRuleText);
+  lags->addWidget(overlapRule_, 3, 0, 1, 3);
   lags->setColumnStretch(2, 1);
   // The relations come and go with the overlap boxes; their places stay, so the
   // panel keeps its size and nothing in it moves under the pointer.
@@ -190,6 +204,7 @@ void AddPrecedentPanel::showInputs(editing::LinkEditInput input) {
   startToStart_->setVisible(display.startToStartInput);
   finishToFinishBox_->setVisible(display.finishToFinishBox);
   finishToFinish_->setVisible(display.finishToFinishInput);
+  overlapRule_->setVisible(display.startToStartBox);
   if (QAbstractButton* choice = classes_->button(std::clamp(input.classIndex, 0, editing::LinkClassCount - 1)))
     choice->setChecked(true);
   showClassColour();
@@ -262,5 +277,7 @@ void AddPrecedentPanel::finish(bool applied) {
   ok_->setEnabled(false);
   emit closed(applied);
 }
+
+bool AddPrecedentPanel::focusNextPrevChild(bool next) { return app::ui::CycleFocusWithin(*this, next); }
 
 }  // namespace editing::ui

@@ -12,6 +12,7 @@
 
 #include "app/ui/floating_panel.h"
 #include "app/ui/keep_place.h"
+#include "app/ui/number_input.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/prompter.h"
 #include "editing/ui/task_detail_commands.h"
@@ -95,12 +96,16 @@ AdminPanel::AdminPanel(app::ui::PlanSession& session, TaskDetailCommands& detail
   layout->addWidget(label("Task Notes (free form)"));
   notes_ = new QPlainTextEdit(this);
   notes_->setObjectName("TaskNotesIn");
+  // Tab goes on to the cost boxes below; the notes are one free-form text.
+  notes_->setTabChangesFocus(true);
   notes_->setFixedHeight(notes_->fontMetrics().lineSpacing() * 4 + 2 * notes_->frameWidth() + 8);
   layout->addWidget(notes_);
 
   auto* cost = new QGridLayout;
   eventCostLabel_ = label("One-time Event Cost:");
   eventCost_ = lineEdit("EventCostIn");
+  // A credit may be entered as a negative cost.
+  app::ui::AcceptNumbers(*eventCost_, {.digits = 9, .negative = true});
   eventCost_->setMinimumWidth(eventCost_->fontMetrics().horizontalAdvance("-2147483648") + 12);
   cost->addWidget(eventCostLabel_, 0, 0);
   cost->addWidget(eventCost_, 0, 1);

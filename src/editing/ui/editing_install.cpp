@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QStatusBar>
 #include <QToolButton>
 
 #include "app/ui/main_actions.h"
@@ -119,6 +120,8 @@ EditingPanels InstallEditing(app::ui::ShellContext& shell) {
   QObject::connect(actions.undo, &QAction::triggered, &session, &PlanSession::undo);
   QObject::connect(actions.redo, &QAction::triggered, &session, &PlanSession::redo);
   QObject::connect(made.taskGrid, &TaskGridPanel::tallChanged, &shell.lowerArea, &QWidget::setHidden);
+  QObject::connect(made.taskGrid, &TaskGridPanel::typingRefused, &shell.statusBar,
+                   [&bar = shell.statusBar](const QString& why) { bar.showMessage(why, 5000); });
   // The task grid's Change Duration opens the task spread panel.
   QObject::connect(made.taskGrid->menuItems().changeDuration, &QAction::triggered, &session,
                    &PlanSession::requestTaskSpread);

@@ -11,6 +11,9 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+// Rows, links and row types move dates: they show right when the command returns.
+constexpr app::ui::EditPolicy Structural = {.recalc = app::ui::Recalc::Committed};
+
 }  // namespace
 
 editing::NewRowOptions RowCommands::newRowOptions() const {
@@ -48,13 +51,15 @@ editing::RowOutcome RowCommands::run(const QString& text, const Operation& opera
 void RowCommands::insertTask() {
   if (refusedForPickedUpRow()) return;
   const int row = session_.currentTask();
-  const auto outcome = run("Insert Task", [&](auto& plan) { return editing::InsertTask(plan, row, newRowOptions()); });
+  const auto outcome = run(
+      "Insert Task", [&](auto& plan) { return editing::InsertTask(plan, row, newRowOptions()); }, Structural);
   if (outcome.done) session_.goToTask(outcome.currentRow, 1);
 }
 
 void RowCommands::addTask() {
   if (refusedForPickedUpRow()) return;
-  const auto outcome = run("Add Task", [](auto& plan) { return editing::AddTask(plan); });
+  const auto outcome = run(
+      "Add Task", [](auto& plan) { return editing::AddTask(plan); }, Structural);
   if (outcome.done) session_.goToTask(outcome.currentRow, 1);
 }
 
@@ -75,7 +80,8 @@ void RowCommands::deleteTask() {
                       app::ui::Prompter::Question) != app::ui::Prompter::Ok)
       return;
   }
-  const auto outcome = run("Delete Task", [&](auto& p) { return editing::DeleteTask(p, row); });
+  const auto outcome = run(
+      "Delete Task", [&](auto& p) { return editing::DeleteTask(p, row); }, Structural);
   if (outcome.done) session_.goToTask(outcome.currentRow);
 }
 
@@ -86,7 +92,7 @@ void RowCommands::removeLinks() {
                   editing::RemoveLinks(plan, row);
                   return true;
                 },
-                {.marksRecalc = true});
+                {.recalc = app::ui::Recalc::Committed, .marksRecalc = true});
 }
 
 // While a row is picked up the row clipboard holds it: copying or picking up
@@ -100,7 +106,8 @@ void RowCommands::copyRow() {
 void RowCommands::pasteCopy() {
   if (refusedForPickedUpRow()) return;
   const int row = session_.currentTask();
-  const auto outcome = run("Insert Copy", [&](auto& plan) { return editing::PasteCopy(plan, row, newRowOptions()); });
+  const auto outcome = run(
+      "Insert Copy", [&](auto& plan) { return editing::PasteCopy(plan, row, newRowOptions()); }, Structural);
   if (outcome.done) session_.goToTask(outcome.currentRow, 1);
 }
 
@@ -140,8 +147,9 @@ void RowCommands::splitTask() {
 void RowCommands::insertPrecedentRowAbove() {
   if (refusedForPickedUpRow()) return;
   const int row = session_.currentTask();
-  const auto outcome = run("Insert Precedent Task",
-                           [&](auto& plan) { return editing::InsertPrecedentRowAbove(plan, row, newRowOptions()); });
+  const auto outcome = run(
+      "Insert Precedent Task", [&](auto& plan) { return editing::InsertPrecedentRowAbove(plan, row, newRowOptions()); },
+      Structural);
   if (!outcome.done) return;
   session_.goToTask(outcome.currentRow, 1);
   // After the move: the refresh the new row's selection asked for gives way to this one.
@@ -160,7 +168,8 @@ void RowCommands::toggleWorkingDays() {
 
 bool RowCommands::setRowType(int index) {
   const int row = session_.currentTask();
-  const auto outcome = run("Row Type", [&](auto& plan) { return editing::SetRowType(plan, row, index); });
+  const auto outcome = run(
+      "Row Type", [&](auto& plan) { return editing::SetRowType(plan, row, index); }, Structural);
   return outcome.done;
 }
 
@@ -175,9 +184,10 @@ void RowCommands::insertFromKey(bool linkBelow, bool linkAbove) {
   if (refusedForPickedUpRow()) return;
   const int row = session_.currentTask();
   const int linksBefore = session_.plan().linkCount;
-  const auto outcome = run("Insert Task", [&](auto& plan) {
-    return editing::InsertRowByKey(plan, row, linkBelow, linkAbove, newRowOptions());
-  });
+  const auto outcome = run(
+      "Insert Task",
+      [&](auto& plan) { return editing::InsertRowByKey(plan, row, linkBelow, linkAbove, newRowOptions()); },
+      Structural);
   if (!outcome.done) return;
   if (session_.plan().linkCount != linksBefore) session_.session().refresh.Request(editing::DeferredRefresh::NextTick);
   session_.goToTask(outcome.currentRow, 1);
@@ -186,7 +196,8 @@ void RowCommands::insertFromKey(bool linkBelow, bool linkAbove) {
 void RowCommands::appendFromKey(bool linkAbove) {
   if (refusedForPickedUpRow()) return;
   const int linksBefore = session_.plan().linkCount;
-  const auto outcome = run("Add Task", [&](auto& plan) { return editing::AppendRowByKey(plan, linkAbove); });
+  const auto outcome = run(
+      "Add Task", [&](auto& plan) { return editing::AppendRowByKey(plan, linkAbove); }, Structural);
   if (!outcome.done) return;
   if (session_.plan().linkCount != linksBefore) session_.session().refresh.Request(editing::DeferredRefresh::NextTick);
   session_.goToTask(outcome.currentRow, 1);

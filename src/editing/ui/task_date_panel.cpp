@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/ui/calendar_page_widget.h"
+#include "app/ui/date_entry.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/prompter.h"
 #include "editing/ui/task_detail_commands.h"
@@ -23,6 +24,10 @@ TaskDatePanel::TaskDatePanel(app::ui::PlanSession& session, TaskDetailCommands& 
   calendar_ = new app::ui::CalendarPageWidget(session_, this);
   calendar_->setObjectName("FinishCalendar");
   layout->addWidget(calendar_, 1);
+  entry_ = new app::ui::DateEntry(session_, *calendar_, this);
+  entry_->setObjectName("FixedDateEntry");
+  entry_->setAccessibleName("Date of the constraint");
+  layout->addWidget(entry_);
   auto* bottom = new QHBoxLayout;
   show_ = new QPushButton("Show", this);
   show_->setObjectName("Show");
@@ -38,6 +43,10 @@ TaskDatePanel::TaskDatePanel(app::ui::PlanSession& session, TaskDetailCommands& 
     const int row = session_.currentTask();
     QMetaObject::invokeMethod(
         this, [this, row, day] { pickDay(row, day); }, Qt::QueuedConnection);
+  });
+  // A typed date is entered after its key has returned, as a picked day is.
+  connect(entry_, &app::ui::DateEntry::dateEntered, this, [this](dates::DayNumber day) {
+    if (window()->isEnabled()) pickDay(session_.currentTask(), day);
   });
   connect(autoUpdate_, &QCheckBox::clicked, this, [this](bool on) {
     // The update may calculate: it runs after the click has returned.

@@ -6,6 +6,7 @@ class QPushButton;
 
 namespace app::ui {
 class CalendarPageWidget;
+class DateEntry;
 class PlanSession;
 }  // namespace app::ui
 
@@ -13,7 +14,7 @@ namespace editing::ui {
 class TaskDetailCommands;
 
 // The date panel beside the task options: the task date page on which the
-// current task's fixed date is picked, "Show" and its own "Automatically
+// current task's fixed date is picked or typed, "Show" and its own "Automatically
 // update progress" box. It shows while the current task has a date constraint.
 class TaskDatePanel : public QFrame {
   Q_OBJECT
@@ -21,6 +22,7 @@ class TaskDatePanel : public QFrame {
   TaskDatePanel(app::ui::PlanSession& session, TaskDetailCommands& details, QWidget* parent);
 
   app::ui::CalendarPageWidget* calendar() const { return calendar_; }
+  app::ui::DateEntry* dateEntry() const { return entry_; }
   QPushButton* showButton() const { return show_; }
   QCheckBox* autoUpdate() const { return autoUpdate_; }
 
@@ -38,6 +40,7 @@ class TaskDatePanel : public QFrame {
   app::ui::PlanSession& session_;
   TaskDetailCommands& details_;
   app::ui::CalendarPageWidget* calendar_ = nullptr;
+  app::ui::DateEntry* entry_ = nullptr;
   QPushButton* show_ = nullptr;
   QCheckBox* autoUpdate_ = nullptr;
 };

@@ -78,7 +78,7 @@ std::optional<model::Refusal> TaskDetailCommands::pickTaskDate(dates::DayNumber 
                                   refusal = editing::PickTaskDate(plan, row, day).refusal;
                                   return true;
                                 },
-                                {.recalc = app::ui::Recalc::NextTick, .merge = CommandStep});
+                                {.recalc = app::ui::Recalc::Committed, .merge = CommandStep});
   if (!done) return std::nullopt;
   if (!refusal) updateProgressOfFixedFinish(session_.currentTask());
   session_.endMerge();

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "app/ui/keep_place.h"
+#include "app/ui/number_input.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/prompter.h"
 #include "app/ui/string_grid.h"
@@ -29,6 +30,7 @@
 #include "editing/ui/row_commands.h"
 #include "editing/ui/task_grid_drawing.h"
 #include "editing/ui/task_grid_model.h"
+#include "model/float_mark.h"
 #include "model/text_encoding.h"
 
 namespace editing::ui {
@@ -56,6 +58,7 @@ TaskGridPanel::TaskGridPanel(app::ui::PlanSession& session, RowCommands& rows, a
   buildHeader(box_);
   grid_ = new app::ui::StringGrid(box_);
   grid_->setObjectName("TaskGrid");
+  grid_->setAccessibleName("Task Details");
   model_ = new TaskGridModel(session_, this);
   grid_->setGridModel(model_);
   layout->addWidget(grid_, 1);
@@ -64,6 +67,12 @@ TaskGridPanel::TaskGridPanel(app::ui::PlanSession& session, RowCommands& rows, a
 
   connect(grid_, &app::ui::StringGrid::selectCell, this, [this](int, int) { selectRow(); });
   connect(grid_, &app::ui::StringGrid::setEditText, this, &TaskGridPanel::onEditText);
+  // Return, Tab or leaving the cell hands the typing over: its refresh runs at once,
+  // after the editor's own signal.
+  connect(grid_, &app::ui::StringGrid::editorCommitted, &session_, &app::ui::PlanSession::commitTyping,
+          Qt::QueuedConnection);
+  connect(grid_, &app::ui::StringGrid::typingRefused, this,
+          [this] { emit typingRefused("Only the task name and the duration are typed in; this cell is calculated"); });
   connect(grid_, &app::ui::StringGrid::mousePressed, this,
           [this](Qt::MouseButton, const QPoint& p) { onMouseDown(p); });
   connect(grid_, &app::ui::StringGrid::mouseMoved, this, &TaskGridPanel::onMouseMove);
@@ -119,6 +128,9 @@ void TaskGridPanel::setUpGrid() {
   // Only the name and the duration are edited, in place, with the editor always open.
   grid_->setCanSelect([this](int col, int row) { return editing::TaskGridCellSelectable(session_.plan(), col, row); });
   grid_->setAlwaysShowEditor(true);
+  grid_->setEditorSetUp([](QLineEdit& editor, int col, int) {
+    if (col == 2) app::ui::AcceptNumbers(editor, {});
+  });
 }
 
 // Widths come from the texts the columns show in the grid's font, so no date or
@@ -142,7 +154,9 @@ void TaskGridPanel::fitColumns() {
     dateWidth =
         std::max(dateWidth, metrics.horizontalAdvance(Q(format.Format(dates::DateToDayNumber(28, month, 2026)))));
   for (int col = 3; col <= 6; ++col) grid_->setColWidth(col, std::max(dateWidth + padding, widest({Q(titles[col])})));
-  grid_->setColWidth(7, widest({"-9999", Q(titles[7])}));
+  // The float carries its mark (critical, marginal) and the calendar-day "+".
+  grid_->setColWidth(7, widest({QString("-9999+ ") + model::CriticalMarkText,
+                                QString("-9999+ ") + model::MarginalMarkText, Q(titles[7])}));
   grid_->setMinimumWidth(grid_->colWidth(0) + grid_->colWidth(2) + 4 * grid_->colWidth(3) + grid_->colWidth(7) +
                          metrics.horizontalAdvance(QString(16, 'n')) + grid_->verticalScrollBar()->sizeHint().width() +
                          2 * grid_->frameWidth());
@@ -269,6 +283,8 @@ bool TaskGridPanel::onKeyDown(QKeyEvent& event) {
     case Qt::Key_Insert: state.key = editing::GridKey::Insert; break;
     case Qt::Key_Delete: state.key = editing::GridKey::Delete; break;
     case Qt::Key_Down: state.key = editing::GridKey::Down; break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: state.key = editing::GridKey::Return; break;
     default: return false;
   }
   state.shift = event.modifiers() & Qt::ShiftModifier;
@@ -278,7 +294,6 @@ bool TaskGridPanel::onKeyDown(QKeyEvent& event) {
   state.currentColumn = grid_->col();
   state.taskCount = plan.taskCount;
   state.assistanceChecked = session_.assistance();
-  state.firstTabHelpShown = session_.session().firstTabHelpShown;
   const editing::GridKeyDecision decision = editing::DecideGridKey(state);
   if (decision.askLastRow && session_.prompter().ask(editing::LastRowText, model::Caption::LastRow,
                                                      app::ui::Prompter::Ok | app::ui::Prompter::Cancel,
@@ -286,10 +301,6 @@ bool TaskGridPanel::onKeyDown(QKeyEvent& event) {
     return decision.consumed;
   session_.endMerge();
   switch (decision.action) {
-    case editing::GridKeyAction::ShowTabHelp:
-      session_.session().firstTabHelpShown = true;
-      session_.requestHelp(editing::TabHelpContext);
-      break;
     case editing::GridKeyAction::OpenInsertPanelSmall: session_.requestInsertPanel(false); break;
     case editing::GridKeyAction::InsertRow: rows_.insertFromKey(decision.linkBelow, decision.linkAbove); break;
     case editing::GridKeyAction::DeleteRow: rows_.deleteTask(); break;

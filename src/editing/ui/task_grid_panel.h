@@ -64,6 +64,8 @@ class TaskGridPanel : public QObject {
  signals:
   // The grid grew over the areas below it (true) or gave them back (false).
   void tallChanged(bool tall);
+  // Keys were typed on a cell that takes none; `why` is for the status bar.
+  void typingRefused(const QString& why);
 
  private:
   void setUpGrid();

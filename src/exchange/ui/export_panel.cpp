@@ -10,6 +10,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
 
 #include "app/ui/file_chooser.h"
 #include "app/ui/floating_panel.h"
@@ -61,13 +64,28 @@ constexpr std::pair<const char*, const char*> kWebBoxes[] = {
 
 constexpr int StatusNumberHelp = 52;
 constexpr int WebPageWidth = 600;
+constexpr int OpenTop = 32;
 
 }  // namespace
 
 ExportPanel::ExportPanel(app::ui::PlanSession& session, QWidget* parent) : QFrame(parent), session_(session) {
   setObjectName("ClipPanel");
-  const auto [layout, close] = app::ui::SetUpFloatingPanel(*this, "Task Data Export Options", "ExportPanelClose");
+  const auto [frame, close] = app::ui::SetUpFloatingPanel(*this, "Task Data Export Options", "ExportPanelClose");
   close_ = close;
+  // The boxes scroll in a window too low for them all; the title and the buttons stay in view.
+  boxes_ = new QScrollArea(this);
+  boxes_->setObjectName("ExportBoxes");
+  boxes_->setAccessibleName("Task Data Export Options");
+  boxes_->setFrameShape(QFrame::NoFrame);
+  boxes_->setWidgetResizable(true);
+  boxes_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  auto* body = new QWidget(boxes_);
+  body->setAutoFillBackground(false);
+  auto* layout = new QVBoxLayout(body);
+  layout->setContentsMargins(0, 0, 0, 0);
+  boxes_->setWidget(body);
+  boxes_->viewport()->setAutoFillBackground(false);
+  frame->addWidget(boxes_, 1);
   auto* memo = new QLabel(
       "You may copy the chosen columns and rows to the system clipboard or a file and then paste or import the result "
       "into another program such as a spreadsheet, database or word processor.",
@@ -149,7 +167,7 @@ ExportPanel::ExportPanel(app::ui::PlanSession& session, QWidget* parent) : QFram
   commands->addStretch(1);
   commands->addWidget(export_);
   commands->addWidget(cancel_);
-  layout->addLayout(commands);
+  frame->addLayout(commands);
 
   // The dialogs and questions of an export wait until the click has been handled.
   connect(export_, &QPushButton::clicked, this,
@@ -170,14 +188,23 @@ void ExportPanel::open() {
   for (size_t i = 0; i < webTexts_.size(); ++i) webTexts_[i]->setText(Q(*texts[i]));
   // Where the window first shows it, tall enough for every box.
   place();
-  move(100, 32);
+  move(100, OpenTop);
   app::ui::KeepPanelInWindow(*this);
   show();
   raise();
 }
 
 // As wide as the web page needs whatever the destination, so choosing one moves nothing.
-void ExportPanel::place() { resize(std::max(WebPageWidth, minimumSizeHint().width()), sizeHint().height()); }
+void ExportPanel::place() {
+  const QWidget* body = boxes_->widget();
+  const int whole = sizeHint().height() - boxes_->sizeHint().height() + body->sizeHint().height();
+  // From where it opens down to the status bar.
+  const int room = app::ui::PanelClientArea(*parentWidget()).bottom() + 1 - OpenTop;
+  const int scrollBar = whole > room ? boxes_->verticalScrollBar()->sizeHint().width() : 0;
+  const QMargins margins = layout()->contentsMargins();
+  const int least = body->minimumSizeHint().width() + margins.left() + margins.right() + 2 * frameWidth();
+  resize(std::max(WebPageWidth, least + scrollBar), std::max(std::min(whole, room), minimumSizeHint().height()));
+}
 
 void ExportPanel::showColour() {
   QPalette palette = this->palette();

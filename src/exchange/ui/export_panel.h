@@ -10,6 +10,7 @@ class QButtonGroup;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 
 namespace app::ui {
 class PlanSession;
@@ -45,7 +46,9 @@ class ExportPanel : public QFrame {
 
  private:
   void destinationChosen(int id);
-  // 600 pixels wide, room for the web page's texts whichever destination is chosen.
+  // 600 pixels wide, room for the web page's texts whichever destination is chosen; as
+  // tall as its boxes need, or as the window has room for, the boxes scrolling between
+  // the title and the buttons.
   void place();
   void rowFilterChosen(QCheckBox* chosen);
   // The ticks into the plan's options block, so that Save keeps them.
@@ -68,6 +71,7 @@ class ExportPanel : public QFrame {
   QPushButton* export_ = nullptr;
   QPushButton* cancel_ = nullptr;
   QPushButton* close_ = nullptr;
+  QScrollArea* boxes_ = nullptr;
 };
 
 }  // namespace exchange::ui

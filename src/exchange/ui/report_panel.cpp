@@ -104,6 +104,7 @@ ReportPanel::ReportPanel(app::ui::PlanSession& session, QWidget* parent) : QFram
   preview_ = new ReportPreview;
   scroll_ = new QScrollArea(this);
   scroll_->setObjectName("ReportScroll");
+  scroll_->setAccessibleName("Report");
   scroll_->setWidget(preview_);
   scroll_->setBackgroundRole(QPalette::Dark);
   layout->addWidget(scroll_, 1);
@@ -167,8 +168,8 @@ void ReportPanel::open() {
 void ReportPanel::rebuild() {
   session_.recalculate();
   lines_ = BuildReport(session_.plan(), reportOptions());
-  app::ui::MeasurePaper(session_, [this](gfx::Canvas& metrics, int width, int height) {
-    const ReportPaper paper{width, height};
+  app::ui::MeasurePaper(session_, [this](gfx::Canvas& metrics, const gfx::Paper& sheet) {
+    const ReportPaper paper{sheet.width, sheet.height};
     preview_->setReport(lines_, paper, MeasureReportPage(paper, metrics), PaperDotsPerInch(metrics));
   });
 }
@@ -210,14 +211,16 @@ void ReportPanel::print() {
   if (lines_.empty()) return;
   const std::vector<ReportLine> lines = lines_;
   const QString title = QString::fromStdString(ReportPrintTitle(session_.plan().projectName));
-  app::ui::PrintPages(session_, this, title, [&lines](gfx::Canvas& canvas, int width, int height) {
-    const ReportPaper paper{width, height};
-    const ReportPageGrid grid = MeasureReportPage(paper, canvas);
-    for (const ReportPage& page : PaginateReport(static_cast<int>(lines.size()), grid)) {
-      if (page.number > 1) canvas.NewPage();
-      DrawReportPage(lines, page, paper, grid, canvas);
-    }
-  });
+  // The report's lines are bounded, so its pages are never counted before it prints.
+  app::ui::PrintPages(session_, this, title, {{}, [&lines](gfx::Canvas& canvas, const gfx::Paper& sheet) {
+                                                const ReportPaper paper{sheet.width, sheet.height};
+                                                const ReportPageGrid grid = MeasureReportPage(paper, canvas);
+                                                for (const ReportPage& page :
+                                                     PaginateReport(static_cast<int>(lines.size()), grid)) {
+                                                  if (page.number > 1) canvas.NewPage();
+                                                  DrawReportPage(lines, page, paper, grid, canvas);
+                                                }
+                                              }});
 }
 
 }  // namespace exchange::ui

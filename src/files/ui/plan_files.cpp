@@ -27,9 +27,9 @@ constexpr const char* SetupSection = "Setup";
 // A lock not taken says why: a read-only plan as an error, a lock held by another as a warning.
 void ShowLockRefusal(app::ui::Prompter& prompter, const files::LockOutcome& outcome) {
   if (!outcome.refusal) return;
-  app::ui::ShowRefusal(prompter, *outcome.refusal,
-                       outcome.result == files::LockResult::ReadOnly ? app::ui::Prompter::Error
-                                                                     : app::ui::Prompter::Warning);
+  app::ui::ShowRefusal(
+      prompter, *outcome.refusal,
+      outcome.result == files::LockResult::LockedByOther ? app::ui::Prompter::Warning : app::ui::Prompter::Error);
 }
 
 }  // namespace
@@ -59,14 +59,39 @@ void PlanFiles::rememberStamp() {
   stamp_ = files::StampOf(stampPath_);
 }
 
+QString PlanFiles::startFolder() const {
+  const QFileInfo current(Q(session_.plan().projectFileName));
+  if (current.isAbsolute()) return current.absolutePath();
+  const std::string& lastFolder = session_.session().lastFolder;
+  return lastFolder.empty() ? session_.system().documentsFolder() : Q(lastFolder);
+}
+
 bool PlanFiles::save() {
+  const std::string previous = session_.plan().projectFileName;
+  if (write()) return true;
+  keepName(previous);
+  return false;
+}
+
+void PlanFiles::keepName(const std::string& previous) {
+  model::ProjectData& plan = session_.plan();
+  if (plan.projectFileName == previous) return;
+  // Nothing was written there: the lock taken for it goes, and the plan's own comes back.
+  releaseLock();
+  plan.projectFileName = previous;
+  if (QFileInfo(Q(previous)).isFile()) files::LockPlan(plan, lock_, now());
+  emit fileNameChanged(previous.empty() ? QString(NotSavedText) : Q(previous));
+  session_.notifyFileStateChanged();
+}
+
+bool PlanFiles::write() {
   model::ProjectData& plan = session_.plan();
   const std::string previous = plan.projectFileName;
   if (plan.projectFileName.empty()) {
     app::ui::FileDialogRequest request;
     request.filter = filterText();
     request.defaultExtension = Extension;
-    request.folder = Q(session_.session().lastFolder);
+    request.folder = startFolder();
     request.suggestedName = Q(files::DefaultProjectFileName(plan.projectName));
     const app::ui::FileDialogAnswer answer = chooser_.chooseSave(request);
     // Cancelled: nothing is written, not even under the name the project name suggests.
@@ -83,14 +108,16 @@ bool PlanFiles::save() {
   auto written = std::make_unique<model::ProjectData>(plan);
   project::StoreOptionsForSave(*written, session_.choices(), session_.currentTask());
   const files::FileOutcome outcome = files::SaveProject(plan.projectFileName, *written);
-  emit fileNameChanged(Q(plan.projectFileName));
-  session_.notifyFileStateChanged();
   if (!outcome.ok) {
     app::ui::ShowRefusal(session_.prompter(), *outcome.refusal, app::ui::Prompter::Error);
     return false;
   }
+  emit fileNameChanged(Q(plan.projectFileName));
+  session_.notifyFileStateChanged();
   plan.settings = written->settings;
   rememberStamp();
+  saved_.take(plan);
+  session_.session().lastFolder = QFileInfo(Q(plan.projectFileName)).absolutePath().toStdString();
   emit fileUsed(Q(plan.projectFileName));
   app::ui::SettingsAccess& settings = session_.settings();
   settings.write(SetupSection, "ProjectAuthor", Q(plan.projectAuthor));
@@ -101,18 +128,20 @@ bool PlanFiles::save() {
 
 bool PlanFiles::saveAs() {
   model::ProjectData& plan = session_.plan();
-  if (plan.projectFileName.empty()) plan.projectFileName = files::DefaultProjectFileName(plan.projectName);
+  const std::string previous = plan.projectFileName;
   app::ui::FileDialogRequest request;
   request.filter = filterText();
   request.defaultExtension = Extension;
-  const QFileInfo current(Q(plan.projectFileName));
-  request.folder = current.isAbsolute() ? current.absolutePath() : Q(session_.session().lastFolder);
-  request.suggestedName = current.fileName();
+  request.folder = startFolder();
+  request.suggestedName =
+      QFileInfo(Q(previous.empty() ? files::DefaultProjectFileName(plan.projectName) : previous)).fileName();
   const app::ui::FileDialogAnswer answer = chooser_.chooseSave(request);
   if (!answer.accepted()) return false;
   releaseLock();
   plan.projectFileName = answer.path.toStdString();
-  return save();
+  if (write()) return true;
+  keepName(previous);
+  return false;
 }
 
 bool PlanFiles::writesOverItsOrigin() {
@@ -120,8 +149,8 @@ bool PlanFiles::writesOverItsOrigin() {
   const std::string target = plan.projectFileName;
   const std::string& origin = stampPath_;
   if (origin.empty() || files::SameFile(target, origin)) return false;
-  const std::vector<std::string> written = {target, files::UndoSideFileName(target)};
-  const auto clash = files::FindWriteOverRead(written, {origin, files::UndoSideFileName(origin)});
+  const std::vector<std::string> written = {target, files::UndoSideFileOf(target)};
+  const auto clash = files::FindWriteOverRead(written, {origin, files::UndoSideFileOf(origin)});
   if (!clash) return false;
   const std::string what = clash->second == 0 ? origin : "the undo list of " + origin;
   const std::string text = clash->first == 0 ? target + " is " + what + ". Please choose another name."
@@ -135,7 +164,10 @@ bool PlanFiles::writesOverItsOrigin() {
 
 bool PlanFiles::lockForSave() {
   model::ProjectData& plan = session_.plan();
-  ShowLockRefusal(session_.prompter(), files::LockPlan(plan, lock_, now()));
+  const files::LockOutcome locked = files::LockPlan(plan, lock_, now());
+  ShowLockRefusal(session_.prompter(), locked);
+  // A full disk or a folder gone: nothing can be written now, but the plan stays writable.
+  if (locked.result == files::LockResult::Unwritable) return false;
   return plan.readOnlyFileName.empty() || plan.projectFileName != plan.readOnlyFileName;
 }
 
@@ -144,14 +176,16 @@ bool PlanFiles::overwriteChangedFile() {
   if (path != stampPath_ || !stamp_.exists) return true;
   const files::FileStamp onDisk = files::StampOf(path);
   if (!onDisk.exists || onDisk == stamp_) return true;
+  // Yes throws away the other program's work, so Return must not give it.
   return session_.prompter().ask(Q(path) + " has been changed by another program since you opened it. Save over it?",
-                                 model::Caption::Caution, app::ui::Prompter::Yes | app::ui::Prompter::No,
+                                 model::Caption::Caution,
+                                 app::ui::Prompter::Yes | app::ui::Prompter::No | app::ui::Prompter::NoIsDefault,
                                  app::ui::Prompter::Warning) == app::ui::Prompter::Yes;
 }
 
 bool PlanFiles::saveFirst() {
   const model::ProjectData& plan = session_.plan();
-  if (plan.taskCount <= 1) return true;
+  if (plan.taskCount <= 1 || !saved_.differs(plan)) return true;
   const app::ui::Prompter::Button answer = session_.prompter().ask(
       "Save File " + Q(plan.projectFileName) + " (Otherwise changes will be lost)?", Q(plan.projectName),
       app::ui::Prompter::Yes | app::ui::Prompter::No | app::ui::Prompter::Cancel, app::ui::Prompter::Question);
@@ -173,8 +207,7 @@ void PlanFiles::chooseAndOpen(const QString& filter, const QString& extension) {
   request.title = OpenTitle;
   request.filter = filter;
   request.defaultExtension = extension;
-  const std::string& lastFolder = session_.session().lastFolder;
-  request.folder = lastFolder.empty() ? session_.system().programFolder() : Q(lastFolder);
+  request.folder = startFolder();
   request.readOnlyBox = true;
   const app::ui::FileDialogAnswer answer = chooser_.chooseOpen(request);
   if (!answer.accepted()) {
@@ -219,6 +252,9 @@ void PlanFiles::openChosen(const QString& path, bool readOnlyBox) {
   if (plan.readOnlyFileName.empty()) plan.readOnlyFileName = readOnly;
   // A plan that did not open keeps nobody else out of its file.
   if (!opened && locked.result == files::LockResult::Taken) files::ClearLock(name, lock_);
+  // What is left of a plan that did not open belongs to no file, so no later save writes it there.
+  if (!opened) plan.projectFileName.clear();
+  saved_.take(plan);
   if (opened) {
     // A damaged file is read-only now: our lock on it goes, so nobody else is kept out.
     if (plan.readOnlyFileName == name && locked.result == files::LockResult::Taken) {
@@ -247,6 +283,7 @@ void PlanFiles::newPlan() {
   files::StartNewPlan(session_.plan(), defaults, session_.plan().today);
   stampPath_.clear();
   stamp_ = {};
+  saved_.take(session_.plan());
   session_.setCurrentTask(1);
   session_.planReplaced();
   session_.goToTask(1, 1);

@@ -4,6 +4,7 @@
 
 #include "files/file_stamp.h"
 #include "files/plan_lock.h"
+#include "files/ui/saved_plan_image.h"
 
 namespace app::ui {
 class FileChooser;
@@ -50,8 +51,14 @@ class PlanFiles : public QObject {
   void fileUsed(const QString& path);
 
  private:
-  // Open and New with more than one task: "Save File ... ?" Yes saves; false on Cancel.
+  // Open and New with more than one task changed since it was last opened, saved or
+  // started: "Save File ... ?" Yes saves; false on Cancel.
   bool saveFirst();
+  // Writes the plan under its name, asking for one when it has none; true when written.
+  bool write();
+  // A save that did not write leaves the plan with the name it had before, `previous`,
+  // and its lock on that file.
+  void keepName(const std::string& previous);
   // Clears, locks and reads `path` as Open does after its dialog.
   void chooseAndOpen(const QString& filter, const QString& extension);
   void openChosen(const QString& path, bool readOnlyBox);
@@ -63,6 +70,9 @@ class PlanFiles : public QObject {
   // The file changed on disk since it was opened or saved: true to write over it.
   bool overwriteChangedFile();
   void rememberStamp();
+  // The folder a file dialog starts in: the open plan's, else the last one used, else the
+  // user's documents folder.
+  QString startFolder() const;
   int64_t now() const;
 
   app::ui::PlanSession& session_;
@@ -71,6 +81,7 @@ class PlanFiles : public QObject {
   // The plan file as this instance last read or wrote it.
   std::string stampPath_;
   files::FileStamp stamp_;
+  SavedPlanImage saved_;
 };
 
 }  // namespace files::ui

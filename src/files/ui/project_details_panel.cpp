@@ -1,5 +1,6 @@
 #include "files/ui/project_details_panel.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFileInfo>
@@ -13,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "app/ui/calendar_page_widget.h"
+#include "app/ui/date_entry.h"
 #include "app/ui/file_chooser.h"
 #include "app/ui/floating_panel.h"
 #include "app/ui/plan_session.h"
@@ -60,13 +62,19 @@ ProjectDetailsPanel::ProjectDetailsPanel(app::ui::PlanSession& session, QWidget*
     });
   }
   company_->setText("Enter Company Name Here");
+  // A new plan's company starts empty unless the user keeps a default.
+  company_->setPlaceholderText("Enter Company Name Here");
   project_->setText("Project Number One");
   calendar_ = new app::ui::CalendarPageWidget(session_, this);
   calendar_->setObjectName("StartCalendar");
   calendar_->setPlainOutsideStore(true);
   showStart_ = new QPushButton("Show project start month", this);
   showStart_->setObjectName("ShowStartDate");
+  startEntry_ = new app::ui::DateEntry(session_, *calendar_, this);
+  startEntry_->setObjectName("StartDateEntry");
+  startEntry_->setAccessibleName("Start Date");
   auto* start = new QVBoxLayout;
+  start->addWidget(startEntry_);
   start->addWidget(calendar_, 1);
   start->addWidget(showStart_);
   form->addRow("Start Date:", start);
@@ -76,6 +84,7 @@ ProjectDetailsPanel::ProjectDetailsPanel(app::ui::PlanSession& session, QWidget*
   connect(
       calendar_, &app::ui::CalendarPageWidget::dayClicked, this, [this](dates::DayNumber day) { setProjectStart(day); },
       Qt::QueuedConnection);
+  connect(startEntry_, &app::ui::DateEntry::dateEntered, this, &ProjectDetailsPanel::setProjectStart);
   // A double click picks its day too, then closes as OK does.
   connect(
       calendar_, &app::ui::CalendarPageWidget::dayDoubleClicked, this,
@@ -169,7 +178,7 @@ void ProjectDetailsPanel::setProjectStart(dates::DayNumber day) {
                   plan.projectStart = day;
                   return true;
                 },
-                {.marksRecalc = true});
+                {.recalc = app::ui::Recalc::Committed, .marksRecalc = true});
 }
 
 void ProjectDetailsPanel::showAt(int left) {
@@ -223,8 +232,11 @@ void ProjectDetailsPanel::chooseImportFile() {
 }
 
 void ProjectDetailsPanel::finish() {
+  // The keys go back to the task grid, where the plan is made next.
+  const bool keys = isAncestorOf(QApplication::focusWidget());
   sourceBox_->hide();
   hide();
+  if (keys) session_.focusTaskGrid();
   session_.refreshViews();
   const Source chosen = forNewPlan_ ? source() : Manual;
   sources_->button(Manual)->setChecked(true);

@@ -11,6 +11,7 @@ class QPushButton;
 
 namespace app::ui {
 class CalendarPageWidget;
+class DateEntry;
 class PlanSession;
 }  // namespace app::ui
 
@@ -38,6 +39,8 @@ class ProjectDetailsPanel : public QFrame {
   QLineEdit* account() const { return account_; }
   // The project start picker: the plan's working days, the start in white.
   app::ui::CalendarPageWidget* startDate() const { return calendar_; }
+  // The project start typed in the chosen date format.
+  app::ui::DateEntry* startEntry() const { return startEntry_; }
   QPushButton* showStartButton() const { return showStart_; }
   QGroupBox* sourceChoice() const { return sourceBox_; }
   QCheckBox* useAssistance() const { return useAssistance_; }
@@ -62,6 +65,7 @@ class ProjectDetailsPanel : public QFrame {
   QLineEdit* author_;
   QLineEdit* account_;
   app::ui::CalendarPageWidget* calendar_;
+  app::ui::DateEntry* startEntry_;
   QPushButton* showStart_;
   QGroupBox* sourceBox_;
   QButtonGroup* sources_;

@@ -52,11 +52,11 @@ void GanttWindow::schedulePageCount() {
 
 void GanttWindow::countPages() {
   pageCountDue_ = false;
-  int pages = 0;
-  app::ui::MeasurePaper(session_, [&](gfx::Canvas& metrics, int width, int height) {
-    pages = gantt::CountGanttPages(session_.plan(), {width, height}, metrics).PageCount();
+  int64_t pages = 0;
+  app::ui::MeasurePaper(session_, [&](gfx::Canvas& metrics, const gfx::Paper& paper) {
+    pages = gantt::CountGanttPages(session_.plan(), paper, metrics).PageCount();
   });
-  pageLabel()->setText(QString("%1 printed pages").arg(pages));
+  pageLabel()->setText(QString("%1 printed pages").arg(static_cast<qlonglong>(pages)));
 }
 
 gantt::PrintOptions GanttWindow::printOptions() {
@@ -72,12 +72,14 @@ void GanttWindow::print() {
   const gantt::PrintOptions options = printOptions();
   const app::ui::DisplaySettings& display = session_.display();
   const std::vector<std::string> header = gantt::DefaultHeaderLines(plan, display.dateFormat());
-  app::ui::PrintPages(
-      session_, this, QString::fromStdString("Quorvel Gantt Chart: " + plan.projectName),
-      [&](gfx::Canvas& canvas, int width, int height) {
-        gantt::DrawGanttPrintout(plan, {width, height}, options, header, display.colours(), display.dateFormat(),
-                                 canvas);
-      });
+  app::ui::Printout printout;
+  printout.count = [&](gfx::Canvas& metrics, const gfx::Paper& paper) {
+    return gantt::CountGanttPages(plan, paper, metrics).PageCount();
+  };
+  printout.draw = [&](gfx::Canvas& canvas, const gfx::Paper& paper) {
+    gantt::DrawGanttPrintout(plan, paper, options, header, display.colours(), display.dateFormat(), canvas);
+  };
+  app::ui::PrintPages(session_, this, QString::fromStdString("Quorvel Gantt Chart: " + plan.projectName), printout);
   schedulePageCount();
 }
 

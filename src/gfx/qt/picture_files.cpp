@@ -60,7 +60,7 @@ std::optional<std::string> DrawA4PortraitPdf(int dotsPerInch, const std::string&
                                QString::fromStdString(title));
     QtCanvas canvas(*writer);
     if (!canvas.IsActive()) return std::nullopt;
-    draw(canvas, writer->width(), writer->height());
+    draw(canvas, Paper{writer->width(), writer->height(), dotsPerInch});
     canvas.Finish();
   }
   return BytesOf(bytes);

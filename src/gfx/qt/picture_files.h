@@ -5,6 +5,7 @@
 #include <string>
 
 #include "gfx/canvas.h"
+#include "gfx/report_page.h"
 
 // Pictures and PDFs drawn whole in memory, for programs without windows: the interface
 // needs no Qt, so the command-line tool stays free of it outside this library.
@@ -18,8 +19,9 @@ std::shared_ptr<void> StartHeadlessDrawing();
 // Measures text as a screen picture draws it.
 std::unique_ptr<Canvas> ScreenMetrics();
 
-// A page of the PDF: its printable size in device pixels, and the canvas to draw on.
-using DrawPages = std::function<void(Canvas& canvas, int pageWidth, int pageHeight)>;
+// Draws the pages on the canvas, calling NewPage between them; the paper is the sheet's
+// printable size in device pixels and its resolution.
+using DrawPages = std::function<void(Canvas& canvas, const Paper& paper)>;
 
 // The bytes of an A4 portrait PDF at `dotsPerInch`, without margins, whose pages `draw`
 // draws (calling NewPage between them); empty when it cannot be drawn.

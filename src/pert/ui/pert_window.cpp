@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/ui/number_input.h"
 #include "app/ui/page_printing.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/prompter.h"
@@ -123,6 +124,7 @@ void PertWindow::buildTaskEdits(QHBoxLayout& row) {
   taskName_->setToolTip("You may change this task name");
   duration_ = new QLineEdit(this);
   duration_->setObjectName("PertDuration");
+  app::ui::AcceptNumbers(*duration_, {});
   duration_->setToolTip("You may change this task duration");
   duration_->setMaximumWidth(duration_->fontMetrics().horizontalAdvance("0000000") + 12);
   auto* hint = new QLabel("Right-Click on a node to add or edit", this);

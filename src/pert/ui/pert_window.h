@@ -1,4 +1,8 @@
 #pragma once
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 #include "app/ui/chart_window_frame.h"
 #include "pert/box_positions.h"
 #include "pert/network_layout.h"
@@ -31,7 +35,7 @@ class PertWindow : public app::ui::ChartWindowFrame {
   // The task whose box is under a point of the chart, 0 for an empty cell.
   int taskAt(const QPoint& pos) const;
   // The sheets a printout takes now, as the window shows them.
-  int pageCount() const { return pageCount_; }
+  int pageCount() const { return static_cast<int>(std::min<int64_t>(pageCount_, INT_MAX)); }
   // The pictures the window copies to the clipboard: the whole diagram as SVG, and the
   // part shown without its cell grid and selection.
   QByteArray wholeDiagramSvg() const;
@@ -73,7 +77,7 @@ class PertWindow : public app::ui::ChartWindowFrame {
   QLineEdit* taskName_ = nullptr;
   QLineEdit* duration_ = nullptr;
   PertChartEditing* editing_ = nullptr;
-  int pageCount_ = 0;
+  int64_t pageCount_ = 0;
   pert::Placement placement_;
   bool placing_ = false;
 };

@@ -19,8 +19,8 @@
 #include "pert/whole_network.h"
 
 void PertWindow::countPages() {
-  app::ui::MeasurePaper(session_, [this](gfx::Canvas& metrics, int width, int height) {
-    pageCount_ = pert::CountPertPages(placement_, session_.plan().pertScale, {width, height}, metrics).PageCount();
+  app::ui::MeasurePaper(session_, [this](gfx::Canvas& metrics, const gfx::Paper& paper) {
+    pageCount_ = pert::CountPertPages(placement_, session_.plan().pertScale, paper, metrics).PageCount();
   });
   pageLabel()->setText(QString::number(pageCount_));
 }
@@ -29,13 +29,19 @@ void PertWindow::print() {
   session_.recalculate();
   placeBoxes();
   const model::ProjectData& plan = session_.plan();
+  // Placed for the printout itself: a window never shown has placed no boxes in the plan.
+  const pert::Placement placement = pert::PlaceBoxes(plan);
   const QString title = "Quorvel Pert Chart: " + QString::fromStdString(plan.projectName);
   const pert::NetworkOptions chosen = options();
-  app::ui::PrintPages(session_, this, title, [&](gfx::Canvas& canvas, int width, int height) {
-    pert::DrawPertPrintout(plan, placement_, {width, height}, chosen,
-                           gantt::DefaultHeaderLines(plan, session_.display().dateFormat()),
+  app::ui::Printout printout;
+  printout.count = [&](gfx::Canvas& metrics, const gfx::Paper& paper) {
+    return pert::CountPertPages(placement, plan.pertScale, paper, metrics).PageCount();
+  };
+  printout.draw = [&](gfx::Canvas& canvas, const gfx::Paper& paper) {
+    pert::DrawPertPrintout(plan, placement, paper, chosen, gantt::DefaultHeaderLines(plan, session_.display().dateFormat()),
                            session_.display().colours(), session_.display().dateFormat(), canvas);
-  });
+  };
+  app::ui::PrintPages(session_, this, title, printout);
 }
 
 QByteArray PertWindow::wholeDiagramSvg() const {

@@ -33,6 +33,7 @@ ResourceScheduleBigPanel::ResourceScheduleBigPanel(app::ui::PlanSession& session
   layout->addLayout(top);
   grid_ = new ScheduleGridView(model, 120, 1, this);
   grid_->setObjectName("ResourceScheduleGrid2");
+  grid_->setAccessibleName("Resource use by day");
   layout->addWidget(grid_, 1);
 
   connect(close_, &QPushButton::clicked, this, &ResourceScheduleBigPanel::close);

@@ -16,6 +16,7 @@
 
 #include "app/ui/file_chooser.h"
 #include "app/ui/floating_panel.h"
+#include "app/ui/number_input.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/prompter.h"
 #include "files/resource_list_file.h"
@@ -40,6 +41,9 @@ void FitColumnsToTitles(QTableWidget* grid) {
   for (int c = 0; c < grid->columnCount(); ++c)
     grid->setColumnWidth(c, std::max(grid->columnWidth(c), grid->horizontalHeader()->sectionSizeHint(c)));
 }
+
+// Amounts and limits per day, with their hundredths.
+constexpr app::ui::NumberShape Hundredths = {.digits = 7, .hundredths = true};
 
 QTableWidget* NewGrid(QWidget* parent, const char* name, const QStringList& titles) {
   auto* grid = new QTableWidget(0, titles.size(), parent);
@@ -87,10 +91,13 @@ ResourcesPanel::ResourcesPanel(app::ui::PlanSession& session, QWidget* parent) :
   auto* left = new QVBoxLayout;
   columns->addLayout(left);
   masterList_ = NewGrid(this, "ResourceMasterList", {"Resource Master List  Items", "Cost/Day", "Limit #"});
+  masterList_->setAccessibleName("Resource Master List");
   masterList_->setToolTip(
       "Defines resources to use in this project.  You may \"Drag and Drop\" a resource to a different row to change "
       "sequence.  CTRL-DEL will delete the selected resource.");
   FitNameColumn(masterList_, 70);
+  masterList_->setItemDelegateForColumn(1, new app::ui::NumberColumnDelegate({.digits = 9}, masterList_));
+  masterList_->setItemDelegateForColumn(2, new app::ui::NumberColumnDelegate(Hundredths, masterList_));
   masterList_->installEventFilter(this);
   drag_ = new MasterListDrag(*masterList_);
   left->addWidget(masterList_);
@@ -99,10 +106,13 @@ ResourcesPanel::ResourcesPanel(app::ui::PlanSession& session, QWidget* parent) :
   left->addWidget(add_);
   assign_ = new QPushButton(this);
   assign_->setObjectName("AssignResource");
+  assign_->setAccessibleName("Assign the resource to the current task");
   left->addWidget(assign_);
   assigned_ = NewGrid(this, "ResourcesAssigned", {"Resources", "Cost", "Amount"});
+  assigned_->setAccessibleName("Resources assigned to the task");
   assigned_->setToolTip("You may edit the amount of a resource assigned to a task");
   FitNameColumn(assigned_, 60);
+  assigned_->setItemDelegateForColumn(2, new app::ui::NumberColumnDelegate(Hundredths, assigned_));
   // The line of a task without resources says why in full.
   const QFontMetrics metrics = assigned_->fontMetrics();
   const int why = std::max(metrics.horizontalAdvance(NoResourcesLine), metrics.horizontalAdvance(GroupLine));
@@ -278,6 +288,8 @@ void ResourcesPanel::amountEdited(QTableWidgetItem* item) {
                 [&](model::ProjectData& plan) { return SetAssignmentAmount(plan, assignment, amount); },
                 {.recalc = app::ui::Recalc::AfterPause});
   queueRefill();
+  // The editor has closed on the amount: the day schedule shows its use once the signal has returned.
+  QTimer::singleShot(0, &session_, &app::ui::PlanSession::commitTyping);
 }
 
 void ResourcesPanel::removeSelected() {

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "app/ui/calendar_page_widget.h"
+#include "app/ui/date_entry.h"
 #include "app/ui/floating_panel.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/prompter.h"
@@ -33,6 +34,10 @@ EmphasisPanel::EmphasisPanel(app::ui::PlanSession& session, QWidget* window) : Q
   calendar_->setObjectName("EmphCal1");
   calendar_->setPlainOutsideStore(true);
   layout->addWidget(calendar_, 1);
+  entry_ = new app::ui::DateEntry(session_, *calendar_, this);
+  entry_->setObjectName("EmphDateEntry");
+  entry_->setAccessibleName("Emphasis date");
+  layout->addWidget(entry_);
   auto* showMonth = new QPushButton("Show Current Month", this);
   showMonth->setObjectName("ShowEmphDate");
   layout->addWidget(showMonth);
@@ -51,11 +56,8 @@ EmphasisPanel::EmphasisPanel(app::ui::PlanSession& session, QWidget* window) : Q
     emit closed();
   });
   connect(showMonth, &QPushButton::clicked, this, [this] { calendar_->showDay(session_.plan().today); });
-  connect(calendar_, &app::ui::CalendarPageWidget::dayClicked, this, [this](dates::DayNumber day) {
-    emphasisDate_ = day;
-    calendar_->setMarkedDay(day);
-    updateCaptions();
-  });
+  connect(calendar_, &app::ui::CalendarPageWidget::dayClicked, this, &EmphasisPanel::chooseDay);
+  connect(entry_, &app::ui::DateEntry::dateEntered, this, &EmphasisPanel::chooseDay);
   connect(&session_.display(), &app::ui::DisplaySettings::dateFormatChanged, this, &EmphasisPanel::updateCaptions);
   // The captions name the chosen resource and "today", which edits and the resource panels change.
   for (auto notice : {&app::ui::PlanSession::planChanged, &app::ui::PlanSession::resourceChoiceChanged})
@@ -69,6 +71,12 @@ EmphasisPanel::EmphasisPanel(app::ui::PlanSession& session, QWidget* window) : Q
     calendar_->showDay(emphasisDate_);
     updateCaptions();
   });
+  updateCaptions();
+}
+
+void EmphasisPanel::chooseDay(dates::DayNumber day) {
+  emphasisDate_ = day;
+  calendar_->setMarkedDay(day);
   updateCaptions();
 }
 

@@ -13,6 +13,7 @@ class QPushButton;
 
 namespace app::ui {
 class CalendarPageWidget;
+class DateEntry;
 class PlanSession;
 }  // namespace app::ui
 
@@ -32,6 +33,8 @@ class EmphasisPanel : public QFrame {
 
   dates::DayNumber emphasisDate() const { return emphasisDate_; }
   app::ui::CalendarPageWidget& calendar() const { return *calendar_; }
+  // The chosen day typed in the chosen date format.
+  app::ui::DateEntry* dateEntry() const { return entry_; }
   // The criteria whose captions name the selected resource or a day.
   QPushButton* resourceUsersButton() const { return resourceUsers_; }
   QPushButton* scheduledActiveButton() const { return scheduledActive_; }
@@ -47,6 +50,8 @@ class EmphasisPanel : public QFrame {
  private:
   QPushButton* addButton(const char* name, const QString& text, void (EmphasisPanel::*command)());
   QString dateText(dates::DayNumber day) const;
+  // The day every date criterion and "Set \"Today\"" refer to, picked or typed.
+  void chooseDay(dates::DayNumber day);
   // Each criterion is one undoable step; the grid repaints through the session.
   void emphasise(const QString& step, const std::function<int(model::ProjectData&)>& criterion);
   // The next calculation emphasises the tasks using the selected (1) or any (2) resource.
@@ -62,6 +67,7 @@ class EmphasisPanel : public QFrame {
   app::ui::PlanSession& session_;
   dates::DayNumber emphasisDate_ = 0;
   app::ui::CalendarPageWidget* calendar_ = nullptr;
+  app::ui::DateEntry* entry_ = nullptr;
   QPushButton* resourceUsers_ = nullptr;
   QPushButton* scheduledActive_ = nullptr;
   QPushButton* dueToStart_ = nullptr;

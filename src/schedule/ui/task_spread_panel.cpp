@@ -10,6 +10,7 @@
 
 #include "app/ui/floating_panel.h"
 #include "app/ui/keep_place.h"
+#include "app/ui/number_input.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/prompter.h"
 #include "dates/date_format.h"
@@ -51,6 +52,7 @@ TaskSpreadPanel::TaskSpreadPanel(app::ui::PlanSession& session, QWidget* parent)
   change_ = NewButton(this, "TaskSpreadOK", "Change the duration to:");
   newDuration_ = new QLineEdit(this);
   newDuration_->setObjectName("NewDurationEditBox");
+  app::ui::AcceptNumbers(*newDuration_, {});
   newDuration_->setMaximumWidth(60);
   grid->addWidget(NewLabel(this, "", "New Duration"), 0, 1);
   grid->addWidget(change_, 1, 0);

@@ -10,11 +10,12 @@
 
 namespace shell::ui {
 
-HelpPanels InstallHelp(app::ui::ShellContext& shell, const QString& helpFolder, const QString& tipFile) {
+HelpPanels InstallHelp(app::ui::ShellContext& shell, const QString& helpFolder, const QString& tipFile,
+                       const QTableView& taskGrid) {
   const app::ui::MainActions& actions = shell.actions;
   HelpPanels made;
-  HelpWindow* help = made.help = new HelpWindow(helpFolder, &shell.window);
-  made.tips = new TipPanel(shell.session, tipFile, &shell.window);
+  HelpWindow* help = made.help = new HelpWindow(helpFolder, &shell.window, &taskGrid);
+  made.tips = new TipPanel(shell.session, tipFile, &shell.window, taskGrid);
   QObject::connect(&shell.session, &app::ui::PlanSession::helpRequested, help, &HelpWindow::showTopic);
   for (QAction* item : {actions.contents, actions.helpButton})
     QObject::connect(item, &QAction::triggered, help, &HelpWindow::showContents);

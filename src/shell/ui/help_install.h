@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+class QTableView;
+
 namespace app::ui {
 struct ShellContext;
 }
@@ -15,7 +17,9 @@ struct HelpPanels {
   HelpWindow* help = nullptr;
   TipPanel* tips = nullptr;
 };
-// The help pages are in `helpFolder`, the tips in `tipFile` ("" when missing).
-HelpPanels InstallHelp(app::ui::ShellContext& shell, const QString& helpFolder, const QString& tipFile);
+// The help pages are in `helpFolder`, the tips in `tipFile` ("" when missing); neither
+// opens over the columns of `taskGrid`.
+HelpPanels InstallHelp(app::ui::ShellContext& shell, const QString& helpFolder, const QString& tipFile,
+                       const QTableView& taskGrid);
 
 }  // namespace shell::ui

@@ -13,13 +13,15 @@
 #include <QVBoxLayout>
 
 #include "app/help_topics.h"
+#include "shell/ui/clear_placement.h"
 
 namespace shell::ui {
 
-HelpWindow::HelpWindow(const QString& helpFolder, QWidget* parent) : QWidget(parent, Qt::Window), folder_(helpFolder) {
+HelpWindow::HelpWindow(const QString& helpFolder, QWidget* parent, const QTableView* keepClear)
+    : QWidget(parent, Qt::Window), folder_(helpFolder), keepClear_(keepClear) {
   setObjectName("HelpWindow");
   setWindowTitle("Quorvel Help");
-  // A topic opened by the program itself (first run, first Tab) leaves the focus where the user types.
+  // A topic opened by the program itself (the first-run page) leaves the focus where the user types.
   setAttribute(Qt::WA_ShowWithoutActivating);
   resize(560, 480);
   auto* layout = new QVBoxLayout(this);
@@ -31,6 +33,7 @@ HelpWindow::HelpWindow(const QString& helpFolder, QWidget* parent) : QWidget(par
   layout->addLayout(row);
   browser_ = new QTextBrowser(this);
   browser_->setObjectName("HelpBrowser");
+  browser_->setAccessibleName("Help page");
   browser_->setSearchPaths({folder_});
   // Links to the web open in the desktop's browser, not here.
   browser_->setOpenExternalLinks(true);
@@ -91,20 +94,30 @@ void HelpWindow::present() {
   raise();
 }
 
-// The first time it opens, the help goes beside the main window where there is room
-// (else over its right part), always inside the screen.
+// The first time it opens, the help goes beside the main window where the screen has
+// room, smaller if it must be; else over the window but clear of the task grid's columns.
 void HelpWindow::placeBesideParent() {
   placed_ = true;
   QWidget* main = parentWidget() ? parentWidget()->window() : nullptr;
   const QScreen* screen = main ? main->screen() : QGuiApplication::primaryScreen();
   if (!main || !screen) return;
   const QRect area = screen->availableGeometry();
-  const QRect frame = main->frameGeometry();
-  QRect target(frame.right() + 1, frame.top(), width(), height());
-  if (target.right() > area.right()) target.moveRight(area.right());
-  if (target.bottom() > area.bottom()) target.moveBottom(area.bottom());
-  target.moveLeft(std::max(target.left(), area.left()));
-  target.moveTop(std::max(target.top(), area.top()));
+  const QRect mainFrame = main->frameGeometry();
+  // The window manager frames this window as it frames the main window.
+  const QSize frame = mainFrame.size() - main->size();
+  const QSize whole = size() + frame;
+  // Smaller than this, a page is hardly readable.
+  const QSize smallest = minimumSizeHint().expandedTo(QSize(320, 200)) + frame;
+  QRect target = PlaceClearOf(whole, smallest, area, mainFrame);
+  if (target.isEmpty() && keepClear_) target = PlaceClearOf(whole, smallest, area, GridColumnsArea(*keepClear_));
+  if (target.isEmpty()) {
+    target = QRect(QPoint(mainFrame.right() + 1, mainFrame.top()), whole);
+    if (target.right() > area.right()) target.moveRight(area.right());
+    if (target.bottom() > area.bottom()) target.moveBottom(area.bottom());
+    target.moveLeft(std::max(target.left(), area.left()));
+    target.moveTop(std::max(target.top(), area.top()));
+  }
+  resize(target.size() - frame);
   move(target.topLeft());
 }
 

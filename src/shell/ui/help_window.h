@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QLineEdit;
+class QTableView;
 class QTextBrowser;
 
 namespace shell::ui {
@@ -11,8 +12,9 @@ namespace shell::ui {
 class HelpWindow : public QWidget {
   Q_OBJECT
  public:
-  // `helpFolder` holds index.html and the topic pages ("" when none was found).
-  explicit HelpWindow(const QString& helpFolder, QWidget* parent = nullptr);
+  // `helpFolder` holds index.html and the topic pages ("" when none was found). The
+  // window never opens over the columns of `keepClear` (the task grid) when given.
+  explicit HelpWindow(const QString& helpFolder, QWidget* parent = nullptr, const QTableView* keepClear = nullptr);
 
   // Asked for by the user: the window comes to the front with the focus.
   void showContents();
@@ -30,6 +32,7 @@ class HelpWindow : public QWidget {
   void placeBesideParent();
 
   QString folder_;
+  const QTableView* keepClear_;
   bool placed_ = false;
   QLineEdit* search_;
   QTextBrowser* browser_;

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "app/ui/accessible_names.h"
 #include "app/ui/elided_label.h"
 #include "app/ui/page_printing.h"
 #include "app/ui/plan_session.h"
@@ -22,6 +23,8 @@
 #include "editing/ui/task_grid_panel.h"
 #include "files/ui/plan_files.h"
 #include "files/ui/recent_files_menu.h"
+#include "gantt/ui/gantt_window.h"
+#include "pert/ui/pert_window.h"
 #include "shell/ui/command_state_view.h"
 #include "shell/ui/splash_panel.h"
 #include "shell/ui/status_tick.h"
@@ -66,7 +69,7 @@ MainWindow::MainWindow(PlanSession& session, const QStringList& arguments, bool 
   lifecycle_ = std::make_unique<shell::ui::WindowLifecycle>(*this);
   lifecycle_->start(arguments);
   // Help pages and tips are found where the program was built or installed.
-  help_ = shell::ui::InstallHelp(*context_, lifecycle_->helpFolder(), lifecycle_->tipFile());
+  help_ = shell::ui::InstallHelp(*context_, lifecycle_->helpFolder(), lifecycle_->tipFile(), *taskGrid());
   connectWindowPlaces();
   dates_ = dates::ui::InstallDates(*context_);
   style_ = style::ui::InstallStyle(*context_);
@@ -78,6 +81,10 @@ MainWindow::MainWindow(PlanSession& session, const QStringList& arguments, bool 
   pert_ = pert::ui::InstallPert(*context_);
   // The chart windows take the states too.
   commandStates_->apply();
+  // A control without a name of its own is named by its label, in every window.
+  for (QWidget* window :
+       {static_cast<QWidget*>(this), static_cast<QWidget*>(ganttWindow()), static_cast<QWidget*>(pertWindow())})
+    app::ui::NameControlsByTheirLabels(*window);
   if (startTick) statusTick_->start();
 }
 

@@ -6,7 +6,7 @@ class QLabel;
 namespace shell::ui {
 
 // The panel with the program's name and version: shown at start-up and by
-// "About...", hidden by a click on it, a key or the tick after about ten seconds.
+// "About...", hidden by a click on it, a key or, at start-up, the tick after about two seconds.
 class SplashPanel : public QFrame {
   Q_OBJECT
  public:

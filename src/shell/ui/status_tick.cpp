@@ -19,7 +19,8 @@
 namespace shell::ui {
 namespace {
 
-constexpr int SplashTicks = 100;  // about ten seconds
+// The splash goes by itself after a moment, as it does on a click or a key.
+constexpr int SplashTicks = 20;  // about two seconds
 
 }  // namespace
 

@@ -11,16 +11,24 @@
 #include "app/ui/floating_panel.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/setting_values_adapter.h"
+#include "shell/ui/clear_placement.h"
 
 namespace shell::ui {
 
-TipPanel::TipPanel(app::ui::PlanSession& session, const QString& tipFile, QWidget* window)
-    : QFrame(window), session_(session), tipFile_(tipFile) {
+namespace {
+
+constexpr QSize TipSize(380, 240);
+
+}  // namespace
+
+TipPanel::TipPanel(app::ui::PlanSession& session, const QString& tipFile, QWidget* window, const QTableView& keepClear)
+    : QFrame(window), session_(session), keepClear_(keepClear), tipFile_(tipFile) {
   setObjectName("TipPanel");
   const auto [layout, close] = app::ui::SetUpFloatingPanel(*this, "Tip Of The Day", "CloseTipX");
   setLineWidth(2);
   text_ = new QTextEdit(this);
   text_->setObjectName("TipText");
+  text_->setAccessibleName("Tip Of The Day");
   text_->setReadOnly(true);
   layout->addWidget(text_, 1);
   onStart_ = new QCheckBox("Show Tip on Startup", this);
@@ -38,7 +46,7 @@ TipPanel::TipPanel(app::ui::PlanSession& session, const QString& tipFile, QWidge
   buttons->addWidget(details_);
   buttons->addWidget(closeTip);
   layout->addLayout(buttons);
-  resize(380, 240);
+  resize(TipSize);
   hide();
 
   connect(next, &QPushButton::clicked, this, &TipPanel::showNextTip);
@@ -60,10 +68,20 @@ void TipPanel::showNextTip() {
   text_->clear();
   // Four empty lines set the tip off from the panel's top, as the tips were written for.
   text_->setPlainText("\n\n\n\n" + QString::fromStdString(tip.text));
-  const QWidget* window = parentWidget();
-  move(std::max(0, (window->width() - width()) / 2), std::max(0, (window->height() - height()) / 3));
+  place();
   show();
   raise();
+}
+
+// Beside or below the task grid's columns, in the window; centred when there is no room.
+void TipPanel::place() {
+  const QWidget* window = parentWidget();
+  const QRect columns = GridColumnsArea(keepClear_);
+  const QRect avoid(window->mapFromGlobal(columns.topLeft()), columns.size());
+  const QRect target = PlaceClearOf(TipSize, minimumSizeHint(), app::ui::PanelClientArea(*window), avoid);
+  if (!target.isEmpty()) return setGeometry(target);
+  resize(TipSize);
+  move(std::max(0, (window->width() - width()) / 2), std::max(0, (window->height() - height()) / 3));
 }
 
 }  // namespace shell::ui

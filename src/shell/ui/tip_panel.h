@@ -3,6 +3,7 @@
 
 class QCheckBox;
 class QPushButton;
+class QTableView;
 class QTextEdit;
 
 namespace app::ui {
@@ -12,11 +13,12 @@ class PlanSession;
 namespace shell::ui {
 
 // The tip of the day: one tip from the tip file at a time, a link to its help
-// topic, and the stored choice to show a tip at start-up (Setup/TipOnStart).
+// topic, and the stored choice to show a tip at start-up (Setup/TipOnStart). It opens
+// clear of the columns of `keepClear` (the task grid).
 class TipPanel : public QFrame {
   Q_OBJECT
  public:
-  TipPanel(app::ui::PlanSession& session, const QString& tipFile, QWidget* window);
+  TipPanel(app::ui::PlanSession& session, const QString& tipFile, QWidget* window, const QTableView& keepClear);
 
   // Shows the next tip (Setup/LastTip says which).
   void showNextTip();
@@ -27,7 +29,10 @@ class TipPanel : public QFrame {
   QCheckBox* onStartBox() const { return onStart_; }
 
  private:
+  void place();
+
   app::ui::PlanSession& session_;
+  const QTableView& keepClear_;
   QString tipFile_;
   int topic_ = 0;
   QTextEdit* text_;

@@ -8,10 +8,8 @@
 #include "app/help_topics.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/prompter.h"
-#include "app/ui/settings_access.h"
 #include "app/ui/string_grid.h"
 #include "app/ui/system_services.h"
-#include "app/version.h"
 #include "dates/date_format.h"
 #include "editing/ui/task_grid_panel.h"
 #include "files/project_file.h"
@@ -20,7 +18,7 @@
 #include "shell/ui/command_state_view.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/splash_panel.h"
-#include "shell/ui/tip_panel.h"
+#include "shell/ui/start_greeting.h"
 #include "shell/ui/window_settings.h"
 
 namespace shell::ui {
@@ -84,14 +82,9 @@ void WindowLifecycle::runShowSequence() {
   logMilestone("InitialisedDateFormat");
   main_.recentFiles().refresh();
   session.notifyPlanChanged();
-  // A new user, or a new version, is shown the first-run topic once.
-  app::ui::SettingsAccess& settings = session.settings();
-  if (settings.read("Setup", "welcomed") != QString(app::VersionText)) {
-    session.requestHelp(app::WelcomeHelpContext);
-    settings.write("Setup", "welcomed", app::VersionText);
-  }
   logMilestone("InitialisedDefaults");
-  if (main_.tipPanel().showOnStart()) main_.tipPanel().showNextTip();
+  // The tip and, for a new user or version, the first-run topic follow the splash one by one.
+  (new StartGreeting(session, *main_.splash(), main_.tipPanel(), &main_))->start();
   logMilestone("InitialisedTips");
   main_.windowState().shown = true;
   main_.commandStates().apply();

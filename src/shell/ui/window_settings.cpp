@@ -20,7 +20,14 @@ QRect RectOf(const app::WindowBounds& b) { return {b.left, b.top, b.width, b.hei
 constexpr app::PlacedWindow kPlaced[] = {app::PlacedWindow::Main, app::PlacedWindow::Gantt, app::PlacedWindow::Pert};
 
 // A window's minimum size may overrule the bounds asked for: the size it took is kept on screen too.
-void place(QWidget& w, const app::WindowBounds& bounds, const std::vector<app::WindowBounds>& screens) {
+// The bounds are of the window's inside; the window manager's frame around it stays on screen as
+// well (a window not shown yet is framed as `main` is).
+void place(QWidget& w, const QWidget& main, const app::WindowBounds& bounds, std::vector<app::WindowBounds> screens) {
+  const QWidget& framed = w.isVisible() ? w : main;
+  const QRect frame = framed.frameGeometry(), inside = framed.geometry();
+  const QMargins margins(inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
+                         frame.bottom() - inside.bottom());
+  for (app::WindowBounds& screen : screens) screen = BoundsOf(RectOf(screen).marginsRemoved(margins));
   w.setGeometry(RectOf(app::ClampToScreens(bounds, screens)));
   const app::WindowBounds taken = BoundsOf(w.geometry());
   const app::WindowBounds kept = app::ClampToScreens(taken, screens);
@@ -88,7 +95,7 @@ void WindowSettings::restoreSavedWindows() {
   for (app::PlacedWindow which : kPlaced) {
     QWidget* w = window(which);
     if (!w) continue;
-    place(*w, app::ReadStoredBounds(settings, which, BoundsOf(w->geometry())), screens);
+    place(*w, main_, app::ReadStoredBounds(settings, which, BoundsOf(w->geometry())), screens);
   }
 }
 
@@ -98,7 +105,7 @@ void WindowSettings::restoreDefaultWindows() {
     QWidget* w = window(which);
     if (!w) continue;
     w->setWindowState(Qt::WindowNoState);
-    place(*w, app::DefaultBounds(which, startWidth_, startHeight_), screens);
+    place(*w, main_, app::DefaultBounds(which, startWidth_, startHeight_), screens);
   }
 }
 

@@ -18,7 +18,9 @@ class ScriptedPrompter : public app::ui::Prompter {
   Button ask(const QString& text, const QString& caption, int buttons, Icon icon) override {
     asked.append({text, caption, buttons, icon});
     if (!answers_.isEmpty()) return answers_.takeFirst();
-    // Unscripted questions take the first button offered, so no test hangs on one.
+    // Unscripted questions take the default: No when it is, else the first button offered,
+    // so no test hangs on one.
+    if ((buttons & NoIsDefault) && (buttons & No)) return No;
     for (Button b : {Ok, Yes, No, Cancel})
       if (buttons & b) return b;
     return Ok;
