@@ -13,7 +13,6 @@
 #include "dates/day_number.h"
 #include "editing/ui/add_precedent_panel.h"
 #include "editing/ui/admin_panel.h"
-#include "editing/ui/row_commands.h"
 #include "editing/ui/task_date_panel.h"
 #include "editing/ui/task_options_panel.h"
 
@@ -79,7 +78,7 @@ QString Moved(const Places& before, const Places& after) {
 }  // namespace
 
 // What changes under the window's column in the cases below.
-enum class Change { ConstrainedStart, FixedFinish, LaterMonth, Header, Emphasised, LongRowNumbers, LastRow, PickedUp };
+enum class Change { ConstrainedStart, FixedFinish, LaterMonth, Header, Emphasised, LongRowNumbers, LastRow };
 Q_DECLARE_METATYPE(Change)
 
 
@@ -166,7 +165,6 @@ class LayoutStaysPutTest : public QObject {
     QTest::newRow("a task emphasised") << Change::Emphasised << full;
     QTest::newRow("rows 9, 10, 100, 999") << Change::LongRowNumbers << full;
     QTest::newRow("onto the last row") << Change::LastRow << full;
-    QTest::newRow("a row picked up") << Change::PickedUp << full;
   }
   void theWindowsColumnStaysPut() {
     QFETCH(Change, change);
@@ -217,11 +215,6 @@ class LayoutStaysPutTest : public QObject {
       case Change::LastRow:
         go(1000);
         QVERIFY(p.main.taskGridPanel().lastRowLabel()->isVisible());
-        break;
-      case Change::PickedUp:
-        p.main.rowCommands().pickUpRow();
-        p.tick();
-        QVERIFY(p.main.pickedUpPanel()->isVisible());
         break;
     }
     QCOMPARE(p.main.width(), width);

@@ -7,6 +7,8 @@ namespace app::ui {
 
 SideScrollStrip::SideScrollStrip(QWidget* row, QWidget* parent) : QScrollArea(parent) {
   setFrameShape(QFrame::NoFrame);
+  // The controls in the row take the focus, not the strip around them.
+  setFocusPolicy(Qt::NoFocus);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);

@@ -3,7 +3,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-#include "app/ui/keep_place.h"
 #include "app/ui/plan_session.h"
 
 namespace editing::ui {
@@ -20,8 +19,6 @@ PickedUpBar::PickedUpBar(app::ui::PlanSession& session, QWidget* parent) : QFram
   layout->addWidget(name_);
   layout->addWidget(new QLabel("Please click on a new row location for it.", this));
   layout->addStretch(1);
-  // Its line under the grid is kept, so the grid does not grow and scroll when a row is dropped.
-  app::ui::KeepPlaceWhenHidden(*this);
   hide();
   connect(&session, &app::ui::PlanSession::pickedUpChanged, this, [this](bool pickedUp, const QString& name) {
     name_->setText(name);
