@@ -119,9 +119,7 @@ void AddPrecedentPanel::build() {
   overlapRule_ = new QLabel(editing::OverlapRuleText, this);
   overlapRule_->setObjectName("OverlapRule");
   overlapRule_->setWordWrap(true);
-  QSizePolicy keep = overlapRule_->sizePolicy();
-  keep.setRetainSizeWhenHidden(true);
-  overlapRule_->setSizePolicy(keep);
+  app::ui::KeepPlaceWhenHidden(*overlapRule_);
   for (QCheckBox* box : {startToStartBox_, finishToFinishBox_}) box->setToolTip(editing::OverlapRuleText);
   lags->addWidget(overlapRule_, 3, 0, 1, 3);
   lags->setColumnStretch(2, 1);
