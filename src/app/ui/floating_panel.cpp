@@ -67,13 +67,19 @@ FloatingPanelParts SetUpFloatingPanel(QFrame& panel, const QString& title, const
   panel.setFrameShadow(QFrame::Raised);
   panel.setAutoFillBackground(true);
   auto* layout = new QVBoxLayout(&panel);
-  auto* top = new QHBoxLayout;
-  top->addWidget(new QLabel(title, &panel), 1);
-  auto* close = new QPushButton("X", &panel);
+  // One widget, so that a dock can take the row as its title bar.
+  auto* row = new QWidget(&panel);
+  row->setObjectName("PanelTitle");
+  auto* top = new QHBoxLayout(row);
+  top->setContentsMargins(0, 0, 0, 0);
+  auto* caption = new QLabel(title, row);
+  caption->setObjectName("PanelTitleText");
+  top->addWidget(caption, 1);
+  auto* close = new QPushButton("X", row);
   close->setObjectName(closeName);
   close->setFixedWidth(24);
   top->addWidget(close);
-  layout->addLayout(top);
+  layout->addWidget(row);
   return {layout, close};
 }
 
@@ -105,7 +111,9 @@ namespace {
 QList<QWidget*> TabStops(QWidget& panel) {
   QList<QWidget*> stops;
   for (QWidget* w = panel.nextInFocusChain(); w && w != &panel; w = w->nextInFocusChain()) {
-    if (!panel.isAncestorOf(w) || !w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus)) continue;
+    // Visible to the panel: a panel behind another dock's tab still names its stops.
+    if (!panel.isAncestorOf(w) || !w->isVisibleTo(&panel) || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus))
+      continue;
     if (!stops.contains(w)) stops << w;
   }
   return stops;
@@ -123,9 +131,9 @@ bool CycleFocusWithin(QWidget& panel, bool next) {
   return true;
 }
 
-void FocusFirstControl(QWidget& panel) {
+QWidget* FirstControl(QWidget& panel) {
   const QList<QWidget*> stops = TabStops(panel);
-  if (stops.isEmpty()) return;
+  if (stops.isEmpty()) return nullptr;
   QWidget* first = stops.front();
   for (QWidget* w : stops)
     if (!qobject_cast<QPushButton*>(w)) {
@@ -135,7 +143,11 @@ void FocusFirstControl(QWidget& panel) {
   // A group of choices is entered at its chosen one.
   if (auto* radio = qobject_cast<QRadioButton*>(first); radio && radio->group() && radio->group()->checkedButton())
     first = radio->group()->checkedButton();
-  first->setFocus(Qt::ShortcutFocusReason);
+  return first;
+}
+
+void FocusFirstControl(QWidget& panel) {
+  if (QWidget* first = FirstControl(panel)) first->setFocus(Qt::ShortcutFocusReason);
 }
 
 }  // namespace app::ui

@@ -167,12 +167,6 @@ void AdminPanel::open() {
   show();
   shownRow_ = 0;
   loadTask(true);
-  adjustSize();
-  // At the window's right edge, kept inside it.
-  const QWidget* window = parentWidget();
-  const int left = std::max(0, window->width() - width() - 8);
-  const int top = std::clamp(window->height() / 4, 0, std::max(0, window->height() - height()));
-  move(left, top);
   raise();
 }
 

@@ -77,12 +77,6 @@ bool PercentPanel::eventFilter(QObject* watched, QEvent* event) {
 
 void PercentPanel::open() {
   showPercent();
-  adjustSize();
-  // At the window's right edge, kept inside it.
-  const QWidget* window = parentWidget();
-  const int left = std::max(0, window->width() - width() - 8);
-  const int top = std::clamp(window->height() / 3, 0, std::max(0, window->height() - height()));
-  move(left, top);
   show();
   raise();
 }

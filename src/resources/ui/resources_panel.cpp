@@ -160,11 +160,6 @@ ResourcesPanel::ResourcesPanel(app::ui::PlanSession& session, QWidget* parent) :
 
 void ResourcesPanel::open() {
   refill();
-  // Below the tool bar, so the buttons that open and close the panels stay in reach.
-  const QRect area = app::ui::PanelClientArea(*parentWidget());
-  resize(std::min(area.width() - 16, 1100), std::min(area.height() - 8, 520));
-  move(area.left() + 8, area.top() + 4);
-  app::ui::KeepPanelInWindow(*this);
   show();
   raise();
   schedulePanel_->refill();

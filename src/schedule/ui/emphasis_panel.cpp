@@ -46,7 +46,6 @@ EmphasisPanel::EmphasisPanel(app::ui::PlanSession& session, QWidget* window) : Q
   today_ = new QLabel(this);
   today_->setObjectName("TodayLabel");
   layout->addWidget(today_);
-  app::ui::MakePanelDraggable(*this);
   hide();
 
   emphasisDate_ = session_.plan().today;
@@ -95,8 +94,6 @@ void EmphasisPanel::setShowing(bool on) {
     return;
   }
   updateCaptions();
-  adjustSize();
-  app::ui::KeepPanelInWindow(*this);
   show();
   raise();
 }

@@ -50,9 +50,6 @@ UndoChainPanel::UndoChainPanel(app::ui::PlanSession& session, QWidget* parent) :
 void UndoChainPanel::open() {
   fill();
   selectEntryOfCurrentTask();
-  resize(std::min(parentWidget()->width() - 16, 740), 220);
-  move(8, std::max(0, parentWidget()->height() - height() - 40));
-  app::ui::KeepPanelInWindow(*this);
   show();
   raise();
 }

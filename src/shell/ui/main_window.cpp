@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "app/ui/accessible_names.h"
+#include "app/ui/dock_host.h"
 #include "app/ui/elided_label.h"
 #include "app/ui/page_printing.h"
 #include "app/ui/plan_session.h"
@@ -18,13 +19,23 @@
 #include "app/ui/string_grid.h"
 #include "app/ui/tool_tip_panel.h"
 #include "app/version.h"
+#include "dates/ui/work_calendar_panel.h"
+#include "editing/ui/admin_panel.h"
+#include "editing/ui/percent_panel.h"
 #include "editing/ui/picked_up_bar.h"
 #include "editing/ui/precedence_panel.h"
 #include "editing/ui/task_grid_panel.h"
+#include "exchange/ui/report_panel.h"
 #include "files/ui/plan_files.h"
 #include "files/ui/recent_files_menu.h"
 #include "gantt/ui/gantt_window.h"
 #include "pert/ui/pert_window.h"
+#include "resources/ui/resources_panel.h"
+#include "schedule/ui/emphasis_panel.h"
+#include "schedule/ui/float_panel.h"
+#include "schedule/ui/link_select_panel.h"
+#include "schedule/ui/task_spread_panel.h"
+#include "schedule/ui/undo_chain_panel.h"
 #include "shell/ui/command_state_view.h"
 #include "shell/ui/splash_panel.h"
 #include "shell/ui/status_tick.h"
@@ -50,9 +61,11 @@ MainWindow::MainWindow(PlanSession& session, const QStringList& arguments, bool 
   actions_ = shell::ui::BuildMainActions(*this, session_.undoStack());
   buildLayout();
   setUpStatusBar();
+  docks_ = new app::ui::DockHost(*this);
   context_.reset(new app::ui::ShellContext{.session = session_,
                                            .actions = actions_,
                                            .window = *this,
+                                           .docks = *docks_,
                                            .toolTip = *toolTip_,
                                            .taskArea = *taskArea_,
                                            .lowerArea = *lowerArea_,
@@ -79,7 +92,9 @@ MainWindow::MainWindow(PlanSession& session, const QStringList& arguments, bool 
   commandStates_ = new shell::ui::CommandStateView(*this);
   gantt_ = gantt::ui::InstallGantt(*context_);
   pert_ = pert::ui::InstallPert(*context_);
-  // The chart windows take the states too.
+  docks_->arrangeDefault();
+  connectDockFocus();
+  // The chart views take the states too.
   commandStates_->apply();
   // A control without a name of its own is named by its label, in every window.
   for (QWidget* window :
@@ -145,6 +160,20 @@ void MainWindow::connectWindowPlaces() {
   };
   for (const auto& [item, method] : tools)
     connect(item, &QAction::triggered, this, [settings = windowSettings_.get(), method] { (settings->*method)(); });
+}
+
+// A dock the user asks for by its button, menu item or key comes forward with the keys.
+void MainWindow::connectDockFocus() {
+  const std::pair<QAction*, QWidget*> opened[] = {
+      {actions_.calendar, dates_.workCalendar},      {actions_.admin, editing_.admin},
+      {actions_.completion, editing_.percent},       {actions_.emphasis, schedule_.emphasis},
+      {actions_.taskSpread, schedule_.taskSpread},   {actions_.undoChain, schedule_.undoChain},
+      {actions_.floatOptions, schedule_.floatPanel}, {actions_.selectLinks, schedule_.linkSelect},
+      {actions_.resources, resources_.resources},    {actions_.report, exchange_.report},
+      {actions_.previewReport, exchange_.report},    {actions_.gantt, gantt_.window.get()},
+      {actions_.pert, pert_.window.get()},
+  };
+  for (auto [button, content] : opened) docks_->focusOnTrigger(*button, *content);
 }
 
 app::ui::StringGrid* MainWindow::taskGrid() const { return editing_.taskGrid->grid(); }

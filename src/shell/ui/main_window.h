@@ -21,6 +21,7 @@ class GanttWindow;
 class PertWindow;
 
 namespace app::ui {
+class DockHost;
 struct ShellContext;
 class PlanSession;
 class StringGrid;
@@ -70,6 +71,8 @@ class MainWindow : public QMainWindow {
   shell::ui::CommandStateView& commandStates() { return *commandStates_; }
   shell::ui::WindowLifecycle& lifecycle() { return *lifecycle_; }
   app::ui::ToolTipPanel& toolTip() { return *toolTip_; }
+  // The docks of the side panels and the views.
+  app::ui::DockHost& docks() { return *docks_; }
   shell::ui::SplashPanel* splash() const { return splash_; }
   files::ui::RecentFilesMenu& recentFiles() { return *files_.recentFiles; }
   shell::ui::HelpWindow& helpWindow() { return *help_.help; }
@@ -135,6 +138,7 @@ class MainWindow : public QMainWindow {
   void connectCommands();
   // "Default" and "Restore" place the windows.
   void connectWindowPlaces();
+  void connectDockFocus();
 
   app::ui::PlanSession& session_;
   app::ui::WindowState window_;
@@ -145,6 +149,7 @@ class MainWindow : public QMainWindow {
   shell::ui::SplashPanel* splash_ = nullptr;
 
   std::unique_ptr<app::ui::ToolTipPanel> toolTip_;
+  app::ui::DockHost* docks_ = nullptr;
   // What the features install themselves with.
   std::unique_ptr<app::ui::ShellContext> context_;
   editing::ui::EditingPanels editing_;
