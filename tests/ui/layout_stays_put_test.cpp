@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QtTest>
 #include <algorithm>
@@ -157,8 +158,9 @@ class LayoutStaysPutTest : public QObject {
     QTest::addColumn<int>("width");
     const int full = MainWindow::DefaultWidth;
     QTest::newRow("onto a Can't start before task") << Change::ConstrainedStart << full;
-    // Narrower than the row options, which scroll sideways rather than widen the window.
-    QTest::newRow("onto a Can't start before task, narrow window") << Change::ConstrainedStart << 760;
+    // The narrowest window (0), narrower than the row options, which scroll sideways
+    // rather than widen the window.
+    QTest::newRow("onto a Can't start before task, narrow window") << Change::ConstrainedStart << 0;
     QTest::newRow("onto a Fixed Finish task") << Change::FixedFinish << full;
     QTest::newRow("date page of a later month") << Change::LaterMonth << full;
     QTest::newRow("onto a group/header row") << Change::Header << full;
@@ -177,6 +179,7 @@ class LayoutStaysPutTest : public QObject {
     t.fixedDate[8] = dates::DateToDayNumber(14, 9, 2005);
     t.flags[11] |= model::FlagHeader1;
     p.main.session().notifyPlanChanged();
+    if (width == 0) width = p.main.minimumSizeHint().width();
     p.main.resize(width, MainWindow::DefaultHeight);
     const auto go = [&p](int row) {
       p.main.taskGridPanel().makeCurrent(row, 1);
@@ -218,6 +221,10 @@ class LayoutStaysPutTest : public QObject {
         break;
     }
     QCOMPARE(p.main.width(), width);
+    if (width < MainWindow::DefaultWidth) {
+      auto* strip = p.main.findChild<QScrollArea*>("TaskOptionsStrip");
+      QVERIFY(strip && strip->horizontalScrollBar()->isVisible());
+    }
     const QString moved = Moved(before, PlacesOf(column, p.main));
     QVERIFY2(moved.isEmpty(), qPrintable(moved));
   }

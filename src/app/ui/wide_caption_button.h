@@ -13,8 +13,9 @@ class WideCaptionButton : public QPushButton {
  public:
   WideCaptionButton(const QString& text, QStringList captions, QWidget* parent);
 
+  // The widest caption's room wherever the window has it; a window too narrow
+  // for that may still squeeze the button to its caption of the moment.
   QSize sizeHint() const override;
-  QSize minimumSizeHint() const override { return sizeHint(); }
 
  private:
   QStringList captions_;

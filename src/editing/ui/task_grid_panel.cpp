@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "app/ui/elided_label.h"
 #include "app/ui/keep_place.h"
 #include "app/ui/number_input.h"
 #include "app/ui/plan_session.h"
@@ -102,7 +103,8 @@ void TaskGridPanel::buildHeader(QWidget* parent) {
   row->addWidget(LegendLabel("Current", "#00FFFF", "The currently selected task is indicated by this colour", parent));
   row->addWidget(LegendLabel("Dependent", "#FFFF00",
                              "Dependents to the currently selected task are indicated by this colour", parent));
-  lastRow_ = new QLabel("Last Row is selected - Down Arrow will add another row", parent);
+  // Cut short with "..." rather than widen the window; its place stays while it is hidden.
+  lastRow_ = new app::ui::ElidedLabel("Last Row is selected - Down Arrow will add another row", parent);
   lastRow_->setObjectName("LastRowLabel");
   app::ui::KeepPlaceWhenHidden(*lastRow_);
   lastRow_->setVisible(false);
