@@ -70,6 +70,7 @@ class MainWindowTest : public QObject {
     QTest::newRow("blank and sign") << " -4" << 4 << " 4";
     QTest::newRow("a unit") << "3 weeks" << 3 << "3";
     QTest::newRow("more digits than a duration has") << "1234567" << 12345 << "12345";
+    QTest::newRow("past the longest duration") << "99999" << 36500 << "36500";
   }
   void typedDurationsTakeDigitsOnly() {
     QFETCH(QString, typed);

@@ -208,7 +208,7 @@ class WindowSettingsTest : public QObject {
     const QRect room =
         screen.marginsRemoved(QMargins(inside.left() - frame.left(), inside.top() - frame.top(),
                                        frame.right() - inside.right(), frame.bottom() - inside.bottom()));
-    const int width = std::min(MainWindow::DefaultWidth, room.width());
+    const int width = std::min(MainWindow::FirstWindowSize(screen).width(), room.width());
     QCOMPARE(p.main.geometry().topLeft(), QPoint(std::clamp(31, room.left(), room.right() + 1 - width), 40));
     QCOMPARE(p.main.geometry().width(), width);
     QVERIFY(screen.contains(p.main.frameGeometry()));

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include "app/ui/elided_label.h"
@@ -271,6 +272,11 @@ void TaskGridPanel::applyEditText(int col, int row, const QString& text) {
   QLineEdit* editor = grid_->editor();
   if (change.nameCut && editor && grid_->col() == 1 && grid_->row() == row)
     editor->setText(Q(session_.plan().tasks.name[row]));
+  // Said beside the cell, so typing goes on: a box at every keystroke would stop it.
+  if (change.durationHeld && editor && grid_->col() == 2 && grid_->row() == row) {
+    editor->setText(QString::number(session_.plan().tasks.duration[row]));
+    QToolTip::showText(editor->mapToGlobal(QPoint(0, editor->height())), Q(change.heldNote), editor);
+  }
 }
 
 bool TaskGridPanel::onKeyDown(QKeyEvent& event) {

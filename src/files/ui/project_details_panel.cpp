@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/ui/calendar_page_widget.h"
@@ -18,11 +19,13 @@
 #include "app/ui/file_chooser.h"
 #include "app/ui/floating_panel.h"
 #include "app/ui/plan_session.h"
+#include "app/ui/prompter.h"
 #include "app/ui/settings_access.h"
 #include "editing/insert_assist.h"
 #include "exchange/exchange_texts.h"
 #include "files/new_plan.h"
 #include "model/project_data.h"
+#include "model/value_limits.h"
 #include "schedule/progress.h"
 
 namespace files::ui {
@@ -172,6 +175,15 @@ void ProjectDetailsPanel::readPlan() {
 }
 
 void ProjectDetailsPanel::setProjectStart(dates::DayNumber day) {
+  if (!model::PlanDayInBounds(day)) {
+    calendar_->setMarkedDay(session_.plan().projectStart);
+    QTimer::singleShot(0, this, [this] {
+      app::ui::ShowRefusal(session_.prompter(), {std::string("The project start lies from ") + model::PlanDaysText +
+                                                     ", the span of the calendar.",
+                                                 model::Caption::InvalidAction});
+    });
+    return;
+  }
   session_.edit("Project start",
                 [day](model::ProjectData& plan) {
                   if (plan.projectStart == day) return false;

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -28,6 +29,7 @@
 #include "exchange/ui/report_panel.h"
 #include "files/ui/plan_files.h"
 #include "files/ui/recent_files_menu.h"
+#include "files/ui/recovery_copy.h"
 #include "gantt/ui/gantt_window.h"
 #include "pert/ui/pert_window.h"
 #include "resources/ui/resources_panel.h"
@@ -48,7 +50,7 @@ MainWindow::MainWindow(PlanSession& session, const QStringList& arguments, bool 
     : QMainWindow(parent), session_(session) {
   setObjectName("MainWindow");
   setWindowTitle(app::DesignCaption);
-  resize(DefaultWidth, DefaultHeight);
+  resize(FirstWindowSize(screen()->availableGeometry()));
   // The layout's fixed column widths were drawn for a narrow 8-point face; an
   // Arial-metric face (or a condensed one) keeps full dates inside them.
   QFont designFont = font();
@@ -104,6 +106,10 @@ MainWindow::MainWindow(PlanSession& session, const QStringList& arguments, bool 
 }
 
 MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
+
+QSize MainWindow::FirstWindowSize(const QRect& available) {
+  return QSize(DefaultWidth, DefaultHeight).expandedTo(available.size() * 0.85);
+}
 
 void MainWindow::buildLayout() {
   auto* central = new QWidget(this);
@@ -183,13 +189,30 @@ QLabel* MainWindow::pickedUpLabel() const { return editing_.pickedUp->nameLabel(
 int MainWindow::currentRow() const { return session_.currentTask(); }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (lifecycle_->confirmClose()) {
-    statusTick_->stop();
-    event->accept();
-    emit closed();
+  if (unattended_) {
+    endUnattended();
+  } else if (lifecycle_->confirmClose()) {
+    // Saved, or the changes were given up when asked: nothing is left to recover.
+    files_.recovery->discard();
   } else {
     event->ignore();
+    return;
   }
+  statusTick_->stop();
+  event->accept();
+  emit closed();
+}
+
+void MainWindow::closeUnattended() {
+  unattended_ = true;
+  close();
+}
+
+void MainWindow::endUnattended() {
+  window_.closing = true;
+  files_.recovery->leaveForNextRun();
+  files_.planFiles->releaseLock();
+  windowSettings_->storeAtClose();
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

@@ -1,6 +1,8 @@
 #pragma once
 #include <QLabel>
 #include <QMainWindow>
+#include <QRect>
+#include <QSize>
 #include <QStringList>
 #include <memory>
 
@@ -45,10 +47,12 @@ class QBoxLayout;
 class MainWindow : public QMainWindow {
   Q_OBJECT
  public:
-  // The size a first start opens at: inside a 1280×800 screen, with room for the
-  // task grid to show more than fifteen rows above the precedence details.
+  // The smallest size a first start opens at: room for the task grid to show more than
+  // fifteen rows above the precedence details. On a larger screen the window takes most
+  // of it (FirstWindowSize), so the views beside the grid have room too.
   static constexpr int DefaultWidth = 1000;
   static constexpr int DefaultHeight = 700;
+  static QSize FirstWindowSize(const QRect& available);
 
   // `arguments` are the command line without the program name. `startTick`
   // false leaves the 100 ms tick to the caller (tests tick by hand).
@@ -109,6 +113,11 @@ class MainWindow : public QMainWindow {
   // The current task row, as the session holds it; the task grid follows it.
   int currentRow() const;
 
+  // Closes as a close does but without its question, as at logout (SIGTERM, SIGHUP):
+  // unsaved changes stay in the recovery copy for the next start, the lock is released
+  // and the settings are stored.
+  void closeUnattended();
+
   // What each feature installed, in the order installed.
   const editing::ui::EditingPanels& editingPanels() const { return editing_; }
   const files::ui::FilesPanels& filesPanels() const { return files_; }
@@ -138,6 +147,8 @@ class MainWindow : public QMainWindow {
   void connectCommands();
   // "Default" and "Restore" place the windows.
   void connectWindowPlaces();
+  // What an unattended close does instead of asking.
+  void endUnattended();
   void connectDockFocus();
 
   app::ui::PlanSession& session_;
@@ -147,6 +158,7 @@ class MainWindow : public QMainWindow {
   QBoxLayout* taskArea_ = nullptr;
   QWidget* lowerArea_ = nullptr;
   shell::ui::SplashPanel* splash_ = nullptr;
+  bool unattended_ = false;
 
   std::unique_ptr<app::ui::ToolTipPanel> toolTip_;
   app::ui::DockHost* docks_ = nullptr;
