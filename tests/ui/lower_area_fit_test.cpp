@@ -13,6 +13,8 @@ namespace {
 
 QString Describe(const QRect& r) { return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
 
+QWidget& LowerArea(MainWindow& main) { return *main.centralWidget()->findChild<QWidget*>("LowerArea"); }
+
 QString NameOf(const QWidget& widget) {
   return widget.objectName().isEmpty() ? QString(widget.metaObject()->className()) : widget.objectName();
 }
@@ -53,10 +55,7 @@ class LowerAreaFitTest : public QObject {
     p.main.taskGridPanel().makeCurrent(16, 1);
     p.tick(3);
     QVERIFY(p.main.taskOptions().datePanel()->isVisible());
-    QWidget& column = *p.main.centralWidget();
-    QWidget* area = column.findChild<QWidget*>("LowerArea");
-    QVERIFY(area);
-    const QStringList cut = CutControls(*area, p.main, column.geometry());
+    const QStringList cut = CutControls(LowerArea(p.main), p.main, p.main.centralWidget()->geometry());
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join("\n")));
   }
 };
