@@ -46,10 +46,11 @@ class Replay {
     firstEntry_.assign(rows_ + 1, 0);
     for (int w = 1; w <= rows_; ++w) {
       for (auto* l = index_.PrecedentLinksBegin(w); l != index_.PrecedentLinksEnd(w); ++l) {
-        const int L = links_.precedent[*l];
+        const int L = l->precedent;
         if (firstEntry_[w] == 0 || L < firstEntry_[w]) firstEntry_[w] = L;
       }
     }
+    if (!OneLinkPerPair()) return false;
     for (int w = 1; w <= rows_; ++w) {
       const Moment last = std::max(FirstAtLeast(w, EarlyStart, final_[EarlyStart][w]),
                                    FirstAtLeast(w, EarlyFinish, final_[EarlyFinish][w]));
@@ -135,9 +136,9 @@ class Replay {
     }
     Moment first = Never;
     for (auto* l = index_.PrecedentLinksBegin(w); l != index_.PrecedentLinksEnd(w); ++l) {
-      if (!firstOfPair_[*l]) continue;  // a later link of the same pair is never consulted
-      const int L = links_.precedent[*l];
-      const int D = *l;
+      if (!firstOfPair_[l->link]) continue;  // a later link of the same pair is never consulted
+      const int L = l->precedent;
+      const int D = l->link;
       ForEachRelation(links_, D, [&](auto from, auto to, int32_t lag) {
         if ((to == Side::Start) != (field == EarlyStart)) return;
         const Field source = from == Side::Start ? EarlyStart : EarlyFinish;
@@ -160,9 +161,24 @@ class Replay {
 
   int LinkOfPair(int L, int w) const {
     for (auto* l = index_.PrecedentLinksBegin(w); l != index_.PrecedentLinksEnd(w); ++l) {
-      if (links_.precedent[*l] == L) return *l;
+      if (l->precedent == L && firstOfPair_[l->link]) return l->link;
     }
     return 0;
+  }
+
+  // Moments name a row, not a link: when group links join a pair of tasks
+  // beside another link, which of them raised last is left to the sweeps.
+  bool OneLinkPerPair() {
+    std::vector<int32_t> linkFrom(rows_ + 1, 0), seenFor(rows_ + 1, 0);
+    for (int w = 1; w <= rows_; ++w) {
+      for (auto* l = index_.PrecedentLinksBegin(w); l != index_.PrecedentLinksEnd(w); ++l) {
+        if (!firstOfPair_[l->link]) continue;
+        if (seenFor[l->precedent] == w && linkFrom[l->precedent] != l->link) return false;
+        seenFor[l->precedent] = w;
+        linkFrom[l->precedent] = l->link;
+      }
+    }
+    return true;
   }
 
   model::ProjectData& plan_;

@@ -36,33 +36,74 @@ void RunIndex::Build(const model::ProjectData& plan) {
   const int rows = plan.taskCount;
   const int linkCount = std::clamp<int32_t>(plan.linkCount, 0, model::MaxLinks);
   const auto& links = plan.links;
+  const auto& flags = plan.tasks.flags;
 
-  std::vector<uint8_t> counts(linkCount + 1, 0);
-  for (int i = 1; i <= linkCount; ++i) counts[i] = LinkCounts(plan, i) ? 1 : 0;
+  // Where each group's tasks end: at the next group row of the same or a higher level.
+  groupEnd_.assign(rows + 2, 0);
+  int32_t nextAtLevel[4] = {0, rows + 1, rows + 1, rows + 1};
+  for (int r = rows; r >= 1; --r) {
+    const int level = model::HeaderLevel(flags[r]);
+    if (level == 0) continue;
+    groupEnd_[r] = *std::min_element(nextAtLevel + 1, nextAtLevel + level + 1);
+    nextAtLevel[level] = r;
+  }
+  auto isGroup = [&](int r) { return groupEnd_[r] != 0; };
+  auto within = [&](int group, int r) { return isGroup(group) && group <= r && r < groupEnd_[group]; };
+  // The tasks a link end stands for, in row order.
+  auto forTasks = [&](int r, auto&& f) {
+    if (!isGroup(r)) return f(r);
+    for (int s = r + 1; s < groupEnd_[r]; ++s)
+      if (!isGroup(s)) f(s);
+  };
 
-  Bucket(
-      rows, linkCount, [&](int i) { return counts[i] ? links.dependent[i] : 0; },
-      [](int i) { return static_cast<int32_t>(i); }, precedentStart_, precedentLinks_);
+  counts_.assign(linkCount + 1, 0);
+  for (int i = 1; i <= linkCount; ++i) {
+    if (!LinkCounts(plan, i)) continue;
+    const int p = links.precedent[i], d = links.dependent[i];
+    counts_[i] = !within(p, d) && !within(d, p);
+  }
 
-  // The governing link of a pair is the first active link joining it: the
+  // Counting sort of the expanded entries into per-row buckets, keeping link order.
+  auto bucket = [&](auto& start, auto& out, auto&& forEntries) {
+    start.assign(rows + 2, 0);
+    forEntries([&](int key, auto) { ++start[key + 1]; });
+    for (int r = 1; r <= rows + 1; ++r) start[r] += start[r - 1];
+    out.resize(start[rows + 1]);
+    fill_.assign(start.begin(), start.end());
+    forEntries([&](int key, auto entry) { out[fill_[key]++] = entry; });
+  };
+  bucket(precedentStart_, precedentLinks_, [&](auto&& add) {
+    for (int i = 1; i <= linkCount; ++i) {
+      if (!counts_[i]) continue;
+      forTasks(links.dependent[i], [&](int d) {
+        forTasks(links.precedent[i], [&](int p) { add(d, PrecedentEntry{p, i}); });
+      });
+    }
+  });
+
+  // Between two tasks the first active link joining them governs: the
   // precedent links of the dependent are in link order, so the first match wins.
-  auto firstLinkOfPair = [&](int dependent, int precedent) {
+  auto linkOfPair = [&](int link, int dependent, int precedent) {
+    if (isGroup(links.precedent[link]) || isGroup(links.dependent[link])) return static_cast<int32_t>(link);
     for (int32_t k = precedentStart_[dependent]; k < precedentStart_[dependent + 1]; ++k) {
-      if (links.precedent[precedentLinks_[k]] == precedent) return precedentLinks_[k];
+      const int32_t other = precedentLinks_[k].link;
+      if (links.precedent[other] == precedent && links.dependent[other] == dependent) return other;
     }
     return int32_t{0};
   };
-  Bucket(
-      rows, linkCount, [&](int i) { return counts[i] ? links.precedent[i] : 0; },
-      [&](int i) {
-        return DependentEntry{links.dependent[i], firstLinkOfPair(links.dependent[i], links.precedent[i])};
-      },
-      dependentStart_, dependents_);
+  bucket(dependentStart_, dependents_, [&](auto&& add) {
+    for (int i = 1; i <= linkCount; ++i) {
+      if (!counts_[i]) continue;
+      forTasks(links.precedent[i], [&](int p) {
+        forTasks(links.dependent[i], [&](int d) { add(p, DependentEntry{d, linkOfPair(i, d, p)}); });
+      });
+    }
+  });
 
   hasFinishDependents_.assign(rows + 2, 0);
   for (int i = 1; i <= linkCount; ++i) {
-    if (counts[i] && (model::LagInUse(links.lagFS[i]) || model::LagInUse(links.lagFF[i]))) {
-      hasFinishDependents_[links.precedent[i]] = 1;
+    if (counts_[i] && (model::LagInUse(links.lagFS[i]) || model::LagInUse(links.lagFF[i]))) {
+      forTasks(links.precedent[i], [&](int p) { hasFinishDependents_[p] = 1; });
     }
   }
 

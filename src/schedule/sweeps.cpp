@@ -133,9 +133,9 @@ SweepOutcome BackwardSweeps(model::ProjectData& plan, const RunIndex& index, con
         const auto own = SubDuration(days, plan, t.lateFinish[j], j);
         if (own < t.lateStart[j]) t.lateStart[j] = own;
         for (auto* d = index.PrecedentLinksBegin(j); d != index.PrecedentLinksEnd(j); ++d) {
-          const int D = *d;
-          const int P = links.precedent[D];
-          if (t.flags[P] & (model::FlagFixedFinish | model::FlagHeaderMask)) continue;
+          const int D = d->link;
+          const int P = d->precedent;
+          if (t.flags[P] & model::FlagFixedFinish) continue;
           bool lowered = false;
           auto lower = [&](dates::DayNumber& field, dates::DayNumber v) {
             if (v < field) field = v, lowered = true;
@@ -173,9 +173,9 @@ bool BackwardInOneOrder(model::ProjectData& plan, const RunIndex& index, const D
     const auto own = subDuration(t.lateFinish[j], j);
     if (own < t.lateStart[j]) t.lateStart[j] = own;
     for (auto* d = index.PrecedentLinksBegin(j); d != index.PrecedentLinksEnd(j); ++d) {
-      const int D = *d;
-      const int P = links.precedent[D];
-      if (t.flags[P] & (model::FlagFixedFinish | model::FlagHeaderMask)) continue;
+      const int D = d->link;
+      const int P = d->precedent;
+      if (t.flags[P] & model::FlagFixedFinish) continue;
       ForEachRelation(links, D, [&](auto from, auto to, int32_t lag) {
         auto& field = from == Side::Start ? t.lateStart[P] : t.lateFinish[P];
         field = std::min(field, subLag(to == Side::Start ? t.lateStart[j] : t.lateFinish[j], lag));
