@@ -9,7 +9,7 @@
 #include "resources/resource_usage.h"
 #include "schedule/day_ranks.h"
 #include "schedule/day_steps.h"
-#include "schedule/forward_replay.h"
+#include "schedule/forward_pass.h"
 #include "schedule/link_relations.h"
 #include "schedule/progress.h"
 #include "schedule/run_index.h"
@@ -294,27 +294,15 @@ CalculationResult CalculateSchedule(model::ProjectData& plan, const CalculationO
   const auto startValues = t.earlyStart;
   const auto finishValues = t.earlyFinish;
   const auto statusValues = t.statusNumber;
-  auto restart = [&] {
+  const EarlyStartValues start{startValues, finishValues};
+  // One pass in link order, unless the links form a circle or the dates reach
+  // where the day operations change; then the sweeps, which find the circle.
+  if (options.forwardMethod == ForwardMethod::Sweeps || !ForwardInOneOrder(plan, index, days, start)) {
     t.earlyStart = startValues;
     t.earlyFinish = finishValues;
     t.statusNumber = statusValues;
-    for (int i = 1; i <= plan.taskCount; ++i) t.governingLink[i] = 0;
-  };
-  // The sweeps are cheapest when the rows follow the links; when they run
-  // against them, the sweeps repeat raises and reasoning from the final dates
-  // costs less.
-  const ForwardMethod method = options.forwardMethod;
-  if (method != ForwardMethod::FromFinalDates) {
-    const int64_t budget =
-        method == ForwardMethod::Sweeps ? INT64_MAX : 2 * (static_cast<int64_t>(plan.taskCount) + plan.linkCount);
-    forward = ForwardSweeps(plan, index, days, budget, &passes);
-  }
-  if (method == ForwardMethod::FromFinalDates || forward.outOfBudget) {
-    restart();
-    if (!ForwardInOneOrder(plan, index, days)) {
-      restart();
-      forward = ForwardSweeps(plan, index, days, INT64_MAX, &passes);
-    }
+    forward = ForwardSweeps(plan, index, days, &passes);
+    if (forward.settled) GoverningLinksFromFinalDates(plan, index, days, start);
   }
   if (!forward.settled) return NeverSettles(plan, before, forward.unsettledRow);
 

@@ -100,6 +100,15 @@ void RunIndex::Build(const model::ProjectData& plan) {
     }
   });
 
+  // Both queries hold the same entries, so the dependents regrouped by dependent fill the same slots.
+  sweepPrecedents_.resize(precedentLinks_.size());
+  fill_.assign(precedentStart_.begin(), precedentStart_.end());
+  for (int p = 1; p <= rows; ++p) {
+    for (int32_t k = dependentStart_[p]; k < dependentStart_[p + 1]; ++k) {
+      sweepPrecedents_[fill_[dependents_[k].dependent]++] = PrecedentEntry{p, dependents_[k].link};
+    }
+  }
+
   hasFinishDependents_.assign(rows + 2, 0);
   for (int i = 1; i <= linkCount; ++i) {
     if (counts_[i] && (model::LagInUse(links.lagFS[i]) || model::LagInUse(links.lagFF[i]))) {

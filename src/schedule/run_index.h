@@ -38,6 +38,13 @@ class RunIndex {
   // The precedent-link query of a task, in link order.
   const PrecedentEntry* PrecedentLinksBegin(int task) const { return precedentLinks_.data() + precedentStart_[task]; }
   const PrecedentEntry* PrecedentLinksEnd(int task) const { return precedentLinks_.data() + precedentStart_[task + 1]; }
+  // The same links in the order the forward sweeps meet them: by precedent row,
+  // then in each precedent's dependent-query order; between two tasks, the link
+  // that governs the pair.
+  const PrecedentEntry* SweepPrecedentsBegin(int task) const { return sweepPrecedents_.data() + precedentStart_[task]; }
+  const PrecedentEntry* SweepPrecedentsEnd(int task) const {
+    return sweepPrecedents_.data() + precedentStart_[task + 1];
+  }
   bool HasPrecedents(int task) const { return precedentStart_[task + 1] > precedentStart_[task]; }
   bool HasFinishDependents(int task) const { return hasFinishDependents_[task] != 0; }
   // Assignment numbers of a task, in assignment order.
@@ -50,6 +57,7 @@ class RunIndex {
   std::vector<DependentEntry> dependents_;
   std::vector<int32_t> dependentStart_;
   std::vector<PrecedentEntry> precedentLinks_;
+  std::vector<PrecedentEntry> sweepPrecedents_;
   std::vector<int32_t> precedentStart_;
   std::vector<uint8_t> hasFinishDependents_;
   std::vector<int32_t> assignments_;

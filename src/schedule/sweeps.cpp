@@ -48,8 +48,7 @@ class RowSet {
 // every row it changed; a changed row after the current one is processed in
 // this same sweep, one at or before it in the next.
 template <typename Process>
-SweepOutcome RunSweeps(const model::ProjectData& plan, Process process, PassCounter* passes,
-                       const int64_t* spent = nullptr, int64_t budget = INT64_MAX) {
+SweepOutcome RunSweeps(const model::ProjectData& plan, Process process, PassCounter* passes) {
   SweepOutcome outcome;
   RowSet now(plan.taskCount + 1), next(plan.taskCount + 1);
   now.AddAll(plan.taskCount);
@@ -69,10 +68,6 @@ SweepOutcome RunSweeps(const model::ProjectData& plan, Process process, PassCoun
     for (int row = now.TakeFrom(1); row >= 0; row = now.TakeFrom(row + 1)) {
       current = row;
       process(row, mark);
-      if (spent && *spent > budget) {
-        outcome.outOfBudget = true;
-        return outcome;
-      }
     }
     std::swap(now, next);
   }
@@ -81,17 +76,14 @@ SweepOutcome RunSweeps(const model::ProjectData& plan, Process process, PassCoun
 
 }  // namespace
 
-SweepOutcome ForwardSweeps(model::ProjectData& plan, const RunIndex& index, const DayRanks& days, int64_t budget,
+SweepOutcome ForwardSweeps(model::ProjectData& plan, const RunIndex& index, const DayRanks& days,
                            PassCounter* passes) {
   auto& t = plan.tasks;
   const auto& links = plan.links;
-  int64_t spent = 0;
   return RunSweeps(
       plan,
       [&](int L, auto&& mark) {
-        ++spent;
         if (t.earlyStart[L] == 0) return;
-        spent += index.DependentsEnd(L) - index.DependentsBegin(L);
         for (auto* e = index.DependentsBegin(L); e != index.DependentsEnd(L); ++e) {
           const int w = e->dependent;
           bool changed = false;
@@ -111,15 +103,12 @@ SweepOutcome ForwardSweeps(model::ProjectData& plan, const RunIndex& index, cons
             });
             // Maxima in any order give the same finish, as long as the duration follows the start.
             raise(t.earlyFinish[w], AddDuration(days, plan, t.earlyStart[w], w));
-            if (raised) {
-              t.governingLink[w] = D;
-              changed = true;
-            }
+            changed |= raised;
           }
           if (changed) mark(w);
         }
       },
-      passes, &spent, budget);
+      passes);
 }
 
 SweepOutcome BackwardSweeps(model::ProjectData& plan, const RunIndex& index, const DayRanks& days,

@@ -109,6 +109,29 @@ TEST(CriticalPath, LaterPrecedentGovernsAndOthersFloat) {
   EXPECT_EQ(p.smallestFloat, 0);
 }
 
+// Between two links that give the same final date, the one whose precedent comes
+// first in the rows governs, however many sweeps that precedent needed to get there.
+TEST(CriticalPath, GoverningLinkIsReadFromTheFinalDates) {
+  for (auto method : {schedule::ForwardMethod::Automatic, schedule::ForwardMethod::Sweeps}) {
+    PlanBuilder b(Mon);
+    const int a = b.Task(2);  // waits for c, further down, so finishes Thursday
+    const int x = b.Task(3);  // finishes Thursday from the start
+    const int w = b.Task(1);
+    const int c = b.Task(1);
+    b.Link(c, a);
+    b.Link(x, w);
+    const int fromA = b.Link(a, w);
+    CalculationOptions options;
+    options.forwardMethod = method;
+    auto& p = b.Plan();
+    ASSERT_TRUE(Calc(p, options).Calculated());
+    EXPECT_EQ(p.tasks.earlyFinish[a], Thu);
+    EXPECT_EQ(p.tasks.earlyFinish[x], Thu);
+    EXPECT_EQ(p.tasks.earlyStart[w], Thu);
+    EXPECT_EQ(p.tasks.governingLink[w], fromA);
+  }
+}
+
 TEST(CriticalPath, MilestonesOnWorkingAndNonWorkingDays) {
   PlanBuilder b(Mon);
   const int a = b.Task(4);  // finishes Friday

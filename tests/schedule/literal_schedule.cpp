@@ -142,6 +142,8 @@ LiteralOutcome LiteralCalculate(ProjectData& p, const schedule::CalculationOptio
   }
 
   // Step 5.
+  const auto startValues = t.earlyStart;
+  const auto finishValues = t.earlyFinish;
   const int cap = n + 3;
   bool changed = true;
   while (changed) {
@@ -176,10 +178,29 @@ LiteralOutcome LiteralCalculate(ProjectData& p, const schedule::CalculationOptio
           t.earlyFinish[w] = L.AddLag(t.earlyFinish[l], p.links.lagFF[D]);
           raised = true;
         }
-        if (raised) {
-          changed = true;
-          t.governingLink[w] = D;
-        }
+        changed |= raised;
+      }
+    }
+  }
+  // Mended: the governing link is read from the final dates, as the link of the last raise
+  // when one more sweep in row order starts the row from its start values and meets every
+  // precedent at its final dates. It was the link of the last raise during the sweeps,
+  // which, between links giving the same final date, depended on how many sweeps each
+  // precedent needed.
+  for (int w = 1; w <= n; ++w) {
+    t.governingLink[w] = 0;
+    if (L.Fixed(w) || L.Header(w)) continue;
+    DayNumber es = startValues[w], ef = finishValues[w];
+    for (int l = 1; l <= n; ++l) {
+      if (t.earlyStart[l] == 0) continue;
+      for (auto [dependent, D] : L.Dependents(l)) {
+        if (dependent != w) continue;
+        const DayNumber before[] = {es, ef};
+        if (model::LagInUse(p.links.lagFS[D])) es = std::max(es, L.AddLag(t.earlyFinish[l], p.links.lagFS[D]));
+        if (model::LagInUse(p.links.lagSS[D])) es = std::max(es, L.AddLag(t.earlyStart[l], p.links.lagSS[D]));
+        ef = std::max(ef, L.Add(es, t.duration[w], L.AllDays(w)));
+        if (model::LagInUse(p.links.lagFF[D])) ef = std::max(ef, L.AddLag(t.earlyFinish[l], p.links.lagFF[D]));
+        if (es != before[0] || ef != before[1]) t.governingLink[w] = D;
       }
     }
   }
