@@ -11,6 +11,18 @@ namespace resources {
 
 // trunc(days x amount/100 x costPerDay + base), saturated to the int64 range.
 int64_t AddUseCost(int64_t base, int64_t days, int64_t amountHundredths, int64_t costPerDay);
+// The same in 128 bits, whatever the sizes.
+int64_t AddUseCostWide(int64_t base, int64_t days, int64_t amountHundredths, int64_t costPerDay);
+
+// AddUseCost(base, 1, amount, costPerDay), given the product amount x costPerDay
+// (worked out once for many days). Where the true value's truncation is the
+// product's own, it is a plain sum; only mixed signs or huge sums need the wide form.
+inline int64_t AddDayUseCost(int64_t base, int64_t product) {
+  constexpr int64_t Safe = int64_t{1} << 61;
+  if (base > -Safe && base < Safe && (product % 100 == 0 || (base >= 0) == (product >= 0)))
+    return base + product / 100;
+  return AddUseCostWide(base, 1, product, 1);
+}
 
 // Clamps a wide sum into an int32 plan field.
 int32_t ClampToInt32(int64_t value);

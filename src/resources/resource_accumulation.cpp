@@ -21,17 +21,20 @@ void AccumulateTask(const model::ProjectData& plan, int task, const int32_t* ass
     const int r = plan.assignments.resource[*a];
     const int32_t amount = plan.assignments.amount[*a];
     const int32_t limit = plan.resources.limit[r];
-    const int32_t costPerDay = plan.resources.costPerDay[r];
+    const int64_t costHundredths = static_cast<int64_t>(amount) * plan.resources.costPerDay[r];
     const bool selected = r == choice.selectedResource;
     if (choice.mode != 0 && selected) usage.AddUser(task);
-    for (int64_t k = from; k <= to; ++k) {
-      const int d = static_cast<int>(k - plan.projectStart);
-      if (k == first) usage.SetDailyCost(d, usage.DailyCost(d) + tasks.eventCost[task]);
-      const bool counts = allDays || plan.workingDays.IsWorkingDay(static_cast<dates::DayNumber>(k));
+    if (from > to) continue;
+    const int firstDay = static_cast<int>(from - plan.projectStart), lastDay = static_cast<int>(to - plan.projectStart);
+    if (zero == 0) usage.NoteWritten(r, firstDay, lastDay);
+    // The event cost comes first on its day, before this assignment's own.
+    if (from == first) usage.SetDailyCost(firstDay, usage.DailyCost(firstDay) + tasks.eventCost[task]);
+    for (int d = firstDay; d <= lastDay; ++d) {
+      const bool counts = allDays || plan.workingDays.IsWorkingDay(static_cast<dates::DayNumber>(plan.projectStart + d));
       if (!counts) continue;
       if (zero == 0) {
         usage.AddUse(r, d, amount, limit);
-        usage.SetDailyCost(d, AddUseCost(usage.DailyCost(d), 1, amount, costPerDay));
+        usage.SetDailyCost(d, AddDayUseCost(usage.DailyCost(d), costHundredths));
       }
       if (d + 1 == choice.selectedScheduleRow && choice.mode == 0 && selected) usage.AddUser(task);
     }

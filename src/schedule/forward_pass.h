@@ -7,8 +7,8 @@ namespace schedule {
 
 // Each row's early dates before any link moved them.
 struct EarlyStartValues {
-  const model::TaskTable::Column<dates::DayNumber>& earlyStart;
-  const model::TaskTable::Column<dates::DayNumber>& earlyFinish;
+  const dates::DayNumber* earlyStart;  // by row
+  const dates::DayNumber* earlyFinish;
 };
 
 // The forward sweeps' early dates and status numbers in one pass, each row after

@@ -15,7 +15,8 @@ namespace {
 
 // Counting sort of (key, value) pairs into a start table, keeping input order per key.
 template <typename T, typename KeyOf, typename ValueOf>
-void Bucket(int rows, int count, KeyOf keyOf, ValueOf valueOf, std::vector<int32_t>& start, std::vector<T>& out) {
+void Bucket(int rows, int count, KeyOf keyOf, ValueOf valueOf, std::vector<int32_t>& start, std::vector<T>& out,
+            std::vector<int32_t>& fill) {
   start.assign(rows + 2, 0);
   for (int i = 1; i <= count; ++i) {
     const int key = keyOf(i);
@@ -23,7 +24,7 @@ void Bucket(int rows, int count, KeyOf keyOf, ValueOf valueOf, std::vector<int32
   }
   for (int r = 1; r <= rows + 1; ++r) start[r] += start[r - 1];
   out.resize(start[rows + 1]);
-  std::vector<int32_t> fill(start.begin(), start.end());
+  fill.assign(start.begin(), start.end());
   for (int i = 1; i <= count; ++i) {
     const int key = keyOf(i);
     if (key > 0) out[fill[key]++] = valueOf(i);
@@ -69,8 +70,8 @@ void RunIndex::Build(const model::ProjectData& plan) {
     forEntries([&](int key, auto) { ++start[key + 1]; });
     for (int r = 1; r <= rows + 1; ++r) start[r] += start[r - 1];
     out.resize(start[rows + 1]);
-    fill_.assign(start.begin(), start.end());
-    forEntries([&](int key, auto entry) { out[fill_[key]++] = entry; });
+    scratch_.assign(start.begin(), start.end());
+    forEntries([&](int key, auto entry) { out[scratch_[key]++] = entry; });
   };
   bucket(precedentStart_, precedentLinks_, [&](auto&& add) {
     for (int i = 1; i <= linkCount; ++i) {
@@ -102,10 +103,10 @@ void RunIndex::Build(const model::ProjectData& plan) {
 
   // Both queries hold the same entries, so the dependents regrouped by dependent fill the same slots.
   sweepPrecedents_.resize(precedentLinks_.size());
-  fill_.assign(precedentStart_.begin(), precedentStart_.end());
+  scratch_.assign(precedentStart_.begin(), precedentStart_.end());
   for (int p = 1; p <= rows; ++p) {
     for (int32_t k = dependentStart_[p]; k < dependentStart_[p + 1]; ++k) {
-      sweepPrecedents_[fill_[dependents_[k].dependent]++] = PrecedentEntry{p, dependents_[k].link};
+      sweepPrecedents_[scratch_[dependents_[k].dependent]++] = PrecedentEntry{p, dependents_[k].link};
     }
   }
 
@@ -117,7 +118,7 @@ void RunIndex::Build(const model::ProjectData& plan) {
   }
 
   // Kahn's order over the links that count.
-  std::vector<int32_t> waiting(rows + 2, 0);
+  std::vector<int32_t>& waiting = scratch_;  // as large as the rows, after the step above
   for (int r = 1; r <= rows; ++r) waiting[r] = precedentStart_[r + 1] - precedentStart_[r];
   topological_.clear();
   topological_.reserve(rows);
@@ -139,7 +140,7 @@ void RunIndex::Build(const model::ProjectData& plan) {
         const int32_t resource = plan.assignments.resource[a];
         return task >= 1 && task <= rows && resource >= 1 && resource <= model::MaxResources ? task : 0;
       },
-      [](int a) { return static_cast<int32_t>(a); }, assignmentStart_, assignments_);
+      [](int a) { return static_cast<int32_t>(a); }, assignmentStart_, assignments_, scratch_);
 }
 
 }  // namespace schedule

@@ -65,7 +65,7 @@ class RunIndex {
   std::vector<int32_t> topological_;
   std::vector<int32_t> groupEnd_;  // per group row, the first row after its tasks
   std::vector<uint8_t> counts_;
-  std::vector<int32_t> fill_;
+  std::vector<int32_t> scratch_;  // counting space, reused by each step of Build
 };
 
 // Whether link i is active with both ends rows of the plan.
