@@ -4,6 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <new>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -207,17 +210,25 @@ std::unique_ptr<model::ProjectData> MakePlan(Shape shape) {
 
 std::map<std::string, double> nanosPerRun;
 
+// Every allocation of the program, so that a run's own can be counted.
+std::atomic<int64_t> allocations{0};
+
 void RunEngine(benchmark::State& state, schedule::ForwardMethod method) {
   auto plan = MakePlan(static_cast<Shape>(state.range(0)));
   auto usage = std::make_unique<resources::ResourceUsage>();
   schedule::CalculationOptions options;
   options.forwardMethod = method;
+  plan->recalcNeeded = 1;
+  schedule::CalculateSchedule(*plan, options, usage.get());  // the steady state: space taken once
+  const int64_t allocatedBefore = allocations;
   for (auto _ : state) {
     plan->recalcNeeded = 1;
     auto result = schedule::CalculateSchedule(*plan, options, usage.get());
     if (!result.Calculated()) state.SkipWithError("not calculated");
     benchmark::DoNotOptimize(result);
   }
+  state.counters["allocations"] =
+      static_cast<double>(allocations - allocatedBefore) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
   state.SetLabel(ShapeNames[state.range(0)]);
 }
 
@@ -282,6 +293,17 @@ class SpeedUpReporter : public benchmark::ConsoleReporter {
 };
 
 }  // namespace
+
+// The replaced pair takes its memory from malloc; the compiler cannot see that
+// the two are a pair.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(size_t size) {
+  ++allocations;
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, size_t) noexcept { std::free(p); }
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);

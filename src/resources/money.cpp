@@ -28,7 +28,7 @@ int64_t AddUseCost(int64_t base, int64_t days, int64_t amountHundredths, int64_t
   constexpr int64_t Small = int64_t{1} << 20;  // three such factors stay inside 64 bits
   auto small = [](int64_t v) { return v > -Small && v < Small; };
   if (small(days) && small(amountHundredths) && small(costPerDay))
-    return AddDayUseCost(base, days * amountHundredths * costPerDay);
+    return DayUseCost(days * amountHundredths * costPerDay).AddTo(base);
   return AddUseCostWide(base, days, amountHundredths, costPerDay);
 }
 

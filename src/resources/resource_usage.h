@@ -36,10 +36,11 @@ class ResourceUsage {
   // Clears every figure, including all days written since the last clear.
   void Clear();
   // The calculation's steps, in the order it calls them.
-  // Days first..last of a resource are about to be written by AddUse.
+  // Days first..last of a resource are about to be written by AddUse and SetDailyCost.
   void NoteWritten(int resource, int first, int last) {
     firstWritten_[resource] = static_cast<int16_t>(std::min<int>(firstWritten_[resource], first));
     lastWritten_[resource] = static_cast<int16_t>(std::max<int>(lastWritten_[resource], last));
+    costDays_ = std::max(costDays_, last + 1);
   }
   // Inline: the calculation calls these for every day of every assignment.
   void AddUse(int resource, int day, int32_t amount, int32_t limit) {
@@ -52,10 +53,7 @@ class ResourceUsage {
       anyOverLimit_ = true;
     }
   }
-  void SetDailyCost(int day, int64_t cost) {
-    dailyCost_[day] = cost;
-    costDays_ = std::max(costDays_, day + 1);
-  }
+  void SetDailyCost(int day, int64_t cost) { dailyCost_[day] = cost; }
   void AddUser(int task) { users_.push_back(task); }
   // Reverses the users list (collected bottom-up) and sums the cumulative costs.
   void Finish();

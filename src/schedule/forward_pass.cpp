@@ -26,6 +26,7 @@ class RowRaise {
     int32_t status = t_.statusNumber[w];
     int governing = 0;
     const bool skipped = (t_.flags[w] & (model::FlagFixedFinish | model::FlagHeaderMask)) != 0;
+    bool startMoved = true;  // the duration can raise the finish only after the start moved (or at first)
     for (auto* e = index_.SweepPrecedentsBegin(w); e != index_.SweepPrecedentsEnd(w); ++e) {
       const int L = e->precedent;
       if (t_.earlyStart[L] == 0) continue;  // such a row passes nothing on
@@ -37,9 +38,11 @@ class RowRaise {
       };
       ForEachRelation(links_, e->link, [&](auto from, auto to, int32_t lag) {
         const DayNumber v = AddLag(from == Side::Start ? t_.earlyStart[L] : t_.earlyFinish[L], lag);
+        if (to == Side::Start) startMoved |= v > start;
         raise(to == Side::Start ? start : finish, v);
       });
-      raise(finish, AddDuration(start, w));
+      if (startMoved) raise(finish, AddDuration(start, w));
+      startMoved = false;
       if (raised) governing = e->link;
     }
     if constexpr (!ReadOnly) {

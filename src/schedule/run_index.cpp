@@ -57,48 +57,54 @@ void RunIndex::Build(const model::ProjectData& plan) {
       if (!isGroup(s)) f(s);
   };
 
-  counts_.assign(linkCount + 1, 0);
+  hasFinishDependents_.assign(rows + 2, 0);
+  // Every pair of tasks a link joins, in link order; each group end stands for its tasks.
+  expanded_.clear();
   for (int i = 1; i <= linkCount; ++i) {
     if (!LinkCounts(plan, i)) continue;
     const int p = links.precedent[i], d = links.dependent[i];
-    counts_[i] = !within(p, d) && !within(d, p);
+    if (within(p, d) || within(d, p)) continue;
+    const bool finish = model::LagInUse(links.lagFS[i]) || model::LagInUse(links.lagFF[i]);
+    forTasks(p, [&](int from) {
+      if (finish) hasFinishDependents_[from] = 1;
+      forTasks(d, [&](int to) { expanded_.push_back({from, to, i}); });
+    });
   }
 
-  // Counting sort of the expanded entries into per-row buckets, keeping link order.
-  auto bucket = [&](auto& start, auto& out, auto&& forEntries) {
+  // Counting sort into per-row buckets, keeping link order; `slot` receives each pair's place.
+  auto bucket = [&](std::vector<int32_t>& start, auto keyOf, auto put) {
     start.assign(rows + 2, 0);
-    forEntries([&](int key, auto) { ++start[key + 1]; });
+    for (const Pair& e : expanded_) ++start[keyOf(e) + 1];
     for (int r = 1; r <= rows + 1; ++r) start[r] += start[r - 1];
-    out.resize(start[rows + 1]);
     scratch_.assign(start.begin(), start.end());
-    forEntries([&](int key, auto entry) { out[scratch_[key]++] = entry; });
+    for (size_t k = 0; k < expanded_.size(); ++k) put(k, scratch_[keyOf(expanded_[k])]++);
   };
-  bucket(precedentStart_, precedentLinks_, [&](auto&& add) {
-    for (int i = 1; i <= linkCount; ++i) {
-      if (!counts_[i]) continue;
-      forTasks(links.dependent[i], [&](int d) {
-        forTasks(links.precedent[i], [&](int p) { add(d, PrecedentEntry{p, i}); });
-      });
-    }
+  precedentLinks_.resize(expanded_.size());
+  slot_.resize(expanded_.size());
+  bucket(precedentStart_, [](const Pair& e) { return e.to; }, [&](size_t k, int32_t at) {
+    precedentLinks_[at] = PrecedentEntry{expanded_[k].from, expanded_[k].link};
+    slot_[k] = at;
   });
-
   // Between two tasks the first active link joining them governs: the
   // precedent links of the dependent are in link order, so the first match wins.
-  auto linkOfPair = [&](int link, int dependent, int precedent) {
-    if (isGroup(links.precedent[link]) || isGroup(links.dependent[link])) return static_cast<int32_t>(link);
-    for (int32_t k = precedentStart_[dependent]; k < precedentStart_[dependent + 1]; ++k) {
-      const int32_t other = precedentLinks_[k].link;
-      if (links.precedent[other] == precedent && links.dependent[other] == dependent) return other;
+  governing_.resize(expanded_.size());
+  for (int d = 1; d <= rows; ++d) {
+    for (int32_t k = precedentStart_[d]; k < precedentStart_[d + 1]; ++k) {
+      const int32_t link = precedentLinks_[k].link, p = precedentLinks_[k].precedent;
+      governing_[k] = link;
+      if (links.precedent[link] != p || links.dependent[link] != d) continue;  // a group link applies itself
+      for (int32_t j = precedentStart_[d]; j < k; ++j) {
+        const int32_t other = precedentLinks_[j].link;
+        if (links.precedent[other] == p && links.dependent[other] == d) {
+          governing_[k] = other;
+          break;
+        }
+      }
     }
-    return int32_t{0};
-  };
-  bucket(dependentStart_, dependents_, [&](auto&& add) {
-    for (int i = 1; i <= linkCount; ++i) {
-      if (!counts_[i]) continue;
-      forTasks(links.precedent[i], [&](int p) {
-        forTasks(links.dependent[i], [&](int d) { add(p, DependentEntry{d, linkOfPair(i, d, p)}); });
-      });
-    }
+  }
+  dependents_.resize(expanded_.size());
+  bucket(dependentStart_, [](const Pair& e) { return e.from; }, [&](size_t k, int32_t at) {
+    dependents_[at] = DependentEntry{expanded_[k].to, governing_[slot_[k]]};
   });
 
   // Both queries hold the same entries, so the dependents regrouped by dependent fill the same slots.
@@ -107,13 +113,6 @@ void RunIndex::Build(const model::ProjectData& plan) {
   for (int p = 1; p <= rows; ++p) {
     for (int32_t k = dependentStart_[p]; k < dependentStart_[p + 1]; ++k) {
       sweepPrecedents_[scratch_[dependents_[k].dependent]++] = PrecedentEntry{p, dependents_[k].link};
-    }
-  }
-
-  hasFinishDependents_.assign(rows + 2, 0);
-  for (int i = 1; i <= linkCount; ++i) {
-    if (counts_[i] && (model::LagInUse(links.lagFS[i]) || model::LagInUse(links.lagFF[i]))) {
-      forTasks(links.precedent[i], [&](int p) { hasFinishDependents_[p] = 1; });
     }
   }
 

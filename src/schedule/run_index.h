@@ -64,7 +64,11 @@ class RunIndex {
   std::vector<int32_t> assignmentStart_;
   std::vector<int32_t> topological_;
   std::vector<int32_t> groupEnd_;  // per group row, the first row after its tasks
-  std::vector<uint8_t> counts_;
+  struct Pair {
+    int32_t from, to, link;
+  };
+  std::vector<Pair> expanded_;
+  std::vector<int32_t> slot_, governing_;
   std::vector<int32_t> scratch_;  // counting space, reused by each step of Build
 };
 
