@@ -9,6 +9,11 @@
 
 namespace app::ui {
 
+// Cells are drawn with dark text over the grid's colours, next to fixed relation,
+// constraint and calendar colours: such a view keeps light colours of its own, so
+// it stays readable under a dark desktop theme.
+void KeepLightCells(QWidget& widget);
+
 // The model under a StringGrid: cells addressed (column, row) with fixed title
 // rows and columns that are ordinary cells, so row numbers match the plan's.
 class GridModel : public QAbstractTableModel {
@@ -67,6 +72,8 @@ class StringGridModel : public GridModel {
 class StringGrid : public QTableView {
   Q_OBJECT
  public:
+  // Not while a mouse press is handled: the pressed cell stays under the pointer.
+  void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
   // Paints one cell; return false to fall back to the standard drawing.
   using DrawCellFn = std::function<bool(QPainter& painter, int col, int row, const QRect& rect, bool selected)>;
   // Decides whether (col, row) may become the current cell.
@@ -160,7 +167,10 @@ class StringGrid : public QTableView {
  protected:
   void changeEvent(QEvent* event) override;
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  // Tab and Shift+Tab step through the editable cells and, past the last or the first, leave the grid.
   QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+  bool focusNextPrevChild(bool next) override;
+  void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -177,6 +187,9 @@ class StringGrid : public QTableView {
   // True when the key went nowhere because the looked-at cell takes no typing.
   bool refuseTyping(QKeyEvent& event);
   void fitRowHeight();
+  // The next (or previous) cell that Tab stops at, invalid past the last (or first).
+  QModelIndex tabStop(bool next) const;
+  bool leave(bool next);
   // Fixed title rows show as the header, which stays in view.
   void hideTitleRows();
 
@@ -194,6 +207,9 @@ class StringGrid : public QTableView {
   QPersistentModelIndex lookedAt_;
   // A press is making the looked-at cell's row current: that move keeps the look.
   bool pressingLookedAt_ = false;
+  // A press is being handled: the cell under the pointer is shown already, and
+  // scrolling it fully into view would move another row under the pointer.
+  bool pressing_ = false;
 };
 
 }  // namespace app::ui

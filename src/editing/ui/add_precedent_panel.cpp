@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "app/ui/floating_panel.h"
+#include "app/ui/keep_place.h"
 #include "app/ui/number_input.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/prompter.h"
@@ -65,6 +67,7 @@ void AddPrecedentPanel::build() {
   auto* body = new QHBoxLayout;
   tasks_ = new QListWidget(this);
   tasks_->setObjectName("TasksListBox");
+  tasks_->setAccessibleName("Precedent task");
   tasks_->setSelectionMode(QAbstractItemView::SingleSelection);
   tasks_->setMinimumWidth(fontMetrics().horizontalAdvance(QString(24, QChar('M'))));
   body->addWidget(tasks_, 1);
@@ -116,12 +119,15 @@ void AddPrecedentPanel::build() {
   overlapRule_ = new QLabel(editing::OverlapRuleText, this);
   overlapRule_->setObjectName("OverlapRule");
   overlapRule_->setWordWrap(true);
-  QSizePolicy keep = overlapRule_->sizePolicy();
-  keep.setRetainSizeWhenHidden(true);
-  overlapRule_->setSizePolicy(keep);
+  app::ui::KeepPlaceWhenHidden(*overlapRule_);
   for (QCheckBox* box : {startToStartBox_, finishToFinishBox_}) box->setToolTip(editing::OverlapRuleText);
   lags->addWidget(overlapRule_, 3, 0, 1, 3);
   lags->setColumnStretch(2, 1);
+  // The relations come and go with the overlap boxes; their places stay, so the
+  // panel keeps its size and nothing in it moves under the pointer.
+  for (QWidget* relation : std::initializer_list<QWidget*>{finishToStartLabel_, finishToStart_, startToStartBox_,
+                                                           startToStart_, finishToFinishBox_, finishToFinish_})
+    app::ui::KeepPlaceWhenHidden(*relation);
   layout->addLayout(lags);
 
   auto* buttons = new QHBoxLayout;
@@ -269,5 +275,7 @@ void AddPrecedentPanel::finish(bool applied) {
   ok_->setEnabled(false);
   emit closed(applied);
 }
+
+bool AddPrecedentPanel::focusNextPrevChild(bool next) { return app::ui::CycleFocusWithin(*this, next); }
 
 }  // namespace editing::ui

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "app/ui/floating_panel.h"
+#include "app/ui/keep_place.h"
 #include "app/ui/number_input.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/prompter.h"
@@ -95,6 +96,8 @@ AdminPanel::AdminPanel(app::ui::PlanSession& session, TaskDetailCommands& detail
   layout->addWidget(label("Task Notes (free form)"));
   notes_ = new QPlainTextEdit(this);
   notes_->setObjectName("TaskNotesIn");
+  // Tab goes on to the cost boxes below; the notes are one free-form text.
+  notes_->setTabChangesFocus(true);
   notes_->setFixedHeight(notes_->fontMetrics().lineSpacing() * 4 + 2 * notes_->frameWidth() + 8);
   layout->addWidget(notes_);
 
@@ -113,6 +116,9 @@ AdminPanel::AdminPanel(app::ui::PlanSession& session, TaskDetailCommands& detail
   cost->addWidget(eventDescription_, 1, 1, 1, 2);
   cost->setColumnStretch(2, 1);
   layout->addLayout(cost);
+  // The cost shows for tasks and its description for a cost: their places stay either way.
+  for (QWidget* shown : std::initializer_list<QWidget*>{eventCostLabel_, eventCost_, forLabel_, eventDescription_})
+    app::ui::KeepPlaceWhenHidden(*shown);
 
   const std::pair<QLineEdit*, editing::AdminText> texts[] = {
       {costCode_, editing::AdminText::CostCode},
@@ -161,12 +167,6 @@ void AdminPanel::open() {
   show();
   shownRow_ = 0;
   loadTask(true);
-  adjustSize();
-  // At the window's right edge, kept inside it.
-  const QWidget* window = parentWidget();
-  const int left = std::max(0, window->width() - width() - 8);
-  const int top = std::clamp(window->height() / 4, 0, std::max(0, window->height() - height()));
-  move(left, top);
   raise();
 }
 

@@ -20,6 +20,7 @@
 #include "editing/precedence_view.h"
 #include "editing/relation_lists.h"
 #include "editing/ui/add_precedent_panel.h"
+#include "editing/ui/go_back_button.h"
 #include "editing/ui/lag_grid_model.h"
 
 namespace editing::ui {
@@ -68,9 +69,10 @@ PrecedencePanel::PrecedencePanel(app::ui::PlanSession& session, app::ui::ToolTip
   top->addWidget(new QLabel("Precedence Details:", box_));
   // The commands change the plan and the lag grid: they run once the click has returned.
   const std::tuple<const char*, const char*, QPushButton**, void (PrecedencePanel::*)()> commands[] = {
-      {"AddPrecedent", "Add Precedent", &add_, &PrecedencePanel::addPrecedent},
-      {"EditPrecedent", "Edit Precedent", &edit_, &PrecedencePanel::editPrecedent},
-      {"DeletePrecedent", "Delete Precedent", &delete_, &PrecedencePanel::deletePrecedent},
+      // Alt and the marked letter reach them from the task grid, whose Tab walks its cells.
+      {"AddPrecedent", "Add &Precedent", &add_, &PrecedencePanel::addPrecedent},
+      {"EditPrecedent", "Edi&t Precedent", &edit_, &PrecedencePanel::editPrecedent},
+      {"DeletePrecedent", "De&lete Precedent", &delete_, &PrecedencePanel::deletePrecedent},
   };
   for (const auto& [name, text, button, command] : commands) {
     *button = new QPushButton(text, box_);
@@ -81,9 +83,7 @@ PrecedencePanel::PrecedencePanel(app::ui::PlanSession& session, app::ui::ToolTip
             [this, command = command] { QTimer::singleShot(0, this, [this, command] { (this->*command)(); }); });
   }
   top->addStretch(1);
-  goBack_ = new QPushButton("Go Back", box_);
-  goBack_->setObjectName("GoBack2");
-  goBack_->setEnabled(false);
+  goBack_ = NewGoBackButton("GoBack2", box_);
   connect(goBack_, &QPushButton::clicked, &session_, &app::ui::PlanSession::goBack);
   top->addWidget(goBack_);
   layout->addLayout(top);
@@ -91,6 +91,7 @@ PrecedencePanel::PrecedencePanel(app::ui::PlanSession& session, app::ui::ToolTip
   auto* body = new QHBoxLayout;
   lagGrid_ = new app::ui::StringGrid(box_);
   lagGrid_->setObjectName("LagGrid");
+  lagGrid_->setAccessibleName("Precedence Details");
   model_ = new LagGridModel(this);
   lagGrid_->setGridModel(model_);
   body->addWidget(lagGrid_, 1);

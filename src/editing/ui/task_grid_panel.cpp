@@ -11,22 +11,28 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <QToolTip>
 #include <QVBoxLayout>
 
+#include "app/ui/elided_label.h"
+#include "app/ui/keep_place.h"
 #include "app/ui/number_input.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/prompter.h"
 #include "app/ui/string_grid.h"
 #include "app/ui/tool_tip_panel.h"
+#include "app/ui/wide_caption_button.h"
 #include "dates/date_format.h"
 #include "dates/day_number.h"
 #include "editing/cell_edit.h"
 #include "editing/grid_keys.h"
 #include "editing/task_cell_style.h"
 #include "editing/task_grid_text.h"
+#include "editing/ui/go_back_button.h"
 #include "editing/ui/row_commands.h"
 #include "editing/ui/task_grid_drawing.h"
 #include "editing/ui/task_grid_model.h"
+#include "model/float_mark.h"
 #include "model/text_encoding.h"
 
 namespace editing::ui {
@@ -54,6 +60,7 @@ TaskGridPanel::TaskGridPanel(app::ui::PlanSession& session, RowCommands& rows, a
   buildHeader(box_);
   grid_ = new app::ui::StringGrid(box_);
   grid_->setObjectName("TaskGrid");
+  grid_->setAccessibleName("Task Details");
   model_ = new TaskGridModel(session_, this);
   grid_->setGridModel(model_);
   layout->addWidget(grid_, 1);
@@ -97,18 +104,18 @@ void TaskGridPanel::buildHeader(QWidget* parent) {
   row->addWidget(LegendLabel("Current", "#00FFFF", "The currently selected task is indicated by this colour", parent));
   row->addWidget(LegendLabel("Dependent", "#FFFF00",
                              "Dependents to the currently selected task are indicated by this colour", parent));
-  lastRow_ = new QLabel("Last Row is selected - Down Arrow will add another row", parent);
+  // Cut short with "..." rather than widen the window; its place stays while it is hidden.
+  lastRow_ = new app::ui::ElidedLabel("Last Row is selected - Down Arrow will add another row", parent);
   lastRow_->setObjectName("LastRowLabel");
+  app::ui::KeepPlaceWhenHidden(*lastRow_);
   lastRow_->setVisible(false);
   row->addWidget(lastRow_);
   row->addStretch(1);
-  toggleSize_ = new QPushButton("Show More Rows", parent);
+  toggleSize_ = new app::ui::WideCaptionButton("Show More Rows", {"Show More Rows", "Show Task Options"}, parent);
   toggleSize_->setObjectName("ToggleTaskGridSize");
   connect(toggleSize_, &QPushButton::clicked, this, &TaskGridPanel::toggleSize);
   row->addWidget(toggleSize_);
-  goBack_ = new QPushButton("Go Back", parent);
-  goBack_->setObjectName("GoBack");
-  goBack_->setEnabled(false);
+  goBack_ = NewGoBackButton("GoBack", parent);
   connect(goBack_, &QPushButton::clicked, &session_, &app::ui::PlanSession::goBack);
   row->addWidget(goBack_);
   static_cast<QVBoxLayout*>(box_->layout())->addLayout(row);
@@ -150,7 +157,9 @@ void TaskGridPanel::fitColumns() {
     dateWidth =
         std::max(dateWidth, metrics.horizontalAdvance(Q(format.Format(dates::DateToDayNumber(28, month, 2026)))));
   for (int col = 3; col <= 6; ++col) grid_->setColWidth(col, std::max(dateWidth + padding, widest({Q(titles[col])})));
-  grid_->setColWidth(7, widest({"-9999", Q(titles[7])}));
+  // The float carries its mark (critical, marginal) and the calendar-day "+".
+  grid_->setColWidth(7, widest({QString("-9999+ ") + model::CriticalMarkText,
+                                QString("-9999+ ") + model::MarginalMarkText, Q(titles[7])}));
   grid_->setMinimumWidth(grid_->colWidth(0) + grid_->colWidth(2) + 4 * grid_->colWidth(3) + grid_->colWidth(7) +
                          metrics.horizontalAdvance(QString(16, 'n')) + grid_->verticalScrollBar()->sizeHint().width() +
                          2 * grid_->frameWidth());
@@ -263,6 +272,11 @@ void TaskGridPanel::applyEditText(int col, int row, const QString& text) {
   QLineEdit* editor = grid_->editor();
   if (change.nameCut && editor && grid_->col() == 1 && grid_->row() == row)
     editor->setText(Q(session_.plan().tasks.name[row]));
+  // Said beside the cell, so typing goes on: a box at every keystroke would stop it.
+  if (change.durationHeld && editor && grid_->col() == 2 && grid_->row() == row) {
+    editor->setText(QString::number(session_.plan().tasks.duration[row]));
+    QToolTip::showText(editor->mapToGlobal(QPoint(0, editor->height())), Q(change.heldNote), editor);
+  }
 }
 
 bool TaskGridPanel::onKeyDown(QKeyEvent& event) {
@@ -277,6 +291,8 @@ bool TaskGridPanel::onKeyDown(QKeyEvent& event) {
     case Qt::Key_Insert: state.key = editing::GridKey::Insert; break;
     case Qt::Key_Delete: state.key = editing::GridKey::Delete; break;
     case Qt::Key_Down: state.key = editing::GridKey::Down; break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: state.key = editing::GridKey::Return; break;
     default: return false;
   }
   state.shift = event.modifiers() & Qt::ShiftModifier;
