@@ -4,7 +4,8 @@
 #    `quorvel-cli schedule` on the sample beside that of /bin/true, the median of ROUNDS
 #    rounds of RUNS runs each, taken in turn, and their ratio (the goal is at most 3);
 #  - a batch: PLANS copies of the sample scheduled by `xargs -P` over every core, in plans
-#    per second and plans per second per core, beside the same batch of /bin/true.
+#    per second and plans per second per core, beside the same batch of /bin/true, and the
+#    CPU a plan takes (what a busy machine leaves closest to the truth).
 # Usage: bench/start_time.sh [BUILD_DIR] [RUNS] [ROUNDS] [PLANS]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -45,11 +46,16 @@ names=()
 for ((i = 0; i < plans; i++)); do names+=("$work/plan$i.QVL"); done
 for ((i = 0; i < plans; i += 250)); do tee "${names[@]:i:250}" <"$plan" >/dev/null; done
 cores=$(nproc)
+# Wall-clock rates, and the CPU per plan, which a loaded machine disturbs less.
 batch() {
-  local start=$EPOCHREALTIME
-  printf '%s\0' "${names[@]}" | xargs -0 -n 1 -P "$cores" "$@" >/dev/null
-  awk -v a="$start" -v b="$EPOCHREALTIME" -v n="$plans" -v c="$cores" \
-    'BEGIN { w = b - a; printf "%8.0f plans/s  %6.0f plans/s per core  (%.2f s)\n", n / w, n / w / c, w }'
+  local start=$EPOCHREALTIME children
+  children=$( (printf '%s\0' "${names[@]}" | xargs -0 -n 1 -P "$cores" "$@" >/dev/null; times) | tail -n 1)
+  awk -v a="$start" -v b="$EPOCHREALTIME" -v n="$plans" -v c="$cores" -v t="$children" \
+    'function s(x) { split(x, p, "m"); sub(/s$/, "", p[2]); return p[1] * 60 + p[2] }
+     BEGIN { w = b - a; split(t, u, " ")
+             cpu = s(u[1]) + s(u[2])
+             printf "%6.0f plans/s  %4.0f plans/s per core  (%.2f s; %.2f ms CPU a plan, %.0f plans per CPU second)\n",
+                    n / w, n / w / c, w, cpu * 1000 / n, n / cpu }'
 }
 echo "batch of $plans plans, xargs -P $cores"
 echo "  /bin/true:            $(batch /bin/true)"
