@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "dates/day_number.h"
 #include "model/task_flags.h"
 
 namespace pert {
@@ -117,6 +118,60 @@ gfx::Font BoxFont(int unit, const gfx::Canvas& metrics) {
   }
   font.size = low;
   return font;
+}
+
+}  // namespace pert
+
+namespace pert {
+
+namespace {
+
+// Day and month names differ in width, digits barely: one day in each month of a year,
+// late in the month, gives every width the format writes.
+int WidestCornerText(const gfx::Font& font, const dates::DateFormat& format, const gfx::Canvas& metrics) {
+  const BoxTexts legend = LegendTexts();
+  int widest = 0;
+  for (const std::string& text :
+       {std::string("EVENT"), std::string("FIXED"), legend.earlyStart, legend.earlyFinish, legend.lateStart,
+        legend.lateFinish})
+    widest = std::max(widest, metrics.TextWidth(font, text));
+  for (int month = 1; month <= 12; ++month) {
+    for (int day : {22, 28}) {
+      widest = std::max(widest, metrics.TextWidth(font, format.Format(dates::DateToDayNumber(day, month, 2088))));
+    }
+  }
+  return widest;
+}
+
+int WidestCentreText(const gfx::Font& font, const gfx::Canvas& metrics) {
+  const BoxTexts legend = LegendTexts();
+  int widest = 0;
+  for (const std::string& text : {std::string("9999+"), std::string("-9999+"), legend.duration, legend.totalFloat})
+    widest = std::max(widest, metrics.TextWidth(font, text));
+  return widest + 3;
+}
+
+}  // namespace
+
+bool TextsFit(const gfx::Font& font, int unit, const dates::DateFormat& format, const gfx::Canvas& metrics) {
+  if (metrics.TextHeight(font, "Wj") > unit) return false;
+  // A corner text starts 2 pixels in on the left and 3 past the centre cell on the right.
+  const int corner = WidestCornerText(font, format, metrics);
+  const int centre = WidestCentreText(font, metrics);
+  if (corner + centre / 2 + 5 > 6 * unit) return false;
+  return metrics.TextWidth(font, LegendTexts().name[0]) + 4 <= 12 * unit;
+}
+
+gfx::Font FittedBoxFont(int unit, const dates::DateFormat& format, const gfx::Canvas& metrics) {
+  gfx::Font font = BoxFont(unit, metrics);
+  while (font.size > 1 && !TextsFit(font, unit, format, metrics)) --font.size;
+  return font;
+}
+
+int FittingUnit(int unit, const gfx::Font& font, const dates::DateFormat& format, const gfx::Canvas& metrics) {
+  int s = std::clamp(unit, 1, MaxUnit);
+  while (s < MaxUnit && !TextsFit(font, s, format, metrics)) ++s;
+  return s;
 }
 
 }  // namespace pert
