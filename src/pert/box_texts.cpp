@@ -120,10 +120,6 @@ gfx::Font BoxFont(int unit, const gfx::Canvas& metrics) {
   return font;
 }
 
-}  // namespace pert
-
-namespace pert {
-
 namespace {
 
 // Day and month names differ in width, digits barely: one day in each month of a year,
@@ -137,7 +133,7 @@ int WidestCornerText(const gfx::Font& font, const dates::DateFormat& format, con
     widest = std::max(widest, metrics.TextWidth(font, text));
   for (int month = 1; month <= 12; ++month) {
     for (int day : {22, 28}) {
-      widest = std::max(widest, metrics.TextWidth(font, format.Format(dates::DateToDayNumber(day, month, 2088))));
+      widest = std::max(widest, metrics.TextWidth(font, format.Format(dates::DateToDayNumber(day, month, 2027))));
     }
   }
   return widest;
@@ -151,15 +147,27 @@ int WidestCentreText(const gfx::Font& font, const gfx::Canvas& metrics) {
   return widest + 3;
 }
 
+// What a box's texts need in one font, measured once however many units are tried.
+struct TextNeeds {
+  int line = 0;
+  int corner = 0;
+  int centre = 0;
+  int name = 0;
+  TextNeeds(const gfx::Font& font, const dates::DateFormat& format, const gfx::Canvas& metrics)
+      : line(metrics.TextHeight(font, "Wj")),
+        corner(WidestCornerText(font, format, metrics)),
+        centre(WidestCentreText(font, metrics)),
+        name(metrics.TextWidth(font, LegendTexts().name[0])) {}
+  // A corner text starts 2 pixels in on the left and 3 past the centre cell on the right.
+  bool FitUnit(int unit) const {
+    return line <= unit && corner + centre / 2 + 5 <= 6 * unit && name + 4 <= 12 * unit;
+  }
+};
+
 }  // namespace
 
 bool TextsFit(const gfx::Font& font, int unit, const dates::DateFormat& format, const gfx::Canvas& metrics) {
-  if (metrics.TextHeight(font, "Wj") > unit) return false;
-  // A corner text starts 2 pixels in on the left and 3 past the centre cell on the right.
-  const int corner = WidestCornerText(font, format, metrics);
-  const int centre = WidestCentreText(font, metrics);
-  if (corner + centre / 2 + 5 > 6 * unit) return false;
-  return metrics.TextWidth(font, LegendTexts().name[0]) + 4 <= 12 * unit;
+  return TextNeeds(font, format, metrics).FitUnit(unit);
 }
 
 gfx::Font FittedBoxFont(int unit, const dates::DateFormat& format, const gfx::Canvas& metrics) {
@@ -169,8 +177,9 @@ gfx::Font FittedBoxFont(int unit, const dates::DateFormat& format, const gfx::Ca
 }
 
 int FittingUnit(int unit, const gfx::Font& font, const dates::DateFormat& format, const gfx::Canvas& metrics) {
+  const TextNeeds needs(font, format, metrics);
   int s = std::clamp(unit, 1, MaxUnit);
-  while (s < MaxUnit && !TextsFit(font, s, format, metrics)) ++s;
+  while (s < MaxUnit && !needs.FitUnit(s)) ++s;
   return s;
 }
 

@@ -39,14 +39,12 @@ namespace {
 void DrawRoutedArrow(gfx::Canvas& canvas, const NetworkArrow& arrow, const gfx::Rect& area) {
   const std::vector<gfx::Point> shaft = arrow.Shaft();
   const gfx::Point tip = arrow.arrow.tip;
-  const gfx::Point tail = arrow.arrow.tail;
-  const gfx::Rect circle{tail.x - 3, tail.y - 3, tail.x + 3, tail.y + 3};
   if (area.Width() <= 0) {
     canvas.Polyline(shaft);
     canvas.Line(tip, arrow.arrow.barbs[0]);
     canvas.Line(tip, arrow.arrow.barbs[1]);
     canvas.SetBrushStyle(BrushStyle::Clear);
-    canvas.Ellipse(circle);
+    canvas.Ellipse(arrow.TailCircle());
     return;
   }
   for (size_t k = 1; k < shaft.size(); ++k) {
@@ -56,8 +54,7 @@ void DrawRoutedArrow(gfx::Canvas& canvas, const NetworkArrow& arrow, const gfx::
     if (const auto part = gfx::CutSegment(tip, barb, area)) canvas.Line(part->first, part->second);
   }
   canvas.SetBrushStyle(BrushStyle::Clear);
-  if (circle.left < area.right && area.left < circle.right && circle.top < area.bottom && area.top < circle.bottom)
-    canvas.Ellipse(circle);
+  if (arrow.CircleReaches(area)) canvas.Ellipse(arrow.TailCircle());
 }
 
 }  // namespace

@@ -44,6 +44,15 @@ std::vector<gfx::Point> NetworkArrow::Shaft() const {
   return points;
 }
 
+gfx::Rect NetworkArrow::TailCircle() const {
+  return {arrow.tail.x - 3, arrow.tail.y - 3, arrow.tail.x + 3, arrow.tail.y + 3};
+}
+
+bool NetworkArrow::CircleReaches(const gfx::Rect& area) const {
+  const gfx::Rect circle = TailCircle();
+  return circle.left < area.right && area.left < circle.right && circle.top < area.bottom && area.top < circle.bottom;
+}
+
 NetworkArrow RouteBetween(const BoxGeometry& geometry, GridCell from, GridCell to) {
   const int s = geometry.Unit();
   const gfx::Point tail = geometry.LinkOut(from);
@@ -68,11 +77,8 @@ bool ArrowCrosses(const NetworkArrow& arrow, const gfx::Rect& area) {
   for (size_t k = 1; k < shaft.size(); ++k) {
     if (gfx::CutSegment(shaft[k - 1], shaft[k], area)) return true;
   }
-  const gfx::Point tail = arrow.arrow.tail;
-  const gfx::Rect circle{tail.x - 3, tail.y - 3, tail.x + 3, tail.y + 3};
   return gfx::CutSegment(arrow.arrow.tip, arrow.arrow.barbs[0], area) ||
-         gfx::CutSegment(arrow.arrow.tip, arrow.arrow.barbs[1], area) ||
-         (circle.left < area.right && area.left < circle.right && circle.top < area.bottom && area.top < circle.bottom);
+         gfx::CutSegment(arrow.arrow.tip, arrow.arrow.barbs[1], area) || arrow.CircleReaches(area);
 }
 
 namespace {

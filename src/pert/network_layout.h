@@ -116,6 +116,9 @@ struct NetworkArrow {
   gfx::Pen pen;
   // The shaft's corners from tail to tip.
   std::vector<gfx::Point> Shaft() const;
+  // The 3-pixel circle round the tail, and whether it reaches into `area`.
+  gfx::Rect TailCircle() const;
+  bool CircleReaches(const gfx::Rect& area) const;
 };
 
 // The route of a link between two cells (see NetworkArrow).
