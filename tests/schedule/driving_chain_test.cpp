@@ -1,0 +1,156 @@
+#include "schedule/driving_chain.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+#include <sstream>
+
+#include "model/link_queries.h"
+#include "schedule/critical_path.h"
+#include "schedule/plan_generator.h"
+#include "support/plan_builder.h"
+
+namespace schedule_test {
+namespace {
+
+using namespace plans;
+using schedule::ChainStep;
+using schedule::DateKind;
+using schedule::StepKind;
+
+constexpr DateKind AllDates[] = {DateKind::EarlyStart, DateKind::EarlyFinish, DateKind::LateStart,
+                                 DateKind::LateFinish};
+
+void Calc(model::ProjectData& plan) {
+  plan.recalcNeeded = 1;
+  ASSERT_TRUE(schedule::CalculateSchedule(plan, {}).Calculated());
+}
+
+std::string Describe(const std::vector<ChainStep>& chain) {
+  std::ostringstream s;
+  for (const auto& step : chain) {
+    s << " [" << schedule::StepKindName(step.kind) << " row " << step.task << " " << schedule::DateKindName(step.date)
+      << " " << step.day << " link " << step.link << " lag " << step.lag << " days " << step.days << "]";
+  }
+  return s.str();
+}
+
+bool TouchesGroupRow(const model::ProjectData& plan, int link) {
+  return model::IsHeader(plan.tasks.flags[plan.links.precedent[link]]) ||
+         model::IsHeader(plan.tasks.flags[plan.links.dependent[link]]);
+}
+
+// Replays a chain from its origin: every step must give the date the record holds for its row.
+void ExpectChainReproduces(const model::ProjectData& plan, int task, DateKind date, const std::string& where) {
+  const auto chain = schedule::DrivingChain(plan, task, date);
+  ASSERT_FALSE(chain.empty()) << where;
+  const std::string text = where + Describe(chain);
+  EXPECT_EQ(chain.back().task, task) << text;
+  EXPECT_EQ(chain.back().date, date) << text;
+  dates::DayNumber day = 0;
+  for (size_t k = 0; k < chain.size(); ++k) {
+    const ChainStep& step = chain[k];
+    ASSERT_NE(step.kind, StepKind::Unexplained) << text;
+    if (step.kind == StepKind::GroupLink) {
+      ASSERT_TRUE(TouchesGroupRow(plan, step.link)) << text;
+    }
+    const bool origin = k == 0;
+    const bool derived = step.kind == StepKind::Link || step.kind == StepKind::Duration ||
+                         step.kind == StepKind::NonWorkingDays;
+    ASSERT_NE(origin, derived) << text << ": only the first step starts from nothing";
+    day = schedule::ApplyStep(plan, step, day);
+    ASSERT_EQ(day, step.day) << text << ": step " << k;
+  }
+  EXPECT_EQ(day, schedule::RecordedDate(plan, task, date)) << text;
+}
+
+TEST(DrivingChain, EveryDateOfRandomPlansIsReproducedByItsChain) {
+  std::mt19937 rng(2718);
+  for (int n = 0; n < 400; ++n) {
+    auto plan = RandomPlan(rng);
+    auto options = RandomOptions(rng, *plan);
+    plan->recalcNeeded = 1;
+    ASSERT_TRUE(schedule::CalculateSchedule(*plan, options).Calculated());
+    for (int task = 1; task <= plan->taskCount; ++task) {
+      for (DateKind date : AllDates) {
+        ExpectChainReproduces(*plan, task, date, "plan " + std::to_string(n) + " row " + std::to_string(task));
+        if (HasFailure()) return;
+      }
+    }
+  }
+}
+
+TEST(DrivingChain, NamesTheGoverningLinkAndItsPrecedents) {
+  PlanBuilder b(Mon);
+  const int a = b.Task(3);
+  const int c = b.Task(1);
+  const int d = b.Task(2);
+  b.Link(a, d, 2);      // A finishes Thursday; two calendar days later is Saturday
+  const int later = b.Link(c, d, -4);  // C finishes Tuesday; four working days later is Monday
+  auto plan = b.Take();
+  Calc(*plan);
+  const auto chain = schedule::DrivingChain(*plan, d, DateKind::EarlyStart);
+  ASSERT_EQ(chain.size(), 3u) << Describe(chain);
+  EXPECT_EQ(chain[0].kind, StepKind::ProjectStart);
+  EXPECT_EQ(chain[0].task, c);
+  EXPECT_EQ(chain[1].kind, StepKind::Duration);
+  EXPECT_EQ(chain[1].date, DateKind::EarlyFinish);
+  EXPECT_EQ(chain[1].day, Tue);
+  EXPECT_EQ(chain[2].kind, StepKind::Link);
+  EXPECT_EQ(chain[2].link, later);
+  EXPECT_EQ(chain[2].lag, -4);
+  EXPECT_EQ(chain[2].day, Mon + 7);
+}
+
+TEST(DrivingChain, StartsFromAConstraintAndSkipsNonWorkingDays) {
+  PlanBuilder b(Mon);
+  const int a = b.Task(2, model::FlagStartNotBefore, Wed);
+  const int c = b.Task(1);
+  const int d = b.Task(1);
+  b.Link(a, c, 1);  // A finishes Friday; one calendar day later is Saturday, worked from Monday
+  b.Link(c, d);
+  auto plan = b.Take();
+  Calc(*plan);
+  const auto chain = schedule::DrivingChain(*plan, c, DateKind::EarlyStart);
+  ASSERT_EQ(chain.size(), 4u) << Describe(chain);
+  EXPECT_EQ(chain[0].kind, StepKind::StartNotBefore);
+  EXPECT_EQ(chain[0].day, Wed);
+  EXPECT_EQ(chain[1].kind, StepKind::Duration);
+  EXPECT_EQ(chain[2].kind, StepKind::Link);
+  EXPECT_EQ(chain[2].day, Sat);
+  EXPECT_EQ(chain[3].kind, StepKind::NonWorkingDays);
+  EXPECT_EQ(chain[3].days, 2);
+  EXPECT_EQ(chain[3].day, Mon + 7);
+  // D follows C's finish, which comes from C's start on Saturday plus a working day.
+  const auto next = schedule::DrivingChain(*plan, d, DateKind::EarlyStart);
+  ASSERT_GE(next.size(), 2u);
+  EXPECT_EQ(next[next.size() - 2].kind, StepKind::Duration);
+  EXPECT_EQ(next.back().day, Mon + 8);
+}
+
+TEST(DrivingChain, LateDatesComeFromTheProjectFinishOrAFixedFinish) {
+  PlanBuilder b(Mon);
+  const int a = b.Task(1);
+  const int f = b.Task(1, model::FlagFixedFinish, Fri);
+  const int c = b.Task(5);
+  b.Link(a, f);
+  auto plan = b.Take();
+  Calc(*plan);
+  const auto fromFixed = schedule::DrivingChain(*plan, a, DateKind::LateFinish);
+  ASSERT_EQ(fromFixed.size(), 3u) << Describe(fromFixed);
+  EXPECT_EQ(fromFixed[0].kind, StepKind::FixedFinish);
+  EXPECT_EQ(fromFixed[0].task, f);
+  EXPECT_EQ(fromFixed[1].kind, StepKind::Duration);
+  EXPECT_EQ(fromFixed[2].kind, StepKind::Link);
+  EXPECT_EQ(fromFixed[2].day, Thu);
+  const auto fromFinish = schedule::DrivingChain(*plan, c, DateKind::LateStart);
+  ASSERT_EQ(fromFinish.size(), 2u) << Describe(fromFinish);
+  EXPECT_EQ(fromFinish[0].kind, StepKind::ProjectFinish);
+  EXPECT_EQ(fromFinish[0].day, Mon + 7);
+  EXPECT_EQ(fromFinish[1].kind, StepKind::Duration);
+  EXPECT_EQ(fromFinish[1].day, Mon);
+}
+
+}  // namespace
+}  // namespace schedule_test
