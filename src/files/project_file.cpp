@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "files/atomic_file.h"
+#include "files/baseline_side_file.h"
 #include "files/binary_io.h"
 #include "files/file_identity.h"
 #include "files/undo_side_file.h"
@@ -213,6 +214,23 @@ std::optional<model::Refusal> ReadUndoList(const std::string& path, const PlanSt
                         model::Caption::Caution};
 }
 
+// A baseline is the user's own record, so one saved with another version of the plan
+// file is kept, with a word that its rows may no longer match.
+std::optional<model::Refusal> ReadBaseline(const std::string& path, const PlanStamp& stamp, ProjectData& plan) {
+  const std::string side = BaselineSideFileOf(path);
+  switch (ReadBaselineSideFile(side, stamp, plan)) {
+    case BaselineRead::Missing:
+    case BaselineRead::Matched: return std::nullopt;
+    case BaselineRead::Other:
+      return model::Refusal{"The baseline in " + side + " was saved with another version of " + path +
+                                ". It has been kept, but rows added, removed or moved since then no longer match it.",
+                            model::Caption::Caution};
+    case BaselineRead::Damaged: break;
+  }
+  return model::Refusal{"The baseline in " + side + " cannot be read, so it has been left out. The plan itself is complete.",
+                        model::Caption::Caution};
+}
+
 // What Open does after the sections are read, apart from the window's part.
 std::optional<model::Refusal> FinishOpen(const std::string& path, const PlanStamp& stamp, ProjectData& plan) {
   auto& l = plan.links;
@@ -225,6 +243,10 @@ std::optional<model::Refusal> FinishOpen(const std::string& path, const PlanStam
   if (plan.taskCount < 1) plan.taskCount = 1;
 
   std::optional<model::Refusal> notice = ReadUndoList(path, stamp, plan);
+  if (auto baseline = ReadBaseline(path, stamp, plan)) {
+    if (notice) notice->text += "\n\n" + baseline->text;
+    else notice = baseline;
+  }
   RestoreResourceLink(plan);
   plan.projectStart = plan.tasks.fixedDate[0];
   plan.UnpackPercentFromFlags();
@@ -447,16 +469,25 @@ FileOutcome SaveProject(const std::string& path, const ProjectData& plan) {
   // A side file of another plan of the same name must not come back with this one: one
   // already there is replaced too, by an empty list, and removed once the plan is in place.
   const bool writeSide = keepList || sideThere;
-  StagedFile sideFile, planFile;
+  // The baseline goes into place with the list, before the plan.
+  const std::string baselinePath = BaselineSideFileName(real);
+  const bool keepBaseline = PlanHasBaseline(plan);
+  StagedFile baselineFile, sideFile, planFile;
+  if (keepBaseline &&
+      !baselineFile.Write(baselinePath, BaselineSideFileImage(plan, StampOfPlanImage(image)), AtLink::Replace)) {
+    return SaveFailed(path, real, baselineFile.error());
+  }
   if (writeSide) {
     const std::string sideImage = UndoSideFileImage(keepList ? plan.undoList : model::UndoList{},
                                                     StampOfPlanImage(image), PairOnDisk(real, side));
     if (!sideFile.Write(side, sideImage, AtLink::Replace)) return SaveFailed(path, real, sideFile.error());
   }
   if (!planFile.Write(real, image)) return SaveFailed(path, real, planFile.error());
+  if (keepBaseline && !baselineFile.Commit()) return SaveFailed(path, real, baselineFile.error());
   if (writeSide && !sideFile.Commit()) return SaveFailed(path, real, sideFile.error());
   if (!planFile.Commit()) return SaveFailed(path, real, planFile.error());
   if (!keepList) RemoveUndoSideFile(side);
+  if (!keepBaseline) RemoveUndoSideFile(baselinePath);  // another plan's of the same name
   return {};
 }
 

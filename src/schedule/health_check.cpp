@@ -6,7 +6,6 @@
 #include "model/link_queries.h"
 #include "resources/resource_usage.h"
 #include "schedule/day_ranks.h"
-#include "schedule/driving_chain.h"
 
 namespace schedule {
 namespace {
@@ -34,6 +33,8 @@ constexpr ThresholdField ThresholdFields[] = {
     {"over-limit-days", &HealthThresholds::overLimitDays},
     {"group-links", &HealthThresholds::groupLinks},
     {"critical-path-days", &HealthThresholds::criticalPathDays},
+    {"execution-index", &HealthThresholds::executionIndex},
+    {"critical-path-length", &HealthThresholds::criticalPathLength},
 };
 
 bool Ordinary(const model::ProjectData& plan, int row) { return !model::IsHeader(plan.tasks.flags[row]); }
@@ -233,20 +234,16 @@ HealthCheck GroupLinks(const model::ProjectData& plan, double threshold) {
   return c;
 }
 
-// The task at the start of the chain that drives the project finish, or else the one of least float.
-int TaskToLengthen(const model::ProjectData& plan, DayNumber finish) {
+// A critical task near the start: the earliest of those with the least float.
+int TaskToLengthen(const model::ProjectData& plan) {
   const auto& t = plan.tasks;
-  for (int i : OrdinaryTasks(plan)) {
-    if (t.earlyFinish[i] != finish) continue;
-    for (const ChainStep& step : DrivingChain(plan, i, DateKind::EarlyFinish)) {
-      if (step.kind == StepKind::Duration && step.date == DateKind::EarlyFinish) return step.task;
-    }
-    break;
-  }
   int chosen = 0;
   for (int i : OrdinaryTasks(plan)) {
     if (t.flags[i] & model::FlagFixedFinish) continue;
-    if (!chosen || t.totalFloat[i] < t.totalFloat[chosen]) chosen = i;
+    if (!chosen || t.totalFloat[i] < t.totalFloat[chosen] ||
+        (t.totalFloat[i] == t.totalFloat[chosen] && t.earlyStart[i] < t.earlyStart[chosen])) {
+      chosen = i;
+    }
   }
   return chosen;
 }
@@ -257,7 +254,7 @@ HealthCheck CriticalPathTest(const model::ProjectData& plan, const CalculationOp
   const auto& t = plan.tasks;
   DayNumber finish = 0;
   for (int i : OrdinaryTasks(plan)) finish = std::max(finish, t.earlyFinish[i]);
-  const int chosen = TaskToLengthen(plan, finish);
+  const int chosen = TaskToLengthen(plan);
   if (!chosen) {
     c.note = "no task to lengthen";
     Judge(c, {}, 0, 0, false);
@@ -282,6 +279,53 @@ HealthCheck CriticalPathTest(const model::ProjectData& plan, const CalculationOp
   c.note = "row " + std::to_string(chosen) + " lengthened by " + std::to_string(extra) + (allDays ? " calendar" : " working") +
            " days moved the project finish by " + std::to_string(result.Calculated() ? movedBy : 0);
   Judge(c, {chosen}, shortBy == 0 ? 0 : 1, 0, false);
+  return c;
+}
+
+// Tasks finished against tasks the baseline had finished by "Today".
+HealthCheck ExecutionIndex(const model::ProjectData& plan, double threshold) {
+  HealthCheck c = Make("execution-index", "Baseline execution index", Comparison::AtLeast, threshold);
+  const auto& t = plan.tasks;
+  int due = 0, done = 0;
+  std::vector<int> late;
+  for (int i : OrdinaryTasks(plan)) {
+    if (!t.HasBaseline(i)) continue;
+    const bool finished = t.percentComplete[i] >= 100;
+    if (finished) ++done;
+    if (t.baselineFinish[i] <= plan.today) {
+      ++due;
+      if (!finished) late.push_back(i);
+    }
+  }
+  Judge(c, late, done, due, false);
+  c.value = due > 0 ? static_cast<double>(done) / due : 1;
+  c.passed = due == 0 || c.value >= threshold;
+  c.note = due > 0 ? "tasks finished against tasks the baseline finished by \"Today\"; the tasks named are due and not done"
+                   : "the baseline has no task due by \"Today\"";
+  return c;
+}
+
+// (critical path length + the finish's float against the baseline) / critical path length,
+// the length counted in working days from "Today" to the project finish.
+HealthCheck CriticalPathLengthIndex(const model::ProjectData& plan, double threshold) {
+  HealthCheck c = Make("critical-path-length", "Critical path length index", Comparison::AtLeast, threshold);
+  const auto& t = plan.tasks;
+  DayNumber finish = 0, baselineFinish = 0;
+  for (int i : OrdinaryTasks(plan)) {
+    finish = std::max(finish, t.earlyFinish[i]);
+    if (t.HasBaseline(i)) baselineFinish = std::max(baselineFinish, t.baselineFinish[i]);
+  }
+  const DayRanks& days = DayRanks::For(plan.workingDays);
+  auto between = [&](DayNumber a, DayNumber b) {
+    return a <= b ? days.CountWorkingDays(a, b) : -days.CountWorkingDays(b, a);
+  };
+  const int length = between(std::max(plan.today, plan.projectStart), finish);
+  const int slack = between(finish, baselineFinish);
+  Judge(c, {}, slack, length, false);
+  c.value = length > 0 ? static_cast<double>(length + slack) / length : 1;
+  c.passed = length <= 0 || c.value >= threshold;
+  c.note = "working days to the project finish " + std::to_string(length) + ", finish against the baseline " +
+           std::to_string(-slack) + (length > 0 ? "" : "; nothing left to finish");
   return c;
 }
 
@@ -336,6 +380,12 @@ std::vector<HealthCheck> CheckScheduleHealth(const model::ProjectData& plan, con
   checks.push_back(OverLimitDays(plan, usage, limits.overLimitDays));
   checks.push_back(GroupLinks(plan, limits.groupLinks));
   checks.push_back(CriticalPathTest(plan, options, limits.criticalPathDays));
+  bool baseline = false;
+  for (int i = 1; i <= plan.taskCount && !baseline; ++i) baseline = t.HasBaseline(i);
+  if (baseline) {
+    checks.push_back(ExecutionIndex(plan, limits.executionIndex));
+    checks.push_back(CriticalPathLengthIndex(plan, limits.criticalPathLength));
+  }
   return checks;
 }
 

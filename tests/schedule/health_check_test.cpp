@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "resources/resource_usage.h"
+#include "schedule/baseline.h"
 #include "support/plan_builder.h"
 
 namespace schedule_test {
@@ -65,7 +66,8 @@ TEST(HealthCheck, EachSpoilFailsItsCheckAndNamesTheTasks) {
          p.links.lagFS[1] = model::LagUnused;
          p.links.lagSS[1] = 0;
        },
-       {2}},
+       {2},
+       {"critical-path"}},  // A's finish then drives nothing, so lengthening it moves no finish
       {"hard-constraints",
        [](model::ProjectData& p) {
          p.tasks.flags[3] |= model::FlagFixedFinish;
@@ -155,6 +157,28 @@ TEST(HealthCheck, TheCriticalPathTestMovesTheFinishOfASoundPlan) {
   const auto& test = Find(Check(*plan), "critical-path");
   EXPECT_TRUE(test.passed) << test.note;
   EXPECT_NE(test.note.find("moved the project finish by 600"), std::string::npos) << test.note;
+}
+
+TEST(HealthCheck, BaselineIndicesAppearWithABaselineAndFailWhenWorkFallsBehind) {
+  auto plan = CleanPlan();
+  for (const auto& c : Check(*plan)) EXPECT_NE(c.name, "execution-index");
+  schedule::TakeBaseline(*plan);
+  plan->today = Mon + 7;  // A was due by Thursday; B by Monday
+  plan->tasks.percentComplete[1] = 100;
+  auto checks = Check(*plan);
+  const auto& behind = Find(checks, "execution-index");
+  EXPECT_FALSE(behind.passed);
+  EXPECT_DOUBLE_EQ(behind.value, 0.5);
+  EXPECT_EQ(behind.tasks, std::vector<int>{2});
+  EXPECT_TRUE(Find(checks, "critical-path-length").passed);
+
+  plan->tasks.percentComplete[2] = 100;
+  plan->tasks.duration[3] = 14;  // C now finishes two weeks after its baseline
+  checks = Check(*plan);
+  EXPECT_TRUE(Find(checks, "execution-index").passed);
+  const auto& length = Find(checks, "critical-path-length");
+  EXPECT_FALSE(length.passed) << length.note;
+  EXPECT_DOUBLE_EQ(length.value, (14.0 - 10) / 14) << length.note;
 }
 
 }  // namespace
