@@ -1,10 +1,12 @@
-// The why and check commands on plan files written by the test; their JSON is parsed here.
+// The why, check and baseline commands on plan files written by the test; their JSON is parsed here.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <memory>
 #include <variant>
 
@@ -117,6 +119,7 @@ class Folder {
     std::error_code ec;
     fs::remove_all(path_, ec);
   }
+  std::string File(const std::string& name) const { return (path_ / name).string(); }
   std::string Save(const std::string& name, model::ProjectData& plan) const {
     const std::string path = (path_ / name).string();
     EXPECT_TRUE(files::SaveProject(path, plan).ok) << path;
@@ -229,6 +232,69 @@ TEST(CheckCli, RefusesThresholdsItDoesNotKnow) {
     EXPECT_EQ(r.exitCode, 2) << c[0];
     EXPECT_NE(r.err.find(c[1]), std::string::npos) << r.err;
   }
+}
+
+std::string Bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// The cells of the data row `row` of tab-separated output, by the header's names.
+std::map<std::string, std::string> RowOf(const std::string& text, int row) {
+  std::istringstream lines(text);
+  std::string line;
+  std::vector<std::vector<std::string>> rows;
+  while (std::getline(lines, line)) {
+    std::vector<std::string> cells;
+    std::string cell;
+    std::istringstream fields(line);
+    while (std::getline(fields, cell, '\t')) cells.push_back(cell);
+    if (!line.empty() && line.back() == '\t') cells.emplace_back();
+    rows.push_back(cells);
+  }
+  std::map<std::string, std::string> named;
+  for (size_t c = 0; c < rows.at(0).size() && c < rows.at(row).size(); ++c) named[rows[0][c]] = rows[row][c];
+  return named;
+}
+
+TEST(BaselineCli, SavesBesideThePlanAndScheduleShowsTheVariance) {
+  Folder folder;
+  auto plan = Chain();
+  const auto path = folder.Save("chain.QVL", *plan);
+  const std::string before = Bytes(path);
+  const auto none = RunCli({"schedule", path, "--baseline"});
+  ASSERT_EQ(none.exitCode, 0) << none.err;
+  EXPECT_EQ(RowOf(none.out, 2)["startVariance"], "");
+
+  const auto saved = RunCli({"baseline", path});
+  ASSERT_EQ(saved.exitCode, 0) << saved.err;
+  EXPECT_EQ(Bytes(path), before) << "the plan file keeps its bytes";
+  ASSERT_TRUE(fs::exists(folder.File("chain.baseline"))) << saved.out;
+  auto row2 = RowOf(RunCli({"schedule", path, "--baseline"}).out, 2);
+  EXPECT_EQ(row2["baselineStart"], std::to_string(Fri));
+  EXPECT_EQ(row2["startVariance"], "0");
+
+  // Opened, A made two working days longer and saved: B and C start two working days late.
+  auto opened = std::make_unique<model::ProjectData>();
+  ASSERT_TRUE(files::OpenProject(path, *opened).ok);
+  opened->tasks.duration[1] = 5;
+  ASSERT_TRUE(files::SaveProject(path, *opened).ok);
+  const auto later = RunCli({"schedule", path, "--baseline"});
+  EXPECT_EQ(later.err, "");
+  row2 = RowOf(later.out, 2);
+  EXPECT_EQ(row2["baselineStart"], std::to_string(Fri));
+  EXPECT_EQ(row2["startVariance"], "2");
+  EXPECT_EQ(RowOf(later.out, 3)["finishVariance"], "2");
+
+  const auto check = RunCli({"check", path, "--format", "json", "--today", "2026-01-05"});
+  const Json report = JsonReader(check.out).Read();
+  bool sawIndex = false;
+  for (const auto& c : report["checks"].Array()) sawIndex = sawIndex || c["name"].Text() == "critical-path-length";
+  EXPECT_TRUE(sawIndex) << check.out;
+
+  EXPECT_EQ(RunCli({"baseline", folder.File("missing.QVL")}).exitCode, 2);
 }
 
 }  // namespace
