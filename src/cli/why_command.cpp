@@ -60,6 +60,11 @@ std::string StepText(const model::ProjectData& p, const schedule::ChainStep& s) 
     case schedule::StepKind::FixedFinish: return "\"Fixed Finish\" date";
     case schedule::StepKind::GroupLink:
       return "link " + std::to_string(s.link) + " with a group row, whose own dates summarise its tasks";
+    case schedule::StepKind::GroupSummary: {
+      const bool start = s.date == schedule::DateKind::EarlyStart || s.date == schedule::DateKind::LateStart;
+      return std::string("the group row takes the ") + (start ? "earliest " : "latest ") +
+             schedule::DateKindName(s.date) + " of the tasks below it";
+    }
     case schedule::StepKind::Open: return "no late date: nothing after the task ties it";
     default: return schedule::StepKindName(s.kind);
   }

@@ -45,8 +45,11 @@ class ChainReader {
       return steps;
     }
     if (chosen->fromTask) steps = Chain(chosen->fromTask, chosen->fromDate, depth + 1);
-    // Links and durations read a start or late finish as it was before the move onto a working day.
-    if (!steps.empty() && steps.back().kind == StepKind::NonWorkingDays) steps.pop_back();
+    // Links and durations read a start or late finish as it was before the move onto a
+    // working day; a group row's summary reads it after.
+    if (!steps.empty() && steps.back().kind == StepKind::NonWorkingDays && chosen->step.kind != StepKind::GroupSummary) {
+      steps.pop_back();
+    }
     steps.push_back(chosen->step);
     if (reached != recorded) {
       ChainStep move = Terminal(StepKind::NonWorkingDays, task, date);
@@ -166,7 +169,20 @@ class ChainReader {
     std::vector<Candidate> out;
     const auto& links = plan_.links;
     if (IsGroup(task)) {
-      out.push_back(Origin(StepKind::GroupSummary, task, date, RecordedDate(plan_, task, date)));
+      // The summary takes the earliest start and latest finish of the tasks below it.
+      const DayNumber recorded = RecordedDate(plan_, task, date);
+      const int level = model::HeaderLevel(t_.flags[task]);
+      for (int i = task + 1; i <= plan_.taskCount; ++i) {
+        if (IsGroup(i) && model::HeaderLevel(t_.flags[i]) <= level) break;
+        if (!IsGroup(i) && RecordedDate(plan_, i, date) == recorded) {
+          Candidate c = Origin(StepKind::GroupSummary, task, date, recorded);
+          c.fromTask = i;
+          c.fromDate = date;
+          out.push_back(c);
+          return out;
+        }
+      }
+      out.push_back(Origin(StepKind::GroupSummary, task, date, recorded));
       return out;
     }
     if (Fixed(task)) {

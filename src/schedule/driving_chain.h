@@ -18,7 +18,7 @@ enum class StepKind {
   Link,            // a relation of a link, from the previous step's date plus or less the lag
   Duration,        // the task's own duration, from the previous step's date
   NonWorkingDays,  // moved over non-working days onto the date
-  GroupSummary,    // a group row's dates summarise the tasks below it
+  GroupSummary,    // a group row's date: that of the task below it the step follows, if any
   GroupLink,       // a link to or from a group row, whose dates the record does not keep
   Open,            // no late date: nothing after the task ties it
   Unexplained,     // the record holds no step that gives the date

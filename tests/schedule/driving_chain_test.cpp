@@ -55,10 +55,12 @@ void ExpectChainReproduces(const model::ProjectData& plan, int task, DateKind da
     if (step.kind == StepKind::GroupLink) {
       ASSERT_TRUE(TouchesGroupRow(plan, step.link)) << text;
     }
-    const bool origin = k == 0;
     const bool derived = step.kind == StepKind::Link || step.kind == StepKind::Duration ||
                          step.kind == StepKind::NonWorkingDays;
-    ASSERT_NE(origin, derived) << text << ": only the first step starts from nothing";
+    const bool either = step.kind == StepKind::GroupSummary;  // from a task below, or an empty group's own
+    if (!either) {
+      ASSERT_NE(k == 0, derived) << text << ": only the first step starts from nothing";
+    }
     day = schedule::ApplyStep(plan, step, day);
     ASSERT_EQ(day, step.day) << text << ": step " << k;
   }
@@ -127,6 +129,26 @@ TEST(DrivingChain, StartsFromAConstraintAndSkipsNonWorkingDays) {
   ASSERT_GE(next.size(), 2u);
   EXPECT_EQ(next[next.size() - 2].kind, StepKind::Duration);
   EXPECT_EQ(next.back().day, Mon + 8);
+}
+
+TEST(DrivingChain, AGroupRowFollowsTheTaskBelowItThatGivesItsDate) {
+  PlanBuilder b(Mon);
+  const int a = b.Task(2);
+  const int g = b.Header(1);
+  const int c = b.Task(1);
+  const int d = b.Task(3);
+  b.Link(a, c);
+  b.Link(a, d, 1);
+  auto plan = b.Take();
+  Calc(*plan);
+  const auto start = schedule::DrivingChain(*plan, g, DateKind::EarlyStart);
+  ASSERT_GE(start.size(), 2u) << Describe(start);
+  EXPECT_EQ(start.back().kind, StepKind::GroupSummary);
+  EXPECT_EQ(start[start.size() - 2].task, c);
+  const auto finish = schedule::DrivingChain(*plan, g, DateKind::EarlyFinish);
+  ASSERT_GE(finish.size(), 2u) << Describe(finish);
+  EXPECT_EQ(finish[finish.size() - 2].task, d);
+  EXPECT_EQ(finish.back().day, plan->tasks.earlyFinish[d]);
 }
 
 TEST(DrivingChain, LateDatesComeFromTheProjectFinishOrAFixedFinish) {
