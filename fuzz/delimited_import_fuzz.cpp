@@ -11,6 +11,7 @@
 #include "files/project_file.h"
 #include "fuzz_support.h"
 #include "model/text_encoding.h"
+#include "model/value_limits.h"
 #include "schedule/critical_path.h"
 
 namespace {
@@ -92,6 +93,8 @@ void ImportInto(const model::ProjectData& before, const exchange::ImportGrid& gr
     fuzz::Check(dependent >= 1 && dependent <= plan.taskCount && precedent >= 1 && precedent <= plan.taskCount,
                 "a link points outside the tasks");
   }
+  for (int row = 1; row <= plan.taskCount; ++row)
+    fuzz::Check(model::DurationInBounds(plan.tasks.duration[row]), "an imported duration lies outside its bounds");
   fuzz::Check(files::ProjectFileImage(plan, image), "an imported plan cannot be saved");
   schedule::CalculateSchedule(plan, schedule::CalculationOptions{});
 }

@@ -32,8 +32,7 @@ void CheckPlan(const model::ProjectData& plan) {
     const int dependent = plan.links.dependent[link], precedent = plan.links.precedent[link];
     fuzz::Check(dependent >= 1 && dependent <= plan.taskCount && precedent >= 1 && precedent <= plan.taskCount,
                 "a link points outside the tasks");
-    fuzz::Check(!model::IsHeader(plan.tasks.flags[dependent]) && !model::IsHeader(plan.tasks.flags[precedent]),
-                "a link touches a group row");
+    fuzz::Check(dependent != precedent, "a link joins a row to itself");
   }
   for (int a = 1; a <= plan.assignmentCount; ++a) {
     const int task = plan.assignments.task[a], resource = plan.assignments.resource[a];

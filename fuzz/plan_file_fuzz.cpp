@@ -151,6 +151,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto choicesAgain = OpenAndCalculate(saved, second, reopened);
   fuzz::Check(reopened.ok, "a saved plan is refused");
   fuzz::Check(!reopened.damaged, "a saved plan opens as damaged");
+  // The first open brought every value within bounds, so the saved plan needs no more.
+  fuzz::Check(!reopened.adjusted, "a saved plan opens with values outside their bounds");
   fuzz::Check(choicesAgain == choices, "a saved plan opens with other choices");
   fuzz::Check(files::ProjectFileImage(second, savedAgain) && savedAgain == saved,
               "a saved plan saves differently after reopening");

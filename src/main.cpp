@@ -6,6 +6,7 @@
 #include "shell/ui/application_shell.h"
 #include "shell/ui/guarded_application.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/termination_signals.h"
 
 int main(int argc, char** argv) {
   shell::ui::GuardedApplication application(argc, argv);
@@ -24,6 +25,9 @@ int main(int argc, char** argv) {
     main.show();
     QObject::connect(&application, &QApplication::lastWindowClosed, &application, &QApplication::quit);
     QObject::connect(&main, &MainWindow::closed, &application, &QApplication::quit, Qt::QueuedConnection);
+    // Logout or shutdown ends the run as a close would, keeping unsaved work for the next start.
+    shell::ui::TerminationSignals termination;
+    QObject::connect(&termination, &shell::ui::TerminationSignals::received, &main, &MainWindow::closeUnattended);
     const int status = application.exec();
     prompter.setParentWidget(nullptr);
     return status;

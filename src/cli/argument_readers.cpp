@@ -5,6 +5,7 @@
 #include "dates/date_format.h"
 #include "files/file_identity.h"
 #include "files/project_file.h"
+#include "model/value_limits.h"
 
 namespace cli {
 
@@ -20,14 +21,19 @@ std::optional<dates::DayNumber> ReadIsoDate(const std::string& text) {
   const int month = std::stoi(text.substr(5, 2));
   const int day = std::stoi(text.substr(8, 2));
   if (year < 1 || month < 1 || month > 12 || day < 1 || day > dates::DaysInMonth(month, year)) return std::nullopt;
-  return dates::DateToDayNumber(day, month, year);
+  // The reporting date also starts a plan imported as new: it lies within the calendar.
+  const dates::DayNumber read = dates::DateToDayNumber(day, month, year);
+  if (!model::PlanDayInBounds(read)) return std::nullopt;
+  return read;
 }
 
 // Reads a --date-type value, 0 to 8.
 std::optional<int> ReadDateType(const std::string& text) { return ReadNumber(text, 0, dates::DateTypeCount - 1); }
 
 // What the shared options say when their value is not understood.
-std::string TodayProblem(const std::string& value) { return "--today needs a date as YYYY-MM-DD, not '" + value + "'"; }
+std::string TodayProblem(const std::string& value) {
+  return "--today needs a date as YYYY-MM-DD from 1899-12-24 to 2100-01-07, not '" + value + "'";
+}
 constexpr const char* DateTypeProblem = "--date-type takes 0 to 8";
 
 }  // namespace

@@ -36,7 +36,7 @@ int OpenAndCalculate(const std::string& command, const std::string& path, const 
 
 void ReportOpenWarnings(const files::FileOutcome& opened, const std::string& path, std::ostream& err) {
   for (const model::Refusal* said :
-       {opened.damaged ? &*opened.refusal : nullptr, opened.notice ? &*opened.notice : nullptr})
+       {opened.Warned() ? &*opened.refusal : nullptr, opened.notice ? &*opened.notice : nullptr})
     if (said != nullptr)
       err << said->ShownCaption() << ": " << WithShownName(WithShownName(said->text, path), files::UndoSideFileOf(path))
           << "\n";

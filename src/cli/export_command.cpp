@@ -10,6 +10,8 @@
 #include "exchange/mspdi_export.h"
 #include "files/atomic_file.h"
 #include "files/project_file.h"
+#include "model/settings_block.h"
+#include "project/open_plan.h"
 
 namespace cli {
 namespace {
@@ -120,7 +122,17 @@ int RunExport(const std::vector<std::string>& args, std::ostream& out, std::ostr
   options.calendarFloat = calculated.options.floatCalendarDays;
   options.web = exchange::WebPageTextsOf(*plan);
 
-  const std::string text = a.mspdi ? exchange::WriteMspdi(*plan) : exchange::WriteExport(*plan, options);
+  std::string text;
+  if (a.mspdi) {
+    // The document carries the options the plan was calculated with, as a save would.
+    const int selectedRow = plan->settings[model::SettingsBlock::SelectedRow];
+    project::StoreOptionsForSave(*calculated.plan, calculated.choices, selectedRow);
+    exchange::MspdiExport document = exchange::ExportMspdi(*plan);
+    for (const std::string& line : document.dropped) err << "export: " << line << "\n";
+    text = std::move(document.text);
+  } else {
+    text = exchange::WriteExport(*plan, options);
+  }
   if (outPath.empty()) {
     out << text;
     return ExitOk;

@@ -18,6 +18,7 @@
 #include "exchange/mspdi_import.h"
 #include "files/atomic_file.h"
 #include "files/project_file.h"
+#include "model/settings_block.h"
 #include "project/plan_import.h"
 
 namespace cli {
@@ -61,9 +62,8 @@ std::string ReadMap(const std::string& list, exchange::ImportColumns& columns) {
     const int field = eq == std::string::npos ? -1 : exchange::ImportFieldByKeyword(pair.substr(0, eq));
     int column = 0;
     if (field < 0 || !ReadPositive(pair.substr(eq + 1), column)) {
-      return "bad mapping '" + pair +
-             "'; use FIELD=COLUMN with FIELD one of wbs name duration cost-code manager unique-key percent notes "
-             "and COLUMN from 1";
+      return "bad mapping '" + pair + "'; use FIELD=COLUMN with FIELD one of " + exchange::ImportFieldKeywords() +
+             " and COLUMN from 1";
     }
     columns[field] = column - 1;
   }
@@ -82,13 +82,22 @@ int ImportDocument(const std::string& bytes, CalculatedPlan& calculated, const s
   const exchange::MspdiImportOutcome outcome = exchange::ImportMspdi(bytes, plan);
   if (!outcome.done) return Fail(err, outcome.RefusalCaption() + ": " + outcome.RefusalText());
   for (const std::string& line : outcome.report) err << "import: " << line << "\n";
-  const auto result = schedule::CalculateSchedule(plan, calculated.options, calculated.usage.get());
+  // A document this program wrote brings the choices its plan was calculated with.
+  project::CalculationChoices choices = calculated.choices;
+  schedule::CalculationOptions options = calculated.options;
+  int selectedRow = 1;
+  if (outcome.optionsCarried) {
+    choices = project::ChoicesOfOptions(plan.settings, choices);
+    options = project::CalculationOptionsFor(choices, options.now);
+    selectedRow = plan.settings[model::SettingsBlock::SelectedRow];
+  }
+  const auto result = schedule::CalculateSchedule(plan, options, calculated.usage.get());
   if (result.outcome == schedule::CalculationOutcome::NeverSettles) {
     Fail(err, result.RefusalText());
     return ExitCircle;
   }
   // The options block Save writes, so the plan reopens with the floats calculated here.
-  project::StoreOptionsForSave(plan, calculated.choices, 1);
+  project::StoreOptionsForSave(plan, choices, selectedRow);
   const files::FileOutcome saved = files::SaveProject(outPath, plan);
   return saved.ok ? ExitOk : SaveFailure(err, saved, outPath);
 }
@@ -193,6 +202,8 @@ int RunImport(const std::vector<std::string>& args, std::ostream&, std::ostream&
       IsWebPage(sourcePath) ? exchange::ReadHtmlSource(bytes) : exchange::ReadImportSource(bytes);
   const project::PlanImportOutcome outcome = project::ImportIntoPlan(*plan, grid, request, calculated.usage.get());
   if (!outcome.import.done) return Fail(err, outcome.import.RefusalText());
+  for (const std::string& line : outcome.import.adjusted) err << "import: " << line << "\n";
+  for (const std::string& line : outcome.import.report) err << "import: " << line << "\n";
   if (outcome.result.outcome == schedule::CalculationOutcome::NeverSettles) {
     Fail(err, outcome.result.RefusalText());
     return ExitCircle;

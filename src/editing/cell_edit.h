@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "model/project_data.h"
@@ -20,12 +22,20 @@ bool TaskGridCellSelectable(const model::ProjectData& plan, int column, int row)
 // user wrote is about to be lost. A declined question puts the stored name back.
 bool NameEraseNeedsQuestion(const model::ProjectData& plan, int row, std::string_view nameCellText);
 
+// A duration typed for `row`, held within 0 to MaxDuration days; `note` says so when it
+// had to be, naming the row, and is empty otherwise.
+int32_t TypedDuration(std::string_view text, int row, std::string& note);
+
 struct CellEditResult {
   bool stored = false;
   // The duration was edited: the window sets refreshDelay 0 for a recalculation.
   bool durationEdited = false;
   // The name was longer than a plan can keep; the window shows the stored name.
   bool nameCut = false;
+  // The typed duration lay outside 0 to MaxDuration days and is held at the nearer
+  // bound; the window shows the stored one, and `heldNote` says why.
+  bool durationHeld = false;
+  std::string heldNote;
 };
 
 // Stores the name and duration cells of `row`. `currentColumn` is the column

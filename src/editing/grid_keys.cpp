@@ -41,6 +41,14 @@ GridKeyDecision DecideGridKey(const GridKeyState& s) {
         }
       }
       break;
+    case GridKey::Return:
+      // Return on the last row goes on to a new row: straight away, or through
+      // the insert panel while the assistance asks for the new row's details.
+      if (s.currentRow == s.taskCount && s.taskCount >= 1 && !s.shift && !s.alt && !s.ctrl) {
+        d.consumed = true;
+        d.action = s.assistanceChecked ? GridKeyAction::OpenInsertPanelBelow : GridKeyAction::AppendRow;
+      }
+      break;
     case GridKey::Other: break;
   }
   return d;

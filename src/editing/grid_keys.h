@@ -10,7 +10,7 @@
 // for, and the operations themselves with the links they make.
 namespace editing {
 
-enum class GridKey { Tab, Insert, Delete, Down, Other };
+enum class GridKey { Tab, Insert, Delete, Down, Return, Other };
 
 struct GridKeyState {
   GridKey key = GridKey::Other;

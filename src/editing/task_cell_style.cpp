@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/float_mark.h"
 #include "model/text_encoding.h"
 
 namespace editing {
@@ -63,10 +64,12 @@ TaskCellStyle TaskGridCellStyle(const model::ProjectData& plan, const RelationLi
     style.progressHeight = context.defaultRowHeight / 2;
   }
 
-  if (column == 7 && plan.linkCount > 0) {
-    if (t.totalFloat[row] <= plan.criticalThreshold) style.textColour = colours.Get(style::ColourMarginal);
-    if (t.totalFloat[row] < 1) style.textColour = colours.Get(style::ColourCritical);
-  }
+  // The float's colour and its mark tell the same thing, once links make it mean something.
+  const model::FloatMark mark = column == 7 && plan.linkCount > 0
+                                    ? model::FloatMarkOf(t.totalFloat[row], plan.criticalThreshold)
+                                    : model::FloatMark::None;
+  if (mark == model::FloatMark::Marginal) style.textColour = colours.Get(style::ColourMarginal);
+  if (mark == model::FloatMark::Critical) style.textColour = colours.Get(style::ColourCritical);
   if ((flags & model::FlagFixedFinish) && (column == 5 || column == 6)) style.textColour = FixedFinishTextColour;
   if ((flags & model::FlagStartNotBefore) && column == 3) style.textColour = StartNotBeforeTextColour;
   if (header) {
@@ -87,6 +90,8 @@ TaskCellStyle TaskGridCellStyle(const model::ProjectData& plan, const RelationLi
   if (!header) {
     if (column == 2 && (flags & model::FlagAllDays)) style.text += "+";
     if (column == 7 && context.calendarFloat) style.text += "+";
+    if (mark == model::FloatMark::Critical) style.text += std::string(" ") + model::CriticalMarkText;
+    if (mark == model::FloatMark::Marginal) style.text += std::string(" ") + model::MarginalMarkText;
   }
   if (column == 0 && model::Utf8Length(t.notes[row]) > 1) style.noteSymbol = true;
   if (column == 2 && RowHasUsedUndoEntry(plan, row)) style.undoMark = true;

@@ -3,6 +3,7 @@
 #include "editing/integer_reader.h"
 #include "model/task_flags.h"
 #include "model/text_encoding.h"
+#include "model/value_limits.h"
 
 namespace editing {
 namespace {
@@ -41,6 +42,10 @@ void SetConstrainedStart(model::ProjectData& plan, int row, bool ticked) {
 
 TaskDateOutcome PickTaskDate(model::ProjectData& plan, int row, dates::DayNumber day) {
   auto& t = plan.tasks;
+  if (!model::PlanDayInBounds(day))
+    return model::Refused<TaskDateOutcome>({"Task row " + std::to_string(row) + ": a fixed date lies from " +
+                                                model::PlanDaysText + ", the span of the calendar.",
+                                            model::Caption::InvalidAction});
   plan.recalcNeeded = 1;
   if ((t.flags[row] & model::FlagStartNotBefore) && t.startFromFinish[row] >= day) {
     t.flags[row] &= ~model::FlagStartNotBefore;

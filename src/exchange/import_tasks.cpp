@@ -5,14 +5,18 @@
 
 #include "editing/integer_reader.h"
 #include "editing/row_operations.h"
+#include "exchange/precedent_list.h"
 #include "exchange/text_columns.h"
+#include "model/link_queries.h"
+#include "model/link_rules.h"
 #include "model/task_flags.h"
+#include "model/value_limits.h"
 
 namespace exchange {
 namespace {
 
-constexpr const char* kKeywords[ImportFieldCount] = {"wbs",     "name",       "duration", "cost-code",
-                                                     "manager", "unique-key", "percent",  "notes"};
+constexpr const char* kKeywords[ImportFieldCount] = {"wbs",        "name",    "duration", "cost-code", "manager",
+                                                     "unique-key", "percent", "notes",    "precedents"};
 constexpr size_t LongTextChars = 127;  // name, notes
 constexpr size_t ShortTextChars = 63;  // cost code, manager, unique key
 constexpr int MaxWbsParts = 16;
@@ -53,11 +57,86 @@ struct PlannedRow {
   uint32_t headerFlag;
 };
 
+std::string RowText(int gridRow) { return "Row " + std::to_string(gridRow + 1) + " of the source"; }
+
+// The relation's slot of a link.
+int32_t& SlotOf(model::LinkTable& links, int link, Relation relation) {
+  return relation == Relation::FinishStart  ? links.lagFS[link]
+         : relation == Relation::StartStart ? links.lagSS[link]
+                                            : links.lagFF[link];
+}
+
+// Links every imported row to the rows its precedents cell names. `planRow` maps a
+// grid row to its task, 0 where the row brought none; links between the same two
+// tasks share one link, as the chain's do. Links from `firstLink` are this import's.
+void LinkPrecedents(model::ProjectData& plan, const ImportGrid& grid, int column, const std::vector<int>& planRow,
+                    int firstLink, std::vector<std::string>& report) {
+  for (int r = 0; r < static_cast<int>(planRow.size()); ++r) {
+    const int dependent = planRow[r];
+    if (dependent == 0) continue;
+    const PrecedentList list = ReadPrecedentList(grid.Cell(column, r));
+    for (const std::string& item : list.unreadable) {
+      report.push_back(RowText(r) + ": \"" + item +
+                       "\" is not a row number with FS, SS or FF and a lag; it was left out.");
+    }
+    for (const PrecedentReference& reference : list.references) {
+      const std::string from = RowText(r) + ": the link from row " + std::to_string(reference.row);
+      const int source = reference.row - 1;
+      const int precedent = source < static_cast<int>(planRow.size()) ? planRow[source] : 0;
+      if (precedent == 0) {
+        report.push_back(from + " was left out: that row brought no task.");
+        continue;
+      }
+      if (precedent == dependent) {
+        report.push_back(from + " was left out: it would join the task to itself.");
+        continue;
+      }
+      int link = 0;
+      for (int i = firstLink; i <= plan.linkCount; ++i) {
+        if (plan.links.precedent[i] == precedent && plan.links.dependent[i] == dependent) link = i;
+      }
+      if (link != 0 && model::LagInUse(SlotOf(plan.links, link, reference.relation))) {
+        report.push_back(from + " names a relation the row already has; it was left out.");
+        continue;
+      }
+      if (link == 0) {
+        if (model::WouldCloseCircle(plan, precedent, dependent)) {
+          report.push_back(from + " was left out: it would close a circle of links.");
+          continue;
+        }
+        if (editing::AppendPlainLink(plan, dependent, precedent)) {
+          report.push_back(from + " was left out: the plan holds no more links.");
+          continue;
+        }
+        link = plan.linkCount;
+        plan.links.lagFS[link] = model::LagUnused;
+      }
+      SlotOf(plan.links, link, reference.relation) = reference.lag;
+      if (reference.lead) {
+        report.push_back(from + " has a lead (a negative lag), which a link cannot hold; it has no lag.");
+      }
+    }
+  }
+}
+
+std::string Quoted(const std::string& text) { return "\"" + CutChars(text, 40) + "\""; }
+
 }  // namespace
 
-ImportColumns DefaultImportColumns() { return {-1, 0, -1, -1, -1, -1, -1, -1}; }
+std::string AdjustedValuesMessage(const std::vector<std::string>& adjusted) {
+  return model::BoundsMessage("Some imported values lie outside what a plan can hold; they were brought within bounds:",
+                              adjusted);
+}
+
+ImportColumns DefaultImportColumns() { return {-1, 0, -1, -1, -1, -1, -1, -1, -1}; }
 
 const char* ImportFieldKeyword(int field) { return field >= 0 && field < ImportFieldCount ? kKeywords[field] : ""; }
+
+std::string ImportFieldKeywords() {
+  std::string list;
+  for (const char* keyword : kKeywords) list += (list.empty() ? "" : " ") + std::string(keyword);
+  return list;
+}
 
 int ImportFieldByKeyword(const std::string& keyword) {
   for (int i = 0; i < ImportFieldCount; ++i) {
@@ -107,6 +186,12 @@ ImportOutcome ImportTasks(model::ProjectData& plan, const ImportGrid& grid, cons
     if (settings.chain && !rows.empty() && header == 0 && rows.back().headerFlag == 0) ++chainLinks;
     rows.push_back({r, header});
   }
+  // Otherwise a new plan would come out holding only its placeholder row, as if imported.
+  if (rows.empty()) {
+    return model::Refused<ImportOutcome>(
+        {"The source holds no tasks: no row has a name in the name column. Nothing was imported.",
+         model::Caption::Sorry});
+  }
   // The placeholder row makes way, so it takes no room.
   const bool dropPlaceholder = HoldsOnlyPlaceholder(plan) && !rows.empty();
   const int keptRows = plan.taskCount - (dropPlaceholder ? 1 : 0);
@@ -131,6 +216,8 @@ ImportOutcome ImportTasks(model::ProjectData& plan, const ImportGrid& grid, cons
   }
 
   bool placeholderLeft = dropPlaceholder;
+  const int firstLink = plan.linkCount + 1;
+  std::vector<int> planRow(grid.RowCount(), 0);
   plan.bulkUpdate = true;
   plan.recalcNeeded = 1;
   auto& t = plan.tasks;
@@ -155,7 +242,14 @@ ImportOutcome ImportTasks(model::ProjectData& plan, const ImportGrid& grid, cons
     const int row = inserted.currentRow;
     outcome.shifts.push_back(inserted.shift);
     t.name[row] = nameOf(r);
-    t.duration[row] = col[FieldDuration] >= 0 ? editing::ReadInteger(grid.Cell(col[FieldDuration], r)) : 0;
+    if (col[FieldDuration] >= 0) {
+      const std::string& text = grid.Cell(col[FieldDuration], r);
+      std::string note;
+      t.duration[row] =
+          model::BoundDuration(editing::ReadInteger(text), t.flags[row],
+                               "Row " + std::to_string(r + 1) + " of the source: the duration", note, Quoted(text));
+      if (!note.empty()) outcome.adjusted.push_back(note);
+    }
     if (planned.headerFlag != 0) t.flags[row] = planned.headerFlag;
     if (col[FieldCostCode] >= 0) t.costCode[row] = CutChars(grid.Cell(col[FieldCostCode], r), ShortTextChars);
     if (col[FieldManager] >= 0) t.manager[row] = CutChars(grid.Cell(col[FieldManager], r), ShortTextChars);
@@ -169,6 +263,7 @@ ImportOutcome ImportTasks(model::ProjectData& plan, const ImportGrid& grid, cons
       editing::AppendPlainLink(plan, row, row - 1);
     }
     first = false;
+    planRow[r] = row;
     ++outcome.imported;
     current = row < plan.taskCount ? row + 1 : row;
   }
@@ -178,6 +273,7 @@ ImportOutcome ImportTasks(model::ProjectData& plan, const ImportGrid& grid, cons
     --plan.taskCount;
     current = std::max(1, current - 1);
   }
+  if (col[FieldPrecedents] >= 0) LinkPrecedents(plan, grid, col[FieldPrecedents], planRow, firstLink, outcome.report);
   plan.bulkUpdate = false;
   plan.recalcNeeded = 1;
   outcome.done = true;

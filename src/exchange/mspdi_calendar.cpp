@@ -32,14 +32,32 @@ void AddWorkingTimes(pugi::xml_node weekDay) {
   }
 }
 
-void AddException(pugi::xml_node weekDays, DayNumber first, DayNumber last, bool working) {
+void AddPeriod(pugi::xml_node parent, DayNumber first, DayNumber last) {
+  pugi::xml_node period = parent.append_child("TimePeriod");
+  AddText(period, "FromDate", FormatDateTime({first, 0}));
+  AddText(period, "ToDate", FormatDateTime({last, 23 * 60 + 59}));
+}
+
+// Readers of the 2003 form take exceptions as week days of type 0.
+void AddWeekDayException(pugi::xml_node weekDays, DayNumber first, DayNumber last, bool working) {
   pugi::xml_node day = weekDays.append_child("WeekDay");
   AddText(day, "DayType", "0");
   AddText(day, "DayWorking", working ? "1" : "0");
-  pugi::xml_node period = day.append_child("TimePeriod");
-  AddText(period, "FromDate", FormatDateTime({first, 0}));
-  AddText(period, "ToDate", FormatDateTime({last, 23 * 60 + 59}));
+  AddPeriod(day, first, last);
   if (working) AddWorkingTimes(day);
+}
+
+// Readers of the 2007 form and later take them from Exceptions: one occurrence each,
+// daily.
+void AddException(pugi::xml_node exceptions, DayNumber first, DayNumber last, bool working) {
+  pugi::xml_node exception = exceptions.append_child("Exception");
+  AddText(exception, "EnteredByOccurrences", "0");
+  AddPeriod(exception, first, last);
+  AddText(exception, "Occurrences", "1");
+  AddText(exception, "Name", working ? "Working time" : "Holiday");
+  AddText(exception, "Type", "1");
+  AddText(exception, "DayWorking", working ? "1" : "0");
+  if (working) AddWorkingTimes(exception);
 }
 
 // Sets every day of the store from `from` to `to` (inclusive) that lies in it.
@@ -66,15 +84,31 @@ bool ReadWorking(pugi::xml_node node, bool& working) {
   return true;
 }
 
+pugi::xml_node CalendarOf(pugi::xml_node calendars, long long uid) {
+  for (pugi::xml_node c : calendars.children("Calendar")) {
+    if (ParseInteger(c.child_value("UID")) == uid) return c;
+  }
+  return {};
+}
+
+// The first start and the last end of a day's working times, if it has any.
+std::optional<DayHours> HoursOf(pugi::xml_node day) {
+  std::optional<DayHours> hours;
+  for (pugi::xml_node time : day.child("WorkingTimes").children("WorkingTime")) {
+    const auto from = ParseTimeOfDay(time.child_value("FromTime"));
+    auto to = ParseTimeOfDay(time.child_value("ToTime"));
+    if (!from || !to) continue;
+    if (*to == 0) to = ElapsedMinutesPerDay;  // a period to midnight ends the day
+    if (!hours) hours = DayHours{*from, *to};
+    hours->start = std::min(hours->start, *from);
+    hours->end = std::max(hours->end, *to);
+  }
+  return hours;
+}
+
 bool ReadOne(pugi::xml_node calendars, long long uid, WorkingDayStore& days, std::vector<std::string>& notes,
              int depth) {
-  pugi::xml_node calendar;
-  for (pugi::xml_node c : calendars.children("Calendar")) {
-    if (ParseInteger(c.child_value("UID")) == uid) {
-      calendar = c;
-      break;
-    }
-  }
+  const pugi::xml_node calendar = CalendarOf(calendars, uid);
   if (!calendar) return false;
   const std::string name = calendar.child_value("Name");
   const auto base = ParseInteger(calendar.child_value("BaseCalendarUID"));
@@ -117,6 +151,8 @@ bool ReadOne(pugi::xml_node calendars, long long uid, WorkingDayStore& days, std
     }
     exceptions.push_back({first, last, working});
   }
+  // Writers give the same exceptions in both forms, so each form has the limit.
+  entries = 0;
   for (pugi::xml_node exception : calendar.child("Exceptions").children("Exception")) {
     countEntry();
     const std::string what = exception.child_value("Name");
@@ -174,13 +210,18 @@ void WriteCalendar(pugi::xml_node calendars, const WorkingDayStore& days, DayNum
     if (week[w]) AddWorkingTimes(day);
   }
   // Runs of consecutive differing days of one kind make one exception each.
+  struct Run {
+    DayNumber first, last;
+    bool working;
+  };
+  std::vector<Run> runs;
   DayNumber runStart = 0;
   bool runWorking = false;
   for (DayNumber d = from; d <= to + 1; ++d) {
     const bool working = days.IsWorkingDay(d);
     const bool differs = d <= to && working != week[WeekIndex(d)];
     if (runStart != 0 && (!differs || working != runWorking)) {
-      AddException(weekDays, runStart, d - 1, runWorking);
+      runs.push_back({runStart, d - 1, runWorking});
       runStart = 0;
     }
     if (differs && runStart == 0) {
@@ -188,6 +229,39 @@ void WriteCalendar(pugi::xml_node calendars, const WorkingDayStore& days, DayNum
       runWorking = working;
     }
   }
+  for (const Run& run : runs) AddWeekDayException(weekDays, run.first, run.last, run.working);
+  if (runs.empty()) return;
+  pugi::xml_node exceptions = calendar.append_child("Exceptions");
+  for (const Run& run : runs) AddException(exceptions, run.first, run.last, run.working);
+}
+
+std::optional<int> ParseTimeOfDay(std::string_view text) {
+  const auto moment = ParseDateTime("2000-01-01T" + std::string(text));
+  if (!moment) return std::nullopt;
+  return moment->minute;
+}
+
+WeekHours ReadWeekHours(pugi::xml_node calendars, long long uid, DayHours fallback) {
+  WeekHours week;
+  week.fill(fallback);
+  std::array<bool, 7> known{};
+  // The calendar itself first, then the calendars it builds on for the days it leaves open.
+  for (int depth = 0; depth <= MaxBaseDepth; ++depth) {
+    const pugi::xml_node calendar = CalendarOf(calendars, uid);
+    if (!calendar) break;
+    for (pugi::xml_node day : calendar.child("WeekDays").children("WeekDay")) {
+      const auto type = ParseInteger(day.child_value("DayType"));
+      if (!type || *type < 1 || *type > 7 || known[*type - 1]) continue;
+      if (const auto hours = HoursOf(day)) {
+        week[*type - 1] = *hours;
+        known[*type - 1] = true;
+      }
+    }
+    const auto base = ParseInteger(calendar.child_value("BaseCalendarUID"));
+    if (!base || *base == uid || *base < 0) break;
+    uid = *base;
+  }
+  return week;
 }
 
 bool ReadCalendar(pugi::xml_node calendars, long long uid, WorkingDayStore& days, std::vector<std::string>& notes) {

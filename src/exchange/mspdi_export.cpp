@@ -1,12 +1,15 @@
 #include "exchange/mspdi_export.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <pugixml.hpp>
 #include <vector>
 
 #include "exchange/mspdi_calendar.h"
+#include "exchange/mspdi_elements.h"
 #include "exchange/mspdi_format.h"
 #include "model/link_rules.h"
+#include "model/settings_block.h"
 #include "model/task_flags.h"
 
 namespace exchange {
@@ -88,6 +91,82 @@ std::vector<std::string> OutlineNumbers(const std::vector<int>& levels) {
   return numbers;
 }
 
+struct Relation {
+  int type;
+  int32_t lag;
+};
+
+std::vector<Relation> RelationsOf(const ProjectData& plan, int link) {
+  const auto& l = plan.links;
+  std::vector<Relation> relations;
+  if (model::LagInUse(l.lagFS[link])) relations.push_back({LinkFinishStart, l.lagFS[link]});
+  if (model::LagInUse(l.lagSS[link])) relations.push_back({LinkStartStart, l.lagSS[link]});
+  if (model::LagInUse(l.lagFF[link])) relations.push_back({LinkFinishFinish, l.lagFF[link]});
+  return relations;
+}
+
+const char* RelationName(int type) {
+  return type == LinkFinishStart ? "finish-to-start" : type == LinkStartStart ? "start-to-start" : "finish-to-finish";
+}
+
+// Working days from a to b, negative when b comes first.
+int SignedWorkingDays(const ProjectData& plan, DayNumber a, DayNumber b) {
+  return a <= b ? plan.workingDays.CountWorkingDays(a, b) : -plan.workingDays.CountWorkingDays(b, a);
+}
+
+// The relation with the least room between the date it demands of the dependent and
+// the dependent's calculated date: the one that holds the dependent back. On a tie
+// (a task stretched between a start and a finish relation) the finish-to-finish one
+// wins, since the dependent's own dependents follow its finish; else the first.
+size_t GoverningRelation(const ProjectData& plan, int link, const std::vector<Relation>& relations) {
+  const auto& t = plan.tasks;
+  const int from = plan.links.precedent[link];
+  const int to = plan.links.dependent[link];
+  if (!RealDay(t.earlyStart[from]) || !RealDay(t.earlyStart[to])) return 0;
+  size_t best = 0;
+  int bestRoom = 0;
+  for (size_t i = 0; i < relations.size(); ++i) {
+    const Relation& r = relations[i];
+    const DayNumber side = r.type == LinkStartStart ? t.earlyStart[from] : t.earlyFinish[from];
+    const DayNumber demanded = r.lag >= 0 ? plan.workingDays.AddWorkingDays(side, r.lag, true)
+                                          : plan.workingDays.AddWorkingDays(side, -r.lag, false);
+    const DayNumber actual = r.type == LinkFinishFinish ? t.earlyFinish[to] : t.earlyStart[to];
+    const int room = SignedWorkingDays(plan, demanded, actual);
+    if (i == 0 || room < bestRoom || (room == bestRoom && r.type == LinkFinishFinish)) {
+      best = i;
+      bestRoom = room;
+    }
+  }
+  return best;
+}
+
+// A task's work: its duration in working days of the day's minutes, times the units
+// of its assignments when it has any. A group row's is the sum of its tasks'.
+std::vector<int64_t> WorkMinutes(const ProjectData& plan, const std::vector<int>& levels) {
+  const auto& t = plan.tasks;
+  std::vector<int64_t> work(plan.taskCount + 1, 0);
+  std::vector<int64_t> units(plan.taskCount + 1, 0);  // hundredths
+  std::vector<bool> assigned(plan.taskCount + 1, false);
+  for (int a = 1; a <= plan.assignmentCount; ++a) {
+    const int task = plan.assignments.task[a];
+    if (task < 1 || task > plan.taskCount) continue;
+    units[task] += plan.assignments.amount[a];
+    assigned[task] = true;
+  }
+  for (int row = 1; row <= plan.taskCount; ++row) {
+    if (model::IsHeader(t.flags[row])) continue;
+    const int64_t days = std::abs(static_cast<int64_t>(t.duration[row]));
+    work[row] = assigned[row] ? days * MinutesPerDay * units[row] / 100 : days * MinutesPerDay;
+  }
+  for (int row = 1; row <= plan.taskCount; ++row) {
+    if (!model::IsHeader(t.flags[row])) continue;
+    for (int member = row + 1; member <= plan.taskCount && levels[member] > levels[row]; ++member) {
+      if (!model::IsHeader(t.flags[member])) work[row] += work[member];
+    }
+  }
+  return work;
+}
+
 // A lag of 0 or more counts calendar days, a negative one working days.
 void AddLink(pugi::xml_node task, int precedent, int type, int32_t lag) {
   pugi::xml_node link = task.append_child("PredecessorLink");
@@ -105,7 +184,8 @@ void AddDate(pugi::xml_node task, const char* name, DateTime moment) {
   if (RealDay(moment.day)) Add(task, name, FormatDateTime(moment));
 }
 
-void AddTask(pugi::xml_node tasks, const ProjectData& plan, int row, int level, const std::string& outlineNumber) {
+void AddTask(pugi::xml_node tasks, const ProjectData& plan, int row, int level, const std::string& outlineNumber,
+             int64_t workMinutes, std::vector<std::string>& dropped, std::string& extra) {
   const auto& t = plan.tasks;
   const bool group = model::IsHeader(t.flags[row]);
   pugi::xml_node task = tasks.append_child("Task");
@@ -129,6 +209,7 @@ void AddTask(pugi::xml_node tasks, const ProjectData& plan, int row, int level, 
     Add(task, "Duration", FormatDuration(DurationMinutes(plan, row)));
     Add(task, "DurationFormat", allDays ? FormatElapsedDays : FormatDays);
   }
+  Add(task, "Work", FormatDuration(workMinutes));
   Add(task, "Milestone", !group && t.duration[row] == 0 ? 1 : 0);
   // An empty group row stays a summary task, so it comes back as a group row.
   Add(task, "Summary", group ? 1 : 0);
@@ -157,14 +238,31 @@ void AddTask(pugi::xml_node tasks, const ProjectData& plan, int row, int level, 
   }
   if (!t.notes[row].empty()) Add(task, "Notes", t.notes[row]);
 
+  std::vector<int> precedents;  // of the links written, so that a pair gets one
   for (int i = 1; i <= plan.linkCount; ++i) {
     const auto& l = plan.links;
     const int precedent = l.precedent[i];
     if (l.dependent[i] != row || precedent < 1 || precedent > plan.taskCount) continue;
     if (!model::LinkIsActive(l.linkClass[i], plan.linkSelectMask)) continue;
-    if (model::LagInUse(l.lagFS[i])) AddLink(task, precedent, LinkFinishStart, l.lagFS[i]);
-    if (model::LagInUse(l.lagSS[i])) AddLink(task, precedent, LinkStartStart, l.lagSS[i]);
-    if (model::LagInUse(l.lagFF[i])) AddLink(task, precedent, LinkFinishFinish, l.lagFF[i]);
+    const std::vector<Relation> relations = RelationsOf(plan, i);
+    if (relations.empty()) continue;
+    const std::string pair = "The link from row " + std::to_string(precedent) + " " + Quoted(t.name[precedent]) +
+                             " to row " + std::to_string(row) + " " + Quoted(t.name[row]);
+    if (std::find(precedents.begin(), precedents.end(), precedent) != precedents.end()) {
+      dropped.push_back(pair + " repeats another link of the pair and was left out.");
+      continue;
+    }
+    precedents.push_back(precedent);
+    const Relation& kept = relations[GoverningRelation(plan, i, relations)];
+    AddLink(task, precedent, kept.type, kept.lag);
+    for (const Relation& relation : relations) {
+      if (&relation == &kept) continue;
+      dropped.push_back(pair + ": other planners read only its " + RelationName(kept.type) +
+                        " relation, which sets the dates; the " + RelationName(relation.type) +
+                        " one is kept for this program alone.");
+      extra += (extra.empty() ? "" : " ") + std::to_string(precedent) + ">" + std::to_string(row) + ":" +
+               std::to_string(relation.type) + ":" + std::to_string(relation.lag);
+    }
   }
 }
 
@@ -175,7 +273,10 @@ struct DayRange {
 // The days the calculation consulted lie around the plan's dates, so the
 // calendar's exceptions are written for those days.
 DayRange DaysInUse(const ProjectData& plan) {
-  DayRange range{plan.projectStart, plan.projectStart};
+  // Only days of the calendar count; a start outside it is taken at its nearer end.
+  const DayNumber start =
+      std::clamp(plan.projectStart, dates::WorkingDayStore::CalendarBaseDay, dates::WorkingDayStore::LastConsultedDay);
+  DayRange range{start, start};
   const auto take = [&](DayNumber d) {
     if (!RealDay(d) || !dates::WorkingDayStore::InStore(d)) return;
     range.first = std::min(range.first, d);
@@ -207,6 +308,32 @@ std::string RateText(int32_t costPerDay) {
   return (negative ? "-" : "") + std::to_string(magnitude / 1000) + (fraction.empty() ? "" : "." + fraction);
 }
 
+// The latest finish of the plan's tasks, as their own finishes are written.
+DateTime ProjectFinish(const ProjectData& plan) {
+  const auto& t = plan.tasks;
+  DateTime finish{plan.projectStart, DayEndMinute};
+  bool found = false;
+  for (int row = 1; row <= plan.taskCount; ++row) {
+    if (model::IsHeader(t.flags[row]) || !RealDay(t.earlyStart[row]) || !RealDay(t.earlyFinish[row])) continue;
+    const DateTime f = FinishOf(plan, row, t.earlyStart[row], t.earlyFinish[row]);
+    if (!found || f.day > finish.day || (f.day == finish.day && f.minute > finish.minute)) finish = f;
+    found = true;
+  }
+  return finish;
+}
+
+// "0=2 1=13 14=1": the fields of the options block that are not 0. The link class
+// masks stay out, since the document carries no link classes.
+std::string OptionsText(const model::SettingsBlock& settings) {
+  std::string text;
+  for (int i = 0; i < model::SettingsBlock::Size; ++i) {
+    if (settings[i] == 0 || i == model::SettingsBlock::LinkSelectMask || i == model::SettingsBlock::LinkShowMask)
+      continue;
+    text += (text.empty() ? "" : " ") + std::to_string(i) + "=" + std::to_string(settings[i]);
+  }
+  return text;
+}
+
 class StringWriter : public pugi::xml_writer {
  public:
   void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
@@ -215,18 +342,21 @@ class StringWriter : public pugi::xml_writer {
 
 }  // namespace
 
-std::string WriteMspdi(const ProjectData& plan) {
+MspdiExport ExportMspdi(const ProjectData& plan) {
+  MspdiExport out;
   pugi::xml_document document;
   pugi::xml_node declaration = document.append_child(pugi::node_declaration);
   declaration.append_attribute("version") = "1.0";
   declaration.append_attribute("encoding") = "UTF-8";
   declaration.append_attribute("standalone") = "yes";
+  pugi::xml_node options = document.append_child(pugi::node_pi);
+  options.set_name(MspdiOptionsTarget);
+  options.set_value(OptionsText(plan.settings).c_str());
 
   pugi::xml_node project = document.append_child("Project");
   project.append_attribute("xmlns") = Namespace;
   const DayNumber start = plan.projectStart;
   const DayRange inUse = DaysInUse(plan);
-  const DayNumber latest = inUse.last;
   const Week week = StandardWeekOf(plan.workingDays, inUse.first, inUse.last);
   const int workingDaysPerWeek = static_cast<int>(std::count(week.begin(), week.end(), true));
 
@@ -237,9 +367,7 @@ std::string WriteMspdi(const ProjectData& plan) {
   if (!plan.projectAuthor.empty()) Add(project, "Author", plan.projectAuthor);
   Add(project, "ScheduleFromStart", 1);
   AddDate(project, "StartDate", StartOf(start));
-  DayNumber lastDay = latest - 1;
-  while (lastDay > start && !plan.workingDays.IsWorkingDay(lastDay)) --lastDay;
-  AddDate(project, "FinishDate", {std::max(lastDay, start), DayEndMinute});
+  AddDate(project, "FinishDate", ProjectFinish(plan));
   Add(project, "CalendarUID", CalendarUid);
   Add(project, "DefaultStartTime", "08:00:00");
   Add(project, "DefaultFinishTime", "17:00:00");
@@ -254,8 +382,15 @@ std::string WriteMspdi(const ProjectData& plan) {
   pugi::xml_node tasks = project.append_child("Tasks");
   const std::vector<int> levels = OutlineLevels(plan);
   const std::vector<std::string> numbers = OutlineNumbers(levels);
+  const std::vector<int64_t> work = WorkMinutes(plan, levels);
+  std::string extra;
   for (int row = 1; row <= plan.taskCount; ++row) {
-    AddTask(tasks, plan, row, levels[row], numbers[row]);
+    AddTask(tasks, plan, row, levels[row], numbers[row], work[row], out.dropped, extra);
+  }
+  if (!extra.empty()) {
+    pugi::xml_node relations = document.insert_child_before(pugi::node_pi, project);
+    relations.set_name(MspdiRelationsTarget);
+    relations.set_value(extra.c_str());
   }
 
   pugi::xml_node resources = project.append_child("Resources");
@@ -283,11 +418,16 @@ std::string WriteMspdi(const ProjectData& plan) {
     Add(assignment, "TaskUID", task);
     Add(assignment, "ResourceUID", resource);
     Add(assignment, "Units", DecimalFromHundredths(plan.assignments.amount[a]));
+    const int64_t days = std::abs(static_cast<int64_t>(plan.tasks.duration[task]));
+    Add(assignment, "Work", FormatDuration(days * MinutesPerDay * plan.assignments.amount[a] / 100));
   }
 
   StringWriter writer;
   document.save(writer, "  ", pugi::format_default, pugi::encoding_utf8);
-  return writer.text;
+  out.text = std::move(writer.text);
+  return out;
 }
+
+std::string WriteMspdi(const ProjectData& plan) { return ExportMspdi(plan).text; }
 
 }  // namespace exchange

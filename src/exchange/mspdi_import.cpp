@@ -1,19 +1,25 @@
 #include "exchange/mspdi_import.h"
 
 #include <algorithm>
+#include <climits>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <pugixml.hpp>
+#include <sstream>
 
 #include "editing/row_operations.h"
 #include "exchange/mspdi_calendar.h"
 #include "exchange/mspdi_elements.h"
+#include "exchange/mspdi_export.h"
 #include "exchange/mspdi_format.h"
 #include "exchange/mspdi_resource_reader.h"
 #include "exchange/mspdi_task_reader.h"
 #include "model/link_queries.h"
+#include "model/settings_block.h"
 #include "model/task_flags.h"
 #include "model/text_encoding.h"
+#include "model/value_limits.h"
 
 namespace exchange {
 namespace {
@@ -23,6 +29,8 @@ using namespace mspdi;
 
 // A longer report would only bury its first lines.
 constexpr size_t MaxReportLines = 200;
+// The longest lag a link of the plan holds, either way.
+constexpr long long MaxKeptLag = 65534;
 
 // Everything the document brings, read before the plan changes.
 struct Content {
@@ -33,8 +41,10 @@ struct Content {
   std::optional<DayNumber> startDay;
 };
 
-// The project calendar into `days`; without one the plan keeps its own week.
-void ReadProjectCalendar(pugi::xml_node project, dates::WorkingDayStore& days, std::vector<std::string>& report) {
+// The project calendar into `days`; without one the plan keeps its own week. Gives
+// the calendar's UID when it was read.
+std::optional<long long> ReadProjectCalendar(pugi::xml_node project, dates::WorkingDayStore& days,
+                                             std::vector<std::string>& report) {
   const pugi::xml_node calendars = project.child("Calendars");
   auto uid = IntegerElement(project, "CalendarUID", "The project");
   if (!uid) {
@@ -48,22 +58,89 @@ void ReadProjectCalendar(pugi::xml_node project, dates::WorkingDayStore& days, s
   }
   if (!uid || !ReadCalendar(calendars, *uid, days, report)) {
     report.push_back("The document names no project calendar: Saturdays and Sundays are non-working days.");
-    return;
+    return std::nullopt;
   }
   if (std::distance(calendars.children("Calendar").begin(), calendars.children("Calendar").end()) > 1) {
     report.push_back("Only the project calendar was carried over; resource and task calendars were left out.");
   }
+  return uid;
+}
+
+// The hours of the project calendar's days; days it gives none take the project's
+// default start and finish times.
+WeekHours ReadHours(pugi::xml_node project, std::optional<long long> calendar) {
+  DayHours fallback;
+  if (const auto start = ParseTimeOfDay(project.child_value("DefaultStartTime"))) fallback.start = *start;
+  if (const auto finish = ParseTimeOfDay(project.child_value("DefaultFinishTime"))) fallback.end = *finish;
+  if (fallback.end <= fallback.start) fallback = DayHours{};
+  if (!calendar) {
+    WeekHours week;
+    week.fill(fallback);
+    return week;
+  }
+  return ReadWeekHours(project.child("Calendars"), *calendar, fallback);
+}
+
+// The options block of a plan this program wrote, from its processing instruction.
+std::optional<model::SettingsBlock> ReadOptions(const pugi::xml_document& document) {
+  for (pugi::xml_node node : document.children()) {
+    if (node.type() != pugi::node_pi || std::string(node.name()) != MspdiOptionsTarget) continue;
+    model::SettingsBlock settings;
+    std::istringstream in(node.value());
+    for (std::string pair; in >> pair;) {
+      const size_t eq = pair.find('=');
+      const auto field = ParseInteger(pair.substr(0, eq));
+      const auto value = eq == std::string::npos ? std::nullopt : ParseInteger(pair.substr(eq + 1));
+      if (!field || !value || *field < 0 || *field >= model::SettingsBlock::Size || *value < INT32_MIN ||
+          *value > INT32_MAX)
+        return std::nullopt;
+      settings[static_cast<int>(*field)] = static_cast<int32_t>(*value);
+    }
+    return settings;
+  }
+  return std::nullopt;
 }
 
 // The project's start, else its earliest task start.
 std::optional<DayNumber> StartDay(pugi::xml_node project, const std::vector<ImportedTask>& tasks) {
   const auto start = DateElement(project, "StartDate", "The project");
-  if (start) return start->day;
-  std::optional<DayNumber> earliest;
+  std::optional<DateTime> earliest = start;
   for (const ImportedTask& task : tasks) {
-    if (task.start && (!earliest || task.start->day < *earliest)) earliest = task.start->day;
+    if (!start && task.start && (!earliest || task.start->day < earliest->day)) earliest = task.start;
   }
-  return earliest;
+  if (!earliest) return std::nullopt;
+  if (!model::PlanDayInBounds(earliest->day))
+    Refuse(std::string(start ? "The project's StartDate " : "The earliest task Start ") + FormatDateTime(*earliest) +
+           " lies outside the calendar, " + model::PlanDaysText + ".");
+  return earliest->day;
+}
+
+// The relations this program wrote beyond the one PredecessorLink of a pair, back
+// onto the links they belong to. Anything not of that form is passed over.
+void AddKeptRelations(const pugi::xml_document& document, Content& content) {
+  std::map<long long, int> rowOf;
+  for (size_t i = 0; i < content.tasks.size(); ++i) rowOf[content.tasks[i].uid] = static_cast<int>(i) + 1;
+  for (pugi::xml_node node : document.children()) {
+    if (node.type() != pugi::node_pi || std::string(node.name()) != MspdiRelationsTarget) continue;
+    std::istringstream in(node.value());
+    for (std::string word; in >> word;) {
+      const size_t arrow = word.find('>'), colon = word.find(':'), second = word.rfind(':');
+      if (arrow == std::string::npos || colon == std::string::npos || colon <= arrow || second == colon) continue;
+      const auto from = ParseInteger(word.substr(0, arrow));
+      const auto to = ParseInteger(word.substr(arrow + 1, colon - arrow - 1));
+      const auto type = ParseInteger(word.substr(colon + 1, second - colon - 1));
+      const auto lag = ParseInteger(word.substr(second + 1));
+      if (!from || !to || !type || !lag || !rowOf.count(*from) || !rowOf.count(*to)) continue;
+      if (*lag < -MaxKeptLag || *lag > MaxKeptLag) continue;
+      for (PlannedLink& link : content.links) {
+        if (link.precedent != rowOf[*from] || link.dependent != rowOf[*to]) continue;
+        int32_t& slot = *type == LinkFinishStart ? link.lagFS : *type == LinkStartStart ? link.lagSS : link.lagFF;
+        if (*type == LinkStartFinish || model::LagInUse(slot)) break;
+        slot = static_cast<int32_t>(*lag);
+        break;
+      }
+    }
+  }
 }
 
 Content ReadContent(pugi::xml_node project, const dates::WorkingDayStore& planDays, std::vector<std::string>& report) {
@@ -74,8 +151,8 @@ Content ReadContent(pugi::xml_node project, const dates::WorkingDayStore& planDa
     minutesPerDay = static_cast<int>(*minutes);
   }
   content.days = planDays;
-  ReadProjectCalendar(project, content.days, report);
-  TaskReader tasks(content.days, minutesPerDay, report);
+  const auto calendar = ReadProjectCalendar(project, content.days, report);
+  TaskReader tasks(content.days, ReadHours(project, calendar), minutesPerDay, report);
   tasks.Read(project.child("Tasks"));
   content.tasks = tasks.Tasks();
   content.links = tasks.Links();
@@ -190,8 +267,8 @@ MspdiImportOutcome ImportMspdi(std::string_view bytes, model::ProjectData& plan)
   pugi::xml_document document;
   // Entities other than the five of XML are never expanded, and nothing outside the
   // document is fetched; a document type declaration is kept as a node to refuse it.
-  const pugi::xml_parse_result parsed =
-      document.load_buffer(bytes.data(), bytes.size(), pugi::parse_default | pugi::parse_doctype, pugi::encoding_auto);
+  const pugi::xml_parse_result parsed = document.load_buffer(
+      bytes.data(), bytes.size(), pugi::parse_default | pugi::parse_doctype | pugi::parse_pi, pugi::encoding_auto);
   if (!parsed) {
     return InvalidFile(std::string("The document is not well-formed XML: ") + parsed.description() + " at byte " +
                        std::to_string(parsed.offset) + ".");
@@ -207,6 +284,7 @@ MspdiImportOutcome ImportMspdi(std::string_view bytes, model::ProjectData& plan)
   Content content;
   try {
     content = ReadContent(project, plan.workingDays, outcome.report);
+    AddKeptRelations(document, content);
   } catch (const model::Refusal& refusal) {
     return model::Refused<MspdiImportOutcome>({refusal.text + " Nothing was imported.", refusal.caption});
   }
@@ -220,6 +298,11 @@ MspdiImportOutcome ImportMspdi(std::string_view bytes, model::ProjectData& plan)
       *text = model::FitToField(PlanText(project.child_value(element)), model::ProjectDetailWidth);
   }
   FillPlan(content, plan, outcome.report);
+  if (const auto options = ReadOptions(document)) {
+    plan.settings = *options;
+    plan.settings[model::SettingsBlock::HundredthsMarker] = 1;
+    outcome.optionsCarried = true;
+  }
   if (outcome.report.size() > MaxReportLines) {
     const size_t more = outcome.report.size() - MaxReportLines;
     outcome.report.resize(MaxReportLines);

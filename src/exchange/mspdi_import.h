@@ -19,6 +19,9 @@ struct MspdiImportOutcome : model::Outcome {
   bool done = false;
   // What was changed or not carried over, one line each, for the user to read.
   std::vector<std::string> report;
+  // The document came from this program and brought the plan's options block
+  // (into plan.settings), so the choices it was calculated with apply.
+  bool optionsCarried = false;
 };
 
 // Whether the text starts as a Microsoft Project XML document does: a Project

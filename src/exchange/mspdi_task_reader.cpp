@@ -10,6 +10,7 @@
 #include "model/project_data.h"
 #include "model/task_flags.h"
 #include "model/text_encoding.h"
+#include "model/value_limits.h"
 
 namespace exchange::mspdi {
 namespace {
@@ -17,8 +18,7 @@ namespace {
 using dates::DayNumber;
 
 constexpr int MaxHeaderLevel = 3;
-constexpr int32_t MaxLagDays = 65534;
-constexpr int32_t MaxDurationDays = 65534;
+constexpr int32_t MaxLagDays = model::MaxLag;
 
 }  // namespace
 
@@ -33,10 +33,13 @@ std::string TaskReader::Fitted(const std::string& text, size_t width, const std:
 }
 
 // Days of a duration in minutes, rounded, with the rounding reported.
-int32_t TaskReader::Days(double minutes, bool elapsed, const std::string& owner, const char* what) {
+int32_t TaskReader::Days(double minutes, bool elapsed, const std::string& owner, const char* what, int32_t most) {
   const double days = minutes / (elapsed ? ElapsedMinutesPerDay : minutesPerDay_);
   const double rounded = std::round(days);
-  if (rounded > MaxDurationDays) Refuse(owner + ": the " + std::string(what) + " is longer than a plan can hold.");
+  if (!(rounded <= most))
+    Refuse(owner + ": the " + std::string(what) + " is longer than a plan can hold (" + model::GroupedNumber(most) +
+           " days).");
+  if (rounded < 0) Refuse(owner + ": the " + std::string(what) + " is negative.");
   if (std::fabs(days - rounded) > 0.005) {
     char text[64];
     std::snprintf(text, sizeof text, "%.2f", days);
@@ -46,10 +49,19 @@ int32_t TaskReader::Days(double minutes, bool elapsed, const std::string& owner,
   return static_cast<int32_t>(rounded);
 }
 
-// The first day after the work, from a finish moment: a finish in the morning
-// ends before that day's work.
+const DayHours& TaskReader::HoursOn(DayNumber day) const { return hours_[dates::WeekdayOf(day) - 1]; }
+
+// The day a start's work begins: writers put a dependent's start at the end of the
+// day its precedent finishes, which is the next working day's beginning.
+DayNumber TaskReader::StartDay(DateTime start) const {
+  const DayNumber day = start.minute >= HoursOn(start.day).end ? start.day + 1 : start.day;
+  return days_.AddWorkingDays(day, 0, false);
+}
+
+// The first day after the work, from a finish moment: a finish at or before the
+// beginning of a day's work ends before that day.
 DayNumber TaskReader::FinishDay(DateTime finish, bool allDays) const {
-  DayNumber day = finish.minute > DayStartMinute ? finish.day + 1 : finish.day;
+  DayNumber day = finish.minute > HoursOn(finish.day).start ? finish.day + 1 : finish.day;
   if (!allDays) day = days_.AddWorkingDays(day, 0, false);
   return day;
 }
@@ -64,16 +76,23 @@ int32_t TaskReader::DurationFromDates(const ImportedTask& task, const std::strin
   if (*finish == *start) return 0;
   DateTime end = *finish;
   // Writers of dates alone mean the finish day itself as the last day of work.
-  if (start->minute == 0 && finish->minute == 0) end.minute = DayEndMinute;
+  if (start->minute == 0 && finish->minute == 0) end.minute = HoursOn(end.day).end;
   if (end.day < start->day || (end.day == start->day && end.minute <= start->minute)) {
     report_.push_back(owner + " finishes before it starts: it lasts 0 days.");
     return 0;
   }
   if (task.allDays) {
     const double minutes = (end.day - start->day) * double{ElapsedMinutesPerDay} + end.minute - start->minute;
-    return Days(minutes, true, owner, "span from start to finish");
+    return Days(minutes, true, owner, "span from start to finish", model::MaxDuration);
   }
-  return days_.CountWorkingDays(start->day, FinishDay(end, false));
+  // The calendar counts no working days beyond its span: such a task would last 0 days.
+  if (!model::PlanDayInBounds(start->day) || !model::PlanDayInBounds(end.day))
+    Refuse(owner + ": its Start and Finish must lie within the calendar, " + model::PlanDaysText + ".");
+  const int working = days_.CountWorkingDays(StartDay(*start), FinishDay(end, false));
+  if (working > model::MaxDuration)
+    Refuse(owner + ": the span from start to finish is longer than a plan can hold (" +
+           model::GroupedNumber(model::MaxDuration) + " days).");
+  return working;
 }
 
 void TaskReader::ReadDuration(ImportedTask& task, const std::string& owner) {
@@ -85,7 +104,7 @@ void TaskReader::ReadDuration(ImportedTask& task, const std::string& owner) {
   const auto minutes =
       ParseDurationMinutes(duration.child_value(), task.allDays ? ElapsedMinutesPerDay : minutesPerDay_);
   if (!minutes) Refuse(owner + ": Duration " + Quoted(duration.child_value()) + " is not a duration.");
-  task.duration = Days(*minutes, task.allDays, owner, "duration");
+  task.duration = Days(*minutes, task.allDays, owner, "duration", model::MaxDuration);
 }
 
 void TaskReader::ReadConstraint(pugi::xml_node node, ImportedTask& task, const std::string& owner) {
@@ -104,9 +123,12 @@ void TaskReader::ReadConstraint(pugi::xml_node node, ImportedTask& task, const s
     report_.push_back(owner + ": a constraint without a date was left out.");
     return;
   }
+  if (!model::PlanDayInBounds(date->day))
+    Refuse(owner + ": ConstraintDate " + FormatDateTime(*date) + " lies outside the calendar, " + model::PlanDaysText +
+           ".");
   if (*type == StartNoEarlierThan || *type == MustStartOn) {
     task.constraint = model::FlagStartNotBefore;
-    task.fixedDate = date->minute >= DayEndMinute ? date->day + 1 : date->day;
+    task.fixedDate = date->minute >= HoursOn(date->day).end ? date->day + 1 : date->day;
     if (*type == MustStartOn) {
       report_.push_back(owner + ": \"must start on\" became \"Can't start before\" the same day.");
     }
@@ -140,7 +162,8 @@ void TaskReader::ReadLinks(pugi::xml_node node, ImportedTask& task, const std::s
       report_.push_back(which + " has a lead (negative lag), which the plan cannot hold; it has no lag.");
     } else if (tenths > 0) {
       const bool elapsed = IsElapsedFormat(lagFormat);
-      int32_t days = Days(static_cast<double>(tenths) / 10, elapsed, which, "lag");
+      // A lag past the plan's is shortened, not refused.
+      int32_t days = Days(static_cast<double>(tenths) / 10, elapsed, which, "lag", std::numeric_limits<int32_t>::max());
       if (days > MaxLagDays) {
         report_.push_back(which + " has a lag longer than " + std::to_string(MaxLagDays) + " days; it was shortened.");
         days = MaxLagDays;
@@ -256,6 +279,19 @@ void TaskReader::PlaceGroups() {
   }
 }
 
+// Whether row `group` is a group row that takes in row `row`: the rows after a group
+// row belong to it up to the next group row of its level or a higher one.
+bool TaskReader::Encloses(int group, int row) const {
+  const int level = tasks_[group - 1].headerLevel;
+  if (level == 0 || row <= group) return false;
+  for (int r = group + 1; r < row; ++r) {
+    const int other = tasks_[r - 1].headerLevel;
+    if (other != 0 && other <= level) return false;
+  }
+  const int own = tasks_[row - 1].headerLevel;
+  return own == 0 || own > level;
+}
+
 void TaskReader::PlanLinks() {
   std::map<long long, int> rowOf;
   for (size_t i = 0; i < tasks_.size(); ++i) rowOf[tasks_[i].uid] = static_cast<int>(i) + 1;
@@ -276,9 +312,11 @@ void TaskReader::PlanLinks() {
         report_.push_back(which + " joins the task to itself and was left out.");
         continue;
       }
-      if (from.headerLevel != 0 || task.headerLevel != 0) {
+      // A link on a summary task stays on its group row, where it holds the group's
+      // tasks; between a group and a task of its own it could never be met.
+      if (Encloses(precedent, dependent) || Encloses(dependent, precedent)) {
         report_.push_back("The link from " + Quoted(from.name) + " to " + Quoted(task.name) +
-                          " touches a summary task, which in the plan is a group row without links; it was left out.");
+                          " joins a summary task to a task of its own and was left out.");
         continue;
       }
       if (link.type == LinkStartFinish) {

@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "exchange/text_columns.h"
+#include "model/float_mark.h"
 #include "model/link_rules.h"
 #include "model/task_flags.h"
 
@@ -122,10 +123,10 @@ class ReportBuilder {
     const uint32_t flags = t.flags[row];
     const int32_t floatDays = t.totalFloat[row];
     std::string mark = "     ";
-    if (floatDays <= 0) {
-      mark = "Crit.";
-    } else if (floatDays <= plan_.criticalThreshold) {
-      mark = "Marg.";
+    switch (model::FloatMarkOf(floatDays, plan_.criticalThreshold)) {
+      case model::FloatMark::Critical: mark = model::CriticalMarkText; break;
+      case model::FloatMark::Marginal: mark = model::MarginalMarkText; break;
+      case model::FloatMark::None: break;
     }
     if (flags & model::FlagFixedFinish) mark = "Fixed";
     const auto date = [&](dates::DayNumber d) { return RightPad(options_.format.Format(d), 11); };

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <limits>
+#include <vector>
 
 #include "files/atomic_file.h"
 #include "files/baseline_side_file.h"
@@ -16,6 +17,7 @@
 #include "files/undo_side_file.h"
 #include "model/resource_name.h"
 #include "model/text_encoding.h"
+#include "model/value_limits.h"
 
 namespace files {
 namespace {
@@ -100,11 +102,13 @@ std::string ReadSections(ByteReader& in, const std::string& path, ProjectData& p
     in.Int(l.lagFF[i]);
   }
   sectionEnd();
+  // A link that names a row the plan does not have is as damaged as one naming row -3.
+  const int lastRow = std::max(plan.taskCount, 1);
   for (int i = 1; i <= plan.linkCount; ++i) {
     for (int32_t end : {l.dependent[i], l.precedent[i]}) {
-      if (end < 0 || end > model::MaxTasks)
+      if (end < 0 || end > lastRow)
         return "The file " + path + " is damaged: link " + std::to_string(i) + " refers to task row " +
-               std::to_string(end) + ".";
+               std::to_string(end) + ", but the plan has task rows 1 to " + std::to_string(lastRow) + ".";
     }
   }
 
@@ -302,6 +306,11 @@ FileOutcome SaveFailed(const std::string& path, const std::string& real, int err
   return Refused(text, model::Caption::UnableToSave);
 }
 
+std::string OutOfRangeMessage(const std::string& path, const std::vector<std::string>& notes) {
+  return model::BoundsMessage(
+      "The file " + path + " holds values outside what a plan can hold; they were brought within bounds:", notes);
+}
+
 }  // namespace
 
 long long ProjectFileSize(int taskCount, int linkCount, int resourceCount, int assignmentCount) {
@@ -373,12 +382,21 @@ FileOutcome OpenProjectImage(std::string_view image, const std::string& path, Pr
   }
   FileOutcome outcome;
   outcome.notice = FinishOpen(path, StampOfPlanImage(image), plan);
+  // Kept as read, such values would wrap the day arithmetic of the calculation and charts.
+  const std::vector<std::string> outOfRange = model::BringIntoBounds(plan);
+  plan.tasks.fixedDate[0] = plan.projectStart;  // record 0 carries it, as a save writes it
+  if (!outOfRange.empty()) {
+    outcome.adjusted = true;
+    outcome.refusal = model::Refusal{OutOfRangeMessage(path, outOfRange), model::Caption::OutOfRange};
+  }
   // Older versions stop after a section; a file that stops inside one lost part of the
   // plan, and saving it back would make that loss permanent.
   if (reader.AtEnd() && wholeUpTo != image.size()) {
     plan.readOnlyFileName = path;
     outcome.damaged = true;
-    outcome.refusal = model::Refusal{DamagedFileMessage(path), model::Caption::DamagedFile};
+    std::string text = DamagedFileMessage(path);
+    if (outcome.adjusted) text += "\n\n" + outcome.refusal->text;
+    outcome.refusal = model::Refusal{text, model::Caption::DamagedFile};
   }
   return outcome;
 }

@@ -15,6 +15,10 @@ struct FileOutcome : model::Outcome {
   // Opened, but the file ends inside a section: it is open read-only, and the refusal
   // ("DAMAGED FILE") warns of it.
   bool damaged = false;
+  // Opened, but values outside what a plan holds were brought within bounds; the refusal
+  // ("VALUES OUT OF RANGE", or "DAMAGED FILE" when both) names each field and row.
+  bool adjusted = false;
+  bool Warned() const { return damaged || adjusted; }
   // Opened, with something to say beside: the undo list beside the plan was saved with
   // another version of it and has been left out, or the baseline beside it was (kept) or
   // cannot be read (left out).

@@ -6,6 +6,7 @@
 #include "gfx/link_arrow.h"
 #include "model/link_rules.h"
 #include "model/task_flags.h"
+#include "model/value_limits.h"
 
 namespace gantt {
 
@@ -191,7 +192,8 @@ Layout LayoutGantt(const model::ProjectData& plan, const ChartView& view, const 
   Layout layout;
   layout.width = std::max(0, view.width);
   layout.height = std::max(0, view.height);
-  layout.scale = std::max(1, plan.ganttScale);
+  // A scale past the largest a plan holds would overflow the columns of a wide image.
+  layout.scale = std::clamp(plan.ganttScale, 1, model::MaxGanttScale);
   layout.colours = colours;
   layout.showFloat = options.showFloat;
   layout.legendTop = layout.height - 18;
@@ -199,7 +201,8 @@ Layout LayoutGantt(const model::ProjectData& plan, const ChartView& view, const 
   const int taskCount = std::clamp(plan.taskCount, 0, model::MaxTasks);
   const int rows = VisibleRowCount(layout.height, taskCount);
   const int firstRow = std::clamp(view.firstRow, 0, taskCount - rows);
-  const DayNumber firstDay = plan.projectStart + std::max(0, view.scrollDays);
+  const DayNumber firstDay = static_cast<DayNumber>(
+      std::min<int64_t>(int64_t{plan.projectStart} + std::max(0, view.scrollDays), model::LastReachableDay));
   const DayColumns columns(firstDay, layout.scale, layout.width);
 
   LayOutAxis(layout, plan, firstDay, format, metrics);

@@ -12,6 +12,7 @@ const char* CaptionText(Caption caption) {
     case Caption::UnableToSave: return "UNABLE TO SAVE";
     case Caption::ReadOnly: return "ACCESS IS READ-ONLY";
     case Caption::DamagedFile: return "DAMAGED FILE";
+    case Caption::OutOfRange: return "VALUES OUT OF RANGE";
     case Caption::CannotOpenFile: return "CANNOT OPEN FILE";
     case Caption::FileExists: return "File exists";
     case Caption::FileNotFound: return "File not found";

@@ -14,6 +14,7 @@ enum class Caption {
   UnableToSave,      // "UNABLE TO SAVE"
   ReadOnly,          // "ACCESS IS READ-ONLY"
   DamagedFile,       // "DAMAGED FILE"
+  OutOfRange,        // "VALUES OUT OF RANGE"
   CannotOpenFile,    // "CANNOT OPEN FILE"
   FileExists,        // "File exists"
   FileNotFound,      // "File not found"

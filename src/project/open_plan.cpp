@@ -12,7 +12,12 @@ CalculationChoices ApplyOptionsOnOpen(model::ProjectData& plan, CalculationChoic
   choices.critType = 1;
   choices.useWbs = false;
   if (!files::ApplySavedPlanValues(plan)) return choices;
-  const SettingsBlock& s = plan.settings;
+  return ChoicesOfOptions(plan.settings, choices);
+}
+
+CalculationChoices ChoicesOfOptions(const model::SettingsBlock& s, CalculationChoices current) {
+  using model::SettingsBlock;
+  CalculationChoices choices = current;
   choices.floatCalendarDays = s[SettingsBlock::FloatIsCalendarDays] != 0;
   choices.critType = s[SettingsBlock::CritType];
   choices.autoUpdateProgress = s[SettingsBlock::AutoUpdateProgress] != 0;

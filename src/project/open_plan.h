@@ -30,6 +30,10 @@ struct CalculationChoices {
 // choice they carry. Returns the choices after the open.
 CalculationChoices ApplyOptionsOnOpen(model::ProjectData& plan, CalculationChoices current);
 
+// The choices an options block carries, whatever row it was saved with: for a plan
+// that comes back from a document that carried its block.
+CalculationChoices ChoicesOfOptions(const model::SettingsBlock& options, CalculationChoices current);
+
 // Save fills the options block from the window before writing: the selected row, the
 // plan-level values and the choices; the options of panels not shown keep their values.
 void StoreOptionsForSave(model::ProjectData& plan, const CalculationChoices& choices, int selectedRow);

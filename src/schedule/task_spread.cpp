@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "model/task_flags.h"
+#include "model/value_limits.h"
 
 namespace schedule {
 namespace {
@@ -80,6 +81,10 @@ SpreadOutcome ApplySpread(model::ProjectData& plan, int task, int newDuration, i
   // A negative duration would turn every amount negative.
   if (newDuration < 0)
     return model::Refused<SpreadOutcome>({"A duration cannot be negative.", model::Caption::NegativeDuration});
+  if (newDuration > model::MaxDuration)
+    return model::Refused<SpreadOutcome>({"Task row " + std::to_string(task) + ": a duration is 0 to " +
+                                              model::GroupedNumber(model::MaxDuration) + " days.",
+                                          model::Caption::InvalidAction});
   const int32_t stamp =
       static_cast<int32_t>(std::clamp<int64_t>(now, UndoUsedFrom, std::numeric_limits<int32_t>::max()));
   for (int a = 1; a <= plan.assignmentCount; ++a) {

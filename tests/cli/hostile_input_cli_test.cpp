@@ -84,6 +84,7 @@ TEST_F(HostileInputCliTest, ImportSourcesAreReadWithinTheirLimits) {
     int tasks;
     int lastRow;  // checked with its name
     std::string lastName;
+    bool noTasks = false;  // refused, and no plan written
   };
   const Case cases[] = {
       {File("long-line.txt"), 2, 1, std::string(model::TaskNameWidth - 1, 'x')},
@@ -92,11 +93,17 @@ TEST_F(HostileInputCliTest, ImportSourcesAreReadWithinTheirLimits) {
       {File("bad-utf8.txt"), 2, 2, "\xC3\xA9t\xC3\xA9"},
       {File("cr-only.txt"), 3, 3, "Three"},
       {"/proc/self/status", -1, 1, ""},
-      {Sparse("huge.txt", off_t{2} << 30), 1, 1, "TASK ONE (you may edit)"},
+      {Sparse("huge.txt", off_t{2} << 30), 0, 0, "", true},
   };
   for (const Case& c : cases) {
     const std::string out = File("out.QVL");
     const CliResult r = RunCli({"import", c.source, "--into", "new", "-o", out});
+    if (c.noTasks) {
+      EXPECT_EQ(r.exitCode, 2) << c.source;
+      EXPECT_NE(r.err.find("holds no tasks"), std::string::npos) << r.err;
+      EXPECT_FALSE(fs::exists(out)) << c.source;
+      continue;
+    }
     ASSERT_EQ(r.exitCode, 0) << c.source << ": " << r.err;
     auto plan = Open(out);
     if (c.tasks >= 0) {
@@ -117,6 +124,43 @@ TEST_F(HostileInputCliTest, ImportSourcesThatAreNoFilesAreRefused) {
     EXPECT_NE(r.err.find("you did not select a file which exists on this system"), std::string::npos) << r.err;
   }
   EXPECT_FALSE(fs::exists(File("out.QVL")));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HostileInputCliTest, ExtremeValuesAreBroughtWithinBoundsAndSaid) {
+  auto plan = std::make_unique<model::ProjectData>();
+  plan->SetStartupDefaults(2460682);
+  plan->tasks.name[1] = "Forever";
+  plan->tasks.duration[1] = 2147483647;
+  ASSERT_TRUE(files::SaveProject(File("far.QVL"), *plan).ok);
+  const CliResult shown = RunCli({"schedule", File("far.QVL")});
+  EXPECT_EQ(shown.exitCode, 0) << shown.err;
+  EXPECT_NE(shown.err.find("VALUES OUT OF RANGE"), std::string::npos) << shown.err;
+  EXPECT_NE(shown.err.find("Task row 1: the duration 2,147,483,647 is outside 0 to 36,500 days"), std::string::npos)
+      << shown.err;
+  // 36,500 working days from 2025 end in the 2160s, not in the year -5877584.
+  EXPECT_EQ(shown.out.find("-5877"), std::string::npos) << shown.out;
+
+  Write("far.csv", "Dig,99999999999\n");
+  const CliResult imported =
+      RunCli({"import", File("far.csv"), "--into", "new", "--map", "name=1,duration=2", "-o", File("csv.QVL")});
+  ASSERT_EQ(imported.exitCode, 0) << imported.err;
+  EXPECT_NE(imported.err.find("Row 1 of the source: the duration \"99999999999\" is outside"), std::string::npos)
+      << imported.err;
+  EXPECT_EQ(Open(File("csv.QVL"))->tasks.duration[1], 36500);
+
+  // The reporting date starts a plan imported as new, so it lies within the calendar too.
+  for (const char* today : {"0001-01-01", "1899-12-23", "2100-01-08"}) {
+    const CliResult far = RunCli({"import", File("far.csv"), "--into", "new", "--today", today, "-o", File("bc.QVL")});
+    EXPECT_EQ(far.exitCode, 2) << today;
+    EXPECT_NE(far.err.find("from 1899-12-24 to 2100-01-07"), std::string::npos) << far.err;
+  }
+  EXPECT_FALSE(fs::exists(File("bc.QVL")));
+  EXPECT_EQ(
+      RunCli({"import", File("far.csv"), "--into", "new", "--today", "1899-12-24", "-o", File("bc.QVL")}).exitCode, 0);
 }
 
 }  // namespace

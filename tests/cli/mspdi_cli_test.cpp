@@ -39,6 +39,15 @@ TEST_F(MspdiCliTest, SamplePlanGoesOutAndComesBackWithTheSameSchedule) {
   const std::string xml = File("house.xml");
   CliResult r = RunCli({"export", SamplePlan, "--format", "mspdi", "--today", "2026-01-05", "-o", xml});
   ASSERT_EQ(r.exitCode, 0) << r.err;
+  // Rows 10 and 11 share two relations; other planners read one, and the tool says so.
+  EXPECT_EQ(r.err,
+            "export: The link from row 10 \"Plumbing rough-in\" to row 11 \"Electrical rough-in\": other planners "
+            "read only its finish-to-finish relation, which sets the dates; the start-to-start one is kept for this "
+            "program alone.\n");
+  std::ifstream in(xml);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // The plan ends with the final inspection on Monday 20 April.
+  EXPECT_NE(text.find("<FinishDate>2026-04-20T17:00:00</FinishDate>"), std::string::npos);
   r = RunCli({"import", xml, "--into", "new", "-o", File("back.QVL"), "--today", "2026-01-05"});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(r.err, "");  // nothing of the sample is lost on the way

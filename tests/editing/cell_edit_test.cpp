@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "editing/integer_reader.h"
 #include "plan_checks.h"
 
 namespace editing {
@@ -18,8 +19,10 @@ TEST(CellEdit, OnlyADurationEditAsksForARecalculation) {
     bool recalc;
   };
   const Case cases[] = {
-      {1, "Dig trench", "3", 3, false}, {2, "T1", "12abc", 12, true}, {2, "T1", "abc", 0, true},
-      {2, "T1", " -4", -4, true},       {2, "T1", "", 0, true},
+      {1, "Dig trench", "3", 3, false}, {2, "T1", "12abc", 12, true},
+      {2, "T1", "abc", 0, true},        {2, "T1", " -4", 0, true},
+      {2, "T1", "", 0, true},           {2, "T1", "36500", 36500, true},
+      {2, "T1", "36501", 36500, true},  {2, "T1", "99999999999", 36500, true},
   };
   for (const auto& c : cases) {
     auto plan = MakePlan(2);
@@ -29,6 +32,12 @@ TEST(CellEdit, OnlyADurationEditAsksForARecalculation) {
     EXPECT_EQ(plan->recalcNeeded, c.recalc ? 1 : 0) << c.duration;
     EXPECT_EQ(plan->tasks.name[1], c.name);
     EXPECT_EQ(plan->tasks.duration[1], c.stored) << c.duration;
+    // What was typed and what is kept differ only when the typed value was out of bounds.
+    const bool held = c.column == 2 && ReadInteger(c.duration) != c.stored;
+    EXPECT_EQ(result.durationHeld, held) << c.duration;
+    if (held) {
+      EXPECT_NE(result.heldNote.find("Task row 1"), std::string::npos) << result.heldNote;
+    }
   }
 }
 

@@ -47,6 +47,11 @@ TEST(DecideGridKey, KeyTable) {
        false, false},
       {"alt down last assisted", S(GridKey::Down, false, true, false, 10, 1, true), A::AppendRow, true, true, false,
        true},
+      {"return mid", S(GridKey::Return, false, false, false, 3, 1, false), A::None, false, false, false, false},
+      {"return last", S(GridKey::Return, false, false, false, 10, 2, false), A::AppendRow, true, false, false, false},
+      {"return last assisted", S(GridKey::Return, false, false, false, 10, 1, true), A::OpenInsertPanelBelow, true,
+       false, false, false},
+      {"shift return last", S(GridKey::Return, true, false, false, 10, 1, false), A::None, false, false, false, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -88,6 +88,33 @@ TEST(TaskGridCellStyle, TextColoursAndWeights) {
   }
 }
 
+// The float cell says what its colour says, in the report's words.
+TEST(TaskGridCellStyle, FloatCarriesTheReportsMark) {
+  struct Case {
+    int totalFloat;
+    bool calendarFloat;
+    const char* text;
+  };
+  const Case cases[] = {
+      {5, false, "x"}, {2, false, "x Marg."}, {1, true, "x+ Marg."}, {0, false, "x Crit."}, {-3, true, "x+ Crit."},
+  };
+  style::ColourTable colours;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.totalFloat);
+    auto plan = MakePlan(2);
+    AddLink(*plan, 1, 2);
+    plan->criticalThreshold = 2;
+    plan->tasks.totalFloat[2] = c.totalFloat;
+    auto ctx = Context(1);
+    ctx.calendarFloat = c.calendarFloat;
+    EXPECT_EQ(TaskGridCellStyle(*plan, {}, colours, 7, 2, "x", ctx).text, c.text);
+    // Only the float cell carries it, and never on a group row.
+    EXPECT_EQ(TaskGridCellStyle(*plan, {}, colours, 6, 2, "x", ctx).text, "x");
+    plan->tasks.flags[2] = model::FlagHeader1;
+    EXPECT_EQ(TaskGridCellStyle(*plan, {}, colours, 7, 2, " ", ctx).text, " ");
+  }
+}
+
 TEST(TaskGridCellStyle, FloatIsUncolouredWithoutLinks) {
   auto plan = MakePlan(1);
   style::ColourTable colours;

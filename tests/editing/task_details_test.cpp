@@ -87,6 +87,25 @@ TEST(DateConstraints, PickedDayIsStoredUnlessItMovesAConstrainedStartEarlier) {
   }
 }
 
+TEST(DateConstraints, APickedDayOutsideTheCalendarIsRefusedNamingTheRow) {
+  for (const dates::DayNumber day : {dates::DayNumber{0}, dates::WorkingDayStore::CalendarBaseDay - 1,
+                                     dates::WorkingDayStore::LastConsultedDay + 1, dates::OpenDate}) {
+    for (const uint32_t flags : {FlagStartNotBefore, FlagFixedFinish}) {
+      auto plan = ScheduledPlan(flags);
+      plan->tasks.fixedDate[1] = Mon + 30;
+      const TaskDateOutcome outcome = PickTaskDate(*plan, 1, day);
+      EXPECT_FALSE(outcome.stored) << day;
+      EXPECT_EQ(plan->tasks.fixedDate[1], Mon + 30) << day;
+      EXPECT_EQ(plan->tasks.flags[1], flags) << "the box stays as it was";
+      ASSERT_TRUE(outcome.refusal.has_value()) << day;
+      EXPECT_EQ(outcome.refusal->text,
+                "Task row 1: a fixed date lies from 24 December 1899 to 7 January 2100, the span of the calendar.");
+    }
+  }
+  auto plan = ScheduledPlan(FlagFixedFinish);
+  EXPECT_TRUE(PickTaskDate(*plan, 1, dates::WorkingDayStore::LastConsultedDay).stored) << "the last day is in";
+}
+
 TEST(AdminTexts, TextsThatFitTheirFieldAreStoredLongerOnesKeepTheLastThatFitted) {
   const std::string max63(63, 'c');
   // "é" is two bytes: 31 of them and one more byte fill 63 bytes.

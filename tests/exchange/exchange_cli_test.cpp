@@ -108,6 +108,28 @@ TEST_F(ExchangeCliTest, CommaExportImportsBackIntoANewPlan) {
   EXPECT_EQ(plan->linkCount, 1);
 }
 
+// A predecessor column maps as precedents; what cannot be linked is told on stderr
+// and the rest imports.
+TEST_F(ExchangeCliTest, ImportTakesAPrecedentsColumn) {
+  const fs::path source = dir_ / "steps.csv";
+  std::ofstream(source) << "Step,Days,After\nDig,3,\nPour,2,2FS+2d\nCure,1,\"3SS; 7\"\n";
+  const fs::path out = dir_ / "steps.qvl";
+  const CliResult r = RunCli({"import", source.string(), "--into", "new", "-o", out.string(), "--map",
+                              "duration=2,precedents=3", "--skip-first-row"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.err, "import: Row 4 of the source: the link from row 7 was left out: that row brought no task.\n");
+  auto plan = Open(out);
+  ASSERT_EQ(plan->linkCount, 2);
+  EXPECT_EQ(plan->links.precedent[1], 1);
+  EXPECT_EQ(plan->links.dependent[1], 2);
+  EXPECT_EQ(plan->links.lagFS[1], -2);
+  EXPECT_EQ(plan->links.lagSS[2], 0);
+  EXPECT_FALSE(model::LagInUse(plan->links.lagFS[2]));
+  const CliResult bad = RunCli({"import", source.string(), "--into", "new", "-o", out.string(), "--map", "after=3"});
+  EXPECT_EQ(bad.exitCode, 2);
+  EXPECT_NE(bad.err.find("unique-key percent notes precedents and COLUMN from 1"), std::string::npos) << bad.err;
+}
+
 TEST_F(ExchangeCliTest, WebPageExportImportsBackFromItsTable) {
   const fs::path page = dir_ / "shed.HTM";
   ASSERT_EQ(RunCli({"export", plan_, "--format", "html", "-o", page.string()}).exitCode, 0);

@@ -72,10 +72,15 @@ TEST(ImportTasksTest, PlaceholderRowOfANewPlanIsDropped) {
     ASSERT_TRUE(ImportTasks(*plan, ReadImportSource("Aa\nBb\n"), ImportSettings{}, 1).done);
     EXPECT_EQ(Names(*plan), (std::vector<std::string>{"Aa", "Bb"})) << placeholder;
   }
-  // Nothing imported: the plan keeps its one row.
-  auto plan = StartupPlan();
-  ASSERT_TRUE(ImportTasks(*plan, ReadImportSource(""), ImportSettings{}, 1).done);
-  EXPECT_EQ(plan->taskCount, 1);
+  // A source without tasks is refused: the plan keeps its one row and nothing claims an import.
+  for (const char* source : {"", "\n\n", " \t5\n"}) {
+    auto plan = StartupPlan();
+    const ImportOutcome outcome = ImportTasks(*plan, ReadImportSource(source), Columns({{FieldDuration, 1}}), 1);
+    EXPECT_FALSE(outcome.done) << source;
+    EXPECT_NE(outcome.RefusalText().find("holds no tasks"), std::string::npos) << outcome.RefusalText();
+    EXPECT_EQ(plan->taskCount, 1);
+    EXPECT_EQ(plan->tasks.name[1], model::StartupTaskName);
+  }
 }
 
 TEST(ImportTasksTest, OneRealTaskIsKept) {
@@ -158,7 +163,9 @@ TEST(ImportTasksTest, FieldsAreCutAndPercentKeptOnlyInRange) {
   EXPECT_EQ(t.percentComplete[1], 55);
   EXPECT_EQ(t.notes[1], "note");
   EXPECT_EQ(t.percentComplete[2], 0);  // 150 is not stored
-  EXPECT_EQ(t.duration[3], -2);
+  // A negative duration always counted its size in working days; it is now stored so.
+  EXPECT_EQ(t.duration[3], 2);
+  EXPECT_EQ(t.flags[3] & model::FlagAllDays, 0u);
   EXPECT_EQ(t.percentComplete[3], 0);  // a non-number reads as 0
 }
 
@@ -235,3 +242,105 @@ TEST(ImportTasksTest, CommaExportReadsBackToTheSameNames) {
   EXPECT_EQ(Names(*plan), names);
   EXPECT_EQ(plan->tasks.duration[1], 3);
 }
+
+// A spreadsheet's predecessor column: its numbers are the source's own rows (the
+// headings row counts), the tasks go in ahead of row 2 of an existing plan, and what
+// cannot be linked is reported row by row while the rest imports.
+TEST(ImportTasksTest, PrecedentsLinkTheSourcesOwnRows) {
+  const std::string source =
+      "Task,Days,Predecessors\n"
+      "Dig,3,\n"
+      "Pour,2,2FS+2d\n"
+      "Frame,4,\"3SS;2\"\n"
+      "Roof,1,\"4FF+1ed, 3SS\"\n"
+      "Seal,1,\"9, x, 6, 4SS-1\"\n"
+      "Paint,1,\"6, 8\"\n"
+      "Clean,1,\"7\"\n";
+  auto plan = PlanOf(2);
+  ImportSettings settings = Columns({{FieldDuration, 1}, {FieldPrecedents, 2}});
+  settings.omitFirstRow = true;
+  const ImportOutcome outcome = ImportTasks(*plan, ReadImportSource(source), settings, 2);
+  ASSERT_TRUE(outcome.done) << outcome.RefusalText();
+  EXPECT_EQ(outcome.imported, 7);
+  // Rows: Old 1, Dig 2, Pour 3, Frame 4, Roof 5, Seal 6, Paint 7, Clean 8, Old 2.
+  struct Want {
+    int dependent, precedent;
+    int32_t fs, ss, ff;
+  };
+  constexpr int32_t no = model::LagUnused;
+  const Want links[] = {
+      {3, 2, -2, no, no},                                        // two working days
+      {4, 3, no, 0, no},  {4, 2, 0, no, no}, {5, 4, no, no, 1},  // one calendar day
+      {5, 3, no, 0, no},  {6, 4, no, 0, no},                     // a lead, kept without it
+      {7, 6, 0, no, no},  {7, 8, 0, no, no},
+  };
+  ASSERT_EQ(plan->linkCount, static_cast<int>(std::size(links)));
+  for (const Want& want : links) {
+    SCOPED_TRACE(std::to_string(want.precedent) + " > " + std::to_string(want.dependent));
+    int found = 0;
+    for (int i = 1; i <= plan->linkCount; ++i) {
+      if (plan->links.dependent[i] == want.dependent && plan->links.precedent[i] == want.precedent) found = i;
+    }
+    ASSERT_NE(found, 0);
+    EXPECT_EQ(plan->links.lagFS[found], want.fs);
+    EXPECT_EQ(plan->links.lagSS[found], want.ss);
+    EXPECT_EQ(plan->links.lagFF[found], want.ff);
+  }
+  EXPECT_EQ(outcome.report,
+            (std::vector<std::string>{
+                "Row 6 of the source: \"x\" is not a row number with FS, SS or FF and a lag; it was left out.",
+                "Row 6 of the source: the link from row 9 was left out: that row brought no task.",
+                "Row 6 of the source: the link from row 6 was left out: it would join the task to itself.",
+                "Row 6 of the source: the link from row 4 has a lead (a negative lag), which a link cannot hold; it "
+                "has no lag.",
+                "Row 8 of the source: the link from row 7 was left out: it would close a circle of links.",
+            }));
+}
+
+// The headings row is a row of the source too, but it brings no task.
+TEST(ImportTasksTest, APrecedentOnTheHeadingsRowIsReported) {
+  auto plan = StartupPlan();
+  ImportSettings settings = Columns({{FieldPrecedents, 1}});
+  settings.omitFirstRow = true;
+  const ImportOutcome outcome = ImportTasks(*plan, ReadImportSource("Name,After\nA,1\nB,2\n"), settings, 1);
+  ASSERT_TRUE(outcome.done);
+  EXPECT_EQ(Links(*plan), (std::vector<std::pair<int, int>>{{2, 1}}));
+  EXPECT_EQ(
+      outcome.report,
+      (std::vector<std::string>{"Row 2 of the source: the link from row 1 was left out: that row brought no task."}));
+}
+
+namespace {
+
+TEST(ImportTasksTest, DurationsOutsideWhatAPlanHoldsAreBroughtInAndNamed) {
+  struct Case {
+    const char* typed;
+    int32_t stored;
+    const char* note;  // empty when the value is kept
+  };
+  const Case cases[] = {
+      {"0", 0, ""},
+      {"36500", 36500, ""},
+      {"36501", 36500,
+       "Row 1 of the source: the duration \"36501\" is outside 0 to 36,500 days; it is now 36,500 days."},
+      {"99999999999", 36500, "the duration \"99999999999\" is outside"},
+      {"-1", 1, "it is now 1 working day."},
+  };
+  for (const Case& c : cases) {
+    auto plan = StartupPlan();
+    const std::string source = std::string("Dig\t") + c.typed + "\n";
+    ImportSettings settings;
+    settings.columns[FieldDuration] = 1;
+    const ImportOutcome outcome = ImportTasks(*plan, ReadImportSource(source), settings, 1);
+    ASSERT_TRUE(outcome.done) << c.typed;
+    EXPECT_EQ(plan->tasks.duration[1], c.stored) << c.typed;
+    if (*c.note == '\0') {
+      EXPECT_TRUE(outcome.adjusted.empty()) << c.typed;
+    } else {
+      ASSERT_EQ(outcome.adjusted.size(), 1u) << c.typed;
+      EXPECT_NE(outcome.adjusted[0].find(c.note), std::string::npos) << outcome.adjusted[0];
+    }
+  }
+}
+
+}  // namespace

@@ -147,16 +147,18 @@ TEST_F(MspdiExport, TasksFollowTheRowsAndGroups) {
   EXPECT_EQ(Value(7, "ConstraintDate"), "2026-01-30T17:00:00");
 }
 
-TEST_F(MspdiExport, OnePredecessorLinkPerRelation) {
+// Other readers keep one relation per pair of tasks, so the start-to-start and
+// finish-to-finish relations from row 2 to row 6 are written as one link.
+TEST_F(MspdiExport, OnePredecessorLinkPerPair) {
   struct Link {
     int row;
     std::string predecessor, type, lag, format;
   };
   const Link expected[] = {
       {3, "2", "1", "28800", "8"},  // finish-to-start, two elapsed days in tenths of minutes
-      {6, "2", "3", "14400", "7"},  // start-to-start, three working days
-      {6, "2", "0", "14400", "8"},  // finish-to-finish, one elapsed day
-      {4, "3", "1", "0", "7"},     {7, "6", "0", "4800", "7"},
+      {6, "2", "3", "14400", "7"},  // start-to-start, three working days: the nearer of the two
+      {4, "3", "1", "0", "7"},
+      {7, "6", "0", "4800", "7"},
   };
   size_t total = 0;
   for (const auto& task : tasks_) total += Children(task, "PredecessorLink").size();
@@ -170,6 +172,80 @@ TEST_F(MspdiExport, OnePredecessorLinkPerRelation) {
     }
     EXPECT_TRUE(found) << "row " << want.row << " type " << want.type;
   }
+  const auto written = exchange::ExportMspdi(*plan_);
+  ASSERT_EQ(written.dropped.size(), 1u);
+  EXPECT_NE(written.dropped[0].find("from row 2 \"Dig\" to row 6"), std::string::npos) << written.dropped[0];
+  EXPECT_NE(written.dropped[0].find("the finish-to-finish one is kept for this program alone"), std::string::npos);
+  // The finish-to-finish relation travels beside the tasks, for this program's own import.
+  EXPECT_NE(text_.find("<?quorvel-relations 2>6:0:1?>"), std::string::npos) << text_;
+}
+
+// Of two relations between the same tasks, the one that holds the dependent back is
+// written. A long task after a short one is held by its start. A short one after a
+// long one is stretched, held by both: its finish, which its own dependents follow,
+// is kept, and so it is when both relations are met exactly.
+TEST(MspdiExportPair, KeepsTheRelationThatGovernsTheDependent) {
+  struct Case {
+    int precedentDays, dependentDays;
+    const char* keptType;
+    const char* droppedName;
+  };
+  const Case cases[] = {
+      {5, 1, "0", "start-to-start"},
+      {1, 5, "3", "finish-to-finish"},
+      {3, 3, "0", "start-to-start"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.precedentDays * 10 + c.dependentDays);
+    plans::PlanBuilder b(plans::Mon);
+    b.Task(c.precedentDays);
+    b.Task(c.dependentDays);
+    b.Link(1, 2, NoLag, 0, 0);
+    auto plan = b.Take();
+    Calculate(*plan);
+    const auto written = exchange::ExportMspdi(*plan);
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_string(written.text.c_str()));
+    const auto tasks = Children(document.child("Project").child("Tasks"), "Task");
+    const auto links = Children(tasks.at(1), "PredecessorLink");
+    ASSERT_EQ(links.size(), 1u);
+    EXPECT_STREQ(links[0].child_value("Type"), c.keptType);
+    ASSERT_EQ(written.dropped.size(), 1u);
+    EXPECT_NE(written.dropped[0].find(std::string("the ") + c.droppedName + " one is kept"), std::string::npos)
+        << written.dropped[0];
+  }
+}
+
+// The finish is the last task's own finish, not the end of the days the calendar covers.
+TEST_F(MspdiExport, ProjectFinishIsTheLastTasksFinish) {
+  std::string last;
+  for (const auto& task : tasks_) last = std::max(last, std::string(task.child_value("Finish")));
+  EXPECT_EQ(last, "2026-01-30T17:00:00");  // row 7's fixed finish
+  EXPECT_STREQ(project_.child_value("FinishDate"), last.c_str());
+}
+
+// Work is the duration in working hours, times the units of the assignments; a group
+// row's is its tasks' sum.
+TEST_F(MspdiExport, TasksCarryTheirWork) {
+  const char* work[] = {"PT124H0M0S", "PT60H0M0S", "PT16H0M0S", "PT0H0M0S", "PT48H0M0S", "PT32H0M0S", "PT16H0M0S"};
+  for (int row = 1; row <= 7; ++row) EXPECT_EQ(Value(row, "Work"), work[row - 1]) << row;
+  EXPECT_STREQ(project_.child("Assignments").child("Assignment").child_value("Work"), "PT60H0M0S");
+}
+
+// Readers of the 2007 form take exceptions only from Exceptions; older ones from the
+// week days of type 0 (checked above). Both give the Wednesday holiday.
+TEST_F(MspdiExport, HolidaysAlsoGoInTheLaterExceptionsForm) {
+  const pugi::xml_node calendar = project_.child("Calendars").child("Calendar");
+  const auto exceptions = Children(calendar.child("Exceptions"), "Exception");
+  ASSERT_EQ(exceptions.size(), 1u);
+  const pugi::xml_node exception = exceptions[0];
+  EXPECT_STREQ(exception.child("TimePeriod").child_value("FromDate"), "2026-01-07T00:00:00");
+  EXPECT_STREQ(exception.child("TimePeriod").child_value("ToDate"), "2026-01-07T23:59:00");
+  EXPECT_STREQ(exception.child_value("DayWorking"), "0");
+  EXPECT_STREQ(exception.child_value("Occurrences"), "1");
+  EXPECT_STREQ(exception.child_value("Type"), "1");
+  // The schema puts Exceptions after WeekDays.
+  EXPECT_EQ(calendar.child("WeekDays").next_sibling(), calendar.child("Exceptions"));
 }
 
 TEST_F(MspdiExport, ResourcesAndAssignments) {

@@ -12,6 +12,7 @@
 #include "files/project_file.h"
 #include "model/link_rules.h"
 #include "model/task_flags.h"
+#include "model/value_limits.h"
 #include "schedule/critical_path.h"
 
 namespace {
@@ -118,7 +119,7 @@ TEST_F(OtherPlannerDocument, TasksAndGroupRowsFollowTheOutline) {
 
 TEST_F(OtherPlannerDocument, LinksKeepWhatThePlanCanHoldAndReportTheRest) {
   const auto& l = plan_->links;
-  ASSERT_EQ(plan_->linkCount, 4);
+  ASSERT_EQ(plan_->linkCount, 5);
   const int drawings = LinkBetween(2, 3);
   ASSERT_NE(drawings, 0);
   EXPECT_EQ(l.lagFS[drawings], 0);
@@ -134,7 +135,11 @@ TEST_F(OtherPlannerDocument, LinksKeepWhatThePlanCanHoldAndReportTheRest) {
   EXPECT_EQ(l.lagFF[lead], 0);
   EXPECT_TRUE(Reported(outcome_, "has a lead (negative lag)"));
   EXPECT_TRUE(Reported(outcome_, "start-to-finish link from \"Foundations\" to \"Inspection\""));
-  EXPECT_TRUE(Reported(outcome_, "from \"Design phase\" to \"Build phase\" touches a summary task"));
+  // A link between summary tasks stays on their group rows, where it holds their tasks.
+  const int groups = LinkBetween(1, 5);
+  ASSERT_NE(groups, 0);
+  EXPECT_EQ(l.lagFS[groups], 0);
+  EXPECT_FALSE(Reported(outcome_, "\"Design phase\" to \"Build phase\""));
   EXPECT_TRUE(Reported(outcome_, "task UID 99 to \"Handover\" names no task"));
 }
 
@@ -205,6 +210,65 @@ TEST(MspdiImport, DurationsFromDatesAndFormats) {
     EXPECT_EQ(plan->tasks.duration[1], c.duration);
     EXPECT_EQ((plan->tasks.flags[1] & model::FlagAllDays) != 0, c.allDays);
   }
+}
+
+// Starts at the end of a working day begin on the next one; finishes at the start of
+// a day end on the one before. The day's hours come from the calendar, else from the
+// project's default times.
+TEST(MspdiImport, TimesOfDayCountAgainstTheDocumentsHours) {
+  const std::string hours9to18 =
+      "<DefaultStartTime>09:00:00</DefaultStartTime><DefaultFinishTime>18:00:00</DefaultFinishTime>";
+  struct Case {
+    const char* what;
+    std::string project;
+    const char* dates;
+    int duration;
+  };
+  const Case cases[] = {
+      {"start at the end of Friday", "", "<Start>2026-01-09T17:00:00</Start><Finish>2026-01-13T17:00:00</Finish>", 2},
+      {"start at the end of Monday", "", "<Start>2026-01-05T17:00:00</Start><Finish>2026-01-06T17:00:00</Finish>", 1},
+      {"finish at the start of Wednesday", "", "<Start>2026-01-05T08:00:00</Start><Finish>2026-01-07T08:00:00</Finish>",
+       2},
+      {"a day of 09:00 to 18:00", hours9to18, "<Start>2026-01-05T18:00:00</Start><Finish>2026-01-08T09:00:00</Finish>",
+       2},
+      {"17:00 inside a day to 18:00", hours9to18,
+       "<Start>2026-01-05T17:00:00</Start><Finish>2026-01-06T18:00:00</Finish>", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string document = Document(Task(1, c.dates));
+    document.insert(document.find("<Tasks>"), c.project);
+    auto plan = NewPlan();
+    const auto outcome = exchange::ImportMspdi(document, *plan);
+    ASSERT_TRUE(outcome.done) << outcome.RefusalText();
+    EXPECT_EQ(plan->tasks.duration[1], c.duration);
+  }
+}
+
+// Every dependent starts at 18:00 of the day before its work, the days running 09:00
+// to 18:00 as the calendar says; summary tasks keep their links as group rows.
+TEST(MspdiImport, EndOfDayStartsOfAnotherPlanner) {
+  auto plan = NewPlan();
+  const auto outcome = exchange::ImportMspdi(ReadData("end_of_day_starts.xml"), *plan);
+  ASSERT_TRUE(outcome.done) << outcome.RefusalText();
+  const auto& t = plan->tasks;
+  ASSERT_EQ(plan->taskCount, 6);
+  const int durations[] = {0, 3, 2, 1, 0, 2};  // Keys: Tuesday and Thursday, over the holiday
+  for (int row = 1; row <= 6; ++row) EXPECT_EQ(t.duration[row], durations[row - 1]) << row;
+  // The holiday came from the later Exceptions form alone.
+  EXPECT_FALSE(plan->workingDays.IsWorkingDay(DateToDayNumber(14, 1, 2026)));
+  ASSERT_EQ(plan->linkCount, 3);
+  EXPECT_EQ(plan->links.precedent[3], 1);
+  EXPECT_EQ(plan->links.dependent[3], 5);
+  EXPECT_TRUE(outcome.report.empty()) << outcome.report.front();
+  schedule::CalculationOptions options;
+  options.now = 1'700'000'000;
+  ASSERT_TRUE(schedule::CalculateSchedule(*plan, options).Calculated());
+  // Dig Monday to Wednesday, Pour Thursday and Friday, Cure Monday: as the document has them.
+  EXPECT_EQ(t.earlyStart[3], DateToDayNumber(8, 1, 2026));
+  EXPECT_EQ(t.earlyFinish[3], DateToDayNumber(12, 1, 2026));
+  EXPECT_EQ(t.earlyStart[4], DateToDayNumber(12, 1, 2026));
+  EXPECT_EQ(t.earlyFinish[4], DateToDayNumber(13, 1, 2026));
 }
 
 TEST(MspdiImport, TasksWithoutDurationOrDatesLastNothingAndSaySo) {
@@ -343,6 +407,25 @@ TEST(MspdiImport, RefusedDocumentsChangeNothing) {
       {"duration months", Document(Task(1, "<Duration>P1M</Duration>")), "is not a duration", "INVALID FILE"},
       {"endless duration", Document(Task(1, "<Duration>PT99999999999H</Duration>")), "is not a duration",
        "INVALID FILE"},
+      {"century-long duration", Document(Task(1, "<Duration>PT292008H</Duration>")),
+       "longer than a plan can hold (36,500 days)", "INVALID FILE"},
+      {"span of two centuries",
+       Document(Task(1, "<Start>1900-01-01T08:00:00</Start><Finish>2099-01-01T17:00:00</Finish>")),
+       "longer than a plan can hold (36,500 days)", "INVALID FILE"},
+      {"finish past the calendar",
+       Document(Task(1, "<Start>2026-01-05T08:00:00</Start><Finish>9000-01-01T17:00:00</Finish>")),
+       "Start and Finish must lie within the calendar", "INVALID FILE"},
+      {"project start in year 1",
+       "<Project xmlns=\"http://schemas.microsoft.com/project\"><StartDate>0001-01-01T08:00:00</StartDate><Tasks>" +
+           Task(1) + "</Tasks></Project>",
+       "StartDate 0001-01-01T08:00:00 lies outside the calendar", "INVALID FILE"},
+      {"earliest start in year 1",
+       "<Project xmlns=\"http://schemas.microsoft.com/project\"><Tasks>" +
+           Task(1, "<Start>0001-01-01T08:00:00</Start><Duration>PT8H0M0S</Duration>") + "</Tasks></Project>",
+       "earliest task Start 0001-01-01T08:00:00 lies outside the calendar", "INVALID FILE"},
+      {"constraint in 9999",
+       Document(Task(1, "<ConstraintType>4</ConstraintType><ConstraintDate>9999-01-01T08:00:00</ConstraintDate>")),
+       "ConstraintDate 9999-01-01T08:00:00 lies outside the calendar", "INVALID FILE"},
       {"percent", Document(Task(1, "<PercentComplete>150</PercentComplete>")), "PercentComplete 150 is not 0 to 100",
        "INVALID FILE"},
       {"date", Document(Task(1, "<Start>yesterday</Start>")), "Start \"yesterday\" is not a date", "INVALID FILE"},
@@ -401,3 +484,19 @@ TEST(MspdiImport, RecognisesTheFormatByItsRootElement) {
   EXPECT_FALSE(exchange::LooksLikeMspdi("Name\tDuration\nProject\t3\n"));
   EXPECT_FALSE(exchange::LooksLikeMspdi("<Project><Tasks/></Project>"));
 }
+
+namespace {
+
+TEST(MspdiImport, ALagPastWhatAPlanHoldsIsShortenedAndSaid) {
+  auto plan = NewPlan();
+  const std::string link =
+      "<PredecessorLink><PredecessorUID>1</PredecessorUID><Type>1</Type><LinkLag>336000000</LinkLag>"
+      "<LagFormat>7</LagFormat></PredecessorLink>";
+  const auto outcome = exchange::ImportMspdi(Document(Task(1) + Task(2, link)), *plan);
+  ASSERT_TRUE(outcome.done) << outcome.RefusalText();
+  ASSERT_EQ(plan->linkCount, 1);
+  EXPECT_EQ(plan->links.lagFS[1], -model::MaxLag);  // working days
+  EXPECT_TRUE(Reported(outcome, "has a lag longer than 65534 days; it was shortened")) << outcome.report.size();
+}
+
+}  // namespace

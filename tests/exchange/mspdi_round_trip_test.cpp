@@ -7,7 +7,9 @@
 #include "exchange/mspdi_import.h"
 #include "files/project_file.h"
 #include "model/link_rules.h"
+#include "model/settings_block.h"
 #include "model/task_flags.h"
+#include "project/open_plan.h"
 #include "schedule/critical_path.h"
 #include "schedule/plan_generator.h"
 
@@ -16,8 +18,10 @@
 // form the format carries:
 // - links the calculation does not follow (switched-off classes) are not written,
 //   and the classes of the others are not in the format;
-// - links to or from group rows, constraints, percents, assignments and
-//   durations of group rows are left out on the way back (summary tasks carry none);
+// - constraints, percents, assignments and durations of group rows are left out on
+//   the way back (summary tasks carry none), and links on group rows are left out of
+//   the trip, since one between a group and a task of its own is refused on the way
+//   back;
 // - a negative duration, which counts its size in working days, comes back as
 //   that many working days;
 // - a fixed finish on a non-working day of a working-day task comes back on the
@@ -30,6 +34,8 @@
 //   the calculation's forward pass reads only the first link of a pair;
 // - rows come back as new rows, dated the project start before their first
 //   calculation, so a "Can't start before" earlier than that is passed over.
+// The plan's options block comes back whole (but for the link class masks), and
+// with it the float rules the plan was calculated with.
 namespace {
 
 using model::ProjectData;
@@ -75,17 +81,11 @@ void BringToFormat(ProjectData& plan) {
   plan.assignmentCount = assignments;
 }
 
-schedule::CalculationOptions Options() {
-  schedule::CalculationOptions options;
-  options.now = 1'700'000'000;
-  return options;
-}
-
 // Twice, as an opened plan is: "Can't start before" reads the previous run's start.
-void Calculate(ProjectData& plan) {
+void Calculate(ProjectData& plan, const project::CalculationChoices& choices) {
   for (int run = 0; run < 2; ++run) {
     plan.recalcNeeded = 1;
-    ASSERT_TRUE(schedule::CalculateSchedule(plan, Options()).Calculated());
+    ASSERT_TRUE(schedule::CalculateSchedule(plan, project::CalculationOptionsFor(choices, 1'700'000'000)).Calculated());
   }
 }
 
@@ -104,15 +104,28 @@ TEST(MspdiRoundTrip, RandomPlansScheduleTheSameAfterTheTrip) {
     std::mt19937 rng(seed);
     auto original = schedule_test::RandomPlan(rng);
     BringToFormat(*original);
-    Calculate(*original);
+    // Float in working or calendar days, and critical marks at 0 to 3 days of float.
+    project::CalculationChoices choices;
+    choices.floatCalendarDays = seed % 2 == 0;
+    choices.critType = 1 + static_cast<int>(seed % 4);
+    Calculate(*original, choices);
+    project::StoreOptionsForSave(*original, choices, 1 + static_cast<int>(seed % 5));
+    original->settings[model::SettingsBlock::ExportCost] = static_cast<int32_t>(seed);
 
     const std::string document = exchange::WriteMspdi(*original);
     auto back = NewPlan(original->today);
     const exchange::MspdiImportOutcome outcome = exchange::ImportMspdi(document, *back);
     ASSERT_TRUE(outcome.done) << outcome.RefusalText();
     EXPECT_TRUE(outcome.report.empty()) << outcome.report.front();
+    ASSERT_TRUE(outcome.optionsCarried);
+    for (int field = 0; field < model::SettingsBlock::Size; ++field) {
+      if (field == model::SettingsBlock::LinkSelectMask || field == model::SettingsBlock::LinkShowMask) continue;
+      EXPECT_EQ(back->settings[field], original->settings[field]) << "options field " << field;
+    }
+    const project::CalculationChoices backChoices = project::ChoicesOfOptions(back->settings, {});
+    EXPECT_EQ(backChoices, choices);
     back->today = original->today;
-    Calculate(*back);
+    Calculate(*back, backChoices);
 
     ASSERT_EQ(back->taskCount, original->taskCount);
     EXPECT_EQ(back->projectStart, original->projectStart);
@@ -130,6 +143,7 @@ TEST(MspdiRoundTrip, RandomPlansScheduleTheSameAfterTheTrip) {
       EXPECT_EQ(b.lateStart[row], a.lateStart[row]);
       EXPECT_EQ(b.lateFinish[row], a.lateFinish[row]);
       EXPECT_EQ(b.totalFloat[row], a.totalFloat[row]);
+      EXPECT_EQ(b.critical[row], a.critical[row]);
       EXPECT_EQ(b.cost[row], a.cost[row]);
       EXPECT_EQ(b.percentComplete[row], a.percentComplete[row]);
     }

@@ -50,6 +50,8 @@ TEST(ApplySpread, RefusalsAndNoChangeLeaveThePlanAlone) {
       {0, true, "Cannot use zero duration"},
       {-2, true, "Cannot use negative duration"},
       {-2, false, "Cannot use negative duration"},
+      {36501, true, "INVALID ACTION"},
+      {36501, false, "INVALID ACTION"},
   };
   for (const auto& c : cases) {
     PlanBuilder b{Mon};

@@ -1,4 +1,4 @@
-// The month page every calendar of the window uses, driven with clicks.
+// The month page every calendar of the window uses, driven with clicks and keys.
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -29,6 +29,52 @@ class CalendarPageWidgetTest : public QObject {
     const QRect all = page.grid()->rect();
     QTest::mouseClick(page.grid(), Qt::LeftButton, {}, QPoint(all.right() - 2, all.bottom() - 2));
     QCOMPARE(clicked.size(), 1);
+  }
+
+  // The keys stand on a day, from the marked one; leaving the month turns the page.
+  void theKeysMoveOverTheDaysAndSpacePicksOne_data() {
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<int>("day");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("year");
+    QTest::newRow("nothing moved") << QList<int>{} << 10 << 3 << 2026;
+    QTest::newRow("right and left") << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Left} << 11 << 3 << 2026;
+    QTest::newRow("a week down") << QList<int>{Qt::Key_Down} << 17 << 3 << 2026;
+    QTest::newRow("up over the month") << QList<int>{Qt::Key_Up, Qt::Key_Up} << 24 << 2 << 2026;
+    QTest::newRow("next month") << QList<int>{Qt::Key_PageDown} << 10 << 4 << 2026;
+    QTest::newRow("back over the year") << QList<int>{Qt::Key_PageUp, Qt::Key_PageUp, Qt::Key_PageUp} << 10 << 12
+                                        << 2025;
+  }
+  void theKeysMoveOverTheDaysAndSpacePicksOne() {
+    QFETCH(QList<int>, keys);
+    QFETCH(int, day);
+    QFETCH(int, month);
+    QFETCH(int, year);
+    Program p({"Dig"});
+    CalendarPageWidget page(p.main.session(), nullptr);
+    page.resize(240, 200);
+    page.show();
+    page.showMonth({3, 2026});
+    page.setMarkedDay(DateToDayNumber(10, 3, 2026));
+    QSignalSpy clicked(&page, &CalendarPageWidget::dayClicked);
+    for (int key : keys) QTest::keyClick(page.grid(), Qt::Key(key));
+    QCOMPARE(clicked.size(), 0);
+    QCOMPARE(page.cursorDay(), DateToDayNumber(day, month, year));
+    QCOMPARE(page.shownMonth().month, month);
+    QCOMPARE(page.shownMonth().year, year);
+    QTest::keyClick(page.grid(), Qt::Key_Space);
+    QCOMPARE(clicked.size(), 1);
+    QCOMPARE(clicked.at(0).at(0).value<dates::DayNumber>(), DateToDayNumber(day, month, year));
+  }
+
+  void aLongerMonthsDayGoesToTheLastDayOfAShorterOne() {
+    Program p({"Dig"});
+    CalendarPageWidget page(p.main.session(), nullptr);
+    page.show();
+    page.showMonth({1, 2026});
+    page.setMarkedDay(DateToDayNumber(31, 1, 2026));
+    QTest::keyClick(page.grid(), Qt::Key_PageDown);
+    QCOMPARE(page.cursorDay(), DateToDayNumber(28, 2, 2026));
   }
 
   void stepsCarryIntoTheYearAndTheWorkCalendarStaysInsideItsYears_data() {

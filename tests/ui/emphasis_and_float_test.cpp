@@ -121,7 +121,8 @@ class EmphasisAndFloatTest : public QObject {
     QVERIFY(p.panel.dueToStartButton()->text().contains(" && "));
     QVERIFY(p.panel.todayLabel()->text().startsWith("Reporting as if \"Today\" is "));
 
-    QTest::mouseClick(p.panel.findChild<QPushButton*>("EmphasisPanelCloseButton"), Qt::LeftButton);
+    // The "X" is in the title of the panel's dock.
+    QTest::mouseClick(p.main.findChild<QPushButton*>("EmphasisPanelCloseButton"), Qt::LeftButton);
     p.tick();
     QVERIFY(!p.panel.isVisible());
     QVERIFY(!p.main.actions().emphasis->isChecked());
@@ -211,7 +212,7 @@ class EmphasisAndFloatTest : public QObject {
   void theFloatPanelOffersEveryItem() {
     FloatProgram p;
     QVERIFY(p.panel.isVisible());
-    QVERIFY(p.main.rect().contains(p.panel.geometry()));
+    QVERIFY(DockedBesideTheGrid(p.main, p.panel));
     const QList<QAbstractButton*> items = p.panel.critType()->buttons();
     QCOMPARE(items.size(), 18);
     QCOMPARE(items[0]->text(), QString("Smallest actual float found"));

@@ -194,15 +194,22 @@ class GanttWindowTest : public QObject {
     QVERIFY(svg.contains("Completion Bar") || svg.contains("Done"));
   }
 
-  void theDefaultButtonPutsTheWindowsBack() {
+  // The chart is a view beside the task grid; torn off it is a window of its own,
+  // never kept above other programs, and "Default" puts it back.
+  void theDefaultButtonPutsATornOffViewBack() {
     Charted p;
     p.main.actions().gantt->trigger();
-    p.main.actions().defaultWindows->trigger();
     p.tick();
-    const QRect home = p.gantt->geometry();
-    p.gantt->move(home.topLeft() + QPoint(-120, -90));
+    QVERIFY(DockedBesideTheGrid(p.main, *p.gantt));
+    auto* dock = qobject_cast<QDockWidget*>(p.gantt->parentWidget());
+    dock->setFloating(true);
+    QVERIFY(dock->isWindow());
+    QVERIFY(!(dock->windowFlags() & Qt::WindowStaysOnTopHint));
+    QVERIFY(!(p.main.windowFlags() & Qt::WindowStaysOnTopHint));
     p.press("DefaultWindows");
-    QCOMPARE(p.gantt->geometry(), home);
+    p.tick();
+    QVERIFY(p.gantt->isVisible());
+    QVERIFY(DockedBesideTheGrid(p.main, *p.gantt));
   }
 };
 

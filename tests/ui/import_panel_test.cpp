@@ -86,13 +86,13 @@ class ImportPanelTest : public QObject {
     QVERIFY(p.main.rect().contains(p.panel().geometry()));
     QCOMPARE(p.panel().grid()->rowCount(), 2);
     QCOMPARE(p.panel().grid()->columnCount(), 3);
-    QCOMPARE(AssignedColumns(p.panel()), (QStringList{"", "1", "", "", "", "", "", ""}));
+    QCOMPARE(AssignedColumns(p.panel()), (QStringList{"", "1", "", "", "", "", "", "", ""}));
 
     p.pickField(exchange::FieldDuration);
     p.clickCell(1, 0);
     p.pickField(exchange::FieldUniqueKey);
     p.clickCell(2, 1);
-    QCOMPARE(AssignedColumns(p.panel()), (QStringList{"", "1", "2", "", "", "3", "", ""}));
+    QCOMPARE(AssignedColumns(p.panel()), (QStringList{"", "1", "2", "", "", "3", "", "", ""}));
     // The chosen field's column is shaded.
     QCOMPARE(p.panel().grid()->item(0, 2)->background().color(), QColor(Qt::yellow));
     p.click(p.panel().chain());
@@ -114,6 +114,35 @@ class ImportPanelTest : public QObject {
     QCOMPARE(p.plan.linkCount, 0);
   }
 
+  // A predecessor column: picked as the Precedents field, its row numbers are the
+  // source's own; what cannot be linked is told once, and the rest imports.
+  void precedentsLinkTheSourcesRowsAndTellWhatWasLeftOut() {
+    ImportProgram p;
+    PutOnClipboard("Dig\t3\t\nPour\t2\t1FS+2d\nCure\t1\t2SS; 9\n", QString());
+    p.main.taskGridPanel().makeCurrent(2, 1);
+    p.tick();
+    p.prompter.queue(Prompter::Ok);
+    p.paste();
+    QCOMPARE(p.panel().fields()->button(exchange::FieldPrecedents)->text(), QString("Precedents"));
+    p.pickField(exchange::FieldPrecedents);
+    p.clickCell(2, 1);
+    QCOMPARE(AssignedColumns(p.panel()), (QStringList{"", "1", "", "", "", "", "", "", "3"}));
+    p.prompter.queue(Prompter::Ok);
+    p.click(p.panel().okButton());
+    p.tick(3);
+    QCOMPARE(p.names(), (QStringList{"Old one", "Dig", "Pour", "Cure", "Old two"}));
+    QVERIFY(p.hasLink(3, 2));
+    QCOMPARE(p.plan.links.lagFS[1], -2);
+    QVERIFY(p.hasLink(4, 3));
+    QCOMPARE(p.plan.links.lagSS[2], 0);
+    QCOMPARE(p.plan.linkCount, 2);
+    QCOMPARE(p.prompter.asked.size(), 2);
+    QCOMPARE(p.prompter.asked[1].caption, QString("PRECEDENT ADDING"));
+    QVERIFY2(p.prompter.asked[1].text.endsWith(
+                 "Row 3 of the source: the link from row 9 was left out: that row brought no task."),
+             qPrintable(p.prompter.asked[1].text));
+  }
+
   void resetAndCancelLeaveThePlanAlone() {
     ImportProgram p;
     PutOnClipboard("A\t1\n", QString());
@@ -122,7 +151,7 @@ class ImportPanelTest : public QObject {
     p.clickCell(1, 0);
     QCOMPARE(AssignedColumns(p.panel())[exchange::FieldNotes], QString("2"));
     p.click(p.panel().resetButton());
-    QCOMPARE(AssignedColumns(p.panel()), (QStringList{"", "1", "", "", "", "", "", ""}));
+    QCOMPARE(AssignedColumns(p.panel()), (QStringList{"", "1", "", "", "", "", "", "", ""}));
     QCOMPARE(p.panel().fields()->checkedId(), int(exchange::FieldName));
     p.click(p.panel().cancelButton());
     QVERIFY(!p.panel().isVisible());
@@ -156,6 +185,40 @@ class ImportPanelTest : public QObject {
     QVERIFY(!p.panel().isVisible());
     QCOMPARE(p.prompter.asked.size(), 2);
     QCOMPARE(p.prompter.asked[1].caption, QString("Sorry"));
+  }
+
+  void aPasteWithoutTasksOrWithValuesOutOfRangeIsSaid_data() {
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("says");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("no names") << "\t5\n \t6\n"
+                              << "Sorry"
+                              << "The source holds no tasks" << QStringList{"Old one", "Old two"};
+    QTest::newRow("a century too long")
+        << "Forever\t99999999999\n"
+        << "VALUES OUT OF RANGE"
+        << "Row 1 of the source: the duration \"99999999999\" is outside 0 to 36,500 days"
+        << QStringList{"Forever", "Old one", "Old two"};
+  }
+  void aPasteWithoutTasksOrWithValuesOutOfRangeIsSaid() {
+    QFETCH(QString, clipboard);
+    QFETCH(QString, caption);
+    QFETCH(QString, says);
+    QFETCH(QStringList, names);
+    ImportProgram p;
+    PutOnClipboard(clipboard, QString());
+    p.prompter.queue(Prompter::Ok);
+    p.paste();
+    p.pickField(exchange::FieldDuration);
+    p.clickCell(1, 0);
+    p.click(p.panel().okButton());
+    p.tick(3);
+    QCOMPARE(p.prompter.asked.size(), 2);
+    QCOMPARE(p.prompter.asked[1].caption, caption);
+    QVERIFY2(p.prompter.asked[1].text.contains(says), qPrintable(p.prompter.asked[1].text));
+    QCOMPARE(p.names(), names);
+    if (names.size() == 3) QCOMPARE(p.plan.tasks.duration[1], 36500);
   }
 
   void aPasteThatDoesNotFitIsRefusedWhole() {

@@ -78,7 +78,7 @@ class MainWindowShellTest : public QObject {
 
     QStringList menus;
     for (QAction* action : main.menuBar()->actions()) menus << action->text();
-    QCOMPARE(menus, QStringList({"&File", "Edit", "Options", "&Help"}));
+    QCOMPARE(menus, QStringList({"&File", "&Edit", "&Options", "&Window", "&Help"}));
     QVERIFY(main.actions().autoRecalc->isChecked());
     QVERIFY(!main.actions().assistance->isChecked());
     QCOMPARE(main.taskGridPanel().menu()->actions().size(), 10);  // nine items and a separator

@@ -70,6 +70,7 @@ class MainWindowTest : public QObject {
     QTest::newRow("blank and sign") << " -4" << 4 << " 4";
     QTest::newRow("a unit") << "3 weeks" << 3 << "3";
     QTest::newRow("more digits than a duration has") << "1234567" << 12345 << "12345";
+    QTest::newRow("past the longest duration") << "99999" << 36500 << "36500";
   }
   void typedDurationsTakeDigitsOnly() {
     QFETCH(QString, typed);
@@ -205,7 +206,6 @@ class MainWindowTest : public QObject {
     p.tick(3);
     QVERIFY(p.editor());
     QTest::keyClicks(p.editor(), "Pour");
-    p.key(Qt::Key_Return);
     p.tick();
     QCOMPARE(QString::fromStdString(p.plan.tasks.name[3]), QString("Pour"));
 

@@ -3,6 +3,7 @@
 // click on a box selects its task.
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDockWidget>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
@@ -35,7 +36,10 @@ struct Networked : Program {
     tick();
     pert = static_cast<PertWindow*>(main.pertWindow());
     main.actions().pert->trigger();
-    pert->resize(1300, 500);  // every box in view
+    // Torn off, in a window of its own large enough for every box.
+    auto* dock = qobject_cast<QDockWidget*>(pert->parentWidget());
+    dock->setFloating(true);
+    dock->resize(1300, 560);
     tick();
   }
   PertWindow* pert = nullptr;

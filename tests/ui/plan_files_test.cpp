@@ -72,7 +72,6 @@ class PlanFilesTest : public QObject {
       if (i > 0) p.key(Qt::Key_Down);  // "Last Row" answered OK: a new row
       Type(p, names[i]);
     }
-    p.key(Qt::Key_Return);
     QCOMPARE(p.plan.taskCount, 3);
 
     const QString path = dir.filePath("shed.QVL");
@@ -281,6 +280,36 @@ class PlanFilesTest : public QObject {
     QVERIFY(!p.prompter.asked.isEmpty());
     for (const auto& asked : p.prompter.asked) QVERIFY2(asked.caption != "ACCESS IS READ-ONLY", qPrintable(asked.text));
     QCOMPARE(QDir(dir.path()).entryList({"*.LCK"}, QDir::AllEntries | QDir::System), QStringList());
+  }
+
+  void valuesOutOfRangeAreSaidAndThePlanStaysEditable() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("far.QVL");
+    auto stored = std::make_unique<model::ProjectData>();
+    stored->SetStartupDefaults(2453365);
+    stored->taskCount = 2;
+    stored->tasks.name[1] = "Forever";
+    stored->tasks.name[2] = "After";
+    stored->tasks.duration[1] = 2147483647;
+    stored->projectStart = 0;
+    QVERIFY(files::SaveProject(path.toStdString(), *stored).ok);
+    Program p;
+    p.chooser.queue(path);
+    Press(p, p.main.actions().open);
+    QCOMPARE(p.prompter.asked.size(), 1);
+    QCOMPARE(p.prompter.asked[0].caption, QString("VALUES OUT OF RANGE"));
+    const QString& text = p.prompter.asked[0].text;
+    QVERIFY2(text.contains("Task row 1: the duration 2,147,483,647 is outside 0 to 36,500 days"), qPrintable(text));
+    QVERIFY2(text.contains("The project start"), qPrintable(text));
+    QCOMPARE(p.plan.tasks.duration[1], 36500);
+    QVERIFY(p.plan.readOnlyFileName.empty());
+    // Saved as it now is, it opens without a word.
+    Press(p, p.main.actions().save);
+    QCOMPARE(p.prompter.asked.size(), 1);
+    p.chooser.queue(path);
+    Press(p, p.main.actions().open);
+    for (int i = 1; i < p.prompter.asked.size(); ++i) QVERIFY(p.prompter.asked[i].caption != "VALUES OUT OF RANGE");
+    QCOMPARE(p.plan.tasks.duration[1], 36500);
   }
 
   // Out of room or out of a folder at Save: said as it is, and the plan stays writable,

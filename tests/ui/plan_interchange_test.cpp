@@ -29,14 +29,28 @@ class PlanInterchangeTest : public QObject {
  private slots:
   void aPlanSavedAsADocumentOpensAgainAsANewUnnamedPlan() {
     SampleOpen p;
+    // Float rules other than the ones a new plan starts with, to see them come back.
+    project::CalculationChoices choices = p.main.session().choices();
+    choices.floatCalendarDays = !choices.floatCalendarDays;
+    choices.critType = 3;
+    p.main.session().setChoices(choices);
+    p.main.session().recalculate();
+    p.tick();
     const model::ProjectData before = p.plan;
     const QString document = p.dir.filePath("house.xml");
     p.chooser.queue(document);
+    p.prompter.queue(app::ui::Prompter::Ok);
     p.trigger(p.main.actions().saveMspdi);
     QFile file(document);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll().contains("http://schemas.microsoft.com/project"));
     QCOMPARE(QFile(p.planPath).size(), QFile(QUORVEL_SAMPLE_PLAN).size());  // the plan itself untouched
+    // Rows 10 and 11 share a start-to-start and a finish-to-finish relation; other
+    // planners take one, and the window says which.
+    QCOMPARE(p.prompter.asked.size(), 1);
+    const QString told = p.prompter.asked.front().text;
+    QVERIFY2(told.contains("Other planners keep one relation for each pair of tasks"), qPrintable(told));
+    QVERIFY2(told.contains("from row 10 \"Plumbing rough-in\" to row 11 \"Electrical rough-in\""), qPrintable(told));
 
     p.chooser.queue(document);
     p.trigger(p.main.actions().openMspdi);
@@ -46,7 +60,9 @@ class PlanInterchangeTest : public QObject {
       QCOMPARE(p.plan.tasks.name[r], before.tasks.name[r]);
       QCOMPARE(p.plan.tasks.earlyStart[r], before.tasks.earlyStart[r]);
       QCOMPARE(p.plan.tasks.lateFinish[r], before.tasks.lateFinish[r]);
+      QCOMPARE(p.plan.tasks.totalFloat[r], before.tasks.totalFloat[r]);
     }
+    QVERIFY(p.main.session().choices() == choices);
     QVERIFY(p.main.statusPanel(1)->text().contains("NOT SAVED"));
   }
 

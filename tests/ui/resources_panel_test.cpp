@@ -647,10 +647,8 @@ class ResourcesPanelTest : public QObject {
     p.tick();
     auto* big = p.main.findChild<resources::ui::ResourceScheduleBigPanel*>("ResourceCalendarPanelBig");
     QVERIFY(big && big->isVisible());
-    // Over the client area: the tool bar stays in sight and nothing is off the window.
-    const QRect client = p.main.centralWidget()->geometry();
-    QVERIFY(big->geometry().top() >= client.top());
-    QVERIFY(p.main.rect().contains(big->geometry()));
+    // A view beside the task grid: the tool bar and the grid stay in sight.
+    QVERIFY(DockedBesideTheGrid(p.main, *big));
     auto* grid2 = p.main.findChild<resources::ui::ScheduleGridView*>("ResourceScheduleGrid2");
     QVERIFY(grid2 && grid2->isVisible());
     // At least 120 across, and wide enough for a use text in full whatever the font.
@@ -660,10 +658,10 @@ class ResourcesPanelTest : public QObject {
     QCOMPARE(grid2->currentIndex(), grid2->model()->index(row, r3 - 1));
     QVERIFY(grid2->viewport()->rect().intersects(grid2->visualRect(grid2->currentIndex())));
     QVERIFY(big->findChild<QPushButton*>("CloseResourceCalendarPanelBig"));
-    // A window made smaller keeps the panel inside it.
+    // A window made smaller keeps the view beside the grid.
     p.main.resize(p.main.width() - 120, p.main.height() - 80);
     p.tick();
-    QVERIFY(p.main.rect().contains(big->geometry()));
+    QVERIFY(DockedBesideTheGrid(p.main, *big));
 
     // A press on another resource's cell makes it the master list's choice.
     const int later = row + 2;
@@ -693,11 +691,9 @@ class ResourcesPanelTest : public QObject {
     QVERIFY(panel.masterList()->isEnabled());
   }
 
-  void thePanelOpensBelowTheToolBarAtTheChosenDay() {
+  void thePanelOpensBesideTheGridAtTheChosenDay() {
     ResourceProgram p;
-    const QRect client = p.main.centralWidget()->geometry();
-    QVERIFY(p.panel().geometry().top() >= client.top());
-    QVERIFY(p.main.rect().contains(p.panel().geometry()));
+    QVERIFY(DockedBesideTheGrid(p.main, p.panel()));
     p.define("Crane", "1", "");
     const int crane = p.base + 1;
     p.assign(p.workingTasks(1)[0], crane);

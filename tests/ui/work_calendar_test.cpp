@@ -83,7 +83,7 @@ class WorkCalendarTest : public QObject {
     QVERIFY(p.panel.isVisible());
     QCOMPARE(p.panel.page().shownMonth(), (dates::PageMonth{1, 2026}));
     QCOMPARE(p.panel.page().markedDay(), Mon);
-    QVERIFY(p.main.rect().contains(p.panel.geometry()));
+    QVERIFY(DockedBesideTheGrid(p.main, p.panel));
   }
 
   // A click flips the day; the dates move on the next tick as the calculation says;
@@ -134,38 +134,25 @@ class WorkCalendarTest : public QObject {
     QVERIFY(p.main.actions().calendar->isChecked());
   }
 
-  // Dragged by its title with the left button: a move is taken only while the
-  // panel stays inside the window, above the status bar.
-  void thePanelIsDraggedByItsTitleInsideTheWindow_data() {
-    QTest::addColumn<QPoint>("by");
-    QTest::addColumn<bool>("movesAcross");
-    QTest::addColumn<bool>("movesDown");
-    QTest::newRow("a little") << QPoint(-30, 20) << true << true;
-    QTest::newRow("past the left edge") << QPoint(-5000, 20) << false << true;
-    QTest::newRow("onto the status bar") << QPoint(-30, 5000) << true << false;
-  }
-  void thePanelIsDraggedByItsTitleInsideTheWindow() {
-    QFETCH(QPoint, by);
-    QFETCH(bool, movesAcross);
-    QFETCH(bool, movesDown);
+  // The panel is a dock right of the task grid, under its own title and "X"; a double
+  // click on the title tears it off into a window of its own, and another puts it back.
+  void thePanelIsADockBesideTheGridThatTearsOff() {
     CalendarProgram p;
-    p.main.resize(900, 700);
-    p.panel.move(400, 100);
+    p.main.resize(1200, 760);
     p.tick();
-    QLabel* title = p.panel.findChild<QLabel*>();
+    QVERIFY(DockedBesideTheGrid(p.main, p.panel));
+    auto* dock = qobject_cast<QDockWidget*>(p.panel.parentWidget());
+    QLabel* title = dock->titleBarWidget()->findChild<QLabel*>();
     QVERIFY(title && title->text() == "Work Day Calendar:");
-    const QPoint from = p.panel.pos();
-    const QPoint press(5, 5);
-    QTest::mousePress(title, Qt::LeftButton, {}, press);
-    QTest::mouseMove(title, press + by);
-    QTest::mouseRelease(title, Qt::LeftButton, {}, press + by);
-    QCOMPARE(p.panel.x(), movesAcross ? from.x() + by.x() : from.x());
-    QCOMPARE(p.panel.y(), movesDown ? from.y() + by.y() : from.y());
-    QVERIFY(p.main.rect().contains(p.panel.geometry()));
-
+    QCOMPARE(dock->windowTitle(), QString("Work Day Calendar:"));
+    QTest::mouseDClick(title, Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(dock->isFloating());
+    QVERIFY(p.panel.isVisible());
+    QTest::mouseDClick(title, Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(!dock->isFloating());
     p.main.resize(p.main.minimumSizeHint());
     p.tick();
-    QVERIFY(p.main.rect().contains(p.panel.geometry()));
+    QVERIFY(DockedBesideTheGrid(p.main, p.panel));
   }
 
   void theProjectStartPickerShowsAFlippedDayAndSetsTheStart() {

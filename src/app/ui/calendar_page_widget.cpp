@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,6 +12,7 @@
 #include "app/ui/plan_session.h"
 #include "app/ui/prompter.h"
 #include "app/ui/qt_colour.h"
+#include "app/ui/string_grid.h"
 #include "model/project_data.h"
 #include "style/colour_items.h"
 
@@ -21,6 +23,8 @@ class CalendarCells : public QWidget {
  public:
   explicit CalendarCells(CalendarPageWidget& page) : QWidget(&page), page_(page) {
     setObjectName("CalendarCells");
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName("Days of the month");
     setMinimumSize(sizeHint());
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   }
@@ -47,6 +51,17 @@ class CalendarCells : public QWidget {
     if (event->button() != Qt::LeftButton) return;
     const dates::DayNumber day = page_.dayAt(event->position().toPoint());
     if (day != dates::NoDate) emit page_.dayClicked(day);
+  }
+  void keyPressEvent(QKeyEvent* event) override {
+    if (!page_.onKey(*event)) QWidget::keyPressEvent(event);
+  }
+  void focusInEvent(QFocusEvent* event) override {
+    QWidget::focusInEvent(event);
+    update();
+  }
+  void focusOutEvent(QFocusEvent* event) override {
+    QWidget::focusOutEvent(event);
+    update();
   }
   void mouseDoubleClickEvent(QMouseEvent* event) override {
     if (event->button() != Qt::LeftButton) return;
@@ -81,6 +96,7 @@ CalendarPageWidget::CalendarPageWidget(PlanSession& session, QWidget* parent) : 
   top->addWidget(steps_[3]);
   layout->addLayout(top);
   cells_ = new CalendarCells(*this);
+  KeepLightCells(*cells_);
   layout->addWidget(cells_, 1);
 
   connect(steps_[0], &QPushButton::clicked, this, [this] { step(&dates::PreviousYear); });
@@ -127,6 +143,43 @@ void CalendarPageWidget::setMarkedDay(dates::DayNumber day) {
   emit markedDayChanged(day);
 }
 
+dates::DayNumber CalendarPageWidget::cursorDay() const {
+  int row = 0, column = 0;
+  for (const dates::DayNumber day : {cursor_, marked_})
+    if (day != dates::NoDate && page_.FindDay(day, row, column)) return day;
+  return page_.firstDay;
+}
+
+bool CalendarPageWidget::onKey(const QKeyEvent& event) {
+  if (event.modifiers() & ~Qt::KeypadModifier) return false;
+  dates::DayNumber day = cursorDay();
+  switch (event.key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: emit dayClicked(day); return true;
+    case Qt::Key_Left: --day; break;
+    case Qt::Key_Right: ++day; break;
+    case Qt::Key_Up: day -= 7; break;
+    case Qt::Key_Down: day += 7; break;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: {
+      // The same day of the other month, or its last day.
+      const dates::PageMonth to =
+          event.key() == Qt::Key_PageUp ? dates::PreviousMonth(page_.shown) : dates::NextMonth(page_.shown);
+      const dates::PageMonth after = dates::NextMonth(to);
+      const dates::DayNumber first = dates::DateToDayNumber(1, to.month, to.year);
+      day = std::min(first + (day - page_.firstDay), dates::DateToDayNumber(1, after.month, after.year) - 1);
+      break;
+    }
+    default: return false;
+  }
+  cursor_ = day;
+  int row = 0, column = 0;
+  if (!page_.FindDay(day, row, column)) showDay(day);
+  cells_->update();
+  return true;
+}
+
 void CalendarPageWidget::step(dates::PageMonth (*next)(dates::PageMonth)) { showMonth(next(page_.shown)); }
 
 QRect CalendarPageWidget::cellRect(int row, int column) const {
@@ -152,9 +205,10 @@ QPoint CalendarPageWidget::cellCentre(dates::DayNumber day) const {
 void CalendarPageWidget::paintCells(QPainter& painter) {
   const model::ProjectData& plan = session_.plan();
   const style::ColourTable& colours = session_.display().colours();
-  const QColor fixed = palette().button().color();
-  const QColor window = palette().base().color();
+  const QColor fixed = cells_->palette().button().color();
+  const QColor window = cells_->palette().base().color();
   const int year = page_.shown.year;
+  const dates::DayNumber cursor = cursorDay();
   const bool plain = plainOutsideStore_ && (year < dates::FirstCalendarYear || year > dates::LastCalendarYear);
   QFont bold = font();
   bold.setBold(true);
@@ -174,6 +228,11 @@ void CalendarPageWidget::paintCells(QPainter& painter) {
       painter.setPen(r > 0 && day != dates::NoDate && day == marked_ ? Qt::white : Qt::black);
       painter.drawText(rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop,
                        QString::fromStdString(page_.CellText(r, c)));
+      if (r > 0 && day != dates::NoDate && day == cursor && cells_->hasFocus()) {
+        painter.setPen(QPen(Qt::black, 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect.adjusted(1, 1, -2, -2));
+      }
     }
   }
 }

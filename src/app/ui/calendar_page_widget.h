@@ -4,6 +4,7 @@
 #include "dates/calendar_page.h"
 #include "dates/day_number.h"
 
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 
@@ -34,6 +35,9 @@ class CalendarPageWidget : public QWidget {
   QWidget* grid() const { return cells_; }
   QPoint cellCentre(dates::DayNumber day) const;
   QPushButton* stepButton(int index) const { return steps_[index]; }
+  // The day the keys stand on: the arrows move it, Page Up and Page Down turn the
+  // month, Space or Return picks it as a click would.
+  dates::DayNumber cursorDay() const;
 
  signals:
   void dayClicked(dates::DayNumber day);
@@ -47,10 +51,12 @@ class CalendarPageWidget : public QWidget {
   void paintCells(QPainter& painter);
   QRect cellRect(int row, int column) const;
   dates::DayNumber dayAt(const QPoint& pos) const;
+  bool onKey(const QKeyEvent& event);
 
   PlanSession& session_;
   dates::CalendarPage page_;
   dates::DayNumber marked_ = 0;
+  dates::DayNumber cursor_ = 0;
   bool yearLimits_ = false;
   bool plainOutsideStore_ = false;
   QLabel* caption_ = nullptr;

@@ -1,9 +1,7 @@
 #include "app/ui/chart_window_frame.h"
 
-#include <QAction>
 #include <QBoxLayout>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,18 +11,18 @@
 #include "app/ui/link_boxes.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/qt_colour.h"
-#include "app/window_placement.h"
 #include "style/colour_items.h"
 
 namespace app::ui {
 
-ChartWindowFrame::ChartWindowFrame(PlanSession& session, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint), session_(session) {
+ChartWindowFrame::ChartWindowFrame(PlanSession& session, QWidget* parent) : QWidget(parent), session_(session) {
   layout_ = new QVBoxLayout(this);
   layout_->setContentsMargins(2, 2, 2, 2);
   layout_->setSpacing(2);
-  // The user may make the window smaller than its controls; the chart matters more.
+  // The user may make the view smaller than its controls; the chart matters more, and a
+  // dock as wide as every tick box would push the window off a small screen.
   layout_->setSizeConstraint(QLayout::SetNoConstraint);
+  setMinimumSize(240, 160);
   linkRow_ = new QHBoxLayout;
   toolRow_ = new QHBoxLayout;
   for (QHBoxLayout* row : {linkRow_, toolRow_}) {
@@ -111,28 +109,12 @@ void ChartWindowFrame::addChart(QWidget& chart, const char* verticalName, const 
     connect(bar, &QScrollBar::valueChanged, chart_, qOverload<>(&QWidget::update));
 }
 
-void ChartWindowFrame::closeEvent(QCloseEvent* event) {
-  QWidget::closeEvent(event);
-  emit closedByUser();
-}
-
 void ChartWindowFrame::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F9) {
     session_.recalculate();
     return;
   }
   QWidget::keyPressEvent(event);
-}
-
-void AttachChartWindow(ChartWindowFrame& chart, app::PlacedWindow which, QWidget& main, QAction& button) {
-  // Until the saved places are restored, the chart stands where "Default" puts it.
-  const app::WindowBounds place = app::DefaultBounds(which, main.width(), main.height());
-  chart.setGeometry(place.left, place.top, place.width, place.height);
-  QObject::connect(&button, &QAction::toggled, &chart, [&chart](bool on) {
-    chart.setVisible(on);
-    if (on) chart.raise();
-  });
-  QObject::connect(&chart, &ChartWindowFrame::closedByUser, &main, [&button] { button.setChecked(false); });
 }
 
 }  // namespace app::ui

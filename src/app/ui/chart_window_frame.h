@@ -3,17 +3,12 @@
 #include <span>
 #include <type_traits>
 
-class QAction;
 class QCheckBox;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QScrollBar;
 class QVBoxLayout;
-
-namespace app {
-enum class PlacedWindow;
-}
 
 namespace app::ui {
 
@@ -57,7 +52,7 @@ struct ScaleControls {
 // What the Gantt and PERT windows have in common: a row of link boxes and a tool row
 // above the chart, the page label and the scale buttons "<<" and ">>" (named ScaleDown
 // and ScaleUp) at the tool row's end, and the chart with a scroll bar to its right and
-// one below. F9 recalculates; closing the window tells closedByUser. Of the tick boxes,
+// one below. F9 recalculates. The main window shows it as a view in a dock. Of the tick boxes,
 // the box over every link and the two narrower kinds exclude one another, "Critical this
 // colr" and the marginal label after it are written in the colours they name, and while
 // "Auto Position Chart" is ticked the chart follows the selected task.
@@ -73,10 +68,6 @@ class ChartWindowFrame : public QWidget {
   QLabel* pageLabel() const { return pageLabel_; }
   QPushButton* scaleDownButton() const { return scaleDown_; }
   QPushButton* scaleUpButton() const { return scaleUp_; }
-
- signals:
-  // The user closed the window: the main window's button for it is released.
-  void closedByUser();
 
  protected:
   ChartWindowFrame(PlanSession& session, QWidget* parent);
@@ -108,7 +99,6 @@ class ChartWindowFrame : public QWidget {
   // Scrolls the chart so that the task of `row` shows.
   virtual void bringIntoView(int row) = 0;
 
-  void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
   PlanSession& session_;
@@ -132,10 +122,5 @@ class ChartWindowFrame : public QWidget {
   QScrollBar* vertical_ = nullptr;
   QScrollBar* horizontal_ = nullptr;
 };
-
-// A chart window as the main window shows it: at first where "Default" places `which`
-// beside `main`; pressing `button` shows it in front, releasing it hides it, and closing
-// the window releases the button.
-void AttachChartWindow(ChartWindowFrame& chart, app::PlacedWindow which, QWidget& main, QAction& button);
 
 }  // namespace app::ui

@@ -5,6 +5,8 @@
 #include <QFileDialog>
 #include <QGridLayout>
 
+#include "app/ui/box_owner.h"
+
 namespace app::ui {
 namespace {
 
@@ -21,7 +23,7 @@ void SetUp(QFileDialog& dialog, const FileDialogRequest& request) {
 }  // namespace
 
 FileDialogAnswer DialogFileChooser::chooseOpen(const FileDialogRequest& request) {
-  QFileDialog dialog(parent_);
+  QFileDialog dialog(BoxOwner(parent_));
   SetUp(dialog, request);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
@@ -39,7 +41,7 @@ FileDialogAnswer DialogFileChooser::chooseOpen(const FileDialogRequest& request)
 }
 
 FileDialogAnswer DialogFileChooser::chooseSave(const FileDialogRequest& request) {
-  QFileDialog dialog(parent_);
+  QFileDialog dialog(BoxOwner(parent_));
   SetUp(dialog, request);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);

@@ -1,11 +1,15 @@
 #include "app/ui/floating_panel.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -63,13 +67,19 @@ FloatingPanelParts SetUpFloatingPanel(QFrame& panel, const QString& title, const
   panel.setFrameShadow(QFrame::Raised);
   panel.setAutoFillBackground(true);
   auto* layout = new QVBoxLayout(&panel);
-  auto* top = new QHBoxLayout;
-  top->addWidget(new QLabel(title, &panel), 1);
-  auto* close = new QPushButton("X", &panel);
+  // One widget, so that a dock can take the row as its title bar.
+  auto* row = new QWidget(&panel);
+  row->setObjectName("PanelTitle");
+  auto* top = new QHBoxLayout(row);
+  top->setContentsMargins(0, 0, 0, 0);
+  auto* caption = new QLabel(title, row);
+  caption->setObjectName("PanelTitleText");
+  top->addWidget(caption, 1);
+  auto* close = new QPushButton("X", row);
   close->setObjectName(closeName);
   close->setFixedWidth(24);
   top->addWidget(close);
-  layout->addLayout(top);
+  layout->addWidget(row);
   return {layout, close};
 }
 
@@ -93,6 +103,51 @@ QRect PanelClientArea(const QWidget& window) {
   if (auto* main = qobject_cast<const QMainWindow*>(&window); main && main->centralWidget())
     return main->centralWidget()->geometry();
   return window.rect();
+}
+
+namespace {
+
+// The panel's controls that Tab stops at, in the window's tab order.
+QList<QWidget*> TabStops(QWidget& panel) {
+  QList<QWidget*> stops;
+  for (QWidget* w = panel.nextInFocusChain(); w && w != &panel; w = w->nextInFocusChain()) {
+    // Visible to the panel: a panel behind another dock's tab still names its stops.
+    if (!panel.isAncestorOf(w) || !w->isVisibleTo(&panel) || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus))
+      continue;
+    if (!stops.contains(w)) stops << w;
+  }
+  return stops;
+}
+
+}  // namespace
+
+bool CycleFocusWithin(QWidget& panel, bool next) {
+  const QList<QWidget*> stops = TabStops(panel);
+  if (stops.isEmpty()) return false;
+  const int at = stops.indexOf(QApplication::focusWidget());
+  const int count = int(stops.size());
+  const int to = at < 0 ? (next ? 0 : count - 1) : (at + (next ? 1 : count - 1)) % count;
+  stops[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  return true;
+}
+
+QWidget* FirstControl(QWidget& panel) {
+  const QList<QWidget*> stops = TabStops(panel);
+  if (stops.isEmpty()) return nullptr;
+  QWidget* first = stops.front();
+  for (QWidget* w : stops)
+    if (!qobject_cast<QPushButton*>(w)) {
+      first = w;
+      break;
+    }
+  // A group of choices is entered at its chosen one.
+  if (auto* radio = qobject_cast<QRadioButton*>(first); radio && radio->group() && radio->group()->checkedButton())
+    first = radio->group()->checkedButton();
+  return first;
+}
+
+void FocusFirstControl(QWidget& panel) {
+  if (QWidget* first = FirstControl(panel)) first->setFocus(Qt::ShortcutFocusReason);
 }
 
 }  // namespace app::ui

@@ -9,8 +9,9 @@ class QVBoxLayout;
 
 namespace app::ui {
 
-// Makes `panel` a raised frame floating over the main window with a title row and its
-// "X" button (named `closeName`); returns the layout below the title and the button.
+// Makes `panel` a raised frame with a title row (a widget named "PanelTitle", which a
+// dock takes as its title bar) and its "X" button (named `closeName`); returns the layout
+// below the title and the button.
 struct FloatingPanelParts {
   QVBoxLayout* layout;
   QPushButton* close;
@@ -22,6 +23,14 @@ FloatingPanelParts SetUpFloatingPanel(QFrame& panel, const QString& title, const
 void MakePanelDraggable(QFrame& panel);
 // Moves `panel` whole into its window (before showing it).
 void KeepPanelInWindow(QFrame& panel);
+// Moves the focus to the next (or previous) control inside `panel`, round at its
+// end, as a dialog's Tab does (a group of choices is one stop, reached by the arrows).
+bool CycleFocusWithin(QWidget& panel, bool next);
+// `panel`'s first control that takes input (a box, list or choice rather than a push
+// button), or its first control when it has none; nullptr when nothing takes Tab.
+QWidget* FirstControl(QWidget& panel);
+// Gives the keyboard to FirstControl(panel).
+void FocusFirstControl(QWidget& panel);
 // The part of `window` below its menu and tool bars and above its status bar, where
 // a panel opens without covering them.
 QRect PanelClientArea(const QWidget& window);

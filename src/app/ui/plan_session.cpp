@@ -265,7 +265,7 @@ bool PlanSession::openPlan(const QString& path) {
     ShowRefusal(prompter_, *outcome.file.refusal, Prompter::Error);
     return false;
   }
-  if (outcome.file.damaged) ShowRefusal(prompter_, *outcome.file.refusal);
+  if (outcome.file.Warned()) ShowRefusal(prompter_, *outcome.file.refusal);
   if (outcome.file.notice) ShowRefusal(prompter_, *outcome.file.notice);
   // The plan replaced whole has told every group already; the dates are told as after any calculation.
   reportCalculation(outcome.result, editing::PlanGroup::Dates);

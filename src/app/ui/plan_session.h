@@ -91,7 +91,7 @@ class PlanSession : public QObject {
   void requestInsertPanel(bool below) { emit insertPanelRequested(below); }
   void requestFirstRowAssistance() { emit firstRowAssistanceRequested(); }
   void requestTasksImport(const QString& path) { emit tasksImportRequested(path); }
-  void requestGanttArrangement(const QRect& beside) { emit ganttArrangementRequested(beside); }
+  void requestGanttArrangement() { emit ganttArrangementRequested(); }
   void requestGanttRestore() { emit ganttRestoreRequested(); }
   void requestTaskSpread() { emit taskSpreadRequested(); }
   void reportTaskSourceMissing() { emit taskSourceMissing(); }
@@ -215,9 +215,9 @@ class PlanSession : public QObject {
   void tasksImportRequested(const QString& path);
   // The file chosen as a new plan's task source was gone: the source is to be chosen again.
   void taskSourceMissing();
-  // While a row is being defined the Gantt window shows right of `beside` (the insert
-  // panel, in global coordinates); afterwards it goes back to where and how it was.
-  void ganttArrangementRequested(const QRect& beside);
+  // While a row is being defined the Gantt view shows in front; afterwards its button
+  // and boxes go back to how they were.
+  void ganttArrangementRequested();
   void ganttRestoreRequested();
   // The task spread panel, for the current task (the task grid's Change Duration).
   void taskSpreadRequested();

@@ -2,10 +2,12 @@
 
 #include <QMessageBox>
 
+#include "app/ui/box_owner.h"
+
 namespace app::ui {
 
 Prompter::Button MessageBoxPrompter::ask(const QString& text, const QString& caption, int buttons, Icon icon) {
-  QMessageBox box(parent_);
+  QMessageBox box(BoxOwner(parent_));
   box.setWindowTitle(caption);
   box.setText(text);
   switch (icon) {

@@ -35,7 +35,7 @@ void ShowRefusal(Prompter& prompter, const model::Refusal& refusal, Prompter::Ic
 class MessageBoxPrompter : public Prompter {
  public:
   explicit MessageBoxPrompter(QWidget* parent = nullptr) : parent_(parent) {}
-  // Boxes open centred over this window once it exists.
+  // Boxes open over the window the user is working in, else over this one.
   void setParentWidget(QWidget* parent) { parent_ = parent; }
   Button ask(const QString& text, const QString& caption, int buttons, Icon icon) override;
 

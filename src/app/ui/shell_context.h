@@ -6,6 +6,7 @@ class QStatusBar;
 class QWidget;
 
 namespace app::ui {
+class DockHost;
 class PlanSession;
 class ToolTipPanel;
 struct MainActions;
@@ -16,8 +17,11 @@ struct MainActions;
 struct ShellContext {
   PlanSession& session;
   const MainActions& actions;
-  // The main window: the parent of the floating panels, whose size places some of them at first.
+  // The main window: the parent of the floating panels and the docks.
   QWidget& window;
+  // The window's docks: a side panel or a view goes in one (addPanel, addView) and
+  // never lies over the task grid's columns.
+  DockHost& docks;
   // The tooltip the task lists share.
   ToolTipPanel& toolTip;
   // The top of the window's column, which takes the height left over: the task grid and

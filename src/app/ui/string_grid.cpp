@@ -153,6 +153,7 @@ StringGrid::StringGrid(QWidget* parent)
     : QTableView(parent), textCells_(new StringGridModel(this)), model_(textCells_) {
   setModel(model_);
   setItemDelegate(new StringGridDelegate(this));
+  KeepLightCells(*this);
   verticalHeader()->hide();
   verticalHeader()->setMinimumSectionSize(10);
   horizontalHeader()->setDefaultSectionSize(defaultColWidth_);
@@ -167,6 +168,22 @@ StringGrid::StringGrid(QWidget* parent)
   viewport()->setMouseTracking(true);
   connect(model_, &QAbstractItemModel::modelReset, this, &StringGrid::hideTitleRows);
   fitRowHeight();
+}
+
+void KeepLightCells(QWidget& widget) {
+  QPalette light = widget.palette();
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    light.setColor(group, QPalette::Base, Qt::white);
+    light.setColor(group, QPalette::AlternateBase, QColor(0xF7, 0xF7, 0xF7));
+    light.setColor(group, QPalette::Window, QColor(0xF0, 0xF0, 0xF0));
+    light.setColor(group, QPalette::Button, QColor(0xF0, 0xF0, 0xF0));
+    light.setColor(group, QPalette::Mid, QColor(0xA0, 0xA0, 0xA0));
+    for (const QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+      light.setColor(group, role, Qt::black);
+  }
+  light.setColor(QPalette::Disabled, QPalette::Base, QColor(0xF0, 0xF0, 0xF0));
+  light.setColor(QPalette::Disabled, QPalette::Text, QColor(0x78, 0x78, 0x78));
+  widget.setPalette(light);
 }
 
 // Rows are as tall as the font needs, never less than the design's height.
@@ -289,10 +306,60 @@ void StringGrid::currentChanged(const QModelIndex& current, const QModelIndex& p
   if (currentIndex() == current) openEditor();
 }
 
+QModelIndex StringGrid::tabStop(bool next) const {
+  const QModelIndex current = currentIndex();
+  const int cols = colCount(), cells = cols * rowCount();
+  const int step = next ? 1 : -1;
+  // Without a current cell, Tab enters at the first stop and Shift+Tab at the last.
+  int at = current.isValid() ? current.row() * cols + current.column() : (next ? -1 : cells);
+  for (at += step; at >= 0 && at < cells; at += step) {
+    const int row = at / cols, col = at % cols;
+    if (isRowHidden(row) || isColumnHidden(col) || !canSelect(col, row)) continue;
+    const QModelIndex index = model_->index(row, col);
+    if (model_->flags(index) & Qt::ItemIsEditable) return index;
+  }
+  return {};
+}
+
 QModelIndex StringGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+  if (action == MoveNext || action == MovePrevious) return tabStop(action == MoveNext);
   const QModelIndex next = QTableView::moveCursor(action, modifiers);
   if (next.isValid() && !canSelect(next.column(), next.row())) return currentIndex();
   return next;
+}
+
+bool StringGrid::focusNextPrevChild(bool next) {
+  if (tabKeyNavigation() && isVisible() && isEnabled()) {
+    // The key hook sees Tab on the grid as it does in the editor.
+    QKeyEvent key(QEvent::KeyPress, next ? Qt::Key_Tab : Qt::Key_Backtab, Qt::NoModifier);
+    if (keyDown_ && keyDown_(key)) return true;
+    const QModelIndex target = tabStop(next);
+    if (target.isValid()) {
+      setCurrentIndex(target);
+      return true;
+    }
+  }
+  return leave(next);
+}
+
+void StringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+  const bool tab = hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem;
+  if (!tab || tabStop(hint == QAbstractItemDelegate::EditNextItem).isValid())
+    return QTableView::closeEditor(editor, hint);
+  QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+  leave(hint == QAbstractItemDelegate::EditNextItem);
+}
+
+// The focus goes to the control before or after the grid in the window's tab chain,
+// never to the grid's own parts (its editor, header and scroll bars).
+bool StringGrid::leave(bool next) {
+  for (QWidget* w = this;;) {
+    w = next ? w->nextInFocusChain() : w->previousInFocusChain();
+    if (!w || w == this) return false;
+    if (isAncestorOf(w) || !w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus)) continue;
+    w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+  }
 }
 
 void StringGrid::mousePressEvent(QMouseEvent* event) {

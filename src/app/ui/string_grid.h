@@ -9,6 +9,11 @@
 
 namespace app::ui {
 
+// Cells are drawn with dark text over the grid's colours, next to fixed relation,
+// constraint and calendar colours: such a view keeps light colours of its own, so
+// it stays readable under a dark desktop theme.
+void KeepLightCells(QWidget& widget);
+
 // The model under a StringGrid: cells addressed (column, row) with fixed title
 // rows and columns that are ordinary cells, so row numbers match the plan's.
 class GridModel : public QAbstractTableModel {
@@ -160,7 +165,10 @@ class StringGrid : public QTableView {
  protected:
   void changeEvent(QEvent* event) override;
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  // Tab and Shift+Tab step through the editable cells and, past the last or the first, leave the grid.
   QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+  bool focusNextPrevChild(bool next) override;
+  void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -177,6 +185,9 @@ class StringGrid : public QTableView {
   // True when the key went nowhere because the looked-at cell takes no typing.
   bool refuseTyping(QKeyEvent& event);
   void fitRowHeight();
+  // The next (or previous) cell that Tab stops at, invalid past the last (or first).
+  QModelIndex tabStop(bool next) const;
+  bool leave(bool next);
   // Fixed title rows show as the header, which stays in view.
   void hideTitleRows();
 

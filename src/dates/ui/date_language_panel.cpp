@@ -42,6 +42,8 @@ DateLanguagePanel::DateLanguagePanel(app::ui::PlanSession& session, QWidget* win
   auto* grids = new QHBoxLayout;
   months_ = NameGrid(13, "Month #", "MonthGrid", this);
   days_ = NameGrid(8, "Day #", "DayGrid", this);
+  months_->setAccessibleName("Month names");
+  days_->setAccessibleName("Day names");
   grids->addWidget(months_);
   grids->addWidget(days_);
   layout->addLayout(grids, 1);
@@ -59,6 +61,7 @@ DateLanguagePanel::DateLanguagePanel(app::ui::PlanSession& session, QWidget* win
   layout->addLayout(presets);
   formats_ = new QListWidget(this);
   formats_->setObjectName("DateFormat");
+  formats_->setAccessibleName("Date format");
   layout->addWidget(formats_);
   today_ = new QLabel(this);
   today_->setObjectName("DateFormatToday");

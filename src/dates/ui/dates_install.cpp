@@ -2,6 +2,7 @@
 
 #include <QAction>
 
+#include "app/ui/dock_host.h"
 #include "app/ui/main_actions.h"
 #include "app/ui/panel_button.h"
 #include "app/ui/plan_session.h"
@@ -21,9 +22,7 @@ DatesPanels InstallDates(app::ui::ShellContext& shell) {
   QObject::connect(actions.dateOptions, &QAction::triggered, made.dateLanguage, &DateLanguagePanel::open);
 
   WorkCalendarPanel* calendar = made.workCalendar = new WorkCalendarPanel(session, &shell.window);
-  // At first in the lower right corner, over the least used part of the window.
-  calendar->adjustSize();
-  calendar->move(shell.window.width() - calendar->width(), shell.window.height() - calendar->height());
+  shell.docks.addPanel(*calendar, app::ui::DockArea::Side);
   app::ui::BindPanelButton(actions.calendar, calendar, [](WorkCalendarPanel& panel, bool on) { panel.setShowing(on); });
   calendar->setShowing(actions.calendar->isChecked());
 

@@ -40,7 +40,6 @@ WorkCalendarPanel::WorkCalendarPanel(app::ui::PlanSession& session, QWidget* win
   // The panel is worked with the mouse; the keys stay with the task grid.
   for (QPushButton* button : {close_, currentMonth_}) button->setFocusPolicy(Qt::NoFocus);
   showLegendColours();
-  app::ui::MakePanelDraggable(*this);
 
   connect(close_, &QPushButton::clicked, this, [this] {
     hide();
@@ -72,8 +71,6 @@ void WorkCalendarPanel::setShowing(bool on) {
     hide();
     return;
   }
-  adjustSize();
-  app::ui::KeepPanelInWindow(*this);
   show();
   raise();
 }

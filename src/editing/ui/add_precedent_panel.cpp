@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "app/ui/floating_panel.h"
 #include "app/ui/number_input.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/prompter.h"
@@ -65,6 +66,7 @@ void AddPrecedentPanel::build() {
   auto* body = new QHBoxLayout;
   tasks_ = new QListWidget(this);
   tasks_->setObjectName("TasksListBox");
+  tasks_->setAccessibleName("Precedent task");
   tasks_->setSelectionMode(QAbstractItemView::SingleSelection);
   tasks_->setMinimumWidth(fontMetrics().horizontalAdvance(QString(24, QChar('M'))));
   body->addWidget(tasks_, 1);
@@ -269,5 +271,7 @@ void AddPrecedentPanel::finish(bool applied) {
   ok_->setEnabled(false);
   emit closed(applied);
 }
+
+bool AddPrecedentPanel::focusNextPrevChild(bool next) { return app::ui::CycleFocusWithin(*this, next); }
 
 }  // namespace editing::ui

@@ -95,6 +95,8 @@ AdminPanel::AdminPanel(app::ui::PlanSession& session, TaskDetailCommands& detail
   layout->addWidget(label("Task Notes (free form)"));
   notes_ = new QPlainTextEdit(this);
   notes_->setObjectName("TaskNotesIn");
+  // Tab goes on to the cost boxes below; the notes are one free-form text.
+  notes_->setTabChangesFocus(true);
   notes_->setFixedHeight(notes_->fontMetrics().lineSpacing() * 4 + 2 * notes_->frameWidth() + 8);
   layout->addWidget(notes_);
 
@@ -161,12 +163,6 @@ void AdminPanel::open() {
   show();
   shownRow_ = 0;
   loadTask(true);
-  adjustSize();
-  // At the window's right edge, kept inside it.
-  const QWidget* window = parentWidget();
-  const int left = std::max(0, window->width() - width() - 8);
-  const int top = std::clamp(window->height() / 4, 0, std::max(0, window->height() - height()));
-  move(left, top);
   raise();
 }
 

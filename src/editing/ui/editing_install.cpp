@@ -5,6 +5,7 @@
 #include <QStatusBar>
 #include <QToolButton>
 
+#include "app/ui/dock_host.h"
 #include "app/ui/main_actions.h"
 #include "app/ui/panel_button.h"
 #include "app/ui/plan_session.h"
@@ -74,9 +75,7 @@ InsertPanel* InstallAssistance(app::ui::ShellContext& shell, RowCommands& rows) 
                      assistance->setChecked(on);
                      if (!on) insert->closeForOptionOff();
                    });
-  QObject::connect(insert, &InsertPanel::arrangementWanted, &shell.window, [&session, insert] {
-    session.requestGanttArrangement(QRect(insert->mapToGlobal(QPoint(0, 0)), insert->size()));
-  });
+  QObject::connect(insert, &InsertPanel::arrangementWanted, &session, &PlanSession::requestGanttArrangement);
   QObject::connect(insert, &InsertPanel::arrangementDone, &session, &PlanSession::requestGanttRestore);
   QObject::connect(insert, &InsertPanel::adminPanelWanted, &shell.window, [admin = actions.admin](bool show) {
     if (admin->isCheckable() && admin->isChecked() != show) admin->trigger();
@@ -124,6 +123,12 @@ EditingPanels InstallEditing(app::ui::ShellContext& shell) {
 
   made.admin = new AdminPanel(session, *made.taskDetails, &shell.window);
   made.percent = new PercentPanel(session, *made.taskDetails, &shell.window);
+  // Panels without a title of their own go by their button's caption in a dock's tab.
+  for (auto [panel, button] :
+       {std::pair<QWidget*, QAction*>{made.admin, actions.admin}, {made.percent, actions.completion}}) {
+    panel->setWindowTitle(button->text());
+    shell.docks.addPanel(*panel, app::ui::DockArea::Side);
+  }
   app::ui::BindPanelButton(actions.admin, made.admin, app::ui::OpenOrHide);
   app::ui::BindPanelButton(actions.completion, made.percent, app::ui::OpenOrHide);
   return made;

@@ -100,6 +100,7 @@ void InsertPanel::build() {
   auto* durationRow = new QHBoxLayout;
   duration_ = new QLineEdit(full_);
   duration_->setObjectName("InsertDuration");
+  duration_->setAccessibleName("Duration");
   app::ui::AcceptNumbers(*duration_, {});
   duration_->setMaximumWidth(duration_->fontMetrics().horizontalAdvance("0000000") + 12);
   durationRow->addWidget(duration_);
@@ -122,6 +123,7 @@ void InsertPanel::build() {
   precedentColumn->addWidget(precedent_);
   precedents_ = new QComboBox(full_);
   precedents_->setObjectName("InsertPrecedentsComboBox");
+  precedents_->setAccessibleName("Start after finish of");
   precedents_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   precedents_->setMinimumContentsLength(24);
   precedentColumn->addWidget(precedents_);

@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -34,6 +35,7 @@ PercentPanel::PercentPanel(app::ui::PlanSession& session, TaskDetailCommands& de
     // Padded to one width: "  0% Complete" .. "100% Complete".
     auto* item = new QRadioButton(QString("%1% Complete").arg(5 * k, 3), box_);
     percents_->addButton(item, k);
+    item->installEventFilter(this);
     items->addWidget(item, k % ItemRows, k / ItemRows);
   }
   layout->addWidget(box_);
@@ -56,14 +58,25 @@ PercentPanel::PercentPanel(app::ui::PlanSession& session, TaskDetailCommands& de
   hide();
 }
 
+bool PercentPanel::eventFilter(QObject* watched, QEvent* event) {
+  auto* item = qobject_cast<QAbstractButton*>(watched);
+  if (event->type() != QEvent::KeyPress || !item || percents_->id(item) < 0) return QFrame::eventFilter(watched, event);
+  const auto* key = static_cast<QKeyEvent*>(event);
+  const int at = percents_->id(item);
+  int to = at;
+  switch (key->modifiers() & ~Qt::KeypadModifier ? 0 : key->key()) {
+    case Qt::Key_Up: to = at % ItemRows > 0 ? at - 1 : at; break;
+    case Qt::Key_Down: to = at % ItemRows < ItemRows - 1 && at + 1 < Items ? at + 1 : at; break;
+    case Qt::Key_Left: to = at >= ItemRows ? at - ItemRows : at; break;
+    case Qt::Key_Right: to = at + ItemRows < Items ? at + ItemRows : at; break;
+    default: return QFrame::eventFilter(watched, event);
+  }
+  percents_->button(to)->setFocus(Qt::TabFocusReason);
+  return true;
+}
+
 void PercentPanel::open() {
   showPercent();
-  adjustSize();
-  // At the window's right edge, kept inside it.
-  const QWidget* window = parentWidget();
-  const int left = std::max(0, window->width() - width() - 8);
-  const int top = std::clamp(window->height() / 3, 0, std::max(0, window->height() - height()));
-  move(left, top);
   show();
   raise();
 }

@@ -34,6 +34,11 @@ class PercentPanel : public QFrame {
  signals:
   void closed();
 
+ protected:
+  // The arrows move among the percents without choosing one: each choice is an edit
+  // that sends the keyboard back to the grid. Space chooses.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   // Selects the item of the current task's percent; none for a group row or a
   // percent beyond 100.

@@ -68,9 +68,10 @@ PrecedencePanel::PrecedencePanel(app::ui::PlanSession& session, app::ui::ToolTip
   top->addWidget(new QLabel("Precedence Details:", box_));
   // The commands change the plan and the lag grid: they run once the click has returned.
   const std::tuple<const char*, const char*, QPushButton**, void (PrecedencePanel::*)()> commands[] = {
-      {"AddPrecedent", "Add Precedent", &add_, &PrecedencePanel::addPrecedent},
-      {"EditPrecedent", "Edit Precedent", &edit_, &PrecedencePanel::editPrecedent},
-      {"DeletePrecedent", "Delete Precedent", &delete_, &PrecedencePanel::deletePrecedent},
+      // Alt and the marked letter reach them from the task grid, whose Tab walks its cells.
+      {"AddPrecedent", "Add &Precedent", &add_, &PrecedencePanel::addPrecedent},
+      {"EditPrecedent", "Edi&t Precedent", &edit_, &PrecedencePanel::editPrecedent},
+      {"DeletePrecedent", "De&lete Precedent", &delete_, &PrecedencePanel::deletePrecedent},
   };
   for (const auto& [name, text, button, command] : commands) {
     *button = new QPushButton(text, box_);
@@ -91,6 +92,7 @@ PrecedencePanel::PrecedencePanel(app::ui::PlanSession& session, app::ui::ToolTip
   auto* body = new QHBoxLayout;
   lagGrid_ = new app::ui::StringGrid(box_);
   lagGrid_->setObjectName("LagGrid");
+  lagGrid_->setAccessibleName("Precedence Details");
   model_ = new LagGridModel(this);
   lagGrid_->setGridModel(model_);
   body->addWidget(lagGrid_, 1);

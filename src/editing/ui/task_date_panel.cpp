@@ -26,6 +26,7 @@ TaskDatePanel::TaskDatePanel(app::ui::PlanSession& session, TaskDetailCommands& 
   layout->addWidget(calendar_, 1);
   entry_ = new app::ui::DateEntry(session_, *calendar_, this);
   entry_->setObjectName("FixedDateEntry");
+  entry_->setAccessibleName("Date of the constraint");
   layout->addWidget(entry_);
   auto* bottom = new QHBoxLayout;
   show_ = new QPushButton("Show", this);

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include "app/ui/number_input.h"
@@ -27,6 +28,7 @@
 #include "editing/ui/row_commands.h"
 #include "editing/ui/task_grid_drawing.h"
 #include "editing/ui/task_grid_model.h"
+#include "model/float_mark.h"
 #include "model/text_encoding.h"
 
 namespace editing::ui {
@@ -54,6 +56,7 @@ TaskGridPanel::TaskGridPanel(app::ui::PlanSession& session, RowCommands& rows, a
   buildHeader(box_);
   grid_ = new app::ui::StringGrid(box_);
   grid_->setObjectName("TaskGrid");
+  grid_->setAccessibleName("Task Details");
   model_ = new TaskGridModel(session_, this);
   grid_->setGridModel(model_);
   layout->addWidget(grid_, 1);
@@ -150,7 +153,9 @@ void TaskGridPanel::fitColumns() {
     dateWidth =
         std::max(dateWidth, metrics.horizontalAdvance(Q(format.Format(dates::DateToDayNumber(28, month, 2026)))));
   for (int col = 3; col <= 6; ++col) grid_->setColWidth(col, std::max(dateWidth + padding, widest({Q(titles[col])})));
-  grid_->setColWidth(7, widest({"-9999", Q(titles[7])}));
+  // The float carries its mark (critical, marginal) and the calendar-day "+".
+  grid_->setColWidth(7, widest({QString("-9999+ ") + model::CriticalMarkText,
+                                QString("-9999+ ") + model::MarginalMarkText, Q(titles[7])}));
   grid_->setMinimumWidth(grid_->colWidth(0) + grid_->colWidth(2) + 4 * grid_->colWidth(3) + grid_->colWidth(7) +
                          metrics.horizontalAdvance(QString(16, 'n')) + grid_->verticalScrollBar()->sizeHint().width() +
                          2 * grid_->frameWidth());
@@ -263,6 +268,11 @@ void TaskGridPanel::applyEditText(int col, int row, const QString& text) {
   QLineEdit* editor = grid_->editor();
   if (change.nameCut && editor && grid_->col() == 1 && grid_->row() == row)
     editor->setText(Q(session_.plan().tasks.name[row]));
+  // Said beside the cell, so typing goes on: a box at every keystroke would stop it.
+  if (change.durationHeld && editor && grid_->col() == 2 && grid_->row() == row) {
+    editor->setText(QString::number(session_.plan().tasks.duration[row]));
+    QToolTip::showText(editor->mapToGlobal(QPoint(0, editor->height())), Q(change.heldNote), editor);
+  }
 }
 
 bool TaskGridPanel::onKeyDown(QKeyEvent& event) {
@@ -277,6 +287,8 @@ bool TaskGridPanel::onKeyDown(QKeyEvent& event) {
     case Qt::Key_Insert: state.key = editing::GridKey::Insert; break;
     case Qt::Key_Delete: state.key = editing::GridKey::Delete; break;
     case Qt::Key_Down: state.key = editing::GridKey::Down; break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: state.key = editing::GridKey::Return; break;
     default: return false;
   }
   state.shift = event.modifiers() & Qt::ShiftModifier;

@@ -2,6 +2,7 @@
 
 #include <QAction>
 
+#include "app/ui/dock_host.h"
 #include "app/ui/main_actions.h"
 #include "app/ui/shell_context.h"
 #include "exchange/ui/export_panel.h"
@@ -14,6 +15,8 @@ ExchangePanels InstallExchange(app::ui::ShellContext& shell) {
   const app::ui::MainActions& actions = shell.actions;
   ExchangePanels made;
   ReportPanel* report = made.report = new ReportPanel(shell.session, &shell.window);
+  // The report's preview is a view beside the task grid, as the charts are.
+  shell.docks.addPanel(*report, app::ui::DockArea::View);
   const auto later = [report](void (ReportPanel::*command)()) {
     return [report, command] { QMetaObject::invokeMethod(report, command, Qt::QueuedConnection); };
   };

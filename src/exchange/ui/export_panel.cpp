@@ -74,6 +74,7 @@ ExportPanel::ExportPanel(app::ui::PlanSession& session, QWidget* parent) : QFram
   // The boxes scroll in a window too low for them all; the title and the buttons stay in view.
   boxes_ = new QScrollArea(this);
   boxes_->setObjectName("ExportBoxes");
+  boxes_->setAccessibleName("Task Data Export Options");
   boxes_->setFrameShape(QFrame::NoFrame);
   boxes_->setWidgetResizable(true);
   boxes_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

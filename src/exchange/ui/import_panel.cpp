@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStringList>
 #include <QTableWidget>
 #include <ctime>
 
@@ -57,7 +58,7 @@ ImportPanel::ImportPanel(app::ui::PlanSession& session, QWidget* parent) : QFram
   auto* fieldBox = new QGroupBox("Task Field Being Selected", this);
   fieldBox->setObjectName("ImportField");
   fields_ = app::ui::FillRadioGroup(fieldBox, {"WBS", "Name/Description", "Duration", "Cost Code", "Manager",
-                                               "Unique Key", "Percent Complete", "Notes"});
+                                               "Unique Key", "Percent Complete", "Notes", "Precedents"});
   top->addWidget(fieldBox);
   auto* listColumn = new QVBoxLayout;
   listColumn->addWidget(new QLabel("Existing Source Columns", this));
@@ -237,6 +238,15 @@ void ImportPanel::importTasks() {
   }
   for (const editing::RowShift& shift : outcome.import.shifts) session_.session().goBack.Renumber(shift);
   session_.goToTask(outcome.import.currentRow, 1);
+  if (!outcome.import.adjusted.empty())
+    app::ui::ShowRefusal(session_.prompter(),
+                         {exchange::AdjustedValuesMessage(outcome.import.adjusted), model::Caption::OutOfRange});
+  if (!outcome.import.report.empty()) {
+    QStringList lines;
+    for (const std::string& line : outcome.import.report) lines << Q(line);
+    session_.prompter().inform("The tasks were imported; these precedents were left out:\n\n" + lines.join('\n'),
+                               model::Caption::PrecedentAdding, Prompter::Warning);
+  }
 }
 
 }  // namespace exchange::ui

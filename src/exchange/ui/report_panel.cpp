@@ -8,10 +8,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
-#include <QMainWindow>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QStatusBar>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -104,6 +102,7 @@ ReportPanel::ReportPanel(app::ui::PlanSession& session, QWidget* parent) : QFram
   preview_ = new ReportPreview;
   scroll_ = new QScrollArea(this);
   scroll_->setObjectName("ReportScroll");
+  scroll_->setAccessibleName("Report");
   scroll_->setWidget(preview_);
   scroll_->setBackgroundRole(QPalette::Dark);
   layout->addWidget(scroll_, 1);
@@ -146,20 +145,8 @@ ReportOptions ReportPanel::reportOptions() const {
   return o;
 }
 
-void ReportPanel::place() {
-  QWidget* window = parentWidget();
-  if (!window) return;
-  int bottom = window->height();
-  if (auto* main = qobject_cast<QMainWindow*>(window); main && main->statusBar()->isVisibleTo(main))
-    bottom -= main->statusBar()->height();
-  setGeometry(0, 0, std::min(window->width(), std::max(sizeHint().width(), preview_->sizeHint().width() + 40)),
-              std::max(bottom, minimumSizeHint().height()));
-}
-
 void ReportPanel::open() {
   rebuild();
-  // Wide enough for a page when the window has the room.
-  place();
   show();
   raise();
 }

@@ -54,8 +54,6 @@ class ReportPanel : public QFrame {
   // Builds the report again from the recalculated plan and lays out its pages.
   void rebuild();
   ReportOptions reportOptions() const;
-  // The panel stands at the window's left edge, as tall as the room above the status bar.
-  void place();
 
   app::ui::PlanSession& session_;
   std::vector<ReportLine> lines_;

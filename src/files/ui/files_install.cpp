@@ -11,6 +11,7 @@
 #include "files/ui/plan_interchange.h"
 #include "files/ui/project_details_panel.h"
 #include "files/ui/recent_files_menu.h"
+#include "files/ui/recovery_copy.h"
 
 namespace files::ui {
 
@@ -22,6 +23,7 @@ FilesPanels InstallFiles(app::ui::ShellContext& shell) {
   ProjectDetailsPanel* details = made.projectDetails = new ProjectDetailsPanel(session, &shell.window);
   made.recentFiles = new RecentFilesMenu(session, actions.history, &shell.window);
   QObject::connect(files, &PlanFiles::fileUsed, made.recentFiles, &RecentFilesMenu::planFileUsed);
+  made.recovery = new RecoveryCopy(session, *files, &shell.window);
 
   const std::pair<QAction*, std::function<void(PlanFiles&)>> commands[] = {
       {actions.newPlan, &PlanFiles::newPlan},

@@ -11,6 +11,7 @@
 #include "exchange/mspdi_import.h"
 #include "files/atomic_file.h"
 #include "files/file_identity.h"
+#include "model/settings_block.h"
 #include "project/open_plan.h"
 #include "project/plan_import.h"
 
@@ -20,11 +21,11 @@ namespace {
 // Longer reports are cut here; the rest is counted.
 constexpr int ShownReportLines = 30;
 
-QString ReportText(const std::vector<std::string>& lines) {
+QString ReportLines(const std::vector<std::string>& lines) {
   QStringList shown;
   for (size_t i = 0; i < lines.size() && i < ShownReportLines; ++i) shown << QString::fromStdString(lines[i]);
   if (lines.size() > ShownReportLines) shown << QString("... and %1 more.").arg(lines.size() - ShownReportLines);
-  return "The plan was read, with these changes:\n\n" + shown.join('\n');
+  return shown.join('\n');
 }
 
 }  // namespace
@@ -50,12 +51,21 @@ bool ImportMspdiPlan(app::ui::PlanSession& session, const QString& path) {
   fresh->readOnlyFileName.clear();
   session.plan() = *fresh;
   session.planReplaced();
+  // A document this program wrote brings the choices its plan was calculated with.
+  int selectedRow = 1;
+  if (outcome.optionsCarried) {
+    selectedRow = session.plan().settings[model::SettingsBlock::SelectedRow];
+    session.setChoices(project::ChoicesOfOptions(session.plan().settings, session.choices()));
+  }
   session.recalculate();
   // The options block a save writes, so the plan reopens with these floats.
-  project::StoreOptionsForSave(session.plan(), session.choices(), 1);
+  project::StoreOptionsForSave(session.plan(), session.choices(), selectedRow);
   session.setCurrentTask(1);
   session.goToTask(1, 1);
-  if (!outcome.report.empty()) session.prompter().inform(ReportText(outcome.report), model::Caption::ProjectXml);
+  if (!outcome.report.empty()) {
+    session.prompter().inform("The plan was read, with these changes:\n\n" + ReportLines(outcome.report),
+                              model::Caption::ProjectXml);
+  }
   return true;
 }
 
@@ -77,9 +87,20 @@ void ExportMspdiPlan(app::ui::PlanSession& session) {
     return;
   }
   session.recalculate();
-  if (!files::WriteFileAtomically(answer.path.toStdString(), exchange::WriteMspdi(session.plan())))
+  // The document carries the options as a save would write them; the plan itself is left alone.
+  const auto written = std::make_unique<model::ProjectData>(session.plan());
+  project::StoreOptionsForSave(*written, session.choices(), session.currentTask());
+  const exchange::MspdiExport document = exchange::ExportMspdi(*written);
+  if (!files::WriteFileAtomically(answer.path.toStdString(), document.text)) {
     session.prompter().inform("The document could not be written to\n" + answer.path, model::Caption::UnableToSave,
                               app::ui::Prompter::Error);
+    return;
+  }
+  if (!document.dropped.empty()) {
+    session.prompter().inform("The document was written. Other planners keep one relation for each pair of tasks:\n\n" +
+                                  ReportLines(document.dropped),
+                              model::Caption::ProjectXml);
+  }
 }
 
 }  // namespace files::ui

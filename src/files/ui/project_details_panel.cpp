@@ -1,5 +1,6 @@
 #include "files/ui/project_details_panel.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFileInfo>
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/ui/calendar_page_widget.h"
@@ -17,11 +19,13 @@
 #include "app/ui/file_chooser.h"
 #include "app/ui/floating_panel.h"
 #include "app/ui/plan_session.h"
+#include "app/ui/prompter.h"
 #include "app/ui/settings_access.h"
 #include "editing/insert_assist.h"
 #include "exchange/exchange_texts.h"
 #include "files/new_plan.h"
 #include "model/project_data.h"
+#include "model/value_limits.h"
 #include "schedule/progress.h"
 
 namespace files::ui {
@@ -71,6 +75,7 @@ ProjectDetailsPanel::ProjectDetailsPanel(app::ui::PlanSession& session, QWidget*
   showStart_->setObjectName("ShowStartDate");
   startEntry_ = new app::ui::DateEntry(session_, *calendar_, this);
   startEntry_->setObjectName("StartDateEntry");
+  startEntry_->setAccessibleName("Start Date");
   auto* start = new QVBoxLayout;
   start->addWidget(startEntry_);
   start->addWidget(calendar_, 1);
@@ -170,6 +175,15 @@ void ProjectDetailsPanel::readPlan() {
 }
 
 void ProjectDetailsPanel::setProjectStart(dates::DayNumber day) {
+  if (!model::PlanDayInBounds(day)) {
+    calendar_->setMarkedDay(session_.plan().projectStart);
+    QTimer::singleShot(0, this, [this] {
+      app::ui::ShowRefusal(session_.prompter(), {std::string("The project start lies from ") + model::PlanDaysText +
+                                                     ", the span of the calendar.",
+                                                 model::Caption::InvalidAction});
+    });
+    return;
+  }
   session_.edit("Project start",
                 [day](model::ProjectData& plan) {
                   if (plan.projectStart == day) return false;
@@ -230,8 +244,11 @@ void ProjectDetailsPanel::chooseImportFile() {
 }
 
 void ProjectDetailsPanel::finish() {
+  // The keys go back to the task grid, where the plan is made next.
+  const bool keys = isAncestorOf(QApplication::focusWidget());
   sourceBox_->hide();
   hide();
+  if (keys) session_.focusTaskGrid();
   session_.refreshViews();
   const Source chosen = forNewPlan_ ? source() : Manual;
   sources_->button(Manual)->setChecked(true);

@@ -2,7 +2,9 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QScreen>
+#include <QDockWidget>
+
+#include "app/ui/dock_host.h"
 
 #include "gantt/ui/gantt_window.h"
 
@@ -22,31 +24,21 @@ constexpr std::pair<Box, bool> ArrangedBoxes[] = {
 
 }  // namespace
 
-void GanttArrangement::setUp(GanttWindow& gantt, QAction& button, const QRect& beside) {
+void GanttArrangement::setUp(GanttWindow& gantt, QAction& button) {
   const GanttBoxes& boxes = gantt.boxes();
   if (!saved_) {
-    saved_ = Saved{gantt.windowState(), gantt.geometry(), button.isChecked(), {}};
+    saved_ = Saved{button.isChecked(), {}};
     for (Box box : SavedBoxes) saved_->boxes.emplace_back(box, (boxes.*box)->isChecked());
   }
   for (auto [box, ticked] : ArrangedBoxes) (boxes.*box)->setChecked(ticked);
-  gantt.setWindowState(Qt::WindowNoState);
   button.setChecked(true);
-  QRect place(beside.right() + 4, beside.top(), 420, 280);
-  if (const QScreen* screen = gantt.screen()) {
-    const QRect room = screen->availableGeometry();
-    place.moveLeft(std::clamp(place.left(), room.left(), std::max(room.left(), room.right() + 1 - place.width())));
-    place.moveTop(std::clamp(place.top(), room.top(), std::max(room.top(), room.bottom() + 1 - place.height())));
-  }
-  gantt.setGeometry(place);
-  gantt.show();
+  // In front of its tab group, leaving the keys with the insert panel.
+  if (auto* dock = qobject_cast<QDockWidget*>(gantt.parentWidget())) app::ui::DockHost::putInFront(*dock);
 }
 
 void GanttArrangement::restore(GanttWindow& gantt, QAction& button) {
   if (!saved_) return;
-  gantt.setWindowState(saved_->state);
   button.setChecked(saved_->buttonPressed);
-  gantt.setVisible(saved_->buttonPressed);
-  gantt.setGeometry(saved_->geometry);
   for (const auto& [box, ticked] : saved_->boxes) (gantt.boxes().*box)->setChecked(ticked);
   saved_.reset();
 }

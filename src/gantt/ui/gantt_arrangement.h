@@ -1,5 +1,4 @@
 #pragma once
-#include <QRect>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -11,20 +10,18 @@ struct GanttBoxes;
 
 namespace gantt::ui {
 
-// While a row is being defined the Gantt window shows beside the insert panel, with the
-// links of the selected task and row numbers, following the selection; afterwards it
-// goes back to where and how it was.
+// While a row is being defined the Gantt view shows in front, with the links of the
+// selected task and row numbers, following the selection; afterwards its button and
+// boxes go back to how they were. The view stays where the user has it.
 class GanttArrangement {
  public:
-  // Saves the window's place, state and button (once per opening) and shows it right of `beside`.
-  void setUp(GanttWindow& gantt, QAction& button, const QRect& beside);
+  // Saves the button and boxes (once per opening) and shows the view in front.
+  void setUp(GanttWindow& gantt, QAction& button);
   // Puts back what setUp saved; nothing when nothing was saved.
   void restore(GanttWindow& gantt, QAction& button);
 
  private:
   struct Saved {
-    Qt::WindowStates state;
-    QRect geometry;
     bool buttonPressed = false;
     std::vector<std::pair<QCheckBox * GanttBoxes::*, bool>> boxes;  // ticked or not
   };

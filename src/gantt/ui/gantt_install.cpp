@@ -2,10 +2,10 @@
 
 #include <QAction>
 
+#include "app/ui/dock_host.h"
 #include "app/ui/main_actions.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/shell_context.h"
-#include "app/window_placement.h"
 #include "gantt/ui/gantt_arrangement.h"
 #include "gantt/ui/gantt_window.h"
 
@@ -22,12 +22,12 @@ GanttPanels InstallGantt(app::ui::ShellContext& shell) {
   GanttPanels made;
   made.window = std::make_unique<GanttWindow>(session);
   GanttWindow* gantt = made.window.get();
-  app::ui::AttachChartWindow(*gantt, app::PlacedWindow::Gantt, shell.window, *button);
+  shell.docks.addView(*gantt, "Gantt Chart", *button);
   QObject::connect(shell.actions.printGantt, &QAction::triggered, gantt, &GanttWindow::print, Qt::QueuedConnection);
   QObject::connect(gantt, &GanttWindow::defaultWindowsRequested, shell.actions.defaultWindows, &QAction::trigger);
   auto arrangement = std::make_shared<GanttArrangement>();
   QObject::connect(&session, &app::ui::PlanSession::ganttArrangementRequested, gantt,
-                   [arrangement, gantt, button](const QRect& beside) { arrangement->setUp(*gantt, *button, beside); });
+                   [arrangement, gantt, button] { arrangement->setUp(*gantt, *button); });
   QObject::connect(&session, &app::ui::PlanSession::ganttRestoreRequested, gantt,
                    [arrangement, gantt, button] { arrangement->restore(*gantt, *button); });
   return made;

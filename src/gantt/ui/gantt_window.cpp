@@ -10,6 +10,7 @@
 #include "gantt/chart_drawing.h"
 #include "gantt/chart_window.h"
 #include "gfx/qt/qt_canvas.h"
+#include "model/value_limits.h"
 #include "style/colour_items.h"
 
 namespace {
@@ -117,7 +118,7 @@ void GanttWindow::updateRanges() {
 
 void GanttWindow::changeScale(int step) {
   const int scale = session_.plan().ganttScale + step;
-  if (scale < 1) return;
+  if (scale < 1 || scale > model::MaxGanttScale) return;
   session_.edit("Time Scale", [scale](model::ProjectData& plan) {
     plan.ganttScale = scale;
     return true;

@@ -2,9 +2,9 @@
 
 #include <QAction>
 
+#include "app/ui/dock_host.h"
 #include "app/ui/main_actions.h"
 #include "app/ui/shell_context.h"
-#include "app/window_placement.h"
 #include "pert/ui/pert_window.h"
 
 namespace pert::ui {
@@ -19,7 +19,7 @@ PertPanels InstallPert(app::ui::ShellContext& shell) {
   PertPanels made;
   made.window = std::make_unique<PertWindow>(shell.session);
   PertWindow* pert = made.window.get();
-  app::ui::AttachChartWindow(*pert, app::PlacedWindow::Pert, shell.window, *actions.pert);
+  shell.docks.addView(*pert, "PERT Chart", *actions.pert);
   QObject::connect(actions.printPert, &QAction::triggered, pert, &PertWindow::print, Qt::QueuedConnection);
   QObject::connect(pert, &PertWindow::saveRequested, actions.saveButton, &QAction::trigger);
   return made;

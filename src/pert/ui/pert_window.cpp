@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QTimer>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -19,7 +20,7 @@
 #include "app/ui/page_printing.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/prompter.h"
-#include "editing/integer_reader.h"
+#include "editing/cell_edit.h"
 #include "gfx/qt/qt_canvas.h"
 #include "model/project_data.h"
 #include "model/text_encoding.h"
@@ -148,7 +149,13 @@ void PertWindow::buildTaskEdits(QHBoxLayout& row) {
   });
   connect(duration_, &QLineEdit::textEdited, this, [this](const QString& text) {
     const int current = session_.currentTask();
-    const int32_t days = editing::ReadInteger(text.toStdString());
+    std::string held;
+    const int32_t days = editing::TypedDuration(text.toStdString(), current, held);
+    if (!held.empty()) {
+      duration_->setText(QString::number(days));
+      QToolTip::showText(duration_->mapToGlobal(QPoint(0, duration_->height())), QString::fromStdString(held),
+                         duration_);
+    }
     if (current < 1 || current > session_.plan().taskCount || session_.plan().tasks.duration[current] == days) return;
     session_.edit("Duration",
                   [current, days](model::ProjectData& plan) {

@@ -1,13 +1,11 @@
 #include "resources/ui/resource_schedule_big_panel.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/ui/floating_panel.h"
 #include "app/ui/plan_session.h"
 #include "resources/ui/resource_schedule_model.h"
 #include "resources/ui/schedule_grid_view.h"
@@ -18,6 +16,7 @@ ResourceScheduleBigPanel::ResourceScheduleBigPanel(app::ui::PlanSession& session
                                                    QWidget* window)
     : QFrame(window), session_(session) {
   setObjectName("ResourceCalendarPanelBig");
+  setWindowTitle("Resource Schedule");
   setFrameShape(QFrame::Panel);
   setFrameShadow(QFrame::Raised);
   setAutoFillBackground(true);
@@ -33,29 +32,16 @@ ResourceScheduleBigPanel::ResourceScheduleBigPanel(app::ui::PlanSession& session
   layout->addLayout(top);
   grid_ = new ScheduleGridView(model, 120, 1, this);
   grid_->setObjectName("ResourceScheduleGrid2");
+  grid_->setAccessibleName("Resource use by day");
   layout->addWidget(grid_, 1);
 
   connect(close_, &QPushButton::clicked, this, &ResourceScheduleBigPanel::close);
   connect(grid_, &ScheduleGridView::cellPressed, this,
           [this](const QModelIndex& index) { session_.chooseResource(index.column() + 1, index.row() + 1); });
-  if (window) window->installEventFilter(this);
   hide();
 }
 
-void ResourceScheduleBigPanel::fitToWindow() {
-  const QRect area = app::ui::PanelClientArea(*parentWidget());
-  // Over the client area, clear of the tool bar and the status bar.
-  setGeometry(area.left(), area.top(), std::max(area.width() - 8, 100), std::max(area.height() - 1, 100));
-}
-
-bool ResourceScheduleBigPanel::eventFilter(QObject* watched, QEvent* event) {
-  // The window resized: the panel keeps to its client area.
-  if (watched == parentWidget() && event->type() == QEvent::Resize && isVisible()) fitToWindow();
-  return QFrame::eventFilter(watched, event);
-}
-
 void ResourceScheduleBigPanel::open() {
-  fitToWindow();
   show();
   raise();
   grid_->showCell(0, 0);

@@ -27,12 +27,8 @@ class ResourceScheduleBigPanel : public QFrame {
   ScheduleGridView* grid() const { return grid_; }
   QPushButton* closeButton() const { return close_; }
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void close();
-  void fitToWindow();
 
   app::ui::PlanSession& session_;
   ScheduleGridView* grid_ = nullptr;

@@ -32,6 +32,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 QTableView* NewCostView(QWidget* parent, QAbstractItemModel* model) {
   auto* view = new QTableView(parent);
   view->setObjectName("CostCalendarGrid");
+  view->setAccessibleName("Cost by day");
   view->setModel(model);
   view->verticalHeader()->setDefaultSectionSize(15);
   // Fixed sizes: the view never asks every cell for its size.
@@ -58,6 +59,7 @@ ResourceSchedulePanel::ResourceSchedulePanel(app::ui::PlanSession& session, QWid
       new ResourceScheduleModel(session_.plan(), session_.usage(), display.dateFormat(), display.colours(), this);
   schedule_ = new ScheduleGridView(*scheduleModel_, 144, 0, this);
   schedule_->setObjectName("ResourceScheduleGrid");
+  schedule_->setAccessibleName("Resource use by day");
   schedule_->setToolTip("Click in resource column to list tasks using that resource on that date ");
   middle->addWidget(schedule_, 1);
   auto* buttons = new QHBoxLayout;
@@ -99,6 +101,7 @@ ResourceSchedulePanel::ResourceSchedulePanel(app::ui::PlanSession& session, QWid
   right->addWidget(usedOn_);
   users_ = new QListWidget(this);
   users_->setObjectName("TaskResDateListBox");
+  users_->setAccessibleName("Tasks using the resource on the day");
   users_->setToolTip("Right Click to make this the current task in the Task Details spreadsheet");
   users_->viewport()->installEventFilter(this);
   right->addWidget(users_);

@@ -2,11 +2,14 @@
 
 #include <QAction>
 
+#include "app/ui/dock_host.h"
 #include "app/ui/main_actions.h"
 #include "app/ui/panel_button.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/shell_context.h"
 #include "resources/ui/resource_clipboard.h"
+#include "resources/ui/resource_schedule_big_panel.h"
+#include "resources/ui/resource_schedule_panel.h"
 #include "resources/ui/resources_panel.h"
 
 namespace resources::ui {
@@ -16,6 +19,9 @@ ResourcesPanels InstallResources(app::ui::ShellContext& shell) {
   const app::ui::MainActions& actions = shell.actions;
   ResourcesPanels made;
   ResourcesPanel* panel = made.resources = new ResourcesPanel(session, &shell.window);
+  shell.docks.addPanel(*panel, app::ui::DockArea::Side);
+  // The enlarged resource schedule is a view beside the task grid.
+  shell.docks.addPanel(panel->schedulePanel().bigPanel(), app::ui::DockArea::View);
   app::ui::BindPanelButton(actions.resources, panel, app::ui::OpenOrHide);
   QObject::connect(actions.loadResourceList, &QAction::triggered, panel, &ResourcesPanel::loadList,
                    Qt::QueuedConnection);

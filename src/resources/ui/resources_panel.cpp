@@ -91,6 +91,7 @@ ResourcesPanel::ResourcesPanel(app::ui::PlanSession& session, QWidget* parent) :
   auto* left = new QVBoxLayout;
   columns->addLayout(left);
   masterList_ = NewGrid(this, "ResourceMasterList", {"Resource Master List  Items", "Cost/Day", "Limit #"});
+  masterList_->setAccessibleName("Resource Master List");
   masterList_->setToolTip(
       "Defines resources to use in this project.  You may \"Drag and Drop\" a resource to a different row to change "
       "sequence.  CTRL-DEL will delete the selected resource.");
@@ -105,8 +106,10 @@ ResourcesPanel::ResourcesPanel(app::ui::PlanSession& session, QWidget* parent) :
   left->addWidget(add_);
   assign_ = new QPushButton(this);
   assign_->setObjectName("AssignResource");
+  assign_->setAccessibleName("Assign the resource to the current task");
   left->addWidget(assign_);
   assigned_ = NewGrid(this, "ResourcesAssigned", {"Resources", "Cost", "Amount"});
+  assigned_->setAccessibleName("Resources assigned to the task");
   assigned_->setToolTip("You may edit the amount of a resource assigned to a task");
   FitNameColumn(assigned_, 60);
   assigned_->setItemDelegateForColumn(2, new app::ui::NumberColumnDelegate(Hundredths, assigned_));
@@ -157,11 +160,6 @@ ResourcesPanel::ResourcesPanel(app::ui::PlanSession& session, QWidget* parent) :
 
 void ResourcesPanel::open() {
   refill();
-  // Below the tool bar, so the buttons that open and close the panels stay in reach.
-  const QRect area = app::ui::PanelClientArea(*parentWidget());
-  resize(std::min(area.width() - 16, 1100), std::min(area.height() - 8, 520));
-  move(area.left() + 8, area.top() + 4);
-  app::ui::KeepPanelInWindow(*this);
   show();
   raise();
   schedulePanel_->refill();

@@ -7,6 +7,7 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 
+#include "app/ui/string_grid.h"
 #include "resources/ui/resource_schedule_model.h"
 
 namespace resources::ui {
@@ -91,6 +92,7 @@ class ScheduleHeader : public QHeaderView {
 
 ScheduleGridView::ScheduleGridView(ResourceScheduleModel& model, int columnWidth, int outlineInset, QWidget* parent)
     : QTableView(parent), model_(model) {
+  app::ui::KeepLightCells(*this);
   setHorizontalHeader(new ScheduleHeader(Qt::Horizontal, this));
   setVerticalHeader(new ScheduleHeader(Qt::Vertical, this));
   setModel(&model);

@@ -36,6 +36,7 @@ EmphasisPanel::EmphasisPanel(app::ui::PlanSession& session, QWidget* window) : Q
   layout->addWidget(calendar_, 1);
   entry_ = new app::ui::DateEntry(session_, *calendar_, this);
   entry_->setObjectName("EmphDateEntry");
+  entry_->setAccessibleName("Emphasis date");
   layout->addWidget(entry_);
   auto* showMonth = new QPushButton("Show Current Month", this);
   showMonth->setObjectName("ShowEmphDate");
@@ -45,7 +46,6 @@ EmphasisPanel::EmphasisPanel(app::ui::PlanSession& session, QWidget* window) : Q
   today_ = new QLabel(this);
   today_->setObjectName("TodayLabel");
   layout->addWidget(today_);
-  app::ui::MakePanelDraggable(*this);
   hide();
 
   emphasisDate_ = session_.plan().today;
@@ -94,8 +94,6 @@ void EmphasisPanel::setShowing(bool on) {
     return;
   }
   updateCaptions();
-  adjustSize();
-  app::ui::KeepPanelInWindow(*this);
   show();
   raise();
 }

@@ -62,7 +62,6 @@ FloatPanel::FloatPanel(app::ui::PlanSession& session, QWidget* window) : QFrame(
   smallestFloat_ = new QLabel(this);
   smallestFloat_->setObjectName("SmallestFloatLabel");
   layout->addWidget(smallestFloat_);
-  app::ui::MakePanelDraggable(*this);
   hide();
 
   connect(close, &QPushButton::clicked, this, &QWidget::hide);
@@ -89,9 +88,6 @@ FloatPanel::FloatPanel(app::ui::PlanSession& session, QWidget* window) : QFrame(
 
 void FloatPanel::open() {
   showChoices();
-  adjustSize();
-  move(224, 82);
-  app::ui::KeepPanelInWindow(*this);
   show();
   raise();
 }

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QStatusBar>
 
+#include "app/ui/dock_host.h"
 #include "app/ui/main_actions.h"
 #include "app/ui/panel_button.h"
 #include "app/ui/plan_session.h"
@@ -51,14 +52,12 @@ SchedulePanels InstallSchedule(app::ui::ShellContext& shell) {
   const app::ui::MainActions& actions = shell.actions;
   SchedulePanels made;
   made.linkSelect = new LinkSelectPanel(session, &shell.window);
-  made.linkSelect->move(192, 16);
   QObject::connect(actions.selectLinks, &QAction::triggered, made.linkSelect, &LinkSelectPanel::open);
 
   made.floatPanel = new FloatPanel(session, &shell.window);
   QObject::connect(actions.floatOptions, &QAction::triggered, made.floatPanel, &FloatPanel::open);
 
   made.emphasis = new EmphasisPanel(session, &shell.window);
-  made.emphasis->move(224, 40);
   QAction* showEmphasis = actions.emphasis;
   app::ui::BindPanelButton(showEmphasis, made.emphasis, [](EmphasisPanel& panel, bool on) { panel.setShowing(on); });
   QObject::connect(actions.autoEmphasis, &QAction::triggered, showEmphasis,
@@ -76,6 +75,9 @@ SchedulePanels InstallSchedule(app::ui::ShellContext& shell) {
       Qt::QueuedConnection);
   made.undoChain = new UndoChainPanel(session, &shell.window);
   app::ui::BindPanelButton(actions.undoChain, made.undoChain, app::ui::OpenOrHide);
+  for (QWidget* panel :
+       std::initializer_list<QWidget*>{made.linkSelect, made.floatPanel, made.emphasis, spread, made.undoChain})
+    shell.docks.addPanel(*panel, app::ui::DockArea::Side);
   return made;
 }
 

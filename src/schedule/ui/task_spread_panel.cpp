@@ -99,9 +99,6 @@ TaskSpreadPanel::TaskSpreadPanel(app::ui::PlanSession& session, QWidget* parent)
 
 void TaskSpreadPanel::open() {
   prepare();
-  adjustSize();
-  move(std::max(0, parentWidget()->width() - width() - 8), 40);
-  app::ui::KeepPanelInWindow(*this);
   show();
   raise();
 }

@@ -17,6 +17,7 @@ UndoChainPanel::UndoChainPanel(app::ui::PlanSession& session, QWidget* parent) :
   const auto [layout, close] = app::ui::SetUpFloatingPanel(*this, "Undo Chain", "CloseUndoChain");
   grid_ = new QTableWidget(0, 5, this);
   grid_->setObjectName("UndoGrid");
+  grid_->setAccessibleName("Undo Chain");
   grid_->setHorizontalHeaderLabels({"Time change was made",
                                     "Task changed (other details are what they were changed from)", "Duration",
                                     "Resource", "Amount"});
@@ -49,9 +50,6 @@ UndoChainPanel::UndoChainPanel(app::ui::PlanSession& session, QWidget* parent) :
 void UndoChainPanel::open() {
   fill();
   selectEntryOfCurrentTask();
-  resize(std::min(parentWidget()->width() - 16, 740), 220);
-  move(8, std::max(0, parentWidget()->height() - height() - 40));
-  app::ui::KeepPanelInWindow(*this);
   show();
   raise();
 }

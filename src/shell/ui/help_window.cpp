@@ -33,6 +33,7 @@ HelpWindow::HelpWindow(const QString& helpFolder, QWidget* parent, const QTableV
   layout->addLayout(row);
   browser_ = new QTextBrowser(this);
   browser_->setObjectName("HelpBrowser");
+  browser_->setAccessibleName("Help page");
   browser_->setSearchPaths({folder_});
   // Links to the web open in the desktop's browser, not here.
   browser_->setOpenExternalLinks(true);

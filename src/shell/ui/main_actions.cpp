@@ -78,19 +78,19 @@ void BuildMenus(QMainWindow& window, QUndoStack& undo, MainActions& a) {
   a.open = item("Open1", "&Open...");
   a.save = item("Save1", "&Save");
   a.saveAs = item("SaveAs1", "Save &As...");
-  a.exportPlan = item("ExportPlan1", "Export Plan Data to the clipboard, a file or a web page");
-  a.openMspdi = item("OpenMspdi1", "Open Microsoft Project XML ...");
-  a.saveMspdi = item("SaveMspdi1", "Save as Microsoft Project XML ...");
+  a.exportPlan = item("ExportPlan1", "&Export Plan Data to the clipboard, a file or a web page");
+  a.openMspdi = item("OpenMspdi1", "Open &Microsoft Project XML ...");
+  a.saveMspdi = item("SaveMspdi1", "Save as Microsoft Pro&ject XML ...");
   menu->addSeparator();
-  a.loadCalendar = item("LoadCalendar1", "Load Calendar ...");
-  a.saveCalendar = item("SaveCalendar1", "Save Calendar ...");
-  a.loadResourceList = item("LoadResourceList1", "Load Master Resource List ...");
-  a.saveResourceList = item("SaveResourceList1", "Save Master Resource List ...");
+  a.loadCalendar = item("LoadCalendar1", "Load &Calendar ...");
+  a.saveCalendar = item("SaveCalendar1", "Sa&ve Calendar ...");
+  a.loadResourceList = item("LoadResourceList1", "&Load Master Resource List ...");
+  a.saveResourceList = item("SaveResourceList1", "Save Master Resource L&ist ...");
   menu->addSeparator();
-  a.previewReport = item("PreviewReport1", "Preview/Print Report");
-  a.printReport = item("PrintReport1", "Print Displayed Report");
-  a.printGantt = item("PrintGantt1", "Print Gantt Chart");
-  a.printPert = item("PrintPert1", "Print PERT Chart");
+  a.previewReport = item("PreviewReport1", "Preview/&Print Report");
+  a.printReport = item("PrintReport1", "Print &Displayed Report");
+  a.printGantt = item("PrintGantt1", "Print &Gantt Chart");
+  a.printPert = item("PrintPert1", "Print PERT C&hart");
   a.printSetup = item("PrintSetup1", "P&rint Setup...");
   menu->addSeparator();
   for (size_t i = 0; i < a.history.size(); ++i) {
@@ -100,7 +100,7 @@ void BuildMenus(QMainWindow& window, QUndoStack& undo, MainActions& a) {
   menu->addSeparator();
   a.exit = item("Exit1", "E&xit");
 
-  menu = window.menuBar()->addMenu("Edit");
+  menu = window.menuBar()->addMenu("&Edit");
   a.undo = undo.createUndoAction(&window, "&Undo");
   a.undo->setObjectName("Undo1");
   a.undo->setShortcut(QKeySequence::Undo);
@@ -112,11 +112,14 @@ void BuildMenus(QMainWindow& window, QUndoStack& undo, MainActions& a) {
   a.redo->disconnect(&undo);
   menu->addAction(a.undo);
   menu->addAction(a.redo);
+  a.pasteTasks->setIconText(a.pasteTasks->text());
+  a.pasteTasks->setText("Paste &Tasks from ClipBoard");
+  menu->addAction(a.pasteTasks);
   menu->addSeparator();
-  a.selectExport = item("SelectExport1", "Select and Export task data to the system clipboard or to a file ...");
-  a.copyReport = item("CopyReport1", "Copy Report (as displayed) to the System Clipboard");
-  a.copyResourceMatrix = item("CopyResourceMatrix1", "Copy Resource Use Calendar matrix to the System Clipboard");
-  a.copyCostCalendar = item("CopyCostCalendar1", "Copy Cost Incurrence Calendar to the System Clipboard");
+  a.selectExport = item("SelectExport1", "&Select and Export task data to the system clipboard or to a file ...");
+  a.copyReport = item("CopyReport1", "Copy Re&port (as displayed) to the System Clipboard");
+  a.copyResourceMatrix = item("CopyResourceMatrix1", "Copy Resource Use &Calendar matrix to the System Clipboard");
+  a.copyCostCalendar = item("CopyCostCalendar1", "Copy Cost &Incurrence Calendar to the System Clipboard");
   for (auto [action, name] : {std::pair{&a.insertTask, "InsertTask"},
                               {&a.addTask, "AddTask"},
                               {&a.deleteTask, "DeleteTask"},
@@ -125,27 +128,73 @@ void BuildMenus(QMainWindow& window, QUndoStack& undo, MainActions& a) {
     (*action)->setVisible(false);
   }
 
-  menu = window.menuBar()->addMenu("Options");
-  a.autoRecalc = item("AutoRecalc", "Auto-Recalculate Schedule Times");
+  menu = window.menuBar()->addMenu("&Options");
+  a.autoRecalc = item("AutoRecalc", "&Auto-Recalculate Schedule Times");
   a.autoRecalc->setCheckable(true);
-  a.undoChain = item("ShowUndoChain1", "Show Undo Chain for \"spread\" tasks");
-  a.projectDetails = item("ProjectDetails1", "Change Project Details and Options ...", TickEnables);
-  a.floatOptions = item("FloatOptions1", "Float and Criticality Options ...");
-  a.autoEmphasis = item("AutoEmphasis1", "Automatic Emphasis ...");
-  a.clipboardOptions = item("ClipboardOptions1", "Clipboard Export Options ...");
-  a.dateOptions = item("DateOptions1", "Language and Format Options for Dates ...");
-  a.changeColours = item("ChangeColours1", "Change Colours ...");
-  a.selectLinks = item("SelectLinks1", "Select Precedence Links To Use ...");
-  a.assistance = item("Assistance1", "Task Definition Assistance");
+  a.undoChain = item("ShowUndoChain1", "Show &Undo Chain for \"spread\" tasks");
+  a.projectDetails = item("ProjectDetails1", "Change Project &Details and Options ...", TickEnables);
+  a.floatOptions = item("FloatOptions1", "&Float and Criticality Options ...");
+  a.autoEmphasis = item("AutoEmphasis1", "Automatic &Emphasis ...");
+  a.clipboardOptions = item("ClipboardOptions1", "Clip&board Export Options ...");
+  a.dateOptions = item("DateOptions1", "&Language and Format Options for Dates ...");
+  a.changeColours = item("ChangeColours1", "Change &Colours ...");
+  a.selectLinks = item("SelectLinks1", "Select &Precedence Links To Use ...");
+  a.assistance = item("Assistance1", "&Task Definition Assistance");
   a.assistance->setCheckable(true);
 
+  // Every window of the tool bar, under a key of its own.
+  menu = window.menuBar()->addMenu("&Window");
+  struct WindowItem {
+    QAction* action;
+    const char* text;
+    int key;  // with Ctrl; 0 for none
+  };
+  const WindowItem windows[] = {{a.calendar, "Work Day &Calendar", Qt::Key_1},
+                                {a.gantt, "&Gantt Chart", Qt::Key_2},
+                                {a.pert, "&PERT Chart", Qt::Key_3},
+                                {a.resources, "&Resources", Qt::Key_4},
+                                {a.completion, "Percent Co&mpletion", Qt::Key_5},
+                                {a.admin, "&Administrative Details", Qt::Key_6},
+                                {a.defaultWindows, "&Default Window Positions", 0},
+                                {a.restoreWindows, "R&estore Saved Windows", 0}};
+  for (const WindowItem& item : windows) {
+    // The tool bar keeps its short label.
+    item.action->setIconText(item.action->text());
+    item.action->setText(item.text);
+    if (item.key) item.action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key(item.key)));
+    menu->addAction(item.action);
+  }
   menu = window.menuBar()->addMenu("&Help");
   a.contents = item("Contents1", "&Contents");
-  a.contents->setShortcut(Qt::Key_F1);
-  a.contents->setShortcutContext(Qt::WindowShortcut);
-  a.searchHelp = item("SearchHelp1", "Search for Help on ...");
+  a.searchHelp = item("SearchHelp1", "&Search for Help on ...");
   a.about = item("About1", "&About...");
-  a.tipOfTheDay = item("TipOfTheDay1", "Tip Of The Day");
+  a.tipOfTheDay = item("TipOfTheDay1", "&Tip Of The Day");
+}
+
+// The desktop's standard keys, and keys for the windows that the tool bar opens.
+void GiveKeys(MainActions& a) {
+  const std::pair<QAction*, QList<QKeySequence>> keys[] = {
+      {a.newPlan, QKeySequence::keyBindings(QKeySequence::New)},
+      {a.open, QKeySequence::keyBindings(QKeySequence::Open)},
+      {a.save, QKeySequence::keyBindings(QKeySequence::Save)},
+      // Some desktops bind no key to Save As or Quit; these are the common ones.
+      {a.saveAs, QKeySequence::keyBindings(QKeySequence::SaveAs) << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+      // The main window's printout is the report; the charts print from their own items.
+      {a.previewReport, QKeySequence::keyBindings(QKeySequence::Print)},
+      {a.exit, QKeySequence::keyBindings(QKeySequence::Quit) << QKeySequence(Qt::CTRL | Qt::Key_Q)},
+      {a.contents, QKeySequence::keyBindings(QKeySequence::HelpContents) << QKeySequence(Qt::Key_F1)},
+      {a.exportPlan, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)}},
+      {a.pasteTasks, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V)}},
+      {a.projectDetails, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D)}},
+      {a.changeColours, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K)}},
+  };
+  for (const auto& [action, sequences] : keys) {
+    QList<QKeySequence> unique;
+    for (const QKeySequence& sequence : sequences)
+      if (!sequence.isEmpty() && !unique.contains(sequence)) unique << sequence;
+    action->setShortcuts(unique);
+    action->setShortcutContext(Qt::WindowShortcut);
+  }
 }
 
 }  // namespace
@@ -154,6 +203,7 @@ MainActions BuildMainActions(QMainWindow& window, QUndoStack& undo) {
   MainActions a;
   BuildToolBar(window, a);
   BuildMenus(window, undo, a);
+  GiveKeys(a);
   a.emphasis = Make(window, "ShowEmphPanel", "!");
   a.emphasis->setToolTip("Automatic Emphasis");
   a.taskSpread = Make(window, "TaskSpreadOn", "Spread");

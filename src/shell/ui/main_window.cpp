@@ -6,10 +6,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "app/ui/accessible_names.h"
+#include "app/ui/dock_host.h"
 #include "app/ui/elided_label.h"
 #include "app/ui/page_printing.h"
 #include "app/ui/plan_session.h"
@@ -17,11 +20,24 @@
 #include "app/ui/string_grid.h"
 #include "app/ui/tool_tip_panel.h"
 #include "app/version.h"
+#include "dates/ui/work_calendar_panel.h"
+#include "editing/ui/admin_panel.h"
+#include "editing/ui/percent_panel.h"
 #include "editing/ui/picked_up_bar.h"
 #include "editing/ui/precedence_panel.h"
 #include "editing/ui/task_grid_panel.h"
+#include "exchange/ui/report_panel.h"
 #include "files/ui/plan_files.h"
 #include "files/ui/recent_files_menu.h"
+#include "files/ui/recovery_copy.h"
+#include "gantt/ui/gantt_window.h"
+#include "pert/ui/pert_window.h"
+#include "resources/ui/resources_panel.h"
+#include "schedule/ui/emphasis_panel.h"
+#include "schedule/ui/float_panel.h"
+#include "schedule/ui/link_select_panel.h"
+#include "schedule/ui/task_spread_panel.h"
+#include "schedule/ui/undo_chain_panel.h"
 #include "shell/ui/command_state_view.h"
 #include "shell/ui/splash_panel.h"
 #include "shell/ui/status_tick.h"
@@ -34,7 +50,7 @@ MainWindow::MainWindow(PlanSession& session, const QStringList& arguments, bool 
     : QMainWindow(parent), session_(session) {
   setObjectName("MainWindow");
   setWindowTitle(app::DesignCaption);
-  resize(DefaultWidth, DefaultHeight);
+  resize(FirstWindowSize(screen()->availableGeometry()));
   // The layout's fixed column widths were drawn for a narrow 8-point face; an
   // Arial-metric face (or a condensed one) keeps full dates inside them.
   QFont designFont = font();
@@ -47,9 +63,11 @@ MainWindow::MainWindow(PlanSession& session, const QStringList& arguments, bool 
   actions_ = shell::ui::BuildMainActions(*this, session_.undoStack());
   buildLayout();
   setUpStatusBar();
+  docks_ = new app::ui::DockHost(*this);
   context_.reset(new app::ui::ShellContext{.session = session_,
                                            .actions = actions_,
                                            .window = *this,
+                                           .docks = *docks_,
                                            .toolTip = *toolTip_,
                                            .taskArea = *taskArea_,
                                            .lowerArea = *lowerArea_,
@@ -76,12 +94,22 @@ MainWindow::MainWindow(PlanSession& session, const QStringList& arguments, bool 
   commandStates_ = new shell::ui::CommandStateView(*this);
   gantt_ = gantt::ui::InstallGantt(*context_);
   pert_ = pert::ui::InstallPert(*context_);
-  // The chart windows take the states too.
+  docks_->arrangeDefault();
+  connectDockFocus();
+  // The chart views take the states too.
   commandStates_->apply();
+  // A control without a name of its own is named by its label, in every window.
+  for (QWidget* window :
+       {static_cast<QWidget*>(this), static_cast<QWidget*>(ganttWindow()), static_cast<QWidget*>(pertWindow())})
+    app::ui::NameControlsByTheirLabels(*window);
   if (startTick) statusTick_->start();
 }
 
 MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
+
+QSize MainWindow::FirstWindowSize(const QRect& available) {
+  return QSize(DefaultWidth, DefaultHeight).expandedTo(available.size() * 0.85);
+}
 
 void MainWindow::buildLayout() {
   auto* central = new QWidget(this);
@@ -140,6 +168,20 @@ void MainWindow::connectWindowPlaces() {
     connect(item, &QAction::triggered, this, [settings = windowSettings_.get(), method] { (settings->*method)(); });
 }
 
+// A dock the user asks for by its button, menu item or key comes forward with the keys.
+void MainWindow::connectDockFocus() {
+  const std::pair<QAction*, QWidget*> opened[] = {
+      {actions_.calendar, dates_.workCalendar},      {actions_.admin, editing_.admin},
+      {actions_.completion, editing_.percent},       {actions_.emphasis, schedule_.emphasis},
+      {actions_.taskSpread, schedule_.taskSpread},   {actions_.undoChain, schedule_.undoChain},
+      {actions_.floatOptions, schedule_.floatPanel}, {actions_.selectLinks, schedule_.linkSelect},
+      {actions_.resources, resources_.resources},    {actions_.report, exchange_.report},
+      {actions_.previewReport, exchange_.report},    {actions_.gantt, gantt_.window.get()},
+      {actions_.pert, pert_.window.get()},
+  };
+  for (auto [button, content] : opened) docks_->focusOnTrigger(*button, *content);
+}
+
 app::ui::StringGrid* MainWindow::taskGrid() const { return editing_.taskGrid->grid(); }
 app::ui::StringGrid* MainWindow::lagGrid() const { return editing_.precedence->lagGrid(); }
 QWidget* MainWindow::pickedUpPanel() const { return editing_.pickedUp; }
@@ -147,13 +189,30 @@ QLabel* MainWindow::pickedUpLabel() const { return editing_.pickedUp->nameLabel(
 int MainWindow::currentRow() const { return session_.currentTask(); }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (lifecycle_->confirmClose()) {
-    statusTick_->stop();
-    event->accept();
-    emit closed();
+  if (unattended_) {
+    endUnattended();
+  } else if (lifecycle_->confirmClose()) {
+    // Saved, or the changes were given up when asked: nothing is left to recover.
+    files_.recovery->discard();
   } else {
     event->ignore();
+    return;
   }
+  statusTick_->stop();
+  event->accept();
+  emit closed();
+}
+
+void MainWindow::closeUnattended() {
+  unattended_ = true;
+  close();
+}
+
+void MainWindow::endUnattended() {
+  window_.closing = true;
+  files_.recovery->leaveForNextRun();
+  files_.planFiles->releaseLock();
+  windowSettings_->storeAtClose();
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

@@ -1,6 +1,8 @@
 #pragma once
 #include <QLabel>
 #include <QMainWindow>
+#include <QRect>
+#include <QSize>
 #include <QStringList>
 #include <memory>
 
@@ -21,6 +23,7 @@ class GanttWindow;
 class PertWindow;
 
 namespace app::ui {
+class DockHost;
 struct ShellContext;
 class PlanSession;
 class StringGrid;
@@ -44,10 +47,12 @@ class QBoxLayout;
 class MainWindow : public QMainWindow {
   Q_OBJECT
  public:
-  // The size a first start opens at: inside a 1280×800 screen, with room for the
-  // task grid to show more than fifteen rows above the precedence details.
+  // The smallest size a first start opens at: room for the task grid to show more than
+  // fifteen rows above the precedence details. On a larger screen the window takes most
+  // of it (FirstWindowSize), so the views beside the grid have room too.
   static constexpr int DefaultWidth = 1000;
   static constexpr int DefaultHeight = 700;
+  static QSize FirstWindowSize(const QRect& available);
 
   // `arguments` are the command line without the program name. `startTick`
   // false leaves the 100 ms tick to the caller (tests tick by hand).
@@ -70,6 +75,8 @@ class MainWindow : public QMainWindow {
   shell::ui::CommandStateView& commandStates() { return *commandStates_; }
   shell::ui::WindowLifecycle& lifecycle() { return *lifecycle_; }
   app::ui::ToolTipPanel& toolTip() { return *toolTip_; }
+  // The docks of the side panels and the views.
+  app::ui::DockHost& docks() { return *docks_; }
   shell::ui::SplashPanel* splash() const { return splash_; }
   files::ui::RecentFilesMenu& recentFiles() { return *files_.recentFiles; }
   shell::ui::HelpWindow& helpWindow() { return *help_.help; }
@@ -106,6 +113,11 @@ class MainWindow : public QMainWindow {
   // The current task row, as the session holds it; the task grid follows it.
   int currentRow() const;
 
+  // Closes as a close does but without its question, as at logout (SIGTERM, SIGHUP):
+  // unsaved changes stay in the recovery copy for the next start, the lock is released
+  // and the settings are stored.
+  void closeUnattended();
+
   // What each feature installed, in the order installed.
   const editing::ui::EditingPanels& editingPanels() const { return editing_; }
   const files::ui::FilesPanels& filesPanels() const { return files_; }
@@ -135,6 +147,9 @@ class MainWindow : public QMainWindow {
   void connectCommands();
   // "Default" and "Restore" place the windows.
   void connectWindowPlaces();
+  // What an unattended close does instead of asking.
+  void endUnattended();
+  void connectDockFocus();
 
   app::ui::PlanSession& session_;
   app::ui::WindowState window_;
@@ -143,8 +158,10 @@ class MainWindow : public QMainWindow {
   QBoxLayout* taskArea_ = nullptr;
   QWidget* lowerArea_ = nullptr;
   shell::ui::SplashPanel* splash_ = nullptr;
+  bool unattended_ = false;
 
   std::unique_ptr<app::ui::ToolTipPanel> toolTip_;
+  app::ui::DockHost* docks_ = nullptr;
   // What the features install themselves with.
   std::unique_ptr<app::ui::ShellContext> context_;
   editing::ui::EditingPanels editing_;

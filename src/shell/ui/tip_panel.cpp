@@ -28,6 +28,7 @@ TipPanel::TipPanel(app::ui::PlanSession& session, const QString& tipFile, QWidge
   setLineWidth(2);
   text_ = new QTextEdit(this);
   text_->setObjectName("TipText");
+  text_->setAccessibleName("Tip Of The Day");
   text_->setReadOnly(true);
   layout->addWidget(text_, 1);
   onStart_ = new QCheckBox("Show Tip on Startup", this);

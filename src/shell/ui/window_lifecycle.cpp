@@ -15,6 +15,7 @@
 #include "files/project_file.h"
 #include "files/ui/plan_files.h"
 #include "files/ui/recent_files_menu.h"
+#include "files/ui/recovery_copy.h"
 #include "shell/ui/command_state_view.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/splash_panel.h"
@@ -86,6 +87,8 @@ void WindowLifecycle::runShowSequence() {
   // The tip and, for a new user or version, the first-run topic follow the splash one by one.
   (new StartGreeting(session, *main_.splash(), main_.tipPanel(), &main_))->start();
   logMilestone("InitialisedTips");
+  // Work a run ended without saving is offered back before anything else is opened.
+  main_.filesPanels().recovery->offerRestore();
   main_.windowState().shown = true;
   main_.commandStates().apply();
 }

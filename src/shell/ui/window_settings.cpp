@@ -1,14 +1,14 @@
 #include "shell/ui/window_settings.h"
 
+#include <QDockWidget>
 #include <QGuiApplication>
 #include <QScreen>
 
 #include "app/display_settings.h"
+#include "app/ui/dock_host.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/setting_values_adapter.h"
 #include "app/ui/system_services.h"
-#include "gantt/ui/gantt_window.h"
-#include "pert/ui/pert_window.h"
 #include "shell/ui/main_window.h"
 
 namespace shell::ui {
@@ -17,7 +17,10 @@ namespace {
 app::WindowBounds BoundsOf(const QRect& r) { return {r.left(), r.top(), r.width(), r.height()}; }
 QRect RectOf(const app::WindowBounds& b) { return {b.left, b.top, b.width, b.height}; }
 
-constexpr app::PlacedWindow kPlaced[] = {app::PlacedWindow::Main, app::PlacedWindow::Gantt, app::PlacedWindow::Pert};
+// The docks' arrangement as QMainWindow writes it, in base 64 under "Windows". The chart
+// windows' old places ("Bar...", "Pert...") are no longer read: the charts are views now,
+// and where a torn-off view stands is part of the arrangement.
+constexpr const char* kArrangementKey = "Arrangement";
 
 // A window's minimum size may overrule the bounds asked for: the size it took is kept on screen too.
 // The bounds are of the window's inside; the window manager's frame around it stays on screen as
@@ -80,43 +83,55 @@ void WindowSettings::storeAtClose() {
   saveWindowPositions();
 }
 
-QWidget* WindowSettings::window(app::PlacedWindow which) const {
-  switch (which) {
-    case app::PlacedWindow::Main: return &main_;
-    case app::PlacedWindow::Gantt: return main_.ganttWindow();
-    case app::PlacedWindow::Pert: return main_.pertWindow();
-  }
-  return nullptr;
-}
-
 void WindowSettings::restoreSavedWindows() {
   app::ui::SessionSettingValues settings(main_.session().settings());
   const std::vector<app::WindowBounds> screens = AvailableScreens();
-  for (app::PlacedWindow which : kPlaced) {
-    QWidget* w = window(which);
-    if (!w) continue;
-    place(*w, main_, app::ReadStoredBounds(settings, which, BoundsOf(w->geometry())), screens);
-  }
+  const QByteArray arrangement =
+      QByteArray::fromBase64(main_.session().settings().read("Windows", kArrangementKey).toLatin1());
+  // A missing or damaged arrangement leaves the docks where they are.
+  if (!arrangement.isEmpty() && main_.docks().restoreState(arrangement))
+    // The arrangement keeps a torn-off dock's place only as it was when torn off; its
+    // own place is kept beside it, "left top width height".
+    for (QDockWidget* dock : main_.docks().docks()) {
+      const QStringList place = main_.session().settings().read("Windows", dock->objectName()).split(' ');
+      if (!dock->isFloating() || place.size() != 4) continue;
+      const QRect stored(place[0].toInt(), place[1].toInt(), place[2].toInt(), place[3].toInt());
+      if (stored.isValid()) app::ui::DockHost::setFloatingPlace(*dock, stored);
+    }
+  place(main_, main_, app::ReadStoredBounds(settings, app::PlacedWindow::Main, BoundsOf(main_.geometry())), screens);
+  keepDocksOnScreens(screens);
 }
 
 void WindowSettings::restoreDefaultWindows() {
   const std::vector<app::WindowBounds> screens = AvailableScreens();
-  for (app::PlacedWindow which : kPlaced) {
-    QWidget* w = window(which);
-    if (!w) continue;
-    w->setWindowState(Qt::WindowNoState);
-    place(*w, main_, app::DefaultBounds(which, startWidth_, startHeight_), screens);
-  }
+  main_.setWindowState(Qt::WindowNoState);
+  place(main_, main_, app::DefaultBounds(app::PlacedWindow::Main, startWidth_, startHeight_), screens);
+  main_.docks().arrangeDefault();
 }
 
 void WindowSettings::saveWindowPositions() {
   app::ui::SessionSettingValues settings(main_.session().settings());
   app::StoreCritType(settings, main_.session().choices().critType);
-  for (app::PlacedWindow which : kPlaced) {
-    QWidget* w = window(which);
-    if (!w) continue;
-    if (which == app::PlacedWindow::Main && (w->isMaximized() || w->isMinimized() || w->isFullScreen())) continue;
-    app::StoreBounds(settings, which, BoundsOf(w->geometry()));
+  app::ui::SettingsAccess& store = main_.session().settings();
+  store.write("Windows", kArrangementKey, QString::fromLatin1(main_.docks().saveState().toBase64()));
+  for (QDockWidget* dock : main_.docks().docks()) {
+    const QRect place = app::ui::DockHost::floatingPlace(*dock);
+    store.write("Windows", dock->objectName(),
+                dock->isFloating() && place.isValid()
+                    ? QString("%1 %2 %3 %4").arg(place.left()).arg(place.top()).arg(place.width()).arg(place.height())
+                    : QString());
+  }
+  if (main_.isMaximized() || main_.isMinimized() || main_.isFullScreen()) return;
+  app::StoreBounds(settings, app::PlacedWindow::Main, BoundsOf(main_.geometry()));
+}
+
+void WindowSettings::keepDocksOnScreens(const std::vector<app::WindowBounds>& screens) {
+  for (QDockWidget* dock : main_.docks().docks()) {
+    if (!dock->isFloating()) continue;
+    // A closed one where it will show again, a shown one with its smallest size too.
+    const QRect at = app::ui::DockHost::floatingPlace(*dock);
+    if (at.isValid()) app::ui::DockHost::setFloatingPlace(*dock, RectOf(app::ClampToScreens(BoundsOf(at), screens)));
+    if (dock->isVisible()) place(*dock, main_, BoundsOf(dock->geometry()), screens);
   }
 }
 

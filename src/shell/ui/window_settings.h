@@ -5,12 +5,12 @@
 #include "dates/date_format.h"
 
 class MainWindow;
-class QWidget;
 
 namespace shell::ui {
 
 // The stored settings the main window reads at creation and show and writes at close,
-// and the windows' stored places (Restore, Default).
+// and the window's stored arrangement (Restore, Default): the main window's place under
+// the "Main" keys, and where its docks are, torn off or not, under "Arrangement".
 class WindowSettings {
  public:
   explicit WindowSettings(MainWindow& main) : main_(main) {}
@@ -22,14 +22,16 @@ class WindowSettings {
   // Close, asked or cancelled: names, date format, colours, "Assistance", then the windows.
   void storeAtClose();
 
-  // Each window to its stored place, kept on the screens there are now.
+  // The main window and its docks as stored, kept on the screens there are now.
   void restoreSavedWindows();
+  // The main window at its starting size and every dock back in its group.
   void restoreDefaultWindows();
-  // The main window's bounds only while it is neither maximised nor minimised.
+  // The main window's bounds only while it is neither maximised nor minimised; the docks' arrangement always.
   void saveWindowPositions();
 
  private:
-  QWidget* window(app::PlacedWindow which) const;
+  // Torn-off docks whole on the screens there are now.
+  void keepDocksOnScreens(const std::vector<app::WindowBounds>& screens);
 
   MainWindow& main_;
   // The main window's height at show, which "Default" returns it to.

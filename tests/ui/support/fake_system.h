@@ -9,7 +9,9 @@ class FakeSystem : public app::ui::SystemServices {
  public:
   QTemporaryDir home;
   dates::DayNumber todayValue = 2453365;
-  QString folder = home.path();
+  // A test of what one run leaves for the next names the folder both runs use.
+  static inline QString nextFolder;
+  QString folder = nextFolder.isEmpty() ? home.path() : nextFolder;
 
   dates::DayNumber today() const override { return todayValue; }
   QString registeredOwner() const override { return "Pat Planner"; }

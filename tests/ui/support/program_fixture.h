@@ -1,5 +1,7 @@
 #pragma once
+#include <QDockWidget>
 #include <QImage>
+#include <QMainWindow>
 #include <QStringList>
 #include <QtTest>
 
@@ -20,6 +22,15 @@
 #include "shell/ui/window_lifecycle.h"
 
 // Saves a plan of tasks named `names` (one-day tasks, dated 25 December 2004) at `path`.
+// A panel or view of the main window in its dock: inside the window, beside the task
+// grid's column and never over it.
+inline bool DockedBesideTheGrid(const QMainWindow& main, const QWidget& content) {
+  const auto* dock = qobject_cast<const QDockWidget*>(content.parentWidget());
+  if (!dock || dock->isFloating()) return false;
+  const QRect place = dock->geometry();
+  return main.rect().contains(place) && !place.intersects(main.centralWidget()->geometry());
+}
+
 inline bool SavePlanFile(const QString& path, const QStringList& names) {
   auto plan = std::make_unique<model::ProjectData>();
   plan->SetStartupDefaults(2453365);
