@@ -20,14 +20,16 @@ struct BaselineArguments {
 
 CommandLine BaselineLine(BaselineArguments& a) {
   return {.command = "baseline",
-          .positionals = {{.name = "PLAN", .take = Into(a.path)}},
+          .positionals = {{.name = "PLAN", .take = Into(a.path), .help = "the plan file (.QVL) to keep a baseline beside"}},
           .options = {TodayOption(a.choices.today)},
           .refusal = Refusal::Explained};
 }
 
 int RunBaseline(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   BaselineArguments a;
-  if (const auto refused = ReadCommandLine(BaselineLine(a), args, err)) return *refused;
+  const CommandLine line = BaselineLine(a);
+  if (const auto refused = ReadCommandLine(line, args, err)) return *refused;
+  if (a.path == "-") return line.Refuse(err, "the baseline is kept beside a plan file, so the standard input will not do");
   CalculatedPlan calculated;
   const int code = OpenAndCalculate("baseline", a.path, a.choices, calculated, err);
   if (code != ExitOk) return code;
@@ -48,7 +50,8 @@ int RunBaseline(const std::vector<std::string>& args, std::ostream& out, std::os
   return ExitOk;
 }
 
-const CommandRegistration kBaseline{{"baseline", UsageOf<BaselineArguments, BaselineLine>, RunBaseline}};
+const CommandRegistration kBaseline{{"baseline", UsageOf<BaselineArguments, BaselineLine>, RunBaseline,
+                                     "keeps each task's dates, duration and cost as the plan's baseline"}};
 
 }  // namespace
 }  // namespace cli

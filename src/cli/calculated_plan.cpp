@@ -5,6 +5,7 @@
 
 #include "cli/cli_command.h"
 #include "cli/file_names.h"
+#include "cli/standard_streams.h"
 #include "dates/system_today.h"
 #include "project/open_plan.h"
 
@@ -18,15 +19,16 @@ int OpenAndCalculate(const std::string& command, const std::string& path, const 
   request.now = static_cast<int64_t>(std::time(nullptr));
   request.overrides = {choices.critType, choices.floatCalendarDays, choices.autoUpdate};
   plan.SetStartupDefaults(request.today);
-  const project::OpenOutcome opened = project::OpenAndCalculate(path, plan, request, calculated.usage.get());
+  const std::string read = ReadablePath(path);
+  const project::OpenOutcome opened = project::OpenAndCalculate(read, plan, request, calculated.usage.get());
   calculated.choices = opened.choices;
   calculated.options = project::CalculationOptionsFor(opened.choices, request.now);
   calculated.result = opened.result;
   if (!opened.file.ok) {
-    err << WithShownName(opened.file.RefusalText(), path) << "\n";
+    err << AboutInput(opened.file.RefusalText(), read, path) << "\n";
     return ExitError;
   }
-  ReportOpenWarnings(opened.file, path, err);
+  ReportOpenWarnings(opened.file, read, err);
   if (!opened.result.Calculated()) {
     err << command << ": " << ShownName(path) << ": " << opened.result.RefusalText() << "\n";
     return opened.result.outcome == schedule::CalculationOutcome::NeverSettles ? ExitCircle : ExitError;

@@ -9,6 +9,7 @@
 #include "cli/argument_readers.h"
 #include "cli/cli_command.h"
 #include "cli/file_names.h"
+#include "cli/standard_streams.h"
 #include "files/atomic_file.h"
 #include "files/project_file.h"
 
@@ -27,6 +28,7 @@ int ChartFailure(const std::string& command, std::ostream& err, const std::strin
 }
 
 std::optional<Picture> PictureOf(const std::string& path) {
+  if (IsStandardStream(path)) return Picture::Pdf;
   const size_t dot = path.find_last_of('.');
   if (dot == std::string::npos || path.find('/', dot) != std::string::npos) return std::nullopt;
   std::string ext = path.substr(dot + 1);
@@ -39,15 +41,18 @@ std::optional<Picture> PictureOf(const std::string& path) {
 
 CommandLine ChartLine(const char* command, ChartArguments& read, int maxScale, const char* scaleProblem) {
   return {.command = command,
-          .positionals = {{.name = "PLAN", .take = Into(read.planPath)}},
+          .positionals = {{.name = "PLAN", .take = Into(read.planPath), .help = PlanHelp}},
           .options = {{.name = "-o",
                        .value = "FILE.pdf|FILE.svg|FILE.png",
                        .take = Into(read.outPath),
                        .required = true,
-                       .alias = "--output"},
-                      NumberOption("--scale", 1, maxScale, read.scale, scaleProblem),
+                       .alias = "--output",
+                       .help = "the file to write, its kind by its ending; - writes PDF to the standard output"},
+                      NumberOption("--scale", 1, maxScale, read.scale, scaleProblem,
+                                   "pixels per day (Gantt) or the box unit (PERT) of a whole picture"),
                       NumberOption("--max-pages", 1, INT_MAX, read.maxPages,
-                                   "--max-pages takes a whole number of pages, at least 1"),
+                                   "--max-pages takes a whole number of pages, at least 1",
+                                   "the most pages a printout may have (2000 without it)"),
                       DateTypeOption(read.format.dateType)}};
 }
 
@@ -103,14 +108,15 @@ int WritePrintedPages(const std::string& command, const ChartArguments& read, co
   }
   const int written = WriteChartFile(command, read.outPath, bytes, err);
   if (written != ExitOk) return written;
-  out << pages << " printed pages\n";
+  // The pages themselves may be on the standard output.
+  (IsStandardStream(read.outPath) ? err : out) << pages << " printed pages\n";
   return ExitOk;
 }
 
 int WriteChartFile(const std::string& command, const std::string& path, const std::optional<std::string>& bytes,
                    std::ostream& err) {
   if (!bytes) return ChartFailure(command, err, "cannot draw the chart");
-  if (!files::WriteFileAtomically(path, *bytes)) return ChartFailure(command, err, "cannot write " + ShownName(path));
+  if (!WriteOutput(path, *bytes)) return ChartFailure(command, err, "cannot write " + ShownName(path));
   return ExitOk;
 }
 

@@ -6,7 +6,7 @@
 
 #include "cli/calculated_plan.h"
 #include "cli/cli_command.h"
-#include "cli/json_text.h"
+#include "cli/json_writer.h"
 #include "schedule/health_check.h"
 
 namespace cli {
@@ -41,14 +41,12 @@ std::string ReadThreshold(schedule::HealthThresholds& thresholds, const std::str
 
 CommandLine CheckLine(CheckArguments& a) {
   return {.command = "check",
-          .positionals = {{.name = "PLAN", .take = Into(a.path)}},
-          .options = {{.name = "--format", .value = "text|json", .take = [&a](const std::string& word) {
-                         if (word != "text" && word != "json") return std::string("--format takes text or json");
-                         a.json = word == "json";
-                         return std::string();
-                       }},
-                      {.name = "--threshold", .value = "NAME=VALUE",
-                       .take = [&a](const std::string& word) { return ReadThreshold(a.thresholds, word); }},
+          .positionals = {{.name = "PLAN", .take = Into(a.path), .help = PlanHelp}},
+          .options = {JsonFormatOption("text", a.json),
+                      {.name = "--threshold",
+                       .value = "NAME=VALUE",
+                       .take = [&a](const std::string& word) { return ReadThreshold(a.thresholds, word); },
+                       .help = "changes one threshold, as often as needed: missing-logic=5, lags=5, ..."},
                       TodayOption(a.choices.today)},
           .refusal = Refusal::Explained};
 }
@@ -80,34 +78,36 @@ int RunCheck(const std::vector<std::string>& args, std::ostream& out, std::ostre
   bool passed = true;
   for (const auto& c : checks) passed = passed && c.passed;
 
-  auto rows = [](const std::vector<int>& tasks, const char* between) {
+  auto rows = [](const std::vector<int>& tasks) {
     std::string text;
-    for (int r : tasks) text += (text.empty() ? "" : between) + std::to_string(r);
+    for (int r : tasks) text += (text.empty() ? "" : " ") + std::to_string(r);
     return text;
   };
   if (a.json) {
-    out << "{\"passed\":" << (passed ? "true" : "false") << ",\"checks\":[";
-    for (size_t i = 0; i < checks.size(); ++i) {
-      const auto& c = checks[i];
-      out << (i ? "," : "") << "{\"name\":" << JsonString(c.name) << ",\"title\":" << JsonString(c.title)
-          << ",\"count\":" << c.count << ",\"base\":" << c.base << ",\"value\":" << Number(c.value)
-          << ",\"comparison\":" << JsonString(ComparisonText(c.comparison)) << ",\"threshold\":" << Number(c.threshold)
-          << ",\"passed\":" << (c.passed ? "true" : "false") << ",\"tasks\":[" << rows(c.tasks, ",")
-          << "],\"note\":" << JsonString(c.note) << "}";
+    JsonWriter json(out);
+    json.BeginObject().Key("passed").Bool(passed).Key("checks").BeginArray();
+    for (const auto& c : checks) {
+      json.BeginObject().Key("name").String(c.name).Key("title").String(c.title).Key("count").Number(c.count);
+      json.Key("base").Number(c.base).Key("value").Decimal(c.value);
+      json.Key("comparison").String(ComparisonText(c.comparison)).Key("threshold").Decimal(c.threshold);
+      json.Key("passed").Bool(c.passed).Key("tasks").BeginArray();
+      for (int r : c.tasks) json.Number(r);
+      json.EndArray().Key("note").String(c.note).EndObject();
     }
-    out << "]}\n";
+    json.EndArray().EndObject().End();
   } else {
     out << "check\ttitle\tcount\tof\tvalue\tthreshold\tresult\ttasks\tnote\n";
     for (const auto& c : checks) {
       out << c.name << '\t' << c.title << '\t' << c.count << '\t' << (c.base ? std::to_string(c.base) : "") << '\t'
           << Number(c.value) << '\t' << ComparisonText(c.comparison) << ' ' << Number(c.threshold) << '\t'
-          << (c.passed ? "pass" : "FAIL") << '\t' << rows(c.tasks, " ") << '\t' << c.note << '\n';
+          << (c.passed ? "pass" : "FAIL") << '\t' << rows(c.tasks) << '\t' << c.note << '\n';
     }
   }
   return passed ? ExitOk : ExitCheckFailed;
 }
 
-const CommandRegistration kCheck{{"check", UsageOf<CheckArguments, CheckLine>, RunCheck}};
+const CommandRegistration kCheck{{"check", UsageOf<CheckArguments, CheckLine>, RunCheck,
+                                  "the schedule health check; exit status 1 when a check fails"}};
 
 }  // namespace
 }  // namespace cli

@@ -6,6 +6,7 @@
 #include "cli/calculated_plan.h"
 #include "cli/cli_command.h"
 #include "cli/file_names.h"
+#include "cli/standard_streams.h"
 #include "exchange/export_writer.h"
 #include "exchange/mspdi_export.h"
 #include "files/atomic_file.h"
@@ -76,26 +77,37 @@ struct ExportArguments {
 CommandLine ExportLine(ExportArguments& a) {
   // The text exports' own options, which a Microsoft Project XML document does not take.
   const auto textOnly = [&a](Option option) { return Noted(std::move(option), a.textOptionGiven); };
-  return {.command = "export",
-          .positionals = {{.name = "PLAN", .take = Into(a.planPath)}},
-          .options = {
-              {.name = "--format",
-               .value = "text|tsv|csv|html|mspdi",
-               .take = [&a](const std::string& word) { return ReadFormat(word, a.options.destination, a.mspdi); },
-               .required = true},
-              textOnly({.name = "--columns",
-                        .value = "LIST",
-                        .take = [&a](const std::string& word) { return ReadColumns(word, a.options.columns); }}),
-              textOnly({.name = "--no-headings", .take = Set(a.options.headings, false)}),
-              textOnly({.name = "--rows",
-                        .value = "all|headers|headers-emph|emph",
-                        .take = [&a](const std::string& word) { return ReadRows(word, a.options.rows); }}),
-              textOnly({.name = "--no-group-details", .take = Set(a.options.groupDetails, false)}),
-              textOnly({.name = "--no-colour", .take = Set(a.options.webColour, false)}),
-              TodayOption(a.choices.today),
-              textOnly(DateTypeOption(a.options.format.dateType)),
-              {.name = "-o", .value = "OUT", .take = Into(a.outPath)},
-          }};
+  return {
+      .command = "export",
+      .positionals = {{.name = "PLAN", .take = Into(a.planPath), .help = PlanHelp}},
+      .options = {
+          {.name = "--format",
+           .value = "text|tsv|csv|html|mspdi",
+           .take = [&a](const std::string& word) { return ReadFormat(word, a.options.destination, a.mspdi); },
+           .required = true,
+           .help = "the export's kind; mspdi is Microsoft Project XML"},
+          textOnly({.name = "--columns",
+                    .value = "LIST",
+                    .take = [&a](const std::string& word) { return ReadColumns(word, a.options.columns); },
+                    .help = "the columns, by name, comma-separated"}),
+          textOnly(
+              {.name = "--no-headings", .take = Set(a.options.headings, false), .help = "leave out the heading line"}),
+          textOnly({.name = "--rows",
+                    .value = "all|headers|headers-emph|emph",
+                    .take = [&a](const std::string& word) { return ReadRows(word, a.options.rows); },
+                    .help = "which rows: all, group headers, headers and emphasised tasks, or emphasised tasks"}),
+          textOnly({.name = "--no-group-details",
+                    .take = Set(a.options.groupDetails, false),
+                    .help = "group rows without their dates"}),
+          textOnly(
+              {.name = "--no-colour", .take = Set(a.options.webColour, false), .help = "a web page without colours"}),
+          TodayOption(a.choices.today),
+          textOnly(DateTypeOption(a.options.format.dateType)),
+          {.name = "-o",
+           .value = "OUT",
+           .take = Into(a.outPath),
+           .help = "the file to write; the standard output without it, or with -"},
+      }};
 }
 
 int RunExport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -137,11 +149,12 @@ int RunExport(const std::vector<std::string>& args, std::ostream& out, std::ostr
     out << text;
     return ExitOk;
   }
-  if (!files::WriteFileAtomically(outPath, text)) return Fail(err, "cannot write " + ShownName(outPath));
+  if (!WriteOutput(outPath, text)) return Fail(err, "cannot write " + ShownName(outPath));
   return ExitOk;
 }
 
-const CommandRegistration kExport{{"export", UsageOf<ExportArguments, ExportLine>, RunExport}};
+const CommandRegistration kExport{{"export", UsageOf<ExportArguments, ExportLine>, RunExport,
+                                   "the plan as text, tab- or comma-separated, a web page or Microsoft Project XML"}};
 
 }  // namespace
 }  // namespace cli

@@ -39,8 +39,8 @@ int RunGantt(const std::vector<std::string>& args, std::ostream& out, std::ostre
           return gantt::CountGanttPages(plan, paper, metrics).PageCount();
         },
         [&](gfx::Canvas& canvas, const gfx::Paper& paper) {
-          gantt::DrawGanttPrintout(plan, paper, gantt::PrintOptions{}, gantt::DefaultHeaderLines(plan, format),
-                                   colours, format, canvas);
+          gantt::DrawGanttPrintout(plan, paper, gantt::PrintOptions{}, gantt::DefaultHeaderLines(plan, format), colours,
+                                   format, canvas);
         },
         out, err);
   }
@@ -55,7 +55,8 @@ int RunGantt(const std::vector<std::string>& args, std::ostream& out, std::ostre
   return WriteChartFile("gantt", read->outPath, bytes, err);
 }
 
-const CommandRegistration kGantt{{"gantt", UsageOf<ChartArguments, GanttLine>, RunGantt}};
+const CommandRegistration kGantt{{"gantt", UsageOf<ChartArguments, GanttLine>, RunGantt,
+                                  "the printed Gantt chart pages as PDF, or the whole chart as SVG or PNG"}};
 
 }  // namespace
 }  // namespace cli

@@ -10,6 +10,7 @@
 #include "cli/calculated_plan.h"
 #include "cli/cli_command.h"
 #include "cli/file_names.h"
+#include "cli/standard_streams.h"
 #include "dates/system_today.h"
 #include "editing/integer_reader.h"
 #include "exchange/exchange_texts.h"
@@ -98,7 +99,7 @@ int ImportDocument(const std::string& bytes, CalculatedPlan& calculated, const s
   }
   // The options block Save writes, so the plan reopens with the floats calculated here.
   project::StoreOptionsForSave(plan, choices, selectedRow);
-  const files::FileOutcome saved = files::SaveProject(outPath, plan);
+  const files::FileOutcome saved = SavePlan(outPath, plan);
   return saved.ok ? ExitOk : SaveFailure(err, saved, outPath);
 }
 
@@ -113,30 +114,48 @@ struct ImportArguments {
 
 CommandLine ImportLine(ImportArguments& a) {
   const auto textOnly = [&a](Option option) { return Noted(std::move(option), a.textOptionGiven); };
-  return {.command = "import",
-          .positionals = {{.name = "SOURCE", .take = Into(a.sourcePath)}},
-          .options = {
-              {.name = "--format",
-               .value = "text|mspdi",
-               .take =
-                   [&a](const std::string& word) {
-                     a.format = word;
-                     return std::string(word == "text" || word == "mspdi" ? "" : "--format takes text or mspdi");
-                   }},
-              {.name = "--into", .value = "PLAN|new", .take = Into(a.planPath), .required = true},
-              {.name = "-o", .value = "OUT", .take = Into(a.outPath), .required = true},
-              textOnly({.name = "--map",
-                        .value = "FIELD=COLUMN,...",
-                        .take = [&a](const std::string& word) { return ReadMap(word, a.settings.columns); }}),
-              textOnly({.name = "--skip-first-row", .take = Set(a.settings.omitFirstRow)}),
-              textOnly({.name = "--chain", .take = Set(a.settings.chain)}),
-              textOnly({.name = "--at",
-                        .value = "ROW",
-                        .take =
-                            [&a](const std::string& word) {
-                              return std::string(ReadPositive(word, a.atRow) ? "" : "--at takes a row number from 1");
-                            }}),
-              TodayOption(a.choices.today)}};
+  return {
+      .command = "import",
+      .positionals = {{.name = "SOURCE",
+                       .take = Into(a.sourcePath),
+                       .help =
+                           "delimited text, a web page's table or Microsoft Project XML; - for the standard input"}},
+      .options = {
+          {.name = "--format",
+           .value = "text|mspdi",
+           .take =
+               [&a](const std::string& word) {
+                 a.format = word;
+                 return std::string(word == "text" || word == "mspdi" ? "" : "--format takes text or mspdi");
+               },
+           .help = "the source's kind; by its name without it"},
+          {.name = "--into",
+           .value = "PLAN|new",
+           .take = Into(a.planPath),
+           .required = true,
+           .help = "the plan the tasks join, or new for a new plan"},
+          {.name = "-o",
+           .value = "OUT",
+           .take = Into(a.outPath),
+           .required = true,
+           .help = "the plan file to write, - for the standard output"},
+          textOnly({.name = "--map",
+                    .value = "FIELD=COLUMN,...",
+                    .take = [&a](const std::string& word) { return ReadMap(word, a.settings.columns); },
+                    .help = "which source column fills each task field"}),
+          textOnly({.name = "--skip-first-row",
+                    .take = Set(a.settings.omitFirstRow),
+                    .help = "the first row holds headings"}),
+          textOnly(
+              {.name = "--chain", .take = Set(a.settings.chain), .help = "link each imported task to the one before"}),
+          textOnly({.name = "--at",
+                    .value = "ROW",
+                    .take =
+                        [&a](const std::string& word) {
+                          return std::string(ReadPositive(word, a.atRow) ? "" : "--at takes a row number from 1");
+                        },
+                    .help = "insert the tasks at this row"}),
+          TodayOption(a.choices.today)}};
 }
 
 int RunImport(const std::vector<std::string>& args, std::ostream&, std::ostream& err) {
@@ -160,7 +179,8 @@ int RunImport(const std::vector<std::string>& args, std::ostream&, std::ostream&
   std::error_code ec;
   // One byte past the limit lets the document import refuse a larger file whole.
   const size_t readLimit = format == "text" ? kMaxSourceBytes : std::max(kMaxSourceBytes, exchange::MspdiMaxBytes + 1);
-  if (!std::filesystem::is_regular_file(sourcePath, ec) || !files::ReadFilePrefix(sourcePath, readLimit, bytes)) {
+  const std::string source = ReadablePath(sourcePath);
+  if (!std::filesystem::is_regular_file(source, ec) || !files::ReadFilePrefix(source, readLimit, bytes)) {
     return Fail(err, exchange::FileNotFoundMessage(ShownName(sourcePath)));
   }
   const bool mspdi =
@@ -179,7 +199,8 @@ int RunImport(const std::vector<std::string>& args, std::ostream&, std::ostream&
   if (newPlan) {
     const dates::DayNumber today = choices.today.value_or(dates::TodayFromSystemClock());
     plan->SetStartupDefaults(today);
-    project::StartPlanForImport(*plan, today, std::filesystem::path(sourcePath).stem().string());
+    project::StartPlanForImport(
+        *plan, today, IsStandardStream(sourcePath) ? std::string() : std::filesystem::path(sourcePath).stem().string());
   } else {
     const int code = OpenAndCalculate("import", planPath, choices, calculated, err);
     if (code != ExitOk) return code;
@@ -208,11 +229,12 @@ int RunImport(const std::vector<std::string>& args, std::ostream&, std::ostream&
     Fail(err, outcome.result.RefusalText());
     return ExitCircle;
   }
-  const files::FileOutcome saved = files::SaveProject(outPath, *plan);
+  const files::FileOutcome saved = SavePlan(outPath, *plan);
   return saved.ok ? ExitOk : SaveFailure(err, saved, outPath);
 }
 
-const CommandRegistration kImport{{"import", UsageOf<ImportArguments, ImportLine>, RunImport}};
+const CommandRegistration kImport{{"import", UsageOf<ImportArguments, ImportLine>, RunImport,
+                                   "tasks from delimited text, a web page or Microsoft Project XML into a plan"}};
 
 }  // namespace
 }  // namespace cli

@@ -6,6 +6,7 @@
 
 #include "app/version.h"
 #include "cli/cli_command.h"
+#include "cli/command_help.h"
 
 namespace cli {
 
@@ -14,17 +15,34 @@ std::vector<Command>& Commands() {
   return commands;
 }
 
-void PrintUsage(std::ostream& err) {
+std::vector<Command> SortedCommands() {
   std::vector<Command> sorted = Commands();
   std::sort(sorted.begin(), sorted.end(),
             [](const Command& a, const Command& b) { return std::strcmp(a.name, b.name) < 0; });
-  err << "usage: quorvel-cli --version\n";
-  for (const Command& c : sorted) err << "       quorvel-cli " << c.usage() << "\n";
+  return sorted;
 }
+
+const Command* FindCommand(const std::string& name) {
+  for (const Command& command : Commands()) {
+    if (name == command.name) return &command;
+  }
+  return nullptr;
+}
+
+void PrintUsage(std::ostream& err) { PrintCommandList(err); }
 
 }  // namespace cli
 
 namespace {
+
+// A command's own --help (before any "--") asks for its page instead of running it.
+bool AsksForHelp(const std::vector<std::string>& args) {
+  for (const std::string& word : args) {
+    if (word == "--") return false;
+    if (word == "--help" || word == "-h") return true;
+  }
+  return false;
+}
 
 int Run(int argc, char** argv) {
   if (argc < 2) {
@@ -40,11 +58,13 @@ int Run(int argc, char** argv) {
     cli::PrintUsage(std::cout);
     return cli::ExitOk;
   }
-  for (const cli::Command& command : cli::Commands()) {
-    if (name == command.name) {
-      std::vector<std::string> args(argv + 2, argv + argc);
-      return command.run(args, std::cout, std::cerr);
+  if (const cli::Command* command = cli::FindCommand(name)) {
+    const std::vector<std::string> args(argv + 2, argv + argc);
+    if (AsksForHelp(args)) {
+      cli::PrintCommandHelp(*command, std::cout);
+      return cli::ExitOk;
     }
+    return command->run(args, std::cout, std::cerr);
   }
   std::cerr << "quorvel-cli: unknown command '" << name << "'\n";
   cli::PrintUsage(std::cerr);

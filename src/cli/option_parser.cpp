@@ -15,8 +15,8 @@ const Option* FindOption(const std::vector<Option>& options, const std::string& 
 
 bool Fits(PositionalWords words, const std::string& word) {
   switch (words) {
-    case PositionalWords::Plain: return !word.empty() && word[0] != '-';
-    case PositionalWords::MayBeEmpty: return word.empty() || word[0] != '-';
+    case PositionalWords::Plain: return word == "-" || (!word.empty() && word[0] != '-');
+    case PositionalWords::MayBeEmpty: return word.empty() || word == "-" || word[0] != '-';
     case PositionalWords::Any: return true;
   }
   return false;
@@ -76,16 +76,27 @@ std::optional<int> ReadCommandLine(const CommandLine& line, const std::vector<st
   // Whether each option holds a value; an empty one counts as none.
   std::vector<bool> given(line.options.size(), false);
   size_t positionalsTaken = 0;
+  bool optionsEnded = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& word = args[i];
-    const Option* option = FindOption(line.options, word);
+    if (word == "--" && !optionsEnded) {
+      optionsEnded = true;
+      continue;
+    }
+    const size_t equals = !optionsEnded && word.starts_with("--") ? word.find('=') : std::string::npos;
+    const Option* option = optionsEnded ? nullptr : FindOption(line.options, word.substr(0, equals));
+    if (option && equals != std::string::npos && !option->value) {
+      return line.Refuse(err, word.substr(0, equals) + " takes no value");
+    }
     // An option without the value it needs is a word the command does not take.
-    if (option && (!option->value || i + 1 < args.size())) {
-      const std::string value = option->value ? args[++i] : std::string();
+    if (option && (!option->value || equals != std::string::npos || i + 1 < args.size())) {
+      const std::string value = !option->value                ? std::string()
+                                : equals != std::string::npos ? word.substr(equals + 1)
+                                                              : args[++i];
       const std::string problem = option->take(value);
       if (!problem.empty()) return line.Refuse(err, problem);
       given[static_cast<size_t>(option - line.options.data())] = !option->value || !value.empty();
-    } else if (positionalsTaken < line.positionals.size() && Fits(line.words, word)) {
+    } else if (positionalsTaken < line.positionals.size() && (optionsEnded || Fits(line.words, word))) {
       const std::string problem = line.positionals[positionalsTaken++].take(word);
       if (!problem.empty()) return line.Refuse(err, problem);
     } else if (line.refusal == Refusal::Explained) {

@@ -23,6 +23,7 @@ struct Option {
   bool required = false;        // shown bare in the usage line; must be given a value that is not empty
   const char* alias = nullptr;  // a second name, not shown in the usage line
   bool orPrevious = false;      // shown as the other choice inside the previous option's brackets
+  const char* help = nullptr;   // what it does, for the help page and the manual
 };
 
 // The option, also noting in `given` that it was given.
@@ -32,6 +33,7 @@ struct Positional {
   const char* name = nullptr;
   TakeWord take = {};
   bool required = true;  // optional ones follow the required ones and are shown in brackets
+  const char* help = nullptr;
 };
 
 // Which words may fill a positional slot.
@@ -66,15 +68,17 @@ struct CommandLine {
 };
 
 // Gives each word of `args`, in order, to its option or positional slot; the first one that
-// does not fit, then a missing required one, is refused. Nothing when every word was
-// taken; otherwise the exit code, the refusal written to `err`.
+// does not fit, then a missing required one, is refused. "--name=value" gives an option its
+// value; after "--" every word is positional; "-" (standard input or output) is a plain word. Nothing when every word
+// was taken; otherwise the exit code, the refusal written to `err`.
 std::optional<int> ReadCommandLine(const CommandLine& line, const std::vector<std::string>& args, std::ostream& err);
 
-// The usage line of the command whose table `Line` builds over its settings.
+// The table `Line` builds, over settings kept only for showing it (its usage line, help
+// page, manual and completions), never for reading a command line.
 template <class Arguments, CommandLine (*Line)(Arguments&)>
-std::string UsageOf() {
-  Arguments unused;
-  return Line(unused).Usage();
+CommandLine UsageOf() {
+  static Arguments unused;
+  return Line(unused);
 }
 
 }  // namespace cli

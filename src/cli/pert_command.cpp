@@ -50,19 +50,20 @@ int RunPert(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         out, err);
   }
   const pert::NetworkView view = pert::WholeNetworkView(placement);
-  const std::optional<std::string> bytes = DrawChartPicture(read->picture, view.width, view.height, "Quorvel Pert Chart: " + plan.projectName,
-                           [&](gfx::Canvas& canvas, int width, int height) {
-                             pert::NetworkView drawn = view;
-                             drawn.width = width;
-                             drawn.height = height;
-                             const pert::NetworkOptions options;
-                             pert::DrawNetwork(pert::LayoutNetwork(plan, drawn, options, colours, format, canvas),
-                                               canvas);
-                           });
+  const std::optional<std::string> bytes =
+      DrawChartPicture(read->picture, view.width, view.height, "Quorvel Pert Chart: " + plan.projectName,
+                       [&](gfx::Canvas& canvas, int width, int height) {
+                         pert::NetworkView drawn = view;
+                         drawn.width = width;
+                         drawn.height = height;
+                         const pert::NetworkOptions options;
+                         pert::DrawNetwork(pert::LayoutNetwork(plan, drawn, options, colours, format, canvas), canvas);
+                       });
   return WriteChartFile("pert", read->outPath, bytes, err);
 }
 
-const CommandRegistration kPert{{"pert", UsageOf<ChartArguments, PertLine>, RunPert}};
+const CommandRegistration kPert{{"pert", UsageOf<ChartArguments, PertLine>, RunPert,
+                                 "the printed PERT pages as PDF, or the whole network as SVG or PNG"}};
 
 }  // namespace
 }  // namespace cli

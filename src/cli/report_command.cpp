@@ -7,6 +7,7 @@
 #include "cli/calculated_plan.h"
 #include "cli/cli_command.h"
 #include "cli/file_names.h"
+#include "cli/standard_streams.h"
 #include "exchange/report_lines.h"
 #include "exchange/rtf_writer.h"
 #include "files/atomic_file.h"
@@ -38,20 +39,29 @@ struct ReportArguments {
 
 CommandLine ReportLine(ReportArguments& a) {
   exchange::ReportOptions& o = a.options;
-  return {.command = "report",
-          .positionals = {{.name = "PLAN", .take = Into(a.planPath)}},
-          .options = {{.name = "--line-numbers", .take = Set(o.lineNumbers)},
-                      {.name = "--precedents", .take = Set(o.precedents)},
-                      {.name = "--costs", .take = Set(o.costs)},
-                      {.name = "--resources", .take = Set(o.resources)},
-                      {.name = "--notes", .take = Set(o.notes)},
-                      {.name = "--manager", .take = Set(o.manager)},
-                      {.name = "--key", .take = Set(o.uniqueKey)},
-                      TodayOption(a.choices.today),
-                      {.name = "--currency", .value = "SYMBOL", .take = Into(o.currency)},
-                      DateTypeOption(o.format.dateType),
-                      {.name = "--rtf", .value = "OUT", .take = Into(a.rtfPath)},
-                      {.name = "-o", .value = "FILE.pdf", .take = Into(a.pdfPath), .alias = "--output"}}};
+  return {
+      .command = "report",
+      .positionals = {{.name = "PLAN", .take = Into(a.planPath), .help = PlanHelp}},
+      .options = {
+          {.name = "--line-numbers", .take = Set(o.lineNumbers), .help = "number the lines"},
+          {.name = "--precedents", .take = Set(o.precedents), .help = "each task's precedents"},
+          {.name = "--costs", .take = Set(o.costs), .help = "each task's cost"},
+          {.name = "--resources", .take = Set(o.resources), .help = "each task's resources"},
+          {.name = "--notes", .take = Set(o.notes), .help = "each task's notes"},
+          {.name = "--manager", .take = Set(o.manager), .help = "each task's manager"},
+          {.name = "--key", .take = Set(o.uniqueKey), .help = "each task's unique key"},
+          TodayOption(a.choices.today),
+          {.name = "--currency", .value = "SYMBOL", .take = Into(o.currency), .help = "the currency sign of the costs"},
+          DateTypeOption(o.format.dateType),
+          {.name = "--rtf",
+           .value = "OUT",
+           .take = Into(a.rtfPath),
+           .help = "write the report as Rich Text, - for the standard output"},
+          {.name = "-o",
+           .value = "FILE.pdf",
+           .take = Into(a.pdfPath),
+           .alias = "--output",
+           .help = "write the printed pages as PDF, - for the standard output"}}};
 }
 
 int RunReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -62,7 +72,7 @@ int RunReport(const std::vector<std::string>& args, std::ostream& out, std::ostr
   const std::string& rtfPath = a.rtfPath;
   const std::string& pdfPath = a.pdfPath;
   if (!rtfPath.empty() && !pdfPath.empty()) return Fail(err, "--rtf and -o cannot be given together");
-  if (!pdfPath.empty() && !EndsWithPdf(pdfPath)) {
+  if (!pdfPath.empty() && !EndsWithPdf(pdfPath) && !IsStandardStream(pdfPath)) {
     return Fail(err, "the output file must end in .pdf: " + ShownName(pdfPath));
   }
 #ifndef QUORVEL_CLI_DRAWS
@@ -87,8 +97,8 @@ int RunReport(const std::vector<std::string>& args, std::ostream& out, std::ostr
     int pageCount = 0;
     const auto bytes = DrawReportPdf(lines, plan->projectName, pageCount);
     if (!bytes) return Fail(err, "cannot draw the report");
-    if (!files::WriteFileAtomically(pdfPath, *bytes)) return Fail(err, "cannot write " + ShownName(pdfPath));
-    out << pageCount << " printed pages\n";
+    if (!WriteOutput(pdfPath, *bytes)) return Fail(err, "cannot write " + ShownName(pdfPath));
+    (IsStandardStream(pdfPath) ? err : out) << pageCount << " printed pages\n";
     return ExitOk;
   }
 #endif
@@ -96,13 +106,14 @@ int RunReport(const std::vector<std::string>& args, std::ostream& out, std::ostr
     out << exchange::ReportText(lines);
     return ExitOk;
   }
-  if (!files::WriteFileAtomically(rtfPath, exchange::WriteRtf(lines))) {
+  if (!WriteOutput(rtfPath, exchange::WriteRtf(lines))) {
     return Fail(err, "cannot write " + ShownName(rtfPath));
   }
   return ExitOk;
 }
 
-const CommandRegistration kReport{{"report", UsageOf<ReportArguments, ReportLine>, RunReport}};
+const CommandRegistration kReport{{"report", UsageOf<ReportArguments, ReportLine>, RunReport,
+                                   "the task report as text, its printed pages as PDF, or Rich Text"}};
 
 }  // namespace
 }  // namespace cli

@@ -6,6 +6,7 @@
 #include "cli/cli_command.h"
 #include "cli/file_names.h"
 #include "cli/option_parser.h"
+#include "cli/standard_streams.h"
 #include "dates/system_today.h"
 #include "files/project_file.h"
 #include "model/project_data.h"
@@ -19,7 +20,8 @@ struct ResaveArguments {
 
 CommandLine ResaveLine(ResaveArguments& a) {
   return {.command = "resave",
-          .positionals = {{.name = "IN", .take = Into(a.in)}, {.name = "OUT", .take = Into(a.out)}},
+          .positionals = {{.name = "IN", .take = Into(a.in), .help = "the plan to read, - for the standard input"},
+                          {.name = "OUT", .take = Into(a.out), .help = "the plan to write, - for the standard output"}},
           .words = PositionalWords::Any};
 }
 
@@ -38,13 +40,14 @@ int RunResave(const std::vector<std::string>& args, std::ostream&, std::ostream&
   }
   auto plan = std::make_unique<model::ProjectData>();
   plan->SetStartupDefaults(dates::TodayFromSystemClock());
-  const files::FileOutcome opened = files::OpenProject(in, *plan);
+  const std::string read = ReadablePath(in);
+  const files::FileOutcome opened = files::OpenProject(read, *plan);
   if (!opened.ok) {
-    err << WithShownName(opened.RefusalText(), in) << "\n";
+    err << AboutInput(opened.RefusalText(), read, in) << "\n";
     return ExitError;
   }
-  ReportOpenWarnings(opened, in, err);
-  const files::FileOutcome saved = files::SaveProject(out, *plan);
+  ReportOpenWarnings(opened, read, err);
+  const files::FileOutcome saved = SavePlan(out, *plan);
   if (!saved.ok) {
     err << saved.RefusalCaption() << ": " << ShownName(out) << ": " << WithShownName(saved.RefusalText(), out) << "\n";
     return ExitError;
@@ -52,7 +55,8 @@ int RunResave(const std::vector<std::string>& args, std::ostream&, std::ostream&
   return ExitOk;
 }
 
-const CommandRegistration kResave{{"resave", UsageOf<ResaveArguments, ResaveLine>, RunResave}};
+const CommandRegistration kResave{
+    {"resave", UsageOf<ResaveArguments, ResaveLine>, RunResave, "write a plan again in the current format"}};
 
 }  // namespace
 }  // namespace cli

@@ -3,6 +3,7 @@
 
 #include "cli/calculated_plan.h"
 #include "cli/cli_command.h"
+#include "cli/plan_json.h"
 #include "dates/date_format.h"
 #include "schedule/baseline.h"
 
@@ -12,9 +13,8 @@ namespace {
 struct ScheduleArguments {
   std::string path;
   CalculationChoices choices;
-  std::optional<int> dateType;
-  bool project = false;
-  bool baseline = false;
+  std::optional<int> dateType = IsoDateType;
+  bool project = false, json = false, baseline = false;
 };
 
 Option OnOffOption(const char* name, std::optional<bool>& target) {
@@ -27,16 +27,21 @@ Option OnOffOption(const char* name, std::optional<bool>& target) {
 }
 
 CommandLine ScheduleLine(ScheduleArguments& a) {
-  return {.command = "schedule",
-          .positionals = {{.name = "PLAN", .take = Into(a.path)}},
-          .options = {TodayOption(a.choices.today),
-                      NumberOption("--crit-type", 0, 17, a.choices.critType, "--crit-type takes 0 to 17"),
-                      OnOffOption("--float-calendar-days", a.choices.floatCalendarDays),
-                      OnOffOption("--auto-update", a.choices.autoUpdate),
-                      DateTypeOption(a.dateType),
-                      {.name = "--project", .take = Set(a.project)},
-                      {.name = "--baseline", .take = Set(a.baseline)}},
-          .refusal = Refusal::Explained};
+  return {
+      .command = "schedule",
+      .positionals = {{.name = "PLAN", .take = Into(a.path), .help = PlanHelp}},
+      .options = {TodayOption(a.choices.today),
+                  NumberOption("--crit-type", 0, 17, a.choices.critType, "--crit-type takes 0 to 17",
+                               "the criticality rule, as the float options panel numbers it"),
+                  OnOffOption("--float-calendar-days", a.choices.floatCalendarDays),
+                  OnOffOption("--auto-update", a.choices.autoUpdate),
+                  DateTypeOption(a.dateType),
+                  JsonFormatOption("tsv", a.json),
+                  {.name = "--project", .take = Set(a.project), .help = "the project totals instead of the task rows"},
+                  {.name = "--baseline",
+                   .take = Set(a.baseline),
+                   .help = "also the saved baseline and the start and finish variance in working days"}},
+      .refusal = Refusal::Explained};
 }
 
 constexpr const char* BaselineHeader =
@@ -62,10 +67,14 @@ int RunSchedule(const std::vector<std::string>& args, std::ostream& out, std::os
   if (code != ExitOk) return code;
   const model::ProjectData& p = *calculated.plan;
 
-  dates::DateFormat format;
-  auto date = [&](dates::DayNumber d) {
-    return a.dateType ? dates::FormatDayNumber(d, *a.dateType, format.names) : std::to_string(d);
-  };
+  auto date = [&](dates::DayNumber d) { return DateText(d, a.dateType); };
+  if (a.json) {
+    JsonWriter json(out);
+    json.BeginObject();
+    WritePlanAndTasks(json, calculated, a.dateType);
+    json.EndObject().End();
+    return ExitOk;
+  }
 
   if (a.project) {
     out << "taskCount\t" << p.taskCount << "\n"
@@ -97,7 +106,8 @@ int RunSchedule(const std::vector<std::string>& args, std::ostream& out, std::os
   return ExitOk;
 }
 
-const CommandRegistration kSchedule{{"schedule", UsageOf<ScheduleArguments, ScheduleLine>, RunSchedule}};
+const CommandRegistration kSchedule{{"schedule", UsageOf<ScheduleArguments, ScheduleLine>, RunSchedule,
+                                     "every computed column of the task rows, tab-separated"}};
 
 }  // namespace
 }  // namespace cli

@@ -6,6 +6,7 @@
 #include "cli/calculated_plan.h"
 #include "cli/cli_command.h"
 #include "cli/option_parser.h"
+#include "cli/plan_json.h"
 #include "dates/date_format.h"
 #include "model/text_encoding.h"
 
@@ -44,6 +45,9 @@ std::string SamplePlan() {
 
 struct ShowArguments {
   std::optional<std::string> plan;
+  CalculationChoices choices;
+  dates::DateFormat format;
+  bool json = false, dateTypeGiven = false;
 };
 
 // An empty word is a plan named, though not found.
@@ -55,7 +59,10 @@ CommandLine ShowLine(ShowArguments& a) {
                                  a.plan = word;
                                  return std::string();
                                },
-                           .required = false}},
+                           .required = false,
+                           .help = "the plan file (.QVL), - for the standard input; the sample plan without it"}},
+          .options = {TodayOption(a.choices.today), Noted(DateTypeOption(a.format.dateType), a.dateTypeGiven),
+                      JsonFormatOption("text", a.json)},
           .words = PositionalWords::MayBeEmpty};
 }
 
@@ -68,10 +75,18 @@ int RunShow(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     return ExitError;
   }
   CalculatedPlan calculated;
-  const int code = OpenAndCalculate("show", path, {}, calculated, err);
+  const int code = OpenAndCalculate("show", path, a.choices, calculated, err);
   if (code != ExitOk) return code;
   const model::ProjectData& p = *calculated.plan;
-  const dates::DateFormat format;
+  const dates::DateFormat& format = a.format;
+  if (a.json) {
+    JsonWriter json(out);
+    json.BeginObject();
+    // A document for programs has ISO dates unless told otherwise.
+    WritePlanAndTasks(json, calculated, a.dateTypeGiven ? format.dateType : IsoDateType);
+    json.EndObject().End();
+    return ExitOk;
+  }
 
   size_t nameWidth = 24;
   for (int i = 1; i <= p.taskCount; ++i) nameWidth = std::max(nameWidth, model::Utf8Length(p.tasks.name[i]));
@@ -97,7 +112,8 @@ int RunShow(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   return ExitOk;
 }
 
-const CommandRegistration kShow{{"show", UsageOf<ShowArguments, ShowLine>, RunShow}};
+const CommandRegistration kShow{
+    {"show", UsageOf<ShowArguments, ShowLine>, RunShow, "the plan's schedule as a readable table"}};
 
 }  // namespace
 }  // namespace cli

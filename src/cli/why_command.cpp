@@ -4,8 +4,7 @@
 
 #include "cli/calculated_plan.h"
 #include "cli/cli_command.h"
-#include "cli/json_text.h"
-#include "dates/date_format.h"
+#include "cli/json_writer.h"
 #include "schedule/driving_chain.h"
 
 namespace cli {
@@ -16,25 +15,24 @@ struct WhyArguments {
   int row = 0;
   bool late = false;
   bool json = false;
-  std::optional<int> dateType;
+  std::optional<int> dateType = IsoDateType;
 };
 
 CommandLine WhyLine(WhyArguments& a) {
   return {.command = "why",
-          .positionals = {{.name = "PLAN", .take = Into(a.path)},
+          .positionals = {{.name = "PLAN", .take = Into(a.path), .help = PlanHelp},
                           {.name = "ROW",
                            .take =
                                [&a](const std::string& word) {
                                  const auto row = ReadNumber(word, 1, model::MaxTasks);
                                  if (row) a.row = *row;
                                  return std::string(row ? "" : "ROW takes a task row number");
-                               }}},
-          .options = {{.name = "--late", .take = Set(a.late)},
-                      {.name = "--format", .value = "text|json", .take = [&a](const std::string& word) {
-                         if (word != "text" && word != "json") return std::string("--format takes text or json");
-                         a.json = word == "json";
-                         return std::string();
-                       }},
+                               },
+                           .help = "the task row whose dates to explain"}},
+          .options = {{.name = "--late",
+                       .take = Set(a.late),
+                       .help = "the late start and finish, from the project finish back to the task"},
+                      JsonFormatOption("text", a.json),
                       DateTypeOption(a.dateType)},
           .refusal = Refusal::Explained};
 }
@@ -84,32 +82,27 @@ int RunWhy(const std::vector<std::string>& args, std::ostream& out, std::ostream
                                 std::to_string(a.row));
   }
 
-  dates::DateFormat format;
-  auto date = [&](dates::DayNumber d) {
-    if (d >= dates::OpenDate) return std::string();
-    return a.dateType ? dates::FormatDayNumber(d, *a.dateType, format.names) : std::to_string(d);
-  };
+  auto date = [&](dates::DayNumber d) { return d >= dates::OpenDate ? std::string() : DateText(d, a.dateType); };
   const schedule::DateKind kinds[2] = {a.late ? schedule::DateKind::LateStart : schedule::DateKind::EarlyStart,
                                        a.late ? schedule::DateKind::LateFinish : schedule::DateKind::EarlyFinish};
   if (a.json) {
-    out << "{\"row\":" << a.row << ",\"name\":" << JsonString(p.tasks.name[a.row]) << ",\"chains\":[";
-    for (int k = 0; k < 2; ++k) {
-      out << (k ? "," : "") << "{\"date\":" << JsonString(schedule::DateKindName(kinds[k]))
-          << ",\"day\":" << JsonString(date(schedule::RecordedDate(p, a.row, kinds[k]))) << ",\"steps\":[";
-      const auto chain = schedule::DrivingChain(p, a.row, kinds[k]);
-      for (size_t i = 0; i < chain.size(); ++i) {
-        const auto& s = chain[i];
-        out << (i ? "," : "") << "{\"row\":" << s.task << ",\"name\":" << JsonString(p.tasks.name[s.task])
-            << ",\"date\":" << JsonString(schedule::DateKindName(s.date)) << ",\"day\":" << JsonString(date(s.day))
-            << ",\"kind\":" << JsonString(schedule::StepKindName(s.kind)) << ",\"link\":" << s.link;
+    JsonWriter json(out);
+    json.BeginObject().Key("row").Number(a.row).Key("name").String(p.tasks.name[a.row]).Key("chains").BeginArray();
+    for (const auto kind : kinds) {
+      json.BeginObject().Key("date").String(schedule::DateKindName(kind));
+      json.Key("day").String(date(schedule::RecordedDate(p, a.row, kind))).Key("steps").BeginArray();
+      for (const auto& s : schedule::DrivingChain(p, a.row, kind)) {
+        json.BeginObject().Key("row").Number(s.task).Key("name").String(p.tasks.name[s.task]);
+        json.Key("date").String(schedule::DateKindName(s.date)).Key("day").String(date(s.day));
+        json.Key("kind").String(schedule::StepKindName(s.kind)).Key("link").Number(s.link);
         if (s.kind == schedule::StepKind::Link) {
-          out << ",\"relation\":" << JsonString(schedule::RelationName(s.relation)) << ",\"lag\":" << s.lag;
+          json.Key("relation").String(schedule::RelationName(s.relation)).Key("lag").Number(s.lag);
         }
-        out << ",\"days\":" << s.days << ",\"text\":" << JsonString(StepText(p, s)) << "}";
+        json.Key("days").Number(s.days).Key("text").String(StepText(p, s)).EndObject();
       }
-      out << "]}";
+      json.EndArray().EndObject();
     }
-    out << "]}\n";
+    json.EndArray().EndObject().End();
     return ExitOk;
   }
 
@@ -128,7 +121,8 @@ int RunWhy(const std::vector<std::string>& args, std::ostream& out, std::ostream
   return ExitOk;
 }
 
-const CommandRegistration kWhy{{"why", UsageOf<WhyArguments, WhyLine>, RunWhy}};
+const CommandRegistration kWhy{{"why", UsageOf<WhyArguments, WhyLine>, RunWhy,
+                                "the chain of links and steps that fixed a task's dates"}};
 
 }  // namespace
 }  // namespace cli

@@ -63,6 +63,11 @@ std::string CutUtf8(std::string_view text, size_t maxBytes) {
   return std::string(text.substr(0, end));
 }
 
+size_t Utf8SequenceLength(std::string_view text, size_t at) {
+  char32_t cp;
+  return ValidSequenceLength(text, at, &cp);
+}
+
 bool IsValidUtf8(std::string_view bytes) {
   for (size_t i = 0; i < bytes.size();) {
     char32_t cp;

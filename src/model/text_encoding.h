@@ -12,6 +12,8 @@ std::string CutUtf8(std::string_view text, size_t maxBytes);
 inline std::string FitToField(std::string_view text, size_t width) { return CutUtf8(text, width > 0 ? width - 1 : 0); }
 
 bool IsValidUtf8(std::string_view bytes);
+// Length of the valid UTF-8 sequence at text[at], or 0 when the bytes there are not one.
+size_t Utf8SequenceLength(std::string_view text, size_t at);
 // Valid UTF-8 is taken as is; anything else is read as Windows-1252 (older files).
 std::string DecodeStoredText(std::string_view bytes);
 std::string Cp1252ToUtf8(std::string_view bytes);

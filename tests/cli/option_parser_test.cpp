@@ -65,6 +65,18 @@ TEST(OptionParser, RefusesInTheCommandsManner) {
       {"no positional", {"-o", "x"}, usage, usage},
       {"no required option", {"p", "--flag"}, usage, usage},
       {"a required option left empty", {"p", "-o", "x", "--output", ""}, usage, usage},
+      {"a switch given a value",
+       {"p", "-o", "x", "--flag=1"},
+       "try: --flag takes no value\n",
+       "try: --flag takes no value\n" + usage},
+      {"an option after -- is a second positional",
+       {"p", "-o", "x", "--", "--flag"},
+       usage,
+       "try: unexpected argument '--flag'\n" + usage},
+      {"an unknown option with a value",
+       {"p", "-o", "x", "--bogus=1"},
+       usage,
+       "try: unexpected argument '--bogus=1'\n" + usage},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -93,6 +105,11 @@ TEST(OptionParser, TakesEachWordInOrder) {
        "x",
        "2",
        false},
+      {"values after an equals sign", {"p", "--output=x", "--value=a=b"}, "p", "x", "a=b", false},
+      {"an empty value after an equals sign", {"p", "-o", "x", "--value="}, "p", "x", "", false},
+      {"a plan that starts with a dash after --", {"-o", "x", "--flag", "--", "-plan"}, "-plan", "x", "", true},
+      {"-- once; a second is a word", {"-o", "x", "--", "--"}, "--", "x", "", false},
+      {"- is a plain word", {"-", "-o", "-"}, "-", "-", "", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -84,7 +84,7 @@ TEST(ScheduleCommand, PrintsEveryComputedColumnAsTheCalculationGivesIt) {
   ASSERT_TRUE(files::SaveProject(path, *plan).ok);
   const std::string before = Bytes(path);
 
-  const auto r = RunCli({"schedule", path, "--today", "2026-01-07"});
+  const auto r = RunCli({"schedule", path, "--today", "2026-01-07", "--date-type", "day"});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(Bytes(path), before);  // the input is never written
   const auto rows = Rows(r.out);
@@ -163,7 +163,7 @@ TEST(ScheduleCommand, ProjectValues) {
   auto plan = SmallPlan();
   const std::string path = folder.File("project.QVL");
   ASSERT_TRUE(files::SaveProject(path, *plan).ok);
-  const auto r = RunCli({"schedule", path, "--project"});
+  const auto r = RunCli({"schedule", path, "--project", "--date-type", "day"});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   const auto rows = Rows(r.out);
   const std::vector<std::string> keys = {"taskCount",     "linkCount",        "resourceCount", "assignmentCount",
@@ -247,7 +247,7 @@ TEST(ResourcesCommand, OneLinePerResourceAndDay) {
   b.Assign(x, fitter, 100);
   const std::string path = folder.File("res.QVL");
   ASSERT_TRUE(files::SaveProject(path, b.Plan()).ok);
-  const auto r = RunCli({"resources", path});
+  const auto r = RunCli({"resources", path, "--date-type", "day"});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   const auto rows = Rows(r.out);
   ASSERT_EQ(rows.size(), 1u + 3 * 2);  // Monday to the latest finish on Wednesday, two resources

@@ -1,4 +1,4 @@
-// The why, check and baseline commands on plan files written by the test; their JSON is parsed here.
+// The why, check and baseline commands on plan files written by the test.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -6,9 +6,14 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <memory>
-#include <variant>
+#include <sstream>
+
+#ifdef QUORVEL_TEST_READS_JSON
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#endif
 
 #include "files/project_file.h"
 #include "support/cli_runner.h"
@@ -19,96 +24,16 @@ namespace {
 using namespace plans;
 namespace fs = std::filesystem;
 
-// Just enough JSON to read what the commands write: objects, arrays, strings, numbers, true and false.
-struct Json {
-  std::variant<std::nullptr_t, bool, double, std::string, std::vector<Json>, std::map<std::string, Json>> value;
-  const Json& operator[](const std::string& key) const { return std::get<std::map<std::string, Json>>(value).at(key); }
-  const std::vector<Json>& Array() const { return std::get<std::vector<Json>>(value); }
-  const std::string& Text() const { return std::get<std::string>(value); }
-  double Number() const { return std::get<double>(value); }
-  bool Bool() const { return std::get<bool>(value); }
-};
+#ifdef QUORVEL_TEST_READS_JSON
+QJsonObject Document(const std::string& text) {
+  QJsonParseError error;
+  const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(text), &error);
+  EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString() << "\n" << text;
+  return document.object();
+}
 
-class JsonReader {
- public:
-  explicit JsonReader(const std::string& text) : s_(text) {}
-  Json Read() {
-    Json j = Value();
-    Space();
-    if (i_ != s_.size()) throw std::runtime_error("text after the value at " + std::to_string(i_));
-    return j;
-  }
-
- private:
-  void Space() {
-    while (i_ < s_.size() && std::isspace(static_cast<unsigned char>(s_[i_]))) ++i_;
-  }
-  void Expect(char c) {
-    Space();
-    if (i_ >= s_.size() || s_[i_] != c) throw std::runtime_error(std::string("expected ") + c + " at " + std::to_string(i_));
-    ++i_;
-  }
-  std::string String() {
-    Expect('"');
-    std::string out;
-    while (i_ < s_.size() && s_[i_] != '"') {
-      if (s_[i_] == '\\') {
-        const char e = s_.at(++i_);
-        if (e == 'u') {
-          out += static_cast<char>(std::stoi(s_.substr(i_ + 1, 4), nullptr, 16));
-          i_ += 4;
-        } else {
-          out += e == 'n' ? '\n' : e;
-        }
-      } else {
-        out += s_[i_];
-      }
-      ++i_;
-    }
-    Expect('"');
-    return out;
-  }
-  Json Value() {
-    Space();
-    if (i_ >= s_.size()) throw std::runtime_error("no value");
-    const char c = s_[i_];
-    if (c == '{') {
-      ++i_;
-      std::map<std::string, Json> object;
-      Space();
-      if (s_[i_] == '}') return ++i_, Json{object};
-      do {
-        const std::string key = String();
-        Expect(':');
-        object[key] = Value();
-        Space();
-      } while (s_[i_] == ',' && ++i_);
-      Expect('}');
-      return Json{object};
-    }
-    if (c == '[') {
-      ++i_;
-      std::vector<Json> array;
-      Space();
-      if (s_[i_] == ']') return ++i_, Json{array};
-      do {
-        array.push_back(Value());
-        Space();
-      } while (s_[i_] == ',' && ++i_);
-      Expect(']');
-      return Json{array};
-    }
-    if (c == '"') return Json{String()};
-    if (s_.compare(i_, 4, "true") == 0) return i_ += 4, Json{true};
-    if (s_.compare(i_, 5, "false") == 0) return i_ += 5, Json{false};
-    size_t used = 0;
-    const double number = std::stod(s_.substr(i_), &used);
-    i_ += used;
-    return Json{number};
-  }
-  const std::string& s_;
-  size_t i_ = 0;
-};
+std::string Text(const QJsonValue& v) { return v.toString().toStdString(); }
+#endif
 
 class Folder {
  public:
@@ -141,28 +66,31 @@ std::unique_ptr<model::ProjectData> Chain() {
   return b.Take();
 }
 
+#ifdef QUORVEL_TEST_READS_JSON
 TEST(WhyCli, JsonNamesEachStepBackToTheProjectStart) {
   Folder folder;
   auto plan = Chain();
   const auto path = folder.Save("chain.QVL", *plan);
-  const auto result = RunCli({"why", path, "3", "--format", "json"});
+  const auto result = RunCli({"why", path, "3", "--format", "json", "--date-type", "day"});
   ASSERT_EQ(result.exitCode, 0) << result.err;
-  const Json why = JsonReader(result.out).Read();
-  EXPECT_EQ(why["row"].Number(), 3);
-  const auto& chains = why["chains"].Array();
-  ASSERT_EQ(chains.size(), 2u);
-  EXPECT_EQ(chains[0]["date"].Text(), "early start");
-  const auto& steps = chains[0]["steps"].Array();
-  ASSERT_EQ(steps.size(), 5u) << result.out;
-  EXPECT_EQ(steps[0]["kind"].Text(), "project start");
-  EXPECT_EQ(steps[0]["row"].Number(), 1);
-  EXPECT_EQ(steps[2]["kind"].Text(), "link");
-  EXPECT_EQ(steps[2]["relation"].Text(), "finish-to-start");
-  EXPECT_EQ(steps[2]["lag"].Number(), -1);
-  EXPECT_EQ(steps[4]["row"].Number(), 3);
-  EXPECT_EQ(steps[4]["day"].Text(), std::to_string(Mon + 8));  // B starts Friday and lasts to Tuesday
-  EXPECT_EQ(chains[1]["steps"].Array().back()["kind"].Text(), "duration");
+  const QJsonObject why = Document(result.out);
+  EXPECT_EQ(why["row"].toInt(), 3);
+  const QJsonArray chains = why["chains"].toArray();
+  ASSERT_EQ(chains.size(), 2);
+  EXPECT_EQ(Text(chains[0].toObject()["date"]), "early start");
+  const QJsonArray steps = chains[0].toObject()["steps"].toArray();
+  ASSERT_EQ(steps.size(), 5) << result.out;
+  auto step = [&](int k) { return steps[k].toObject(); };
+  EXPECT_EQ(Text(step(0)["kind"]), "project start");
+  EXPECT_EQ(step(0)["row"].toInt(), 1);
+  EXPECT_EQ(Text(step(2)["kind"]), "link");
+  EXPECT_EQ(Text(step(2)["relation"]), "finish-to-start");
+  EXPECT_EQ(step(2)["lag"].toInt(), -1);
+  EXPECT_EQ(step(4)["row"].toInt(), 3);
+  EXPECT_EQ(Text(step(4)["day"]), std::to_string(Mon + 8));  // B starts Friday and lasts to Tuesday
+  EXPECT_EQ(Text(chains[1].toObject()["steps"].toArray().last().toObject()["kind"]), "duration");
 }
+#endif
 
 TEST(WhyCli, LateDatesAndRefusals) {
   Folder folder;
@@ -192,26 +120,32 @@ TEST(CheckCli, ExitsOneWhenACheckFailsAndZeroWhenAllPass) {
   Folder folder;
   auto plan = Chain();
   const auto path = folder.Save("chain.QVL", *plan);
-  const auto lagged = RunCli({"check", path, "--format", "json", "--today", "2026-01-05"});
+  const auto lagged = RunCli({"check", path, "--today", "2026-01-05"});
   ASSERT_EQ(lagged.exitCode, 1) << lagged.err << lagged.out;
-  const Json report = JsonReader(lagged.out).Read();
-  EXPECT_FALSE(report["passed"].Bool());
+  EXPECT_NE(lagged.out.find("lags\tLags\t1\t2\t50\t< 5\tFAIL\t2\t"), std::string::npos) << lagged.out;
+#ifdef QUORVEL_TEST_READS_JSON
+  const auto json = RunCli({"check", path, "--format", "json", "--today", "2026-01-05"});
+  ASSERT_EQ(json.exitCode, 1) << json.err << json.out;
+  const QJsonObject report = Document(json.out);
+  EXPECT_FALSE(report["passed"].toBool());
   bool sawLags = false;
-  for (const auto& c : report["checks"].Array()) {
-    if (c["name"].Text() != "lags") {
-      EXPECT_TRUE(c["passed"].Bool()) << c["name"].Text();
+  for (const auto& entry : report["checks"].toArray()) {
+    const QJsonObject c = entry.toObject();
+    if (Text(c["name"]) != "lags") {
+      EXPECT_TRUE(c["passed"].toBool()) << Text(c["name"]);
       continue;
     }
     sawLags = true;
-    EXPECT_FALSE(c["passed"].Bool());
-    EXPECT_EQ(c["count"].Number(), 1);
-    EXPECT_EQ(c["base"].Number(), 2);
-    EXPECT_EQ(c["value"].Number(), 50);
-    EXPECT_EQ(c["threshold"].Number(), 5);
-    ASSERT_EQ(c["tasks"].Array().size(), 1u);
-    EXPECT_EQ(c["tasks"].Array()[0].Number(), 2);
+    EXPECT_FALSE(c["passed"].toBool());
+    EXPECT_EQ(c["count"].toInt(), 1);
+    EXPECT_EQ(c["base"].toInt(), 2);
+    EXPECT_EQ(c["value"].toDouble(), 50);
+    EXPECT_EQ(c["threshold"].toDouble(), 5);
+    ASSERT_EQ(c["tasks"].toArray().size(), 1);
+    EXPECT_EQ(c["tasks"].toArray()[0].toInt(), 2);
   }
   EXPECT_TRUE(sawLags);
+#endif
 
   const auto allowed = RunCli({"check", path, "--threshold", "lags=60", "--today", "2026-01-05"});
   EXPECT_EQ(allowed.exitCode, 0) << allowed.out << allowed.err;
@@ -264,7 +198,7 @@ TEST(BaselineCli, SavesBesideThePlanAndScheduleShowsTheVariance) {
   auto plan = Chain();
   const auto path = folder.Save("chain.QVL", *plan);
   const std::string before = Bytes(path);
-  const auto none = RunCli({"schedule", path, "--baseline"});
+  const auto none = RunCli({"schedule", path, "--baseline", "--date-type", "day"});
   ASSERT_EQ(none.exitCode, 0) << none.err;
   EXPECT_EQ(RowOf(none.out, 2)["startVariance"], "");
 
@@ -272,7 +206,7 @@ TEST(BaselineCli, SavesBesideThePlanAndScheduleShowsTheVariance) {
   ASSERT_EQ(saved.exitCode, 0) << saved.err;
   EXPECT_EQ(Bytes(path), before) << "the plan file keeps its bytes";
   ASSERT_TRUE(fs::exists(folder.File("chain.baseline"))) << saved.out;
-  auto row2 = RowOf(RunCli({"schedule", path, "--baseline"}).out, 2);
+  auto row2 = RowOf(RunCli({"schedule", path, "--baseline", "--date-type", "day"}).out, 2);
   EXPECT_EQ(row2["baselineStart"], std::to_string(Fri));
   EXPECT_EQ(row2["startVariance"], "0");
 
@@ -281,20 +215,20 @@ TEST(BaselineCli, SavesBesideThePlanAndScheduleShowsTheVariance) {
   ASSERT_TRUE(files::OpenProject(path, *opened).ok);
   opened->tasks.duration[1] = 5;
   ASSERT_TRUE(files::SaveProject(path, *opened).ok);
-  const auto later = RunCli({"schedule", path, "--baseline"});
+  const auto later = RunCli({"schedule", path, "--baseline", "--date-type", "day"});
   EXPECT_EQ(later.err, "");
   row2 = RowOf(later.out, 2);
   EXPECT_EQ(row2["baselineStart"], std::to_string(Fri));
   EXPECT_EQ(row2["startVariance"], "2");
   EXPECT_EQ(RowOf(later.out, 3)["finishVariance"], "2");
 
-  const auto check = RunCli({"check", path, "--format", "json", "--today", "2026-01-05"});
-  const Json report = JsonReader(check.out).Read();
-  bool sawIndex = false;
-  for (const auto& c : report["checks"].Array()) sawIndex = sawIndex || c["name"].Text() == "critical-path-length";
-  EXPECT_TRUE(sawIndex) << check.out;
+  const auto check = RunCli({"check", path, "--today", "2026-01-05"});
+  EXPECT_NE(check.out.find("\ncritical-path-length\t"), std::string::npos) << check.out;
 
   EXPECT_EQ(RunCli({"baseline", folder.File("missing.QVL")}).exitCode, 2);
+  const auto fromInput = RunCli({"baseline", "-"}, Bytes(path));
+  EXPECT_EQ(fromInput.exitCode, 2);
+  EXPECT_NE(fromInput.err.find("standard input will not do"), std::string::npos) << fromInput.err;
 }
 
 }  // namespace

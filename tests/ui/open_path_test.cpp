@@ -42,7 +42,7 @@ class OpenPathTest : public QObject {
 
     QProcess tool;
     const QDate today = QDate::fromJulianDay(p.plan.today);
-    tool.start(QUORVEL_CLI_PATH, {"schedule", path, "--today", today.toString("yyyy-MM-dd")});
+    tool.start(QUORVEL_CLI_PATH, {"schedule", path, "--today", today.toString("yyyy-MM-dd"), "--date-type", "day"});
     QVERIFY(tool.waitForFinished(30000));
     QCOMPARE(tool.exitCode(), 0);
     const QStringList lines = QString::fromUtf8(tool.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);

@@ -136,7 +136,8 @@ bool SaveCirclePlan(const QString& path) {
 // The computed columns the command-line tool gives for `path`, one map per row.
 std::vector<std::map<QString, QString>> ToolSchedule(const QString& path, dates::DayNumber today) {
   QProcess tool;
-  tool.start(QUORVEL_CLI_PATH, {"schedule", path, "--today", QDate::fromJulianDay(today).toString("yyyy-MM-dd")});
+  tool.start(QUORVEL_CLI_PATH, {"schedule", path, "--today", QDate::fromJulianDay(today).toString("yyyy-MM-dd"),
+                                    "--date-type", "day"});
   std::vector<std::map<QString, QString>> rows;
   if (!tool.waitForFinished(30000) || tool.exitCode() != 0) return rows;
   const QStringList lines = QString::fromUtf8(tool.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QUndoStack>
 
+#include "app/ui/local_path.h"
 #include "app/ui/plan_edit_command.h"
 #include "app/ui/prompter.h"
 #include "app/ui/system_services.h"
@@ -253,7 +254,7 @@ bool PlanSession::openPlan(const QString& path) {
   request.now = QDateTime::currentSecsSinceEpoch();
   calculating_ = true;
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  const project::OpenOutcome outcome = project::OpenAndCalculate(path.toStdString(), p, request, usage_.get());
+  const project::OpenOutcome outcome = project::OpenAndCalculate(LocalPath(path), p, request, usage_.get());
   QGuiApplication::restoreOverrideCursor();
   calculating_ = false;
   session_.choices = outcome.choices;

@@ -6,6 +6,7 @@
 #include <QSysInfo>
 
 #include "app/ui/file_chooser.h"
+#include "app/ui/local_path.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/prompter.h"
 #include "app/ui/settings_access.h"
@@ -233,14 +234,14 @@ void PlanFiles::openChosen(const QString& path, bool readOnlyBox) {
     return;
   }
   model::ProjectData& plan = session_.plan();
-  const std::string name = path.toStdString();
+  const std::string name = app::ui::LocalPath(path);
   plan.projectFileName = name;
   if (readOnlyBox || files::FileIsReadOnly(name)) plan.readOnlyFileName = name;
   // A file that cannot be read, a folder or a pipe gets its own message from the open, not
   // a lock question first, and no lock.
   files::LockOutcome locked;
   locked.result = files::LockResult::ReadOnly;
-  if (const QFileInfo info(path); info.isFile() && info.isReadable()) {
+  if (app::ui::IsReadableFile(name)) {
     locked = files::LockPlan(plan, lock_, now());
     ShowLockRefusal(session_.prompter(), locked);
   }

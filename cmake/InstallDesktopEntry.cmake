@@ -1,0 +1,27 @@
+# Installs the menu entry for the prefix being installed into (known only now, since
+# `cmake --install --prefix` may change it). A system prefix finds the program on PATH; any
+# other (~/.local, /opt/...) names it by its full path, since a desktop hides an entry
+# whose program it cannot find. Run with SOURCE, STAGE (a folder of the build), BINDIR, DATADIR.
+set(prefix "${CMAKE_INSTALL_PREFIX}")
+if(IS_ABSOLUTE "${BINDIR}")
+  set(program "${BINDIR}/quorvel")
+else()
+  set(program "${prefix}/${BINDIR}/quorvel")
+endif()
+if(prefix STREQUAL "/usr" OR prefix STREQUAL "/usr/local")
+  set(program "quorvel")
+endif()
+set(exec "${program}")
+if(exec MATCHES "[ \"'\\\\$`]")
+  string(REGEX REPLACE "([\"`$\\\\])" "\\\\\\1" exec "${exec}")
+  set(exec "\"${exec}\"")
+endif()
+file(READ "${SOURCE}" entry)
+string(REPLACE "Exec=quorvel %f" "TryExec=${program}\nExec=${exec} %f" entry "${entry}")
+file(WRITE "${STAGE}/quorvel.desktop" "${entry}")
+if(IS_ABSOLUTE "${DATADIR}")
+  set(applications "${DATADIR}/applications")
+else()
+  set(applications "${prefix}/${DATADIR}/applications")
+endif()
+file(INSTALL DESTINATION "${applications}" TYPE FILE FILES "${STAGE}/quorvel.desktop")
