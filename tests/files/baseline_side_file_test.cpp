@@ -64,6 +64,22 @@ TEST(BaselineSideFile, AnotherPlanSavedUnderTheNameDropsTheOldBaseline) {
   EXPECT_FALSE(fs::exists(folder.File("shed.baseline")));
 }
 
+TEST(BaselineSideFile, ABaselineThatCannotBeWrittenLeavesThePairAsItWas) {
+  TempFolder folder;
+  auto plan = WithBaseline();
+  plan->undoList.columns[3][0] = 7;
+  ASSERT_TRUE(files::SaveProject(folder.File("shed.QVL"), *plan).ok);
+  const std::string planBytes = ReadBytes(folder.File("shed.QVL"));
+  const std::string undoBytes = ReadBytes(folder.File("shed.undo"));
+  fs::remove(folder.File("shed.baseline"));
+  fs::create_directory(folder.File("shed.baseline"));  // in the way
+  plan->projectName = "Changed";
+  plan->undoList.columns[3][0] = 8;
+  EXPECT_FALSE(files::SaveProject(folder.File("shed.QVL"), *plan).ok);
+  EXPECT_EQ(ReadBytes(folder.File("shed.QVL")), planBytes);
+  EXPECT_EQ(ReadBytes(folder.File("shed.undo")), undoBytes);
+}
+
 TEST(BaselineSideFile, APlanChangedElsewhereKeepsItsBaselineAndSaysSo) {
   TempFolder folder;
   const auto plan = WithBaseline();
