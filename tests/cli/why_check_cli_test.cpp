@@ -222,6 +222,12 @@ TEST(BaselineCli, SavesBesideThePlanAndScheduleShowsTheVariance) {
   EXPECT_EQ(row2["startVariance"], "2");
   EXPECT_EQ(RowOf(later.out, 3)["finishVariance"], "2");
 
+#ifdef QUORVEL_TEST_READS_JSON
+  const auto json = RunCli({"schedule", path, "--format", "json"});
+  const QJsonObject b = Document(json.out)["tasks"].toArray()[1].toObject()["baseline"].toObject();
+  EXPECT_EQ(Text(b["start"]), "2026-01-09");
+  EXPECT_EQ(b["startVariance"].toInt(), 2);
+#endif
   const auto check = RunCli({"check", path, "--today", "2026-01-05"});
   EXPECT_NE(check.out.find("\ncritical-path-length\t"), std::string::npos) << check.out;
 
