@@ -19,17 +19,19 @@ struct BaselineArguments {
 };
 
 CommandLine BaselineLine(BaselineArguments& a) {
-  return {.command = "baseline",
-          .positionals = {{.name = "PLAN", .take = Into(a.path), .help = "the plan file (.QVL) to keep a baseline beside"}},
-          .options = {TodayOption(a.choices.today)},
-          .refusal = Refusal::Explained};
+  return {
+      .command = "baseline",
+      .positionals = {{.name = "PLAN", .take = Into(a.path), .help = "the plan file (.QVL) to keep a baseline beside"}},
+      .options = {TodayOption(a.choices.today)},
+      .refusal = Refusal::Explained};
 }
 
 int RunBaseline(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   BaselineArguments a;
   const CommandLine line = BaselineLine(a);
   if (const auto refused = ReadCommandLine(line, args, err)) return *refused;
-  if (a.path == "-") return line.Refuse(err, "the baseline is kept beside a plan file, so the standard input will not do");
+  if (a.path == "-")
+    return line.Refuse(err, "the baseline is kept beside a plan file, so the standard input will not do");
   CalculatedPlan calculated;
   const int code = OpenAndCalculate("baseline", a.path, a.choices, calculated, err);
   if (code != ExitOk) return code;

@@ -40,7 +40,7 @@ CommandLine ScheduleLine(ScheduleArguments& a) {
                   {.name = "--project", .take = Set(a.project), .help = "the project totals instead of the task rows"},
                   {.name = "--baseline",
                    .take = Set(a.baseline),
-                   .help = "also the saved baseline and the start and finish variance in working days (JSON always has them)"}},
+                   .help = "also the baseline and the start and finish variance in working days"}},
       .refusal = Refusal::Explained};
 }
 

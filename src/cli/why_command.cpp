@@ -42,7 +42,9 @@ std::string StepText(const model::ProjectData& p, const schedule::ChainStep& s) 
   auto days = [](int64_t n, bool calendar) {
     return std::to_string(n) + (calendar ? " calendar day" : " working day") + (n == 1 ? "" : "s");
   };
-  auto lagText = [&](int32_t lag) { return lag == 0 ? std::string("no lag") : "lag " + days(lag < 0 ? -int64_t{lag} : lag, lag >= 0); };
+  auto lagText = [&](int32_t lag) {
+    return lag == 0 ? std::string("no lag") : "lag " + days(lag < 0 ? -int64_t{lag} : lag, lag >= 0);
+  };
   switch (s.kind) {
     case schedule::StepKind::Link:
       return std::string(schedule::RelationName(s.relation)) + " link " + std::to_string(s.link) + " from row " +
@@ -50,8 +52,7 @@ std::string StepText(const model::ProjectData& p, const schedule::ChainStep& s) 
                                 ? p.links.precedent[s.link]
                                 : p.links.dependent[s.link]) +
              ", " + lagText(s.lag);
-    case schedule::StepKind::Duration:
-      return "duration " + days(s.days, s.allDays);
+    case schedule::StepKind::Duration: return "duration " + days(s.days, s.allDays);
     case schedule::StepKind::NonWorkingDays:
       return "moved over " + std::to_string(s.days) + " non-working day" + (s.days == 1 ? "" : "s");
     case schedule::StepKind::StartNotBefore: return "\"Can't start before\" date";
@@ -78,8 +79,8 @@ int RunWhy(const std::vector<std::string>& args, std::ostream& out, std::ostream
   if (code != ExitOk) return code;
   const model::ProjectData& p = *calculated.plan;
   if (a.row > p.taskCount) {
-    return line.Refuse(err, "the plan has " + std::to_string(p.taskCount) + " rows; there is no row " +
-                                std::to_string(a.row));
+    return line.Refuse(
+        err, "the plan has " + std::to_string(p.taskCount) + " rows; there is no row " + std::to_string(a.row));
   }
 
   auto date = [&](dates::DayNumber d) { return d >= dates::OpenDate ? std::string() : DateText(d, a.dateType); };
@@ -121,8 +122,8 @@ int RunWhy(const std::vector<std::string>& args, std::ostream& out, std::ostream
   return ExitOk;
 }
 
-const CommandRegistration kWhy{{"why", UsageOf<WhyArguments, WhyLine>, RunWhy,
-                                "the chain of links and steps that fixed a task's dates"}};
+const CommandRegistration kWhy{
+    {"why", UsageOf<WhyArguments, WhyLine>, RunWhy, "the chain of links and steps that fixed a task's dates"}};
 
 }  // namespace
 }  // namespace cli

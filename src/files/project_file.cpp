@@ -231,8 +231,9 @@ std::optional<model::Refusal> ReadBaseline(const std::string& path, const PlanSt
                             model::Caption::Caution};
     case BaselineRead::Damaged: break;
   }
-  return model::Refusal{"The baseline in " + side + " cannot be read, so it has been left out. The plan itself is complete.",
-                        model::Caption::Caution};
+  return model::Refusal{
+      "The baseline in " + side + " cannot be read, so it has been left out. The plan itself is complete.",
+      model::Caption::Caution};
 }
 
 // What Open does after the sections are read, apart from the window's part.

@@ -47,7 +47,8 @@ class ChainReader {
     if (chosen->fromTask) steps = Chain(chosen->fromTask, chosen->fromDate, depth + 1);
     // Links and durations read a start or late finish as it was before the move onto a
     // working day; a group row's summary reads it after.
-    if (!steps.empty() && steps.back().kind == StepKind::NonWorkingDays && chosen->step.kind != StepKind::GroupSummary) {
+    if (!steps.empty() && steps.back().kind == StepKind::NonWorkingDays &&
+        chosen->step.kind != StepKind::GroupSummary) {
       steps.pop_back();
     }
     steps.push_back(chosen->step);
@@ -145,8 +146,8 @@ class ChainReader {
     return c;
   }
 
-  Candidate ThroughLink(int task, DateKind date, int link, Relation relation, int32_t lag, int from,
-                        DateKind fromDate, DayNumber day) const {
+  Candidate ThroughLink(int task, DateKind date, int link, Relation relation, int32_t lag, int from, DateKind fromDate,
+                        DayNumber day) const {
     Candidate c;
     c.step = Terminal(StepKind::Link, task, date);
     c.step.day = day;
@@ -199,7 +200,8 @@ class ChainReader {
       case DateKind::EarlyFinish: {
         const bool start = date == DateKind::EarlyStart;
         if (!start) {
-          out.push_back(FromOwnDate(task, date, DateKind::EarlyStart, AddDuration(days_, plan_, Raw(task, DateKind::EarlyStart), task)));
+          out.push_back(FromOwnDate(task, date, DateKind::EarlyStart,
+                                    AddDuration(days_, plan_, Raw(task, DateKind::EarlyStart), task)));
         }
         for (int D : model::PrecedentLinks(plan_, task)) {
           const int P = links.precedent[D];
@@ -232,7 +234,8 @@ class ChainReader {
       case DateKind::LateFinish: {
         const bool start = date == DateKind::LateStart;
         if (start && t_.lateFinish[task] < OpenDate) {
-          out.push_back(FromOwnDate(task, date, DateKind::LateFinish, SubDuration(days_, plan_, Raw(task, DateKind::LateFinish), task)));
+          out.push_back(FromOwnDate(task, date, DateKind::LateFinish,
+                                    SubDuration(days_, plan_, Raw(task, DateKind::LateFinish), task)));
         }
         for (int D = 1; D <= plan_.linkCount; ++D) {
           const int j = links.dependent[D];
@@ -302,7 +305,8 @@ DayNumber ApplyStep(const model::ProjectData& plan, const ChainStep& step, DayNu
     case StepKind::Duration:
       return step.date == DateKind::EarlyFinish ? days.AddWorkingDays(previous, step.days, step.allDays)
                                                 : days.SubtractWorkingDays(previous, step.days, step.allDays);
-    case StepKind::NonWorkingDays: return step.date == DateKind::EarlyStart ? previous + step.days : previous - step.days;
+    case StepKind::NonWorkingDays:
+      return step.date == DateKind::EarlyStart ? previous + step.days : previous - step.days;
     default: return step.day;
   }
 }

@@ -31,11 +31,11 @@ struct ChainStep {
   int task = 0;
   DateKind date = DateKind::EarlyStart;
   dates::DayNumber day = 0;
-  int link = 0;           // Link, GroupLink
+  int link = 0;  // Link, GroupLink
   Relation relation = Relation::FinishToStart;
-  int32_t lag = 0;        // Link: as stored; negative counts working days
-  int32_t days = 0;       // Duration: the task's duration; NonWorkingDays: days passed over
-  bool allDays = false;   // Duration: counted in calendar days
+  int32_t lag = 0;       // Link: as stored; negative counts working days
+  int32_t days = 0;      // Duration: the task's duration; NonWorkingDays: days passed over
+  bool allDays = false;  // Duration: counted in calendar days
 };
 
 // The chain that fixed one date of `task`, from its origin (the project start,

@@ -108,9 +108,8 @@ HealthCheck MissingLogic(const model::ProjectData& plan, double threshold) {
     hasPrecedent[plan.links.dependent[D]] = true;
     hasDependent[plan.links.precedent[D]] = true;
   }
-  HealthCheck c = TaskShare(plan, "missing-logic", "Missing logic", threshold, [&](int i) {
-    return (!hasPrecedent[i] && i != first) || (!hasDependent[i] && i != last);
-  });
+  HealthCheck c = TaskShare(plan, "missing-logic", "Missing logic", threshold,
+                            [&](int i) { return (!hasPrecedent[i] && i != first) || (!hasDependent[i] && i != last); });
   c.note = "tasks without a precedent or without a dependent; the first and last task excepted";
   return c;
 }
@@ -118,8 +117,9 @@ HealthCheck MissingLogic(const model::ProjectData& plan, double threshold) {
 HealthCheck Leads(const model::ProjectData& plan, double threshold) {
   HealthCheck c = Make("leads", "Leads", Comparison::AtMost, threshold);
   Judge(c, {}, 0, static_cast<int>(ActiveLinks(plan).size()), false);
-  c.note = "a lag in these plans always holds the dependent back: a negative value counts working days, "
-           "so no link can start a task before its precedent allows";
+  c.note =
+      "a lag in these plans always holds the dependent back: a negative value counts working days, "
+      "so no link can start a task before its precedent allows";
   return c;
 }
 
@@ -273,11 +273,12 @@ HealthCheck CriticalPathTest(const model::ProjectData& plan, const CalculationOp
   const DayRanks& ranks = DayRanks::For(plan.workingDays);
   const bool allDays = (t.flags[chosen] & model::FlagAllDays) != 0;
   const int64_t movedBy = moved < finish ? -static_cast<int64_t>(ranks.CountWorkingDays(moved, finish))
-                          : allDays     ? moved - finish
-                                        : ranks.CountWorkingDays(finish, moved);
+                          : allDays      ? moved - finish
+                                         : ranks.CountWorkingDays(finish, moved);
   const int64_t shortBy = result.Calculated() ? extra - movedBy : extra;
-  c.note = "row " + std::to_string(chosen) + " lengthened by " + std::to_string(extra) + (allDays ? " calendar" : " working") +
-           " days moved the project finish by " + std::to_string(result.Calculated() ? movedBy : 0);
+  c.note = "row " + std::to_string(chosen) + " lengthened by " + std::to_string(extra) +
+           (allDays ? " calendar" : " working") + " days moved the project finish by " +
+           std::to_string(result.Calculated() ? movedBy : 0);
   Judge(c, {chosen}, shortBy == 0 ? 0 : 1, 0, false);
   return c;
 }
@@ -300,8 +301,9 @@ HealthCheck ExecutionIndex(const model::ProjectData& plan, double threshold) {
   Judge(c, late, done, due, false);
   c.value = due > 0 ? static_cast<double>(done) / due : 1;
   c.passed = due == 0 || c.value >= threshold;
-  c.note = due > 0 ? "tasks finished against tasks the baseline finished by \"Today\"; the tasks named are due and not done"
-                   : "the baseline has no task due by \"Today\"";
+  c.note = due > 0
+               ? "tasks finished against tasks the baseline finished by \"Today\"; the tasks named are due and not done"
+               : "the baseline has no task due by \"Today\"";
   return c;
 }
 
@@ -373,8 +375,7 @@ std::vector<HealthCheck> CheckScheduleHealth(const model::ProjectData& plan, con
   }
   checks.push_back(TaskShare(plan, "high-duration", "High duration", limits.highDuration,
                              [&](int i) { return t.duration[i] > limits.highDurationDays; }));
-  checks.back().note =
-      "tasks lasting over " + std::to_string(static_cast<int>(limits.highDurationDays)) + " days";
+  checks.back().note = "tasks lasting over " + std::to_string(static_cast<int>(limits.highDurationDays)) + " days";
   checks.push_back(InvalidDates(plan, limits.invalidDates));
   checks.push_back(NoResources(plan, limits.noResources));
   checks.push_back(OverLimitDays(plan, usage, limits.overLimitDays));

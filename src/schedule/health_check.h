@@ -25,12 +25,12 @@ struct HealthThresholds {
   double negativeFloat = 0;    // tasks, at most
   double highDuration = 5;     // percent of tasks, less than
   double highDurationDays = 44;
-  double invalidDates = 0;     // tasks, at most
-  double noResources = 0;      // tasks, at most
-  double overLimitDays = 0;    // resource days, at most
-  double groupLinks = 0;       // links, at most
-  double criticalPathDays = 600;  // how much the critical path test lengthens a task
-  double executionIndex = 0.95;   // baseline execution index, at least
+  double invalidDates = 0;           // tasks, at most
+  double noResources = 0;            // tasks, at most
+  double overLimitDays = 0;          // resource days, at most
+  double groupLinks = 0;             // links, at most
+  double criticalPathDays = 600;     // how much the critical path test lengthens a task
+  double executionIndex = 0.95;      // baseline execution index, at least
   double criticalPathLength = 0.95;  // critical path length index, at least
 };
 
@@ -54,8 +54,8 @@ struct HealthCheck {
   std::vector<int> tasks;  // the rows it names
 };
 
-// Checks the calculated plan; the two baseline indices only when the plan has a baseline. `usage` is the resource use of that calculation;
-// `options` those it ran with, for the critical path test's own calculation of a copy.
+// Checks the calculated plan; the two baseline indices only when the plan has a baseline. `usage` is the resource use
+// of that calculation; `options` those it ran with, for the critical path test's own calculation of a copy.
 std::vector<HealthCheck> CheckScheduleHealth(const model::ProjectData& plan, const resources::ResourceUsage& usage,
                                              const CalculationOptions& options, const HealthThresholds& thresholds);
 

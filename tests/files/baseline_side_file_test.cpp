@@ -22,8 +22,10 @@ std::unique_ptr<model::ProjectData> WithBaseline() {
 
 bool SameBaseline(const model::ProjectData& a, const model::ProjectData& b) {
   for (int i = 0; i < model::TaskTable::Rows; ++i) {
-    if (a.tasks.baselineStart[i] != b.tasks.baselineStart[i] || a.tasks.baselineFinish[i] != b.tasks.baselineFinish[i] ||
-        a.tasks.baselineDuration[i] != b.tasks.baselineDuration[i] || a.tasks.baselineCost[i] != b.tasks.baselineCost[i])
+    if (a.tasks.baselineStart[i] != b.tasks.baselineStart[i] ||
+        a.tasks.baselineFinish[i] != b.tasks.baselineFinish[i] ||
+        a.tasks.baselineDuration[i] != b.tasks.baselineDuration[i] ||
+        a.tasks.baselineCost[i] != b.tasks.baselineCost[i])
       return false;
   }
   return true;
@@ -100,8 +102,9 @@ TEST(BaselineSideFile, APlanChangedElsewhereKeepsItsBaselineAndSaysSo) {
 TEST(BaselineSideFile, ADamagedOneIsLeftOutWithAWord) {
   TempFolder folder;
   ASSERT_TRUE(files::SaveProject(folder.File("shed.QVL"), *SmallPlan()).ok);
-  for (const char* bytes : {"not a baseline\n", "Quorvel baseline 1\nplan\t1\t2\nrow\tstart\tfinish\tduration\tcost\n"
-                                                "1\t2\tthree\t4\t5\n"}) {
+  for (const char* bytes : {"not a baseline\n",
+                            "Quorvel baseline 1\nplan\t1\t2\nrow\tstart\tfinish\tduration\tcost\n"
+                            "1\t2\tthree\t4\t5\n"}) {
     WriteBytes(folder.File("shed.baseline"), bytes);
     auto opened = StartupPlan();
     const auto outcome = files::OpenProject(folder.File("shed.QVL"), *opened);

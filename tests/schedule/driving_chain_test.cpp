@@ -55,8 +55,8 @@ void ExpectChainReproduces(const model::ProjectData& plan, int task, DateKind da
     if (step.kind == StepKind::GroupLink) {
       ASSERT_TRUE(TouchesGroupRow(plan, step.link)) << text;
     }
-    const bool derived = step.kind == StepKind::Link || step.kind == StepKind::Duration ||
-                         step.kind == StepKind::NonWorkingDays;
+    const bool derived =
+        step.kind == StepKind::Link || step.kind == StepKind::Duration || step.kind == StepKind::NonWorkingDays;
     const bool either = step.kind == StepKind::GroupSummary;  // from a task below, or an empty group's own
     if (!either) {
       ASSERT_NE(k == 0, derived) << text << ": only the first step starts from nothing";
@@ -88,7 +88,7 @@ TEST(DrivingChain, NamesTheGoverningLinkAndItsPrecedents) {
   const int a = b.Task(3);
   const int c = b.Task(1);
   const int d = b.Task(2);
-  b.Link(a, d, 2);      // A finishes Thursday; two calendar days later is Saturday
+  b.Link(a, d, 2);                     // A finishes Thursday; two calendar days later is Saturday
   const int later = b.Link(c, d, -4);  // C finishes Tuesday; four working days later is Monday
   auto plan = b.Take();
   Calc(*plan);

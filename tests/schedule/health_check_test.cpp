@@ -29,8 +29,8 @@ std::unique_ptr<model::ProjectData> CleanPlan() {
 struct Case {
   const char* check;
   std::function<void(model::ProjectData&)> spoil;  // makes the clean plan fail the check
-  std::vector<int> named;                        // the tasks the failing check names
-  std::vector<std::string> alsoFails = {};       // checks the same spoil fails too
+  std::vector<int> named;                          // the tasks the failing check names
+  std::vector<std::string> alsoFails = {};         // checks the same spoil fails too
 };
 
 const schedule::HealthCheck& Find(const std::vector<schedule::HealthCheck>& checks, const std::string& name) {
@@ -57,9 +57,7 @@ TEST(HealthCheck, ACleanPlanPassesEveryCheck) {
 
 TEST(HealthCheck, EachSpoilFailsItsCheckAndNamesTheTasks) {
   const Case cases[] = {
-      {"missing-logic",
-       [](model::ProjectData& p) { AddAssignment(p, AddTask(p, "loose", 1), 1, 100); },
-       {3, 4}},
+      {"missing-logic", [](model::ProjectData& p) { AddAssignment(p, AddTask(p, "loose", 1), 1, 100); }, {3, 4}},
       {"lags", [](model::ProjectData& p) { p.links.lagFS[1] = -2; }, {2}},
       {"finish-to-start",
        [](model::ProjectData& p) {
@@ -122,8 +120,8 @@ TEST(HealthCheck, EachSpoilFailsItsCheckAndNamesTheTasks) {
       EXPECT_EQ(found.tasks, c.named);
     }
     for (const auto& other : checks) {
-      const bool expected = other.name == c.check || std::find(c.alsoFails.begin(), c.alsoFails.end(), other.name) !=
-                                                         c.alsoFails.end();
+      const bool expected =
+          other.name == c.check || std::find(c.alsoFails.begin(), c.alsoFails.end(), other.name) != c.alsoFails.end();
       EXPECT_EQ(other.passed, !expected) << other.name << " " << other.value << " " << other.note;
     }
   }
