@@ -9,8 +9,8 @@ bool GoBackHistory::Observe(int currentRow) {
   return true;
 }
 
-std::string GoBackHistory::ButtonCaption() const {
-  return rows_[1] == 0 ? std::string("Go Back") : "Go Back to " + std::to_string(rows_[1]);
+std::string GoBackHistory::CaptionFor(int row) {
+  return row == 0 ? std::string("Go Back") : "Go Back to " + std::to_string(row);
 }
 
 int GoBackHistory::GoBack(int taskCount) {

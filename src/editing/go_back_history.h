@@ -22,7 +22,8 @@ class GoBackHistory {
   int Target() const { return rows_[1]; }
   bool CanGoBack() const { return rows_[1] != 0; }
   // "Go Back to %d", or "Go Back" when there is nowhere to go.
-  std::string ButtonCaption() const;
+  std::string ButtonCaption() const { return CaptionFor(rows_[1]); }
+  static std::string CaptionFor(int row);
 
   // Steps back: returns the row to make current (0: nothing to do) and drops it
   // from the history, so that the next Go Back goes further. A row that no

@@ -88,12 +88,16 @@ class ExportPanelTest : public QObject {
     QVERIFY(p.panel().isVisible());
     // "Data Export Panel", 0xC2E0E0 in blue-green-red order.
     QCOMPARE(p.panel().palette().color(QPalette::Window), QColor(0xE0, 0xE0, 0xC2));
-    // Every box and button shows; the web page's texts take a wider panel.
-    QCOMPARE(p.panel().width(), 400);
+    // Every box and button shows, with room for the web page's texts whatever the
+    // destination: choosing one moves nothing under the pointer.
+    QCOMPARE(p.panel().width(), 600);
     QVERIFY(p.panel().height() >= p.panel().minimumSizeHint().height());
     QVERIFY(p.panel().rect().contains(p.panel().exportButton()->geometry()));
+    const QRect panel = p.panel().geometry();
+    const QRect exportButton = p.panel().exportButton()->geometry();
     p.choose(exchange::ExportDestination::WebPage);
-    QCOMPARE(p.panel().width(), 600);
+    QCOMPARE(p.panel().geometry(), panel);
+    QCOMPARE(p.panel().exportButton()->geometry(), exportButton);
     p.choose(exchange::ExportDestination::Clipboard);
     QGuiApplication::clipboard()->setText("before");
     p.click(p.panel().exportButton());

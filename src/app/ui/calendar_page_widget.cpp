@@ -106,7 +106,11 @@ CalendarPageWidget::CalendarPageWidget(PlanSession& session, QWidget* parent) : 
   // Day marks, colours and names are the plan's and the program's: follow them.
   connect(&session_, &PlanSession::planChanged, cells_, qOverload<>(&QWidget::update));
   connect(&session_.display(), &DisplaySettings::coloursChanged, cells_, qOverload<>(&QWidget::update));
-  connect(&session_.display(), &DisplaySettings::dateFormatChanged, this, [this] { showMonth(page_.shown); });
+  connect(&session_.display(), &DisplaySettings::dateFormatChanged, this, [this] {
+    fitCaptionWidth();
+    showMonth(page_.shown);
+  });
+  fitCaptionWidth();
   showDay(session_.plan().today);
 }
 
@@ -129,6 +133,23 @@ void CalendarPageWidget::showMonth(dates::PageMonth month) {
   cells_->updateGeometry();
   cells_->update();
   emit monthShown(page_.shown);
+}
+
+void CalendarPageWidget::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange) fitCaptionWidth();
+}
+
+// The caption keeps the width of the longest month's, so the step buttons and
+// the days stay under the pointer while the user steps through the months.
+void CalendarPageWidget::fitCaptionWidth() {
+  const QFontMetrics metrics(caption_->font());
+  int width = 0;
+  for (int month = 1; month <= 12; ++month) {
+    const dates::CalendarPage page = dates::FillCalendarPage({month, 2000}, session_.display().dateFormat().names);
+    width = std::max(width, metrics.horizontalAdvance(QString::fromStdString(page.caption)));
+  }
+  caption_->setMinimumWidth(width + metrics.horizontalAdvance(' '));
 }
 
 void CalendarPageWidget::showDay(dates::DayNumber day) {

@@ -45,8 +45,12 @@ class CalendarPageWidget : public QWidget {
   void monthShown(dates::PageMonth month);
   void markedDayChanged(dates::DayNumber day);
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
   friend class CalendarCells;
+  void fitCaptionWidth();
   void step(dates::PageMonth (*next)(dates::PageMonth));
   void paintCells(QPainter& painter);
   QRect cellRect(int row, int column) const;

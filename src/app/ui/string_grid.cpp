@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPen>
+#include <QScopedValueRollback>
 
 namespace app::ui {
 namespace {
@@ -301,7 +302,7 @@ void StringGrid::currentChanged(const QModelIndex& current, const QModelIndex& p
   QTableView::currentChanged(current, previous);
   if (!current.isValid() || current == previous) return;
   if (!pressingLookedAt_) stopLooking();
-  if (current.isValid()) scrollTo(current);
+  scrollTo(current);
   emit selectCell(current.column(), current.row());
   if (currentIndex() == current) openEditor();
 }
@@ -319,6 +320,10 @@ QModelIndex StringGrid::tabStop(bool next) const {
     if (model_->flags(index) & Qt::ItemIsEditable) return index;
   }
   return {};
+}
+
+void StringGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
+  if (!pressing_) QTableView::scrollTo(index, hint);
 }
 
 QModelIndex StringGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
@@ -363,6 +368,7 @@ bool StringGrid::leave(bool next) {
 }
 
 void StringGrid::mousePressEvent(QMouseEvent* event) {
+  const QScopedValueRollback<bool> pressing(pressing_, true);
   const QModelIndex target = indexAt(event->position().toPoint());
   const bool selectable = target.isValid() && canSelect(target.column(), target.row());
   if (!selectable && target.isValid() && alwaysShowEditor_) lookAt(target);

@@ -72,6 +72,8 @@ class StringGridModel : public GridModel {
 class StringGrid : public QTableView {
   Q_OBJECT
  public:
+  // Not while a mouse press is handled: the pressed cell stays under the pointer.
+  void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
   // Paints one cell; return false to fall back to the standard drawing.
   using DrawCellFn = std::function<bool(QPainter& painter, int col, int row, const QRect& rect, bool selected)>;
   // Decides whether (col, row) may become the current cell.
@@ -205,6 +207,9 @@ class StringGrid : public QTableView {
   QPersistentModelIndex lookedAt_;
   // A press is making the looked-at cell's row current: that move keeps the look.
   bool pressingLookedAt_ = false;
+  // A press is being handled: the cell under the pointer is shown already, and
+  // scrolling it fully into view would move another row under the pointer.
+  bool pressing_ = false;
 };
 
 }  // namespace app::ui

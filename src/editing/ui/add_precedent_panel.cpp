@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "app/ui/floating_panel.h"
+#include "app/ui/keep_place.h"
 #include "app/ui/number_input.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/prompter.h"
@@ -118,12 +119,15 @@ void AddPrecedentPanel::build() {
   overlapRule_ = new QLabel(editing::OverlapRuleText, this);
   overlapRule_->setObjectName("OverlapRule");
   overlapRule_->setWordWrap(true);
-  QSizePolicy keep = overlapRule_->sizePolicy();
-  keep.setRetainSizeWhenHidden(true);
-  overlapRule_->setSizePolicy(keep);
+  app::ui::KeepPlaceWhenHidden(*overlapRule_);
   for (QCheckBox* box : {startToStartBox_, finishToFinishBox_}) box->setToolTip(editing::OverlapRuleText);
   lags->addWidget(overlapRule_, 3, 0, 1, 3);
   lags->setColumnStretch(2, 1);
+  // The relations come and go with the overlap boxes; their places stay, so the
+  // panel keeps its size and nothing in it moves under the pointer.
+  for (QWidget* relation : std::initializer_list<QWidget*>{finishToStartLabel_, finishToStart_, startToStartBox_,
+                                                           startToStart_, finishToFinishBox_, finishToFinish_})
+    app::ui::KeepPlaceWhenHidden(*relation);
   layout->addLayout(lags);
 
   auto* buttons = new QHBoxLayout;

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "app/ui/floating_panel.h"
+#include "app/ui/keep_place.h"
 #include "app/ui/number_input.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/prompter.h"
@@ -115,6 +116,9 @@ AdminPanel::AdminPanel(app::ui::PlanSession& session, TaskDetailCommands& detail
   cost->addWidget(eventDescription_, 1, 1, 1, 2);
   cost->setColumnStretch(2, 1);
   layout->addLayout(cost);
+  // The cost shows for tasks and its description for a cost: their places stay either way.
+  for (QWidget* shown : std::initializer_list<QWidget*>{eventCostLabel_, eventCost_, forLabel_, eventDescription_})
+    app::ui::KeepPlaceWhenHidden(*shown);
 
   const std::pair<QLineEdit*, editing::AdminText> texts[] = {
       {costCode_, editing::AdminText::CostCode},

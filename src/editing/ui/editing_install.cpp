@@ -10,6 +10,7 @@
 #include "app/ui/panel_button.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/shell_context.h"
+#include "app/ui/side_scroll_strip.h"
 #include "editing/ui/add_precedent_panel.h"
 #include "editing/ui/admin_panel.h"
 #include "editing/ui/insert_panel.h"
@@ -107,7 +108,10 @@ EditingPanels InstallEditing(app::ui::ShellContext& shell) {
   made.precedence = new PrecedencePanel(session, shell.toolTip, *made.addPrecedent, &shell.lowerArea);
   shell.lowerArea.layout()->addWidget(made.precedence->widget());
   made.taskOptions = new TaskOptionsPanel(session, rows, *made.taskDetails, &shell.lowerArea);
-  shell.lowerArea.layout()->addWidget(made.taskOptions->widget());
+  // The row options keep their width; a narrow window scrolls them sideways.
+  auto* optionsStrip = new app::ui::SideScrollStrip(made.taskOptions->widget(), &shell.lowerArea);
+  optionsStrip->setObjectName("TaskOptionsStrip");
+  shell.lowerArea.layout()->addWidget(optionsStrip);
   AddRowOptionButtons(*made.taskOptions, actions);
 
   ConnectRowCommands(shell, rows);

@@ -20,6 +20,7 @@
 #include "editing/precedence_view.h"
 #include "editing/relation_lists.h"
 #include "editing/ui/add_precedent_panel.h"
+#include "editing/ui/go_back_button.h"
 #include "editing/ui/lag_grid_model.h"
 
 namespace editing::ui {
@@ -82,9 +83,7 @@ PrecedencePanel::PrecedencePanel(app::ui::PlanSession& session, app::ui::ToolTip
             [this, command = command] { QTimer::singleShot(0, this, [this, command] { (this->*command)(); }); });
   }
   top->addStretch(1);
-  goBack_ = new QPushButton("Go Back", box_);
-  goBack_->setObjectName("GoBack2");
-  goBack_->setEnabled(false);
+  goBack_ = NewGoBackButton("GoBack2", box_);
   connect(goBack_, &QPushButton::clicked, &session_, &app::ui::PlanSession::goBack);
   top->addWidget(goBack_);
   layout->addLayout(top);

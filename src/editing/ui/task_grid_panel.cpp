@@ -14,17 +14,21 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
+#include "app/ui/elided_label.h"
+#include "app/ui/keep_place.h"
 #include "app/ui/number_input.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/prompter.h"
 #include "app/ui/string_grid.h"
 #include "app/ui/tool_tip_panel.h"
+#include "app/ui/wide_caption_button.h"
 #include "dates/date_format.h"
 #include "dates/day_number.h"
 #include "editing/cell_edit.h"
 #include "editing/grid_keys.h"
 #include "editing/task_cell_style.h"
 #include "editing/task_grid_text.h"
+#include "editing/ui/go_back_button.h"
 #include "editing/ui/row_commands.h"
 #include "editing/ui/task_grid_drawing.h"
 #include "editing/ui/task_grid_model.h"
@@ -100,18 +104,18 @@ void TaskGridPanel::buildHeader(QWidget* parent) {
   row->addWidget(LegendLabel("Current", "#00FFFF", "The currently selected task is indicated by this colour", parent));
   row->addWidget(LegendLabel("Dependent", "#FFFF00",
                              "Dependents to the currently selected task are indicated by this colour", parent));
-  lastRow_ = new QLabel("Last Row is selected - Down Arrow will add another row", parent);
+  // Cut short with "..." rather than widen the window; its place stays while it is hidden.
+  lastRow_ = new app::ui::ElidedLabel("Last Row is selected - Down Arrow will add another row", parent);
   lastRow_->setObjectName("LastRowLabel");
+  app::ui::KeepPlaceWhenHidden(*lastRow_);
   lastRow_->setVisible(false);
   row->addWidget(lastRow_);
   row->addStretch(1);
-  toggleSize_ = new QPushButton("Show More Rows", parent);
+  toggleSize_ = new app::ui::WideCaptionButton("Show More Rows", {"Show More Rows", "Show Task Options"}, parent);
   toggleSize_->setObjectName("ToggleTaskGridSize");
   connect(toggleSize_, &QPushButton::clicked, this, &TaskGridPanel::toggleSize);
   row->addWidget(toggleSize_);
-  goBack_ = new QPushButton("Go Back", parent);
-  goBack_->setObjectName("GoBack");
-  goBack_->setEnabled(false);
+  goBack_ = NewGoBackButton("GoBack", parent);
   connect(goBack_, &QPushButton::clicked, &session_, &app::ui::PlanSession::goBack);
   row->addWidget(goBack_);
   static_cast<QVBoxLayout*>(box_->layout())->addLayout(row);

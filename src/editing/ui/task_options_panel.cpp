@@ -11,8 +11,10 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "app/ui/keep_place.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/radio_group.h"
+#include "app/ui/wide_caption_button.h"
 #include "editing/precedence_view.h"
 #include "editing/row_operations.h"
 #include "editing/ui/row_commands.h"
@@ -36,6 +38,7 @@ TaskOptionsPanel::TaskOptionsPanel(app::ui::PlanSession& session, RowCommands& r
   left->addWidget(rowOptions_);
   nextEmph_ = new QPushButton("Next Emph. Task", box_);
   nextEmph_->setObjectName("NextEmphTask");
+  app::ui::KeepPlaceWhenHidden(*nextEmph_);
   nextEmph_->setVisible(false);
   nextEmph_->installEventFilter(&nextEmphFilter_);
   left->addWidget(nextEmph_);
@@ -64,9 +67,13 @@ TaskOptionsPanel::TaskOptionsPanel(app::ui::PlanSession& session, RowCommands& r
   dates->addStretch(1);
   layout->addLayout(dates);
   datePanel_ = new TaskDatePanel(session_, details_, box_);
+  // Its place is kept for it, so moving onto a constrained task moves nothing.
+  app::ui::KeepPlaceWhenHidden(*datePanel_);
   datePanel_->hide();
   layout->addWidget(datePanel_);
   layout->addStretch(1);
+  fitCaptionWidths();
+  box_->installEventFilter(this);
 
   // Only a user's click acts; showing a task's state from code does not. A refused
   // change shows the task's state again.
@@ -94,10 +101,36 @@ void TaskOptionsPanel::showCurrentTask() {
   if (row < 1 || row > plan.taskCount || plan.bulkUpdate) return;
   showRowType(plan.tasks.flags[row]);
   mirror(plan.tasks.flags[row]);
-  const auto captions = editing::RowOptionCaptions(row);
+  showCaptions(editing::RowOptionCaptions(row));
+}
+
+// The captions name the current row; each keeps the width of the widest row
+// number, so the boxes beside them stay where they are from row to row.
+void TaskOptionsPanel::fitCaptionWidths() {
+  const QString shownTexts[3] = {rowTypeBox_->title(), dayTypeBox_->title(), rowOptions_->text()};
+  QWidget* const widgets[3] = {rowTypeBox_, dayTypeBox_, rowOptions_};
+  int widths[3] = {};
+  for (QWidget* widget : widgets) {
+    widget->setMinimumWidth(0);
+    widget->setMaximumWidth(QWIDGETSIZE_MAX);
+  }
+  for (int row : app::ui::WidestRowNumbers()) {
+    showCaptions(editing::RowOptionCaptions(row));
+    for (int i = 0; i < 3; ++i) widths[i] = std::max(widths[i], widgets[i]->sizeHint().width());
+  }
+  showCaptions({shownTexts[0].toStdString(), shownTexts[1].toStdString(), shownTexts[2].toStdString()});
+  for (int i = 0; i < 3; ++i) widgets[i]->setFixedWidth(std::max(widths[i], widgets[i]->sizeHint().width()));
+}
+
+void TaskOptionsPanel::showCaptions(const std::array<std::string, 3>& captions) {
   rowTypeBox_->setTitle(QString::fromStdString(captions[0]));
   dayTypeBox_->setTitle(QString::fromStdString(captions[1]));
   rowOptions_->setText(QString::fromStdString(captions[2]));
+}
+
+bool TaskOptionsPanel::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == box_ && event->type() == QEvent::FontChange) fitCaptionWidths();
+  return QObject::eventFilter(watched, event);
 }
 
 void TaskOptionsPanel::constraintClicked(bool fixedFinish, bool ticked) {

@@ -1,7 +1,9 @@
 #pragma once
 #include <QObject>
 #include <QString>
+#include <array>
 #include <cstdint>
+#include <string>
 
 class QButtonGroup;
 class QCheckBox;
@@ -49,6 +51,9 @@ class TaskOptionsPanel : public QObject {
   // "Next Emph. Task": the next emphasised task down (or up) from the current row, wrapping round.
   void goToNextEmphasised(bool upward);
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   // Left button searches down; the right button or Shift searches up.
   struct NextEmphFilter : QObject {
@@ -58,6 +63,8 @@ class TaskOptionsPanel : public QObject {
 
   // The current task's row type, day type, constraints and captions.
   void showCurrentTask();
+  void fitCaptionWidths();
+  void showCaptions(const std::array<std::string, 3>& captions);
   // A constraint box clicked: acted on once the click has returned, for the task it was clicked for.
   void constraintClicked(bool fixedFinish, bool ticked);
 

@@ -63,6 +63,7 @@ constexpr std::pair<const char*, const char*> kWebBoxes[] = {
 };
 
 constexpr int StatusNumberHelp = 52;
+constexpr int WebPageWidth = 600;
 constexpr int OpenTop = 32;
 
 }  // namespace
@@ -185,7 +186,7 @@ void ExportPanel::open() {
   const WebPageTexts web = WebPageTextsOf(session_.plan());
   const std::string* texts[] = {&web.title1, &web.title2, &web.link1, &web.link2, &web.url1, &web.url2};
   for (size_t i = 0; i < webTexts_.size(); ++i) webTexts_[i]->setText(Q(*texts[i]));
-  // Where the window first shows it, as wide as its destination needs and tall enough for every box.
+  // Where the window first shows it, tall enough for every box.
   place();
   move(100, OpenTop);
   app::ui::KeepPanelInWindow(*this);
@@ -193,8 +194,8 @@ void ExportPanel::open() {
   raise();
 }
 
+// As wide as the web page needs whatever the destination, so choosing one moves nothing.
 void ExportPanel::place() {
-  const bool web = destinations_->checkedId() == static_cast<int>(ExportDestination::WebPage);
   const QWidget* body = boxes_->widget();
   const int whole = sizeHint().height() - boxes_->sizeHint().height() + body->sizeHint().height();
   // From where it opens down to the status bar.
@@ -202,7 +203,7 @@ void ExportPanel::place() {
   const int scrollBar = whole > room ? boxes_->verticalScrollBar()->sizeHint().width() : 0;
   const QMargins margins = layout()->contentsMargins();
   const int least = body->minimumSizeHint().width() + margins.left() + margins.right() + 2 * frameWidth();
-  resize(std::max(web ? 600 : 400, least + scrollBar), std::max(std::min(whole, room), minimumSizeHint().height()));
+  resize(std::max(WebPageWidth, least + scrollBar), std::max(std::min(whole, room), minimumSizeHint().height()));
 }
 
 void ExportPanel::showColour() {
@@ -218,7 +219,6 @@ void ExportPanel::destinationChosen(int id) {
   const bool web = destination == ExportDestination::WebPage;
   for (QLineEdit* edit : webTexts_) edit->setEnabled(web);
   webColour_->setEnabled(web);
-  place();
 }
 
 void ExportPanel::rowFilterChosen(QCheckBox* chosen) {

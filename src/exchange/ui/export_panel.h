@@ -46,8 +46,9 @@ class ExportPanel : public QFrame {
 
  private:
   void destinationChosen(int id);
-  // 600 pixels wide for the web page, 400 otherwise; as tall as its boxes need, or as the
-  // window has room for, the boxes scrolling between the title and the buttons.
+  // 600 pixels wide, room for the web page's texts whichever destination is chosen; as
+  // tall as its boxes need, or as the window has room for, the boxes scrolling between
+  // the title and the buttons.
   void place();
   void rowFilterChosen(QCheckBox* chosen);
   // The ticks into the plan's options block, so that Save keeps them.

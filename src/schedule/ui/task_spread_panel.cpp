@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/ui/floating_panel.h"
+#include "app/ui/keep_place.h"
 #include "app/ui/number_input.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/prompter.h"
@@ -73,6 +74,10 @@ TaskSpreadPanel::TaskSpreadPanel(app::ui::PlanSession& session, QWidget* parent)
   noFreeFloat_ = NewLabel(this, "NoFreeFloatLabel", "Any delay to the finish will affect other tasks");
   layout->addWidget(noTotalFloat_);
   layout->addWidget(noFreeFloat_);
+  // The offers and warnings follow the current task; their places stay, so the buttons do not move.
+  for (QWidget* offer : std::initializer_list<QWidget*>{frontLabel_, front_, freeLabel_, free_, totalLabel_, total_,
+                                                        noTotalFloat_, noFreeFloat_})
+    app::ui::KeepPlaceWhenHidden(*offer);
   takeBack_ = NewButton(this, "CancelTaskSpread", "Undo Prev. Change");
   layout->addWidget(takeBack_);
 
