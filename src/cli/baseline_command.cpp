@@ -44,7 +44,8 @@ int RunBaseline(const std::vector<std::string>& args, std::ostream& out, std::os
   model::ProjectData& plan = *calculated.plan;
   schedule::TakeBaseline(plan);
   const std::string side = files::BaselineSideFileOf(a.path);
-  if (!files::WriteFileAtomically(side, files::BaselineSideFileImage(plan, files::StampOfPlanImage(image)))) {
+  if (!files::WriteFileAtomically(side,
+                                  files::BaselineSideFileImage(plan, files::StampOfPlanImage(image), std::nullopt))) {
     err << "baseline: " << ShownName(side) << ": cannot be written: " << std::strerror(errno) << "\n";
     return ExitError;
   }

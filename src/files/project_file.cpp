@@ -467,6 +467,16 @@ bool ProjectFileImage(const ProjectData& plan, std::string& image) {
   return true;
 }
 
+namespace {
+
+// A side file, or a link in its place, is there; anything else of that name is not ours.
+bool SideFileThere(const std::string& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0 && (S_ISREG(info.st_mode) || S_ISLNK(info.st_mode));
+}
+
+}  // namespace
+
 FileOutcome SaveProject(const std::string& path, const ProjectData& plan) {
   std::string image;
   if (!ProjectFileImage(plan, image)) return Refused(UnableToSaveMessage, model::Caption::UnableToSave);
@@ -481,20 +491,27 @@ FileOutcome SaveProject(const std::string& path, const ProjectData& plan) {
   if (real.empty()) return SaveFailed(path, real, path.empty() ? 0 : ELOOP);
   const std::string side = UndoSideFileName(real);
   const bool keepList = UndoListHasEntries(plan.undoList);
-  struct stat sideInfo {};
-  const bool sideThere =
-      ::lstat(side.c_str(), &sideInfo) == 0 && (S_ISREG(sideInfo.st_mode) || S_ISLNK(sideInfo.st_mode));
+  const bool sideThere = SideFileThere(side);
 
   // A side file of another plan of the same name must not come back with this one: one
   // already there is replaced too, by an empty list, and removed once the plan is in place.
   const bool writeSide = keepList || sideThere;
-  // The baseline goes into place with the list, before the plan.
+  // The baseline goes into place with the list, before the plan, and keeps the old plan's
+  // until the new plan is there; one of another plan of the same name is replaced too.
   const std::string baselinePath = BaselineSideFileName(real);
   const bool keepBaseline = PlanHasBaseline(plan);
+  const bool writeBaseline = keepBaseline || SideFileThere(baselinePath);
   StagedFile baselineFile, sideFile, planFile;
-  if (keepBaseline &&
-      !baselineFile.Write(baselinePath, BaselineSideFileImage(plan, StampOfPlanImage(image)), AtLink::Replace)) {
-    return SaveFailed(path, real, baselineFile.error());
+  if (writeBaseline) {
+    std::string onDisk;
+    std::optional<StampedBaseline> replaced;
+    if (ReadFilePrefix(real, LargestPlanFile() + 1, onDisk)) {
+      replaced = BaselineOfPlan(baselinePath, StampOfPlanImage(onDisk));
+    }
+    if (!baselineFile.Write(baselinePath, BaselineSideFileImage(plan, StampOfPlanImage(image), replaced),
+                            AtLink::Replace)) {
+      return SaveFailed(path, real, baselineFile.error());
+    }
   }
   if (writeSide) {
     const std::string sideImage = UndoSideFileImage(keepList ? plan.undoList : model::UndoList{},
@@ -502,11 +519,11 @@ FileOutcome SaveProject(const std::string& path, const ProjectData& plan) {
     if (!sideFile.Write(side, sideImage, AtLink::Replace)) return SaveFailed(path, real, sideFile.error());
   }
   if (!planFile.Write(real, image)) return SaveFailed(path, real, planFile.error());
-  if (keepBaseline && !baselineFile.Commit()) return SaveFailed(path, real, baselineFile.error());
+  if (writeBaseline && !baselineFile.Commit()) return SaveFailed(path, real, baselineFile.error());
   if (writeSide && !sideFile.Commit()) return SaveFailed(path, real, sideFile.error());
   if (!planFile.Commit()) return SaveFailed(path, real, planFile.error());
   if (!keepList) RemoveUndoSideFile(side);
-  if (!keepBaseline) RemoveUndoSideFile(baselinePath);  // another plan's of the same name
+  if (!keepBaseline) RemoveUndoSideFile(baselinePath);
   return {};
 }
 

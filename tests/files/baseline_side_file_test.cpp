@@ -1,7 +1,12 @@
 // The baseline lives in a side file beside the plan and goes where the plan is saved.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include "file_test_support.h"
+#include "files/atomic_file.h"
 #include "files/baseline_side_file.h"
 #include "files/project_file.h"
 
@@ -113,6 +118,54 @@ TEST(BaselineSideFile, ADamagedOneIsLeftOutWithAWord) {
     EXPECT_NE(outcome.notice->text.find("cannot be read"), std::string::npos);
     EXPECT_FALSE(files::PlanHasBaseline(*opened));
   }
+}
+
+// Version `n` of a plan, its name and its baseline both saying which it is.
+std::unique_ptr<model::ProjectData> Version(int n) {
+  auto plan = WithBaseline();
+  plan->projectName = "Version " + std::to_string(n);
+  plan->tasks.baselineCost[1] = n;
+  return plan;
+}
+
+int stopsLeft = 0;
+void KillAtStop(files::save_seams::SaveStage, size_t) {
+  if (--stopsLeft == 0) ::kill(::getpid(), SIGKILL);
+}
+int stopsSeen = 0;
+void CountStop(files::save_seams::SaveStage, size_t) { ++stopsSeen; }
+
+TEST(BaselineSideFile, AKillAtEveryStageOfASaveLeavesThePlanWithItsOwnBaseline) {
+  TempFolder folder;
+  const std::string path = folder.File("p.QVL");
+  stopsSeen = 0;
+  files::save_seams::SetSaveHook(CountStop, 0);
+  ASSERT_TRUE(files::SaveProject(path, *Version(1)).ok);
+  files::save_seams::SetSaveHook(nullptr, 0);
+  const int stops = stopsSeen;
+  ASSERT_GT(stops, 0);
+  int kills = 0;
+  for (int stop = 1; stop <= stops; ++stop) {
+    SCOPED_TRACE("stop " + std::to_string(stop));
+    ASSERT_TRUE(files::SaveProject(path, *Version(1)).ok);
+    const pid_t child = ::fork();
+    if (child == 0) {
+      stopsLeft = stop;
+      files::save_seams::SetSaveHook(KillAtStop, 0);
+      files::SaveProject(path, *Version(2));
+      ::_exit(3);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    kills += WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    auto plan = StartupPlan();
+    const auto opened = files::OpenProject(path, *plan);
+    ASSERT_TRUE(opened.ok);
+    EXPECT_FALSE(opened.notice) << opened.notice->text;
+    const int n = std::atoi(plan->projectName.c_str() + std::string("Version ").size());
+    EXPECT_EQ(plan->tasks.baselineCost[1], n);
+  }
+  EXPECT_EQ(kills, stops);
 }
 
 }  // namespace
