@@ -38,7 +38,7 @@ CommandLine WhyLine(WhyArguments& a) {
 }
 
 // What the step did, in words.
-std::string StepText(const model::ProjectData& p, const schedule::ChainStep& s) {
+std::string StepText(const schedule::ChainStep& s) {
   auto days = [](int64_t n, bool calendar) {
     return std::to_string(n) + (calendar ? " calendar day" : " working day") + (n == 1 ? "" : "s");
   };
@@ -48,10 +48,7 @@ std::string StepText(const model::ProjectData& p, const schedule::ChainStep& s) 
   switch (s.kind) {
     case schedule::StepKind::Link:
       return std::string(schedule::RelationName(s.relation)) + " link " + std::to_string(s.link) + " from row " +
-             std::to_string(s.date == schedule::DateKind::EarlyStart || s.date == schedule::DateKind::EarlyFinish
-                                ? p.links.precedent[s.link]
-                                : p.links.dependent[s.link]) +
-             ", " + lagText(s.lag);
+             std::to_string(s.from) + ", " + lagText(s.lag);
     case schedule::StepKind::Duration: return "duration " + days(s.days, s.allDays);
     case schedule::StepKind::NonWorkingDays:
       return "moved over " + std::to_string(s.days) + " non-working day" + (s.days == 1 ? "" : "s");
@@ -99,7 +96,7 @@ int RunWhy(const std::vector<std::string>& args, std::ostream& out, std::ostream
         if (s.kind == schedule::StepKind::Link) {
           json.Key("relation").String(schedule::RelationName(s.relation)).Key("lag").Number(s.lag);
         }
-        json.Key("days").Number(s.days).Key("text").String(StepText(p, s)).EndObject();
+        json.Key("days").Number(s.days).Key("text").String(StepText(s)).EndObject();
       }
       json.EndArray().EndObject();
     }
@@ -116,7 +113,7 @@ int RunWhy(const std::vector<std::string>& args, std::ostream& out, std::ostream
       out << schedule::DateKindName(kind) << '\t' << i + 1 << '\t' << s.task << '\t' << FieldText(p.tasks.name[s.task])
           << '\t' << schedule::DateKindName(s.date) << '\t' << date(s.day) << '\t' << schedule::StepKindName(s.kind)
           << '\t' << (s.link ? std::to_string(s.link) : "") << '\t' << (link ? schedule::RelationName(s.relation) : "")
-          << '\t' << (link ? std::to_string(s.lag) : "") << '\t' << s.days << '\t' << StepText(p, s) << '\n';
+          << '\t' << (link ? std::to_string(s.lag) : "") << '\t' << s.days << '\t' << StepText(s) << '\n';
     }
   }
   return ExitOk;

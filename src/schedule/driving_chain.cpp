@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <optional>
 
-#include "model/link_queries.h"
 #include "schedule/day_ranks.h"
 #include "schedule/day_steps.h"
+#include "schedule/run_index.h"
 
 namespace schedule {
 namespace {
@@ -26,6 +26,7 @@ class ChainReader {
  public:
   explicit ChainReader(const model::ProjectData& plan)
       : plan_(plan), t_(plan.tasks), days_(DayRanks::For(plan.workingDays)) {
+    index_.Build(plan);  // the links as the calculation reads them, group links applied to their tasks
     for (int i = 1; i <= plan.taskCount; ++i) {
       if (!model::IsHeader(t_.flags[i])) projectFinish_ = std::max(projectFinish_, t_.earlyFinish[i]);
     }
@@ -154,6 +155,7 @@ class ChainReader {
     c.step.link = link;
     c.step.relation = relation;
     c.step.lag = lag;
+    c.step.from = from;
     c.fromTask = from;
     c.fromDate = fromDate;
     return c;
@@ -203,9 +205,9 @@ class ChainReader {
           out.push_back(FromOwnDate(task, date, DateKind::EarlyStart,
                                     AddDuration(days_, plan_, Raw(task, DateKind::EarlyStart), task)));
         }
-        for (int D : model::PrecedentLinks(plan_, task)) {
-          const int P = links.precedent[D];
-          if (model::FindLink(plan_, task, P) != D) continue;  // only the first link of a pair counts
+        for (auto* e = index_.SweepPrecedentsBegin(task); e != index_.SweepPrecedentsEnd(task); ++e) {
+          const int P = e->precedent;
+          const int D = e->link;  // the link that governs the pair
           if (IsGroup(P)) {
             out.push_back(GroupLink(task, date, D));
             continue;
@@ -237,30 +239,13 @@ class ChainReader {
           out.push_back(FromOwnDate(task, date, DateKind::LateFinish,
                                     SubDuration(days_, plan_, Raw(task, DateKind::LateFinish), task)));
         }
-        for (int D = 1; D <= plan_.linkCount; ++D) {
-          const int j = links.dependent[D];
-          if (links.precedent[D] != task || j < 1 || j > plan_.taskCount ||
-              !model::LinkIsActive(links.linkClass[D], plan_.linkSelectMask)) {
-            continue;
-          }
-          if (t_.lateFinish[j] >= OpenDate) continue;  // a row with no late finish ties nothing
-          if (IsGroup(j)) {
-            out.push_back(GroupLink(task, date, D));
-            continue;
-          }
-          auto relation = [&](int32_t lag, Relation r, DateKind fromDate) {
-            if (!model::LagInUse(lag)) return;
-            const DayNumber from = fromDate == DateKind::LateStart ? t_.lateStart[j] : Raw(j, fromDate);
-            out.push_back(ThroughLink(task, date, D, r, lag, j, fromDate, days_.SubLag(from, lag)));
-          };
-          if (start) {
-            relation(links.lagSS[D], Relation::StartToStart, DateKind::LateStart);
-          } else {
-            relation(links.lagFS[D], Relation::FinishToStart, DateKind::LateStart);
-            relation(links.lagFF[D], Relation::FinishToFinish, DateKind::LateFinish);
+        // Every link the backward sweeps follow from a dependent back to this task.
+        for (int j = 1; j <= plan_.taskCount; ++j) {
+          for (auto* e = index_.PrecedentLinksBegin(j); e != index_.PrecedentLinksEnd(j); ++e) {
+            if (e->precedent == task) LateCandidates(task, date, j, e->link, out);
           }
         }
-        if (!start && (t_.earlyFinish[task] == projectFinish_ || model::FinishDependents(plan_, task).empty())) {
+        if (!start && (t_.earlyFinish[task] == projectFinish_ || !index_.HasFinishDependents(task))) {
           out.push_back(Origin(StepKind::ProjectFinish, task, date, projectFinish_));
         }
         if (RecordedDate(plan_, task, date) >= OpenDate) {
@@ -272,9 +257,31 @@ class ChainReader {
     return out;
   }
 
+  // What the link D from `task` to its dependent j demands of the task's late date.
+  void LateCandidates(int task, DateKind date, int j, int D, std::vector<Candidate>& out) {
+    if (t_.lateFinish[j] >= OpenDate) return;  // a row with no late finish ties nothing
+    if (IsGroup(j)) {
+      out.push_back(GroupLink(task, date, D));
+      return;
+    }
+    const auto& links = plan_.links;
+    auto relation = [&](int32_t lag, Relation r, DateKind fromDate) {
+      if (!model::LagInUse(lag)) return;
+      const DayNumber from = fromDate == DateKind::LateStart ? t_.lateStart[j] : Raw(j, fromDate);
+      out.push_back(ThroughLink(task, date, D, r, lag, j, fromDate, days_.SubLag(from, lag)));
+    };
+    if (date == DateKind::LateStart) {
+      relation(links.lagSS[D], Relation::StartToStart, DateKind::LateStart);
+    } else {
+      relation(links.lagFS[D], Relation::FinishToStart, DateKind::LateStart);
+      relation(links.lagFF[D], Relation::FinishToFinish, DateKind::LateFinish);
+    }
+  }
+
   const model::ProjectData& plan_;
   const model::TaskTable& t_;
   const DayRanks& days_;
+  RunIndex index_;
   DayNumber projectFinish_ = 0;
   std::vector<std::optional<DayNumber>> rawStart_, rawLateFinish_;
 };

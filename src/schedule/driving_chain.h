@@ -32,6 +32,7 @@ struct ChainStep {
   DateKind date = DateKind::EarlyStart;
   dates::DayNumber day = 0;
   int link = 0;  // Link, GroupLink
+  int from = 0;  // Link: the row whose date it starts from (a task of a group the link joins)
   Relation relation = Relation::FinishToStart;
   int32_t lag = 0;       // Link: as stored; negative counts working days
   int32_t days = 0;      // Duration: the task's duration; NonWorkingDays: days passed over

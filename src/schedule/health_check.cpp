@@ -6,6 +6,7 @@
 #include "model/link_queries.h"
 #include "resources/resource_usage.h"
 #include "schedule/day_ranks.h"
+#include "schedule/run_index.h"
 
 namespace schedule {
 namespace {
@@ -103,14 +104,16 @@ HealthCheck MissingLogic(const model::ProjectData& plan, double threshold) {
   const auto rows = OrdinaryTasks(plan);
   const int first = rows.empty() ? 0 : rows.front();
   const int last = rows.empty() ? 0 : rows.back();
-  std::vector<bool> hasPrecedent(plan.taskCount + 1), hasDependent(plan.taskCount + 1);
-  for (int D : ActiveLinks(plan)) {
-    hasPrecedent[plan.links.dependent[D]] = true;
-    hasDependent[plan.links.precedent[D]] = true;
-  }
-  HealthCheck c = TaskShare(plan, "missing-logic", "Missing logic", threshold,
-                            [&](int i) { return (!hasPrecedent[i] && i != first) || (!hasDependent[i] && i != last); });
-  c.note = "tasks without a precedent or without a dependent; the first and last task excepted";
+  // The links as the calculation reads them: a link on a group row ties each of its tasks.
+  RunIndex index;
+  index.Build(plan);
+  HealthCheck c = TaskShare(plan, "missing-logic", "Missing logic", threshold, [&](int i) {
+    const bool dependents = index.DependentsBegin(i) != index.DependentsEnd(i);
+    return (!index.HasPrecedents(i) && i != first) || (!dependents && i != last);
+  });
+  c.note =
+      "tasks without a precedent or without a dependent (links on their group rows count); the first and "
+      "last task excepted";
   return c;
 }
 

@@ -151,6 +151,26 @@ TEST(DrivingChain, AGroupRowFollowsTheTaskBelowItThatGivesItsDate) {
   EXPECT_EQ(finish.back().day, plan->tasks.earlyFinish[d]);
 }
 
+TEST(DrivingChain, ALinkIntoAGroupRowHoldsBackItsTasks) {
+  PlanBuilder b(Mon);
+  const int a = b.Task(2);
+  const int g = b.Header(1);
+  const int c = b.Task(1);
+  const int into = b.Link(a, g);
+  auto plan = b.Take();
+  Calc(*plan);
+  const auto chain = schedule::DrivingChain(*plan, c, DateKind::EarlyStart);
+  ASSERT_EQ(chain.size(), 3u) << Describe(chain);
+  EXPECT_EQ(chain[2].kind, StepKind::Link);
+  EXPECT_EQ(chain[2].link, into);
+  EXPECT_EQ(chain[2].from, a);
+  EXPECT_EQ(chain[2].day, Wed);
+  const auto late = schedule::DrivingChain(*plan, a, DateKind::LateFinish);
+  ASSERT_FALSE(late.empty());
+  EXPECT_EQ(late.back().kind, StepKind::Link) << Describe(late);
+  EXPECT_EQ(late.back().from, c);
+}
+
 TEST(DrivingChain, LateDatesComeFromTheProjectFinishOrAFixedFinish) {
   PlanBuilder b(Mon);
   const int a = b.Task(1);

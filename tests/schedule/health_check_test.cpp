@@ -98,8 +98,7 @@ TEST(HealthCheck, EachSpoilFailsItsCheckAndNamesTheTasks) {
          const int g = AddTask(p, "group", 0, model::FlagHeader1);
          AddLink(p, 3, g);
        },
-       {3, 4},
-       {"negative-float"}},
+       {3, 4}},
       {"critical-path",
        [](model::ProjectData& p) {
          const int f = AddTask(p, "handover", 1, model::FlagFixedFinish, Mon + 28);
