@@ -29,7 +29,7 @@ constexpr app::ui::TickBox<GanttBoxes> TickBoxes[] = {
     {"ShowRowNumbers", "Show Row Numbers", nullptr, &GanttBoxes::rowNumbers, false, ChartRow::Tools},
     {"AutoPosition", "Auto Position Chart", nullptr, &GanttBoxes::autoPosition, true, ChartRow::Links},
     {"NamesBesideBars", "Names beside bars", "Write each task's name after its bar, clear of every bar",
-     &GanttBoxes::namesBesideBars, true, ChartRow::Tools},
+     &GanttBoxes::namesBesideBars, true, ChartRow::Links},
 };
 
 }  // namespace
@@ -88,7 +88,19 @@ GanttWindow::GanttWindow(app::ui::PlanSession& session, QWidget* parent) : Chart
 
 void GanttWindow::followSharedRows() {
   beyondGrid_ = 0;
-  showFirstRow(session_.display().rows().topRow());
+  const int top = session_.display().rows().topRow();
+  showFirstRow(top);
+  // Rows scrolled in whose bars all lie outside the days shown bring the top one's days in.
+  const model::ProjectData& plan = session_.plan();
+  if (!boxes_.autoPosition->isChecked() || !chart()->isVisible() || top > plan.taskCount) return;
+  const gantt::ChartView now = view();
+  const int rows = gantt::VisibleRowCount(now.height, plan.taskCount - (top - 1), now.rowHeight);
+  const dates::DayNumber first = plan.projectStart + now.scrollDays;
+  const dates::DayNumber last = first + now.width / std::max(1, plan.ganttScale);
+  for (int r = top; r < top + rows; ++r)
+    if (plan.tasks.earlyStart[r] <= last && std::max(plan.tasks.earlyFinish[r], plan.tasks.lateFinish[r]) >= first)
+      return;
+  showDaysOf(top);
 }
 
 void GanttWindow::scrollRowsTo(int row) {
@@ -199,6 +211,12 @@ void GanttWindow::bringIntoView(int row) {
     beyondGrid_ = std::max(0, row - (top - 1) - rows);
     showFirstRow(top + beyondGrid_);
   }
+  showDaysOf(row);
+}
+
+void GanttWindow::showDaysOf(int row) {
+  const model::ProjectData& plan = session_.plan();
+  const gantt::ChartView now = view();
   const dates::DayNumber latest = gantt::LatestLateFinish(plan);
   const int ppd = std::max(1, plan.ganttScale);
   const int days = chart()->width() / ppd;

@@ -59,6 +59,8 @@ class GanttWindow : public app::ui::ChartWindowFrame {
   // stop short of it at its end.
   void scrollRowsTo(int row);
   void showFirstRow(int row);
+  // Scrolls the days so that the task of `row` starts in view, as auto position does.
+  void showDaysOf(int row);
   void wheel(QWheelEvent& event);
   void changeScale(int step) override;
   void stepScale(int step);
