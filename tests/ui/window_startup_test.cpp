@@ -1,11 +1,16 @@
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 
+#include "app/ui/main_actions.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/string_grid.h"
+#include "gantt/ui/gantt_window.h"
 #include "model/project_data.h"
 #include "shell/ui/application_shell.h"
 #include "shell/ui/main_window.h"
 #include "support/fake_system.h"
+#include "support/program_fixture.h"
 #include "support/scripted_prompter.h"
 
 class WindowStartupTest : public QObject {
@@ -38,6 +43,26 @@ class WindowStartupTest : public QObject {
     main.windowState().closing = true;
     prompter.queue(app::ui::Prompter::Ok);
     main.close();
+  }
+
+  // The plan named at start opens with its Gantt chart beside the grid, and the keys
+  // stay in the grid.
+  void thePlanOfTheStartShowsItsGanttChartBesideTheGrid() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("house.QVL");
+    QVERIFY(QFile::copy(QUORVEL_SAMPLE_PLAN, path));
+    Program p({}, {path});
+    QVERIFY(p.tickUntil([&] { return p.plan.taskCount > 1; }));
+    p.tick();
+    QVERIFY(p.main.actions().gantt->isChecked());
+    QWidget* chart = p.main.ganttWindow();
+    QVERIFY(chart->isVisible());
+    const QRect grid(p.grid().mapTo(&p.main, QPoint(0, 0)), p.grid().size());
+    const QRect beside(chart->mapTo(&p.main, QPoint(0, 0)), chart->size());
+    QVERIFY(!grid.intersects(beside));
+    QVERIFY(beside.left() >= grid.right());
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(!focus || !chart->isAncestorOf(focus));
   }
 
   // Small plans and the read-only file only ask whether to exit; others offer to save first.

@@ -128,7 +128,12 @@ void WindowLifecycle::logMilestone(const char* milestone) const {
 void WindowLifecycle::openPendingFile() {
   const QString path = pendingOpenName_;
   pendingOpenName_.clear();
-  if (!path.isEmpty()) open(path);
+  if (path.isEmpty()) return;
+  open(path);
+  // The plan the program starts with shows its Gantt chart beside the grid; the
+  // button's toggle, not its trigger, so the keys stay in the grid.
+  main_.commandStates().apply();
+  if (QAction* gantt = main_.actions().gantt; gantt->isEnabled() && !gantt->isChecked()) gantt->setChecked(true);
 }
 
 void WindowLifecycle::open(const QString& path) {
