@@ -185,8 +185,9 @@ bool PlanSession::calculate(editing::PlanChanges alsoTold) {
   const editing::PlanChanges calculated = editing::PlanGroup::Dates | editing::ChangedGroups(*before, p);
   // Within a step the calculation is part of it.
   if (openStep_) openStepGroups_ |= calculated;
-  reportCalculation(result, calculated | alsoTold);
+  reportCalculation(result, calculated);
   emit planChanged();
+  if (!alsoTold.empty()) emit changed(alsoTold);
   calculating_ = false;
   return true;
 }
@@ -244,7 +245,7 @@ void PlanSession::recalculate() {
 
 void PlanSession::refreshViews() {
   session_.refresh.Cancel();
-  // A calculation's notices tell the views every group at once: they re-read once.
+  // The calculation's notices stand for the refresh's own: the views re-read once.
   if (plan().recalcNeeded && autoRecalc_ && calculate(editing::PlanChanges::All())) return;
   emit planChanged();
   emit changed(editing::PlanChanges::All());
