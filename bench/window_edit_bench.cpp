@@ -9,7 +9,11 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -46,13 +50,18 @@ class PaintWatch : public QObject {
 };
 
 struct FullWindow : Program {
-  explicit FullWindow(bool withPert) : Program(Letters(model::MaxTasks)) {
-    for (int r = 2; plan.linkCount < model::MaxLinks; ++r) {
-      const int row = (r - 2) % (model::MaxTasks - 1) + 2;
-      link(row, row - 1);
-      if (plan.linkCount < model::MaxLinks && row / 2 < row - 1) link(row, row / 2);
+  // The plan of `planFile` when one is named, else the benchmark's own.
+  explicit FullWindow(bool withPert, const QString& planFile = {}) : Program(Letters(model::MaxTasks)) {
+    if (!planFile.isEmpty()) {
+      opened = main.session().openPlan(planFile);
+    } else {
+      for (int r = 2; plan.linkCount < model::MaxLinks; ++r) {
+        const int row = (r - 2) % (model::MaxTasks - 1) + 2;
+        link(row, row - 1);
+        if (plan.linkCount < model::MaxLinks && row / 2 < row - 1) link(row, row / 2);
+      }
+      main.session().recalculate();
     }
-    main.session().recalculate();
     main.actions().gantt->trigger();
     if (withPert) main.actions().pert->trigger();
     tick();
@@ -61,6 +70,7 @@ struct FullWindow : Program {
     main.statusTick().start();
     settle();
   }
+  bool opened = true;
   // Lets the window finish what is pending (the refreshes its tick runs) before a try.
   void settle() {
     QEventLoop loop;
@@ -149,11 +159,37 @@ void RefreshToRepaintedWindows(benchmark::State& state) {
 }
 BENCHMARK(RefreshToRepaintedWindows)->Unit(benchmark::kMillisecond);
 
+long PeakKilobytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+// The window's peak memory with the plan of `path` open and both charts shown, and
+// again after committed edits, which should leave it where it was.
+int ReportPeakMemory(const QString& path) {
+  FullWindow window(true, path);
+  if (!window.opened) {
+    std::fprintf(stderr, "cannot open %s\n", qPrintable(path));
+    return 1;
+  }
+  std::printf("window, plan open, both charts shown: %ld kB\n", PeakKilobytes());
+  for (int i = 0; i < 50; ++i) {
+    window.typeDuration(2 + i % 2);
+    QTest::keyClick(window.editor(), Qt::Key_Return);
+    window.settle();
+  }
+  std::printf("window, after 50 committed edits:     %ld kB\n", PeakKilobytes());
+  return 0;
+}
+
 }  // namespace
 
+// With --peak-memory PLAN it reports the window's peak memory instead of timing.
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  if (argc == 3 && std::strcmp(argv[1], "--peak-memory") == 0) return ReportPeakMemory(QString::fromLocal8Bit(argv[2]));
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
