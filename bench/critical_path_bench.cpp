@@ -1,18 +1,24 @@
-// One full calculation of a 1000-task, 2000-link plan in four shapes, by the
-// engine and by the plain loops, with the speed-up printed at the end.
+// One full calculation of a 1000-task, 2000-link plan in several shapes, by the
+// engine, by the plain loops and by a minimal critical-path pass, with the
+// speed-up over the plain loops and the ratio to the minimal pass printed at the end.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <new>
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <numeric>
 #include <random>
+#include <set>
 #include <string>
 
 #include "resources/resource_usage.h"
 #include "schedule/critical_path.h"
 #include "schedule/literal_schedule.h"
+#include "minimal_critical_path.h"
 
 namespace {
 
@@ -20,10 +26,25 @@ constexpr int Tasks = 1000;
 constexpr int LinkTarget = 2000;
 constexpr dates::DayNumber Monday = 2461046;
 
-enum Shape { Chain, ReversedChain, RandomNetwork, LocalUpward, SmallNetwork };
-constexpr int ShapeCount = 5;
-const char* const ShapeNames[] = {"chain", "reversed chain", "random network", "local upward network",
-                                  "small network (20/40)"};
+enum Shape {
+  Chain,
+  ReversedChain,
+  RandomNetwork,
+  LocalUpward,
+  SmallNetwork,
+  Realistic,
+  RealisticShuffled,
+  RealisticGroupLinks
+};
+constexpr int ShapeCount = 8;
+const char* const ShapeNames[] = {"chain",
+                                  "reversed chain",
+                                  "random network",
+                                  "local upward network",
+                                  "small network (20/40)",
+                                  "realistic, rows moved",
+                                  "realistic, rows shuffled",
+                                  "realistic, group links"};
 
 void AddLink(model::ProjectData& p, int precedent, int dependent, int32_t fs, int32_t ss, int32_t ff) {
   const int i = ++p.linkCount;
@@ -33,6 +54,107 @@ void AddLink(model::ProjectData& p, int precedent, int dependent, int32_t fs, in
   p.links.lagSS[i] = ss;
   p.links.lagFF[i] = ff;
   p.links.linkClass[i] = 1;
+}
+
+int Pick(std::mt19937& rng, int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
+
+// A plan as people write them: phases, stages and work packages (groups at three
+// levels), resources on most tasks, finish-to-start links with some start-to-start
+// and finish-to-finish ones, calendar- and working-day lags, holidays, a few
+// calendar-day tasks, milestones and constraints, and rows that no longer follow
+// the links: some moved after linking, or all of them in no order.
+std::unique_ptr<model::ProjectData> MakeRealisticPlan(Shape shape) {
+  auto plan = std::make_unique<model::ProjectData>();
+  auto& p = *plan;
+  std::mt19937 rng(2000 + shape);
+  p.projectStart = Monday;
+  p.today = Monday + 40;
+  p.taskCount = 0;
+  for (int k = 0; k < 12; ++k) p.workingDays.Toggle(Monday + Pick(rng, 0, 400));
+  p.resourceCount = 30;
+  for (int r = 1; r <= p.resourceCount; ++r) {
+    p.resources.name[r] = "Resource " + std::to_string(r);
+    p.resources.costPerDay[r] = Pick(rng, 100, 900);
+    p.resources.limit[r] = Pick(rng, 0, 1) * 300;
+  }
+  std::vector<int> tasks;  // ordinary rows, in the order the links follow
+  std::vector<int> groups;
+  for (int row = 1; row <= Tasks; ++row) {
+    auto& t = p.tasks;
+    ++p.taskCount;
+    t.name[row] = "Task " + std::to_string(row);
+    const int level = row % 100 == 1 ? 1 : row % 20 == 1 ? 2 : row % 7 == 1 ? 3 : 0;
+    if (level > 0) {
+      t.flags[row] = 1u << (level - 1);
+      groups.push_back(row);
+      continue;
+    }
+    t.duration[row] = Pick(rng, 1, 100) <= 6 ? 0 : Pick(rng, 1, 15);
+    if (Pick(rng, 1, 100) <= 10) t.flags[row] |= model::FlagAllDays;
+    if (Pick(rng, 1, 100) <= 3) {
+      t.flags[row] |= model::FlagStartNotBefore;
+      t.fixedDate[row] = Monday + Pick(rng, 10, 200);
+    }
+    t.eventCost[row] = Pick(rng, 1, 100) <= 20 ? Pick(rng, 100, 5000) : 0;
+    for (int a = Pick(rng, 0, 3); a > 0; --a) {
+      const int k = ++p.assignmentCount;
+      p.assignments.task[k] = row;
+      p.assignments.resource[k] = Pick(rng, 1, p.resourceCount);
+      p.assignments.amount[k] = Pick(rng, 1, 8) * 25;
+    }
+    tasks.push_back(row);
+  }
+  if (shape == RealisticShuffled) {
+    std::shuffle(tasks.begin(), tasks.end(), rng);
+  } else if (shape == RealisticGroupLinks) {
+    // Rows out of order only within each work package, so the stages' links close no circle.
+    for (size_t k = 0, from = 0; k <= tasks.size(); ++k) {
+      if (k == tasks.size() || (k > 0 && tasks[k] != tasks[k - 1] + 1)) {
+        std::shuffle(tasks.begin() + static_cast<std::ptrdiff_t>(from), tasks.begin() + static_cast<std::ptrdiff_t>(k), rng);
+        from = k;
+      }
+    }
+  } else {
+    for (int k = 0; k < 150; ++k) {  // rows moved after they were linked
+      const int from = Pick(rng, 0, static_cast<int>(tasks.size()) - 1);
+      const int to = Pick(rng, 0, static_cast<int>(tasks.size()) - 1);
+      const int row = tasks[from];
+      tasks.erase(tasks.begin() + from);
+      tasks.insert(tasks.begin() + to, row);
+    }
+  }
+  const int32_t unused = model::LagUnused;
+  auto lag = [&] {
+    const int kind = Pick(rng, 1, 100);
+    return kind <= 70 ? 0 : kind <= 85 ? Pick(rng, 1, 5) : -Pick(rng, 1, 5);
+  };
+  const int groupLinks = shape == RealisticGroupLinks ? 60 : 0;
+  std::set<std::pair<int, int>> pairs;
+  while (p.linkCount < LinkTarget - groupLinks) {
+    const int b = Pick(rng, 1, static_cast<int>(tasks.size()) - 1);
+    const int a = std::max(0, b - 1 - std::min(Pick(rng, 0, 40), Pick(rng, 0, 40)));
+    if (!pairs.insert({tasks[a], tasks[b]}).second) continue;  // one link per pair, as the editor keeps them
+    const int kind = Pick(rng, 1, 100);
+    if (kind <= 75) AddLink(p, tasks[a], tasks[b], lag(), unused, unused);
+    else if (kind <= 87) AddLink(p, tasks[a], tasks[b], unused, lag(), unused);
+    else if (kind <= 95) AddLink(p, tasks[a], tasks[b], unused, unused, lag());
+    else AddLink(p, tasks[a], tasks[b], unused, lag(), lag());
+  }
+  // Each stage waits for the stage before it, and a few tasks for a whole stage.
+  for (size_t k = 1; k < groups.size() && p.linkCount < LinkTarget; ++k) {
+    if (shape != RealisticGroupLinks) break;
+    if (model::HeaderLevel(p.tasks.flags[groups[k]]) != 2 || model::HeaderLevel(p.tasks.flags[groups[k - 1]]) == 1)
+      continue;
+    AddLink(p, groups[k - 1], groups[k], 0, unused, unused);
+  }
+  for (size_t k = 0; p.linkCount < LinkTarget; ++k) {
+    if (shape != RealisticGroupLinks) break;
+    const int g = groups[k % groups.size()];
+    if (g + 30 <= Tasks && !model::IsHeader(p.tasks.flags[g + 30])) AddLink(p, g, g + 30, lag(), unused, unused);
+    if (k > 10 * groups.size()) break;
+  }
+  p.recalcNeeded = 1;
+  return plan;
 }
 
 std::unique_ptr<model::ProjectData> MakePlan(Shape shape) {
@@ -78,23 +200,35 @@ std::unique_ptr<model::ProjectData> MakePlan(Shape shape) {
         AddLink(p, a, b, 0, unused, unused);
       }
       break;
+    case Realistic:
+    case RealisticShuffled:
+    case RealisticGroupLinks:
+      return MakeRealisticPlan(shape);
   }
   return plan;
 }
 
 std::map<std::string, double> nanosPerRun;
 
+// Every allocation of the program, so that a run's own can be counted.
+std::atomic<int64_t> allocations{0};
+
 void RunEngine(benchmark::State& state, schedule::ForwardMethod method) {
   auto plan = MakePlan(static_cast<Shape>(state.range(0)));
   auto usage = std::make_unique<resources::ResourceUsage>();
   schedule::CalculationOptions options;
   options.forwardMethod = method;
+  plan->recalcNeeded = 1;
+  schedule::CalculateSchedule(*plan, options, usage.get());  // the steady state: space taken once
+  const int64_t allocatedBefore = allocations;
   for (auto _ : state) {
     plan->recalcNeeded = 1;
     auto result = schedule::CalculateSchedule(*plan, options, usage.get());
     if (!result.Calculated()) state.SkipWithError("not calculated");
     benchmark::DoNotOptimize(result);
   }
+  state.counters["allocations"] =
+      static_cast<double>(allocations - allocatedBefore) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
   state.SetLabel(ShapeNames[state.range(0)]);
 }
 
@@ -111,13 +245,38 @@ void Literal(benchmark::State& state) {
   state.SetLabel(ShapeNames[state.range(0)]);
 }
 
+// Rows where the minimal pass and the engine disagree, per shape (the ratio means
+// nothing unless there are none).
+std::map<int, int> minimalDisagrees;
+
+void Minimal(benchmark::State& state) {
+  const int shape = static_cast<int>(state.range(0));
+  auto plan = MakePlan(static_cast<Shape>(shape));
+  schedule::CalculationOptions options;
+  plan->recalcNeeded = 1;
+  if (!schedule::CalculateSchedule(*plan, options).Calculated()) state.SkipWithError("not calculated");
+  bench::MinimalCriticalPath minimal;
+  if (!minimal.Run(*plan)) state.SkipWithError("circle");
+  const auto& t = plan->tasks;
+  int& differ = minimalDisagrees[shape] = 0;
+  for (int r = 1; r <= plan->taskCount; ++r) {
+    differ += t.earlyStart[r] != minimal.earlyStart[r] || t.earlyFinish[r] != minimal.earlyFinish[r] ||
+              t.lateStart[r] != minimal.lateStart[r] || t.lateFinish[r] != minimal.lateFinish[r] ||
+              t.totalFloat[r] != minimal.totalFloat[r];
+  }
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(minimal.Run(*plan));
+    benchmark::ClobberMemory();
+  }
+  state.SetLabel(ShapeNames[shape]);
+}
+
 void Engine(benchmark::State& state) { RunEngine(state, schedule::ForwardMethod::Automatic); }
 void EngineSweepsOnly(benchmark::State& state) { RunEngine(state, schedule::ForwardMethod::Sweeps); }
-void EngineFromFinalDatesOnly(benchmark::State& state) { RunEngine(state, schedule::ForwardMethod::FromFinalDates); }
 
 BENCHMARK(Engine)->DenseRange(0, ShapeCount - 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(EngineSweepsOnly)->DenseRange(0, ShapeCount - 1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(EngineFromFinalDatesOnly)->DenseRange(0, ShapeCount - 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Minimal)->DenseRange(0, ShapeCount - 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Literal)->DenseRange(0, ShapeCount - 1)->Unit(benchmark::kMicrosecond)->Iterations(2);
 
 // Keeps each run's time per iteration, to print the speed-ups afterwards.
@@ -135,18 +294,36 @@ class SpeedUpReporter : public benchmark::ConsoleReporter {
 
 }  // namespace
 
+// The replaced pair takes its memory from malloc; the compiler cannot see that
+// the two are a pair.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(size_t size) {
+  ++allocations;
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, size_t) noexcept { std::free(p); }
+
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   SpeedUpReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  std::printf("\nOne full calculation, 1000 tasks and 2000 links unless shown:\n%-22s %14s %14s %10s\n", "shape",
-              "engine", "plain loops", "speed-up");
+  std::printf("\nOne full calculation, 1000 tasks and 2000 links unless shown:\n%-26s %12s %12s %9s %12s %7s\n",
+              "shape", "engine", "plain loops", "speed-up", "minimal", "ratio");
+  auto find = [](const char* name, int shape) {
+    const auto it = nanosPerRun.find(std::string(name) + "/" + std::to_string(shape));
+    return it == nanosPerRun.end() ? 0.0 : it->second;
+  };
   for (int s = 0; s < ShapeCount; ++s) {
-    const auto e = nanosPerRun.find("Engine/" + std::to_string(s));
-    const auto l = nanosPerRun.find("Literal/" + std::to_string(s));
-    if (e == nanosPerRun.end() || l == nanosPerRun.end()) continue;
-    std::printf("%-22s %11.1f us %11.1f us %9.0fx\n", ShapeNames[s], e->second / 1e3, l->second / 1e3,
-                l->second / e->second);
+    const double e = find("Engine", s), l = find("Literal", s), m = find("Minimal", s);
+    if (e == 0) continue;
+    std::printf("%-26s %9.1f us", ShapeNames[s], e / 1e3);
+    if (l > 0) std::printf(" %9.1f us %8.0fx", l / 1e3, l / e);
+    else std::printf(" %12s %9s", "", "");
+    if (m > 0) std::printf(" %9.1f us %6.2fx", m / 1e3, e / m);
+    if (minimalDisagrees[s] > 0) std::printf("  (minimal pass differs on %d rows)", minimalDisagrees[s]);
+    std::printf("\n");
   }
   benchmark::Shutdown();
   return 0;

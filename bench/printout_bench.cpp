@@ -61,41 +61,39 @@ struct Scene {
   }
 };
 
-void PertPrintoutToPdf(benchmark::State& state) {
+// Prints the scene's plan to a PDF in memory with `draw(scene, paper, canvas)`, which
+// returns the page count.
+template <typename Draw>
+void PrintoutToPdf(benchmark::State& state, Draw draw) {
   Scene scene;
   int64_t pages = 0;
   size_t bytes = 0;
   for (auto _ : state) {
-    const auto pdf = gfx::DrawA4PortraitPdf(300, "", [&](gfx::Canvas& canvas, const gfx::Paper& paper) {
-      pages = pert::DrawPertPrintout(*scene.plan, scene.placement, paper, {},
-                                     gantt::DefaultHeaderLines(*scene.plan, scene.format), scene.colours,
-                                     scene.format, canvas);
-    });
+    const auto pdf = gfx::DrawA4PortraitPdf(
+        300, "", [&](gfx::Canvas& canvas, const gfx::Paper& paper) { pages = draw(scene, paper, canvas); });
     bytes = pdf ? pdf->size() : 0;
     benchmark::DoNotOptimize(bytes);
   }
   state.counters["pages"] = static_cast<double>(pages);
   state.counters["PDF bytes"] = static_cast<double>(bytes);
 }
+
+void PertPrintoutToPdf(benchmark::State& state) {
+  PrintoutToPdf(state, [](Scene& scene, const gfx::Paper& paper, gfx::Canvas& canvas) {
+    return pert::DrawPertPrintout(*scene.plan, scene.placement, paper, {},
+                                  gantt::DefaultHeaderLines(*scene.plan, scene.format), scene.colours, scene.format,
+                                  canvas);
+  });
+}
 BENCHMARK(PertPrintoutToPdf)->Unit(benchmark::kMillisecond);
 
 void GanttPrintoutToPdf(benchmark::State& state) {
-  Scene scene;
-  gantt::PrintOptions options;
-  options.chart.hideLinks = false;
-  int64_t pages = 0;
-  size_t bytes = 0;
-  for (auto _ : state) {
-    const auto pdf = gfx::DrawA4PortraitPdf(300, "", [&](gfx::Canvas& canvas, const gfx::Paper& paper) {
-      pages = gantt::DrawGanttPrintout(*scene.plan, paper, options,
-                                       gantt::DefaultHeaderLines(*scene.plan, scene.format), scene.colours,
-                                       scene.format, canvas);
-    });
-    bytes = pdf ? pdf->size() : 0;
-    benchmark::DoNotOptimize(bytes);
-  }
-  state.counters["pages"] = static_cast<double>(pages);
-  state.counters["PDF bytes"] = static_cast<double>(bytes);
+  PrintoutToPdf(state, [](Scene& scene, const gfx::Paper& paper, gfx::Canvas& canvas) {
+    gantt::PrintOptions options;
+    options.chart.hideLinks = false;
+    return gantt::DrawGanttPrintout(*scene.plan, paper, options, gantt::DefaultHeaderLines(*scene.plan, scene.format),
+                                    scene.colours, scene.format, canvas);
+  });
 }
 BENCHMARK(GanttPrintoutToPdf)->Unit(benchmark::kMillisecond);
 

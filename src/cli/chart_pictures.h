@@ -6,44 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "cli/option_parser.h"
-#include "dates/date_format.h"
+#include "cli/chart_arguments.h"
 #include "gfx/canvas.h"
 #include "gfx/qt/picture_files.h"
 
-// What the chart commands share: their arguments, the picture kind chosen by the output
-// file's extension, and the drawing of pages and pictures without a display.
+// What the chart commands share in drawing: pages and pictures without a display.
 namespace cli {
 
 // The printer pages are laid out for: A4 portrait at 300 dots per inch.
 constexpr int PrinterDotsPerInch = 300;
-
-enum class Picture { Pdf, Svg, Png };
-
-// The picture kind an output file's extension names, in any case.
-std::optional<Picture> PictureOf(const std::string& path);
-
-struct ChartArguments {
-  std::string planPath;
-  std::string outPath;
-  Picture picture = Picture::Pdf;
-  std::optional<int> scale;
-  std::optional<int> maxPages;  // more pages than gfx::PageLimit are printed only when allowed
-  dates::DateFormat format;
-};
-
-// "PLAN -o FILE.pdf|FILE.svg|FILE.png [--scale N] [--max-pages N] [--date-type N]" with the
-// scale in 1..maxScale.
-CommandLine ChartLine(const char* command, ChartArguments& read, int maxScale, const char* scaleProblem);
-
-// Reads the words by the command's `line`, then the picture kind from the output's extension.
-// A problem is written to `err` and gives nothing; so does an output that would write over
-// the plan or its undo list.
-std::optional<ChartArguments> ReadChartArguments(CommandLine (*line)(ChartArguments&),
-                                                 const std::vector<std::string>& args, std::ostream& err);
-
-// Writes "command: message" and gives the error exit code.
-int ChartFailure(const std::string& command, std::ostream& err, const std::string& message);
 
 // The SVG or PNG bytes of a `width` x `height` picture; a PNG is cut at its right where it
 // would hold more pixels than a picture file should. `draw` is given the size drawn.

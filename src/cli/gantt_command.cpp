@@ -6,6 +6,7 @@
 #include "cli/calculated_plan.h"
 #include "cli/chart_pictures.h"
 #include "cli/cli_command.h"
+#include "cli/picture_program.h"
 #include "gantt/chart_drawing.h"
 #include "gantt/chart_layout.h"
 #include "gantt/gantt_pages.h"
@@ -19,6 +20,7 @@ CommandLine GanttLine(ChartArguments& read) {
   return ChartLine("gantt", read, 1000, "--scale takes 1 to 1000 pixels per day");
 }
 
+#ifdef QUORVEL_CLI_DRAWS
 int RunGantt(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   const auto read = ReadChartArguments(GanttLine, args, err);
   if (!read) return ExitError;
@@ -54,6 +56,11 @@ int RunGantt(const std::vector<std::string>& args, std::ostream& out, std::ostre
       });
   return WriteChartFile("gantt", read->outPath, bytes, err);
 }
+#else
+int RunGantt(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  return RunInPictureProgram("gantt", args, out, err);
+}
+#endif
 
 const CommandRegistration kGantt{{"gantt", UsageOf<ChartArguments, GanttLine>, RunGantt,
                                   "the printed Gantt chart pages as PDF, or the whole chart as SVG or PNG"}};

@@ -5,6 +5,7 @@
 #include "cli/calculated_plan.h"
 #include "cli/chart_pictures.h"
 #include "cli/cli_command.h"
+#include "cli/picture_program.h"
 #include "gantt/gantt_pages.h"
 #include "gfx/qt/picture_files.h"
 #include "pert/box_positions.h"
@@ -20,6 +21,7 @@ CommandLine PertLine(ChartArguments& read) {
   return ChartLine("pert", read, pert::MaxUnit, "--scale takes 1 to 500 (the box unit)");
 }
 
+#ifdef QUORVEL_CLI_DRAWS
 int RunPert(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   const auto read = ReadChartArguments(PertLine, args, err);
   if (!read) return ExitError;
@@ -61,6 +63,11 @@ int RunPert(const std::vector<std::string>& args, std::ostream& out, std::ostrea
                        });
   return WriteChartFile("pert", read->outPath, bytes, err);
 }
+#else
+int RunPert(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  return RunInPictureProgram("pert", args, out, err);
+}
+#endif
 
 const CommandRegistration kPert{{"pert", UsageOf<ChartArguments, PertLine>, RunPert,
                                  "the printed PERT pages as PDF, or the whole network as SVG or PNG"}};

@@ -14,6 +14,8 @@
 #include "files/project_file.h"
 #ifdef QUORVEL_CLI_DRAWS
 #include "cli/report_pdf.h"
+#elif defined(QUORVEL_CLI_PICTURE_PROGRAM)
+#include "cli/picture_program.h"
 #endif
 
 namespace cli {
@@ -75,7 +77,10 @@ int RunReport(const std::vector<std::string>& args, std::ostream& out, std::ostr
   if (!pdfPath.empty() && !EndsWithPdf(pdfPath) && !IsStandardStream(pdfPath)) {
     return Fail(err, "the output file must end in .pdf: " + ShownName(pdfPath));
   }
-#ifndef QUORVEL_CLI_DRAWS
+#if defined(QUORVEL_CLI_PICTURE_PROGRAM)
+  // Before the plan is read, so that a plan on the standard input reaches the drawing.
+  if (!pdfPath.empty()) return RunInPictureProgram("report", args, out, err);
+#elif !defined(QUORVEL_CLI_DRAWS)
   if (!pdfPath.empty()) return Fail(err, "this build of quorvel-cli cannot draw PDF files");
 #endif
   for (const std::string& outPath : {rtfPath, pdfPath}) {

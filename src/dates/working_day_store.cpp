@@ -11,11 +11,6 @@ void WorkingDayStore::SetDefault() {
   }
 }
 
-bool WorkingDayStore::IsWorkingDay(DayNumber d) const {
-  if (d < CalendarBaseDay || d > LastConsultedDay) return true;
-  return marks_[d - CalendarBaseDay] != 0;
-}
-
 void WorkingDayStore::SetWorkingDay(DayNumber d, bool working) {
   if (InStore(d)) marks_[d - CalendarBaseDay] = working ? 1 : 0;
 }

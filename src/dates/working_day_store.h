@@ -22,7 +22,10 @@ class WorkingDayStore {
   // Saturdays and Sundays non-working, every other consulted day working.
   void SetDefault();
 
-  bool IsWorkingDay(DayNumber d) const;
+  bool IsWorkingDay(DayNumber d) const {
+    if (d < CalendarBaseDay || d > LastConsultedDay) return true;
+    return marks_[d - CalendarBaseDay] != 0;
+  }
   DayNumber AddWorkingDays(DayNumber d, int n, bool allDays) const;
   DayNumber SubtractWorkingDays(DayNumber d, int n, bool allDays) const;
   int CountWorkingDays(DayNumber a, DayNumber b) const;

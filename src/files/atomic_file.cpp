@@ -288,19 +288,20 @@ bool ReadFilePrefix(const std::string& path, size_t maxBytes, std::string& bytes
     ::close(fd);
     return false;
   }
-  constexpr size_t Chunk = 64 * 1024;
+  // Read through a buffer of its own into a string of the file's size: growing the string
+  // by whole chunks would clear memory the file never fills, which costs a small plan's
+  // reading more than the reading itself.
+  constexpr size_t Chunk = 16 * 1024;
+  char chunk[Chunk];
   bytes.clear();
   bytes.reserve(std::min(maxBytes, static_cast<size_t>(std::max<off_t>(info.st_size, 0))));
   bool ok = true;
   while (bytes.size() < maxBytes) {
-    const size_t used = bytes.size();
-    const size_t want = std::min(Chunk, maxBytes - used);
-    bytes.resize(used + want);
-    const ssize_t n = ::read(fd, bytes.data() + used, want);
-    bytes.resize(used + static_cast<size_t>(std::max<ssize_t>(n, 0)));
+    const ssize_t n = ::read(fd, chunk, std::min(Chunk, maxBytes - bytes.size()));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) ok = false;
     if (n <= 0) break;
+    bytes.append(chunk, static_cast<size_t>(n));
   }
   ::close(fd);
   return ok;

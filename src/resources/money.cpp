@@ -18,10 +18,18 @@ int64_t Saturate(Wide value) {
 
 }  // namespace
 
-int64_t AddUseCost(int64_t base, int64_t days, int64_t amountHundredths, int64_t costPerDay) {
+int64_t AddUseCostWide(int64_t base, int64_t days, int64_t amountHundredths, int64_t costPerDay) {
   // Division of integers truncates toward zero, as the exact value would be.
   const Wide exact = static_cast<Wide>(days) * amountHundredths * costPerDay + static_cast<Wide>(base) * 100;
   return Saturate(exact / 100);
+}
+
+int64_t AddUseCost(int64_t base, int64_t days, int64_t amountHundredths, int64_t costPerDay) {
+  constexpr int64_t Small = int64_t{1} << 20;  // three such factors stay inside 64 bits
+  auto small = [](int64_t v) { return v > -Small && v < Small; };
+  if (small(days) && small(amountHundredths) && small(costPerDay))
+    return DayUseCost(days * amountHundredths * costPerDay).AddTo(base);
+  return AddUseCostWide(base, days, amountHundredths, costPerDay);
 }
 
 int32_t ClampToInt32(int64_t value) {

@@ -11,6 +11,27 @@ namespace resources {
 
 // trunc(days x amount/100 x costPerDay + base), saturated to the int64 range.
 int64_t AddUseCost(int64_t base, int64_t days, int64_t amountHundredths, int64_t costPerDay);
+// The same in 128 bits, whatever the sizes.
+int64_t AddUseCostWide(int64_t base, int64_t days, int64_t amountHundredths, int64_t costPerDay);
+
+// AddUseCost(base, 1, amount, costPerDay) for day after day of one assignment,
+// the product amount x costPerDay worked out once. Where the true value's
+// truncation is the product's own, it is a plain sum; only mixed signs or huge
+// sums need the wide form.
+class DayUseCost {
+ public:
+  explicit DayUseCost(int64_t product)
+      : product_(product), step_(product / 100), exact_(product % 100 == 0), negative_(product < 0) {}
+  int64_t AddTo(int64_t base) const {
+    constexpr int64_t Safe = int64_t{1} << 61;
+    if (base > -Safe && base < Safe && (exact_ || base == 0 || (base < 0) == negative_)) return base + step_;
+    return AddUseCostWide(base, 1, product_, 1);
+  }
+
+ private:
+  int64_t product_, step_;
+  bool exact_, negative_;
+};
 
 // Clamps a wide sum into an int32 plan field.
 int32_t ClampToInt32(int64_t value);

@@ -1,6 +1,7 @@
 #include "resources/resource_accumulation.h"
 
 #include <algorithm>
+#include <bit>
 #include <string>
 
 #include "resources/money.h"
@@ -10,30 +11,46 @@ namespace resources {
 void AccumulateTask(const model::ProjectData& plan, int task, const int32_t* assignmentsBegin,
                     const int32_t* assignmentsEnd, const UsersListChoice& choice, ResourceUsage& usage) {
   const auto& tasks = plan.tasks;
+  const auto& assignments = plan.assignments;
   const bool allDays = (tasks.flags[task] & model::FlagAllDays) != 0;
-  const int zero = tasks.duration[task] == 0 ? 1 : 0;
+  const bool zero = tasks.duration[task] == 0;
   const int64_t first = tasks.startFromFinish[task];
-  const int64_t last = static_cast<int64_t>(tasks.earlyFinish[task]) - 1 + zero;
+  const int64_t last = static_cast<int64_t>(tasks.earlyFinish[task]) - 1 + (zero ? 1 : 0);
   // Only days with an index inside the store count, so walk just those.
   const int64_t from = std::max<int64_t>(first, plan.projectStart);
   const int64_t to = std::min<int64_t>(last, static_cast<int64_t>(plan.projectStart) + ResourceUsage::Days - 1);
+  // The users list holds the task once for each assignment that makes it a user.
+  if (choice.mode != 0) {
+    for (const int32_t* a = assignmentsBegin; a != assignmentsEnd; ++a)
+      if (assignments.resource[*a] == choice.selectedResource) usage.AddUser(task);
+  }
+  if (from > to) return;
+  const int firstDay = static_cast<int>(from - plan.projectStart), lastDay = static_cast<int>(to - plan.projectStart);
+  auto counts = [&](int d) { return allDays || plan.workingDays.IsWorkingDay(plan.projectStart + d); };
+  const int userDay = choice.mode == 0 ? choice.selectedScheduleRow - 1 : -1;
+  const bool userOnItsDay = userDay >= firstDay && userDay <= lastDay && counts(userDay);
   for (const int32_t* a = assignmentsBegin; a != assignmentsEnd; ++a) {
-    const int r = plan.assignments.resource[*a];
-    const int32_t amount = plan.assignments.amount[*a];
-    const int32_t limit = plan.resources.limit[r];
-    const int32_t costPerDay = plan.resources.costPerDay[r];
-    const bool selected = r == choice.selectedResource;
-    if (choice.mode != 0 && selected) usage.AddUser(task);
-    for (int64_t k = from; k <= to; ++k) {
-      const int d = static_cast<int>(k - plan.projectStart);
-      if (k == first) usage.SetDailyCost(d, usage.DailyCost(d) + tasks.eventCost[task]);
-      const bool counts = allDays || plan.workingDays.IsWorkingDay(static_cast<dates::DayNumber>(k));
-      if (!counts) continue;
-      if (zero == 0) {
+    usage.NoteWritten(assignments.resource[*a], firstDay, lastDay);
+    if (userOnItsDay && assignments.resource[*a] == choice.selectedResource) usage.AddUser(task);
+  }
+  // 64 days at a time, the days that count found once for all the assignments.
+  // Each day still takes the assignments in their order, the event cost first.
+  for (int chunk = firstDay; chunk <= lastDay; chunk += 64) {
+    const int end = std::min(lastDay, chunk + 63);
+    uint64_t counting = 0;
+    for (int d = chunk; d <= end; ++d) counting |= static_cast<uint64_t>(counts(d)) << (d - chunk);
+    for (const int32_t* a = assignmentsBegin; a != assignmentsEnd; ++a) {
+      if (chunk == firstDay && from == first) usage.SetDailyCost(firstDay, usage.DailyCost(firstDay) + tasks.eventCost[task]);
+      if (zero) continue;
+      const int r = assignments.resource[*a];
+      const int32_t amount = assignments.amount[*a];
+      const int32_t limit = plan.resources.limit[r];
+      const DayUseCost dayCost(static_cast<int64_t>(amount) * plan.resources.costPerDay[r]);
+      for (uint64_t days = counting; days != 0; days &= days - 1) {
+        const int d = chunk + std::countr_zero(days);
         usage.AddUse(r, d, amount, limit);
-        usage.SetDailyCost(d, AddUseCost(usage.DailyCost(d), 1, amount, costPerDay));
+        usage.SetDailyCost(d, dayCost.AddTo(usage.DailyCost(d)));
       }
-      if (d + 1 == choice.selectedScheduleRow && choice.mode == 0 && selected) usage.AddUser(task);
     }
   }
 }

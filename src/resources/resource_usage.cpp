@@ -28,10 +28,6 @@ bool ResourceUsage::ResourceOverLimit(int resource) const {
 
 bool ResourceUsage::DayOverLimit(int day) const { return day >= 0 && day < Days && dayOverLimit_[day] != 0; }
 
-int64_t ResourceUsage::DailyCost(int day) const { return day >= 0 && day < Days ? dailyCost_[day] : 0; }
-
-int64_t ResourceUsage::CumulativeCost(int day) const { return day >= 0 && day < Days ? cumulativeCost_[day] : 0; }
-
 void ResourceUsage::Clear() {
   // Only the spans written since the last clear can be non-zero, whatever
   // range of days the plan covered then.
@@ -47,35 +43,20 @@ void ResourceUsage::Clear() {
   std::fill(dayOverLimit_.begin(), dayOverLimit_.end(), 0);
   anyOverLimit_ = false;
   users_.clear();
-  ClearCosts();
-}
-
-void ResourceUsage::ClearCosts() {
-  std::fill(dailyCost_.begin(), dailyCost_.end(), 0);
-  std::fill(cumulativeCost_.begin(), cumulativeCost_.end(), 0);
-}
-
-void ResourceUsage::AddUse(int resource, int day, int32_t amount, int32_t limit) {
-  int32_t& cell = use_[static_cast<size_t>(resource) * Days + day];
-  const int64_t sum = static_cast<int64_t>(cell) + amount;
-  cell = static_cast<int32_t>(
-      std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-  firstWritten_[resource] = static_cast<int16_t>(std::min<int>(firstWritten_[resource], day));
-  lastWritten_[resource] = static_cast<int16_t>(std::max<int>(lastWritten_[resource], day));
-  if (limit != 0 && limit < cell) {
-    resourceOverLimit_[resource] = 1;
-    dayOverLimit_[day] = 1;
-    anyOverLimit_ = true;
-  }
+  std::fill(dailyCost_.begin(), dailyCost_.begin() + costDays_, 0);
+  std::fill(cumulativeCost_.begin(), cumulativeCost_.begin() + costDays_, 0);
+  costDays_ = 0;
+  totalCost_ = 0;
 }
 
 void ResourceUsage::Finish() {
   std::reverse(users_.begin(), users_.end());
   int64_t running = 0;
-  for (int d = 0; d < Days; ++d) {
+  for (int d = 0; d < costDays_; ++d) {
     running += dailyCost_[d];
     cumulativeCost_[d] = running;
   }
+  totalCost_ = running;
 }
 
 }  // namespace resources

@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -23,16 +25,34 @@ class ResourceUsage {
   bool ResourceOverLimit(int resource) const;
   bool DayOverLimit(int day) const;
   bool AnyOverLimit() const { return anyOverLimit_; }
-  int64_t DailyCost(int day) const;
-  int64_t CumulativeCost(int day) const;
+  int64_t DailyCost(int day) const { return day >= 0 && day < Days ? dailyCost_[day] : 0; }
+  int64_t CumulativeCost(int day) const {
+    if (day < 0 || day >= Days) return 0;
+    return day < costDays_ ? cumulativeCost_[day] : totalCost_;
+  }
   // Task rows of the resource users list, in row order.
   const std::vector<int>& Users() const { return users_; }
 
   // Clears every figure, including all days written since the last clear.
   void Clear();
   // The calculation's steps, in the order it calls them.
-  void ClearCosts();
-  void AddUse(int resource, int day, int32_t amount, int32_t limit);
+  // Days first..last of a resource are about to be written by AddUse and SetDailyCost.
+  void NoteWritten(int resource, int first, int last) {
+    firstWritten_[resource] = static_cast<int16_t>(std::min<int>(firstWritten_[resource], first));
+    lastWritten_[resource] = static_cast<int16_t>(std::max<int>(lastWritten_[resource], last));
+    costDays_ = std::max(costDays_, last + 1);
+  }
+  // Inline: the calculation calls these for every day of every assignment.
+  void AddUse(int resource, int day, int32_t amount, int32_t limit) {
+    int32_t& cell = use_[static_cast<size_t>(resource) * Days + day];
+    const int64_t sum = static_cast<int64_t>(cell) + amount;
+    cell = static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
+    if (limit != 0 && limit < cell) {
+      resourceOverLimit_[resource] = 1;
+      dayOverLimit_[day] = 1;
+      anyOverLimit_ = true;
+    }
+  }
   void SetDailyCost(int day, int64_t cost) { dailyCost_[day] = cost; }
   void AddUser(int task) { users_.push_back(task); }
   // Reverses the users list (collected bottom-up) and sums the cumulative costs.
@@ -49,6 +69,9 @@ class ResourceUsage {
   std::vector<uint8_t> resourceOverLimit_, dayOverLimit_;
   bool anyOverLimit_ = false;
   std::vector<int64_t> dailyCost_, cumulativeCost_;
+  // Days before this may carry a cost; the cumulative cost stays at the total after them.
+  int costDays_ = 0;
+  int64_t totalCost_ = 0;
   std::vector<int> users_;
 };
 

@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <optional>
+#include <vector>
 
 #include "resources/money.h"
 #include "resources/resource_accumulation.h"
 #include "resources/resource_usage.h"
 #include "schedule/day_ranks.h"
 #include "schedule/day_steps.h"
-#include "schedule/forward_replay.h"
+#include "schedule/forward_pass.h"
 #include "schedule/link_relations.h"
 #include "schedule/progress.h"
 #include "schedule/run_index.h"
@@ -235,8 +237,8 @@ void SetFreeFinishLimits(model::ProjectData& plan, const RunIndex& index, const 
   }
 }
 
-CalculationResult NeverSettles(model::ProjectData& plan, const ComputedColumns& before, int row) {
-  before.Restore(plan.tasks);
+CalculationResult NeverSettles(model::ProjectData& plan, const std::optional<ComputedColumns>& before, int row) {
+  if (before) before->Restore(plan.tasks);
   CalculationResult result;
   result.outcome = CalculationOutcome::NeverSettles;
   result.refusal = model::Refusal{
@@ -282,39 +284,36 @@ CalculationResult CalculateSchedule(model::ProjectData& plan, const CalculationO
   }
 
   const auto started = std::chrono::steady_clock::now();
-  const ComputedColumns before(plan.tasks);
-  RunIndex index;
+  // Kept from run to run, so that a run at steady state allocates nothing.
+  thread_local RunIndex index;
   index.Build(plan);
+  // Only links that form a circle refuse the run, and they leave no order of the rows.
+  std::optional<ComputedColumns> before;
+  if (index.TopologicalOrder().empty()) before.emplace(plan.tasks);
   const DayRanks& days = DayRanks::For(plan.workingDays);
 
   PassCounter passes(options.passReport.show, options.passReport.afterPasses, options.passReport.afterSeconds);
   const int64_t totalCost = SetStartValues(plan, index, days, options.selectedResource);
   SweepOutcome forward;
   auto& t = plan.tasks;
-  const auto startValues = t.earlyStart;
-  const auto finishValues = t.earlyFinish;
-  const auto statusValues = t.statusNumber;
-  auto restart = [&] {
-    t.earlyStart = startValues;
-    t.earlyFinish = finishValues;
-    t.statusNumber = statusValues;
-    for (int i = 1; i <= plan.taskCount; ++i) t.governingLink[i] = 0;
-  };
-  // The sweeps are cheapest when the rows follow the links; when they run
-  // against them, the sweeps repeat raises and reasoning from the final dates
-  // costs less.
-  const ForwardMethod method = options.forwardMethod;
-  if (method != ForwardMethod::FromFinalDates) {
-    const int64_t budget =
-        method == ForwardMethod::Sweeps ? INT64_MAX : 2 * (static_cast<int64_t>(plan.taskCount) + plan.linkCount);
-    forward = ForwardSweeps(plan, index, days, budget, &passes);
-  }
-  if (method == ForwardMethod::FromFinalDates || forward.outOfBudget) {
-    restart();
-    if (!ForwardInOneOrder(plan, index, days)) {
-      restart();
-      forward = ForwardSweeps(plan, index, days, INT64_MAX, &passes);
-    }
+  const size_t rows = static_cast<size_t>(plan.taskCount) + 1;
+  // Kept from run to run, so that a run at steady state allocates nothing.
+  thread_local std::vector<DayNumber> startValues, finishValues, lateStarts, lateFinishes;
+  thread_local std::vector<int32_t> statusValues;
+  auto keep = [rows](auto& into, const auto& column) { into.assign(column.begin(), column.begin() + rows); };
+  auto putBack = [](auto& column, const auto& from) { std::copy(from.begin(), from.end(), column.begin()); };
+  keep(startValues, t.earlyStart);
+  keep(finishValues, t.earlyFinish);
+  keep(statusValues, t.statusNumber);
+  const EarlyStartValues start{startValues.data(), finishValues.data()};
+  // One pass in link order, unless the links form a circle or the dates reach
+  // where the day operations change; then the sweeps, which find the circle.
+  if (options.forwardMethod == ForwardMethod::Sweeps || !ForwardInOneOrder(plan, index, days, start)) {
+    putBack(t.earlyStart, startValues);
+    putBack(t.earlyFinish, finishValues);
+    putBack(t.statusNumber, statusValues);
+    forward = ForwardSweeps(plan, index, days, &passes);
+    if (forward.settled) GoverningLinksFromFinalDates(plan, index, days, start);
   }
   if (!forward.settled) return NeverSettles(plan, before, forward.unsettledRow);
 
@@ -322,11 +321,11 @@ CalculationResult CalculateSchedule(model::ProjectData& plan, const CalculationO
   for (int i = 2; i <= plan.taskCount; ++i) projectFinish = std::max(projectFinish, t.earlyFinish[i]);
   SetLateStartValues(plan, index, days, projectFinish);
   SweepOutcome backward;
-  const auto lateStarts = t.lateStart;
-  const auto lateFinishes = t.lateFinish;
+  keep(lateStarts, t.lateStart);
+  keep(lateFinishes, t.lateFinish);
   if (!BackwardInOneOrder(plan, index, days)) {
-    t.lateStart = lateStarts;
-    t.lateFinish = lateFinishes;
+    putBack(t.lateStart, lateStarts);
+    putBack(t.lateFinish, lateFinishes);
     backward = BackwardSweeps(plan, index, days, &passes);
     if (!backward.settled) return NeverSettles(plan, before, backward.unsettledRow);
   }

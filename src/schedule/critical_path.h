@@ -17,9 +17,8 @@ namespace schedule {
 // How the early dates are reached. Every method gives the same results; the
 // choice exists so tests and benchmarks can hold each one to that.
 enum class ForwardMethod {
-  Automatic,       // sweeps while they stay cheap, else from the final dates
-  Sweeps,          // sweeps over the rows that changed
-  FromFinalDates,  // final dates in link order, governing links from when they were first reached
+  Automatic,  // one pass in link order where it gives the sweeps' dates, else the sweeps
+  Sweeps,     // sweeps over the rows that changed
 };
 
 // Choices of the float panel and the windows that the calculation reads.

@@ -1,22 +1,32 @@
 #include "schedule/critical_path.h"
 
+#include <string_view>
+
 namespace schedule {
 namespace {
 
-// Appends n in decimal, padded with zeros to at least `width` digits (as "%02d" and "%d" print).
-void AppendNumber(std::string& out, int n, int width) {
+// Writes n in decimal at `out`, padded with zeros to at least `width` digits (as
+// "%02d" and "%d" print), and returns the end.
+char* PutNumber(char* out, int n, int width) {
+  if (width == 2 && n >= 0 && n < 100) {  // nearly every part of a code
+    *out++ = static_cast<char>('0' + n / 10);
+    *out++ = static_cast<char>('0' + n % 10);
+    return out;
+  }
+  unsigned magnitude = static_cast<unsigned>(n);
   if (n < 0) {
-    out += '-';
-    n = -n;
+    *out++ = '-';
+    magnitude = 0u - magnitude;
   }
   char digits[12];
   int count = 0;
   do {
-    digits[count++] = static_cast<char>('0' + n % 10);
-    n /= 10;
-  } while (n > 0);
-  for (int k = count; k < width; ++k) out += '0';
-  while (count > 0) out += digits[--count];
+    digits[count++] = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude > 0);
+  for (int k = count; k < width; ++k) *out++ = '0';
+  while (count > 0) *out++ = digits[--count];
+  return out;
 }
 
 }  // namespace
@@ -30,7 +40,7 @@ void NumberOutline(model::ProjectData& plan, bool useWbs) {
                       : (present & model::FlagHeader1) ? 1
                                                        : 0;
   int g1 = 0, g2 = 0, g3 = 0, n = 0;
-  std::string text;
+  char text[64];  // four numbers of at most 11 characters and their dots
   for (int i = 1; i <= plan.taskCount; ++i) {
     const uint32_t flags = t.flags[i];
     if (flags & model::FlagHeader1) {
@@ -45,20 +55,21 @@ void NumberOutline(model::ProjectData& plan, bool useWbs) {
     } else {
       ++n;
     }
-    text.clear();
+    char* end = text;
     if (deepest == 0) {
-      AppendNumber(text, n, 1);
+      end = PutNumber(end, n, 1);
     } else {
       // "%02d" parts: the group counters down to the deepest level present, then the task.
       const int parts[] = {g1, g2, g3};
       for (int level = 0; level < deepest; ++level) {
-        AppendNumber(text, parts[level], 2);
-        text += '.';
+        end = PutNumber(end, parts[level], 2);
+        *end++ = '.';
       }
-      AppendNumber(text, n, 2);
+      end = PutNumber(end, n, 2);
     }
-    t.wbsCode[i] = text;
-    if (useWbs) t.uniqueKey[i] = text;
+    const std::string_view code(text, static_cast<size_t>(end - text));
+    t.wbsCode[i].assign(code);
+    if (useWbs) t.uniqueKey[i].assign(code);
   }
 }
 

@@ -7,14 +7,27 @@
 namespace schedule {
 
 // Per-run lookups built once from the links and assignments, so the sweeps
-// never scan the whole link table. Only active links whose two ends are task
-// rows of the plan take part; a link pointing outside the rows (a link still
-// being added, or a damaged file) has no effect on any date.
+// never scan the whole link table. Only active links whose two ends are rows
+// of the plan take part; a link pointing outside the rows (a link still being
+// added, or a damaged file) has no effect on any date.
+//
+// A link on a group row applies to the group's tasks (the ordinary rows below
+// it, down to the next group row of the same or a higher level): a link into a
+// group holds back each of its tasks, a link out of a group waits for every one
+// of them. The entries name those tasks and the group link itself, so the link
+// table stays as the plan has it. A link between a group and a row inside it
+// has no effect, as it could only hold a task back by itself.
 class RunIndex {
  public:
   struct DependentEntry {
     int32_t dependent;
-    int32_t link;  // the first active link for this pair, which governs it
+    // The link whose relations apply: for two tasks, the first active link
+    // between them, which governs the pair; otherwise the group link itself.
+    int32_t link;
+  };
+  struct PrecedentEntry {
+    int32_t precedent;
+    int32_t link;
   };
 
   void Build(const model::ProjectData& plan);
@@ -23,8 +36,15 @@ class RunIndex {
   const DependentEntry* DependentsBegin(int task) const { return dependents_.data() + dependentStart_[task]; }
   const DependentEntry* DependentsEnd(int task) const { return dependents_.data() + dependentStart_[task + 1]; }
   // The precedent-link query of a task, in link order.
-  const int32_t* PrecedentLinksBegin(int task) const { return precedentLinks_.data() + precedentStart_[task]; }
-  const int32_t* PrecedentLinksEnd(int task) const { return precedentLinks_.data() + precedentStart_[task + 1]; }
+  const PrecedentEntry* PrecedentLinksBegin(int task) const { return precedentLinks_.data() + precedentStart_[task]; }
+  const PrecedentEntry* PrecedentLinksEnd(int task) const { return precedentLinks_.data() + precedentStart_[task + 1]; }
+  // The same links in the order the forward sweeps meet them: by precedent row,
+  // then in each precedent's dependent-query order; between two tasks, the link
+  // that governs the pair.
+  const PrecedentEntry* SweepPrecedentsBegin(int task) const { return sweepPrecedents_.data() + precedentStart_[task]; }
+  const PrecedentEntry* SweepPrecedentsEnd(int task) const {
+    return sweepPrecedents_.data() + precedentStart_[task + 1];
+  }
   bool HasPrecedents(int task) const { return precedentStart_[task + 1] > precedentStart_[task]; }
   bool HasFinishDependents(int task) const { return hasFinishDependents_[task] != 0; }
   // Assignment numbers of a task, in assignment order.
@@ -36,15 +56,23 @@ class RunIndex {
  private:
   std::vector<DependentEntry> dependents_;
   std::vector<int32_t> dependentStart_;
-  std::vector<int32_t> precedentLinks_;
+  std::vector<PrecedentEntry> precedentLinks_;
+  std::vector<PrecedentEntry> sweepPrecedents_;
   std::vector<int32_t> precedentStart_;
   std::vector<uint8_t> hasFinishDependents_;
   std::vector<int32_t> assignments_;
   std::vector<int32_t> assignmentStart_;
   std::vector<int32_t> topological_;
+  std::vector<int32_t> groupEnd_;  // per group row, the first row after its tasks
+  struct Pair {
+    int32_t from, to, link;
+  };
+  std::vector<Pair> expanded_;
+  std::vector<int32_t> slot_, governing_;
+  std::vector<int32_t> scratch_;  // counting space, reused by each step of Build
 };
 
-// Whether link i takes part in the calculation: active, with both ends task rows.
+// Whether link i is active with both ends rows of the plan.
 bool LinkCounts(const model::ProjectData& plan, int link);
 
 }  // namespace schedule

@@ -48,8 +48,7 @@ class RowSet {
 // every row it changed; a changed row after the current one is processed in
 // this same sweep, one at or before it in the next.
 template <typename Process>
-SweepOutcome RunSweeps(const model::ProjectData& plan, Process process, PassCounter* passes,
-                       const int64_t* spent = nullptr, int64_t budget = INT64_MAX) {
+SweepOutcome RunSweeps(const model::ProjectData& plan, Process process, PassCounter* passes) {
   SweepOutcome outcome;
   RowSet now(plan.taskCount + 1), next(plan.taskCount + 1);
   now.AddAll(plan.taskCount);
@@ -69,10 +68,6 @@ SweepOutcome RunSweeps(const model::ProjectData& plan, Process process, PassCoun
     for (int row = now.TakeFrom(1); row >= 0; row = now.TakeFrom(row + 1)) {
       current = row;
       process(row, mark);
-      if (spent && *spent > budget) {
-        outcome.outOfBudget = true;
-        return outcome;
-      }
     }
     std::swap(now, next);
   }
@@ -81,17 +76,14 @@ SweepOutcome RunSweeps(const model::ProjectData& plan, Process process, PassCoun
 
 }  // namespace
 
-SweepOutcome ForwardSweeps(model::ProjectData& plan, const RunIndex& index, const DayRanks& days, int64_t budget,
+SweepOutcome ForwardSweeps(model::ProjectData& plan, const RunIndex& index, const DayRanks& days,
                            PassCounter* passes) {
   auto& t = plan.tasks;
   const auto& links = plan.links;
-  int64_t spent = 0;
   return RunSweeps(
       plan,
       [&](int L, auto&& mark) {
-        ++spent;
         if (t.earlyStart[L] == 0) return;
-        spent += index.DependentsEnd(L) - index.DependentsBegin(L);
         for (auto* e = index.DependentsBegin(L); e != index.DependentsEnd(L); ++e) {
           const int w = e->dependent;
           bool changed = false;
@@ -111,15 +103,12 @@ SweepOutcome ForwardSweeps(model::ProjectData& plan, const RunIndex& index, cons
             });
             // Maxima in any order give the same finish, as long as the duration follows the start.
             raise(t.earlyFinish[w], AddDuration(days, plan, t.earlyStart[w], w));
-            if (raised) {
-              t.governingLink[w] = D;
-              changed = true;
-            }
+            changed |= raised;
           }
           if (changed) mark(w);
         }
       },
-      passes, &spent, budget);
+      passes);
 }
 
 SweepOutcome BackwardSweeps(model::ProjectData& plan, const RunIndex& index, const DayRanks& days,
@@ -133,9 +122,9 @@ SweepOutcome BackwardSweeps(model::ProjectData& plan, const RunIndex& index, con
         const auto own = SubDuration(days, plan, t.lateFinish[j], j);
         if (own < t.lateStart[j]) t.lateStart[j] = own;
         for (auto* d = index.PrecedentLinksBegin(j); d != index.PrecedentLinksEnd(j); ++d) {
-          const int D = *d;
-          const int P = links.precedent[D];
-          if (t.flags[P] & (model::FlagFixedFinish | model::FlagHeaderMask)) continue;
+          const int D = d->link;
+          const int P = d->precedent;
+          if (t.flags[P] & model::FlagFixedFinish) continue;
           bool lowered = false;
           auto lower = [&](dates::DayNumber& field, dates::DayNumber v) {
             if (v < field) field = v, lowered = true;
@@ -173,9 +162,9 @@ bool BackwardInOneOrder(model::ProjectData& plan, const RunIndex& index, const D
     const auto own = subDuration(t.lateFinish[j], j);
     if (own < t.lateStart[j]) t.lateStart[j] = own;
     for (auto* d = index.PrecedentLinksBegin(j); d != index.PrecedentLinksEnd(j); ++d) {
-      const int D = *d;
-      const int P = links.precedent[D];
-      if (t.flags[P] & (model::FlagFixedFinish | model::FlagHeaderMask)) continue;
+      const int D = d->link;
+      const int P = d->precedent;
+      if (t.flags[P] & model::FlagFixedFinish) continue;
       ForEachRelation(links, D, [&](auto from, auto to, int32_t lag) {
         auto& field = from == Side::Start ? t.lateStart[P] : t.lateFinish[P];
         field = std::min(field, subLag(to == Side::Start ? t.lateStart[j] : t.lateFinish[j], lag));

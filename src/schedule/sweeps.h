@@ -11,7 +11,6 @@ namespace schedule {
 
 struct SweepOutcome {
   bool settled = true;
-  bool outOfBudget = false;  // stopped part-way after `budget` steps
   int sweeps = 0;
   int unsettledRow = 0;  // a row still changing when the cap was reached
 };
@@ -41,10 +40,10 @@ class PassCounter {
 // The forward sweeps: raise early dates and status numbers along the active
 // links until nothing moves. Only rows whose early dates or status number
 // changed since they were last processed are visited, in row order, which
-// gives exactly the results of visiting every row in every sweep.
-// `budget` bounds the link entries visited; a run that needs more stops part-way.
+// gives exactly the results of visiting every row in every sweep. The
+// governing links are left to GoverningLinksFromFinalDates.
 SweepOutcome ForwardSweeps(model::ProjectData& plan, const RunIndex& index, const DayRanks& days,
-                           int64_t budget = INT64_MAX, PassCounter* passes = nullptr);
+                           PassCounter* passes = nullptr);
 
 // The backward sweeps: lower late dates along the precedent links.
 SweepOutcome BackwardSweeps(model::ProjectData& plan, const RunIndex& index, const DayRanks& days,

@@ -37,6 +37,16 @@ TEST(FilePrefixTest, ReadsWhatTheFileHoldsUpToTheLimit) {
     }
     EXPECT_EQ(bytes.rfind(c.startsWith, 0), 0u) << c.path;
   }
+
+  // A file longer than one read arrives whole and in order, or cut exactly at the limit.
+  std::string large;
+  for (int i = 0; i < 100'000; ++i) large += static_cast<char>(i % 251);
+  WriteBytes(folder.File("large.bin"), large);
+  std::string bytes;
+  ASSERT_TRUE(files::ReadFilePrefix(folder.File("large.bin"), 1 << 20, bytes));
+  EXPECT_EQ(bytes, large);
+  ASSERT_TRUE(files::ReadFilePrefix(folder.File("large.bin"), 70'001, bytes));
+  EXPECT_EQ(bytes, large.substr(0, 70'001));
 }
 
 TEST(FilePrefixTest, RefusesWhatIsNotARegularFileWithoutWaiting) {

@@ -12,10 +12,12 @@
 #include "file_test_support.h"
 #include "files/atomic_file.h"
 #include "files/project_file.h"
+#include "support/save_temporaries.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using plans::TemporariesIn;
 using files::save_seams::SaveStage;
 
 // Every table at its capacity, so the write is as long as a plan file gets.
@@ -28,15 +30,6 @@ std::unique_ptr<model::ProjectData> FullSizePlan(const std::string& taskPrefix) 
   for (int i = 1; i <= model::MaxResources; ++i) plans::AddResource(p, "R" + std::to_string(i), i);
   for (int i = 1; i <= model::MaxAssignments; ++i) plans::AddAssignment(p, 1 + i % model::MaxTasks, 1 + i % 7, 100);
   return plan;
-}
-
-std::vector<std::string> TemporariesIn(const std::string& folder) {
-  std::vector<std::string> found;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    const std::string name = entry.path().filename().string();
-    if (name.rfind(".qv", 0) == 0) found.push_back(name);
-  }
-  return found;
 }
 
 // What the child is told to die at.

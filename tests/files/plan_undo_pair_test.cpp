@@ -18,20 +18,13 @@
 #include "files/atomic_file.h"
 #include "files/project_file.h"
 #include "files/undo_side_file.h"
+#include "support/save_temporaries.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using plans::TemporariesIn;
 using files::save_seams::SaveStage;
-
-std::vector<std::string> TemporariesIn(const std::string& folder) {
-  std::vector<std::string> found;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    const std::string name = entry.path().filename().string();
-    if (name.rfind(".qv", 0) == 0) found.push_back(name);
-  }
-  return found;
-}
 
 // Version `n` of a plan, its name and its undo list both saying which it is.
 std::unique_ptr<model::ProjectData> Version(int n) {

@@ -31,6 +31,10 @@ TEST(UseCost, ExactTruncationTowardZero) {
       {0, 1, 150, -3, -4},                              // toward zero, not down
       {10, 1, 150, -3, 5},                              // 10 - 4.5 = 5.5
       {0, 1000000, 2000000000, 2000000000, INT64_MAX},  // saturates
+      {-10, 1, 150, 3, -5},                             // -10 + 4.5 = -5.5
+      {-10, 1, 150, -3, -14},                           // -10 - 4.5 = -14.5
+      {INT64_MAX - 1, 1, 100, 5, INT64_MAX},            // a huge base saturates too
+      {INT64_MIN + 1, 1, 100, -5, INT64_MIN},           //
   };
   for (const auto& c : cases) {
     EXPECT_EQ(resources::AddUseCost(c.base, c.days, c.amount, c.costPerDay), c.result)

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <random>
+#include <vector>
 
 #include "resources/resource_usage.h"
 #include "schedule/plan_compare.h"
@@ -106,6 +107,29 @@ TEST(CriticalPath, LaterPrecedentGovernsAndOthersFloat) {
   EXPECT_EQ(p.tasks.freeFinishLimit[shortTask], Fri);
   EXPECT_EQ(p.tasks.critical[shortTask], 0);
   EXPECT_EQ(p.smallestFloat, 0);
+}
+
+// Between two links that give the same final date, the one whose precedent comes
+// first in the rows governs, however many sweeps that precedent needed to get there.
+TEST(CriticalPath, GoverningLinkIsReadFromTheFinalDates) {
+  for (auto method : {schedule::ForwardMethod::Automatic, schedule::ForwardMethod::Sweeps}) {
+    PlanBuilder b(Mon);
+    const int a = b.Task(2);  // waits for c, further down, so finishes Thursday
+    const int x = b.Task(3);  // finishes Thursday from the start
+    const int w = b.Task(1);
+    const int c = b.Task(1);
+    b.Link(c, a);
+    b.Link(x, w);
+    const int fromA = b.Link(a, w);
+    CalculationOptions options;
+    options.forwardMethod = method;
+    auto& p = b.Plan();
+    ASSERT_TRUE(Calc(p, options).Calculated());
+    EXPECT_EQ(p.tasks.earlyFinish[a], Thu);
+    EXPECT_EQ(p.tasks.earlyFinish[x], Thu);
+    EXPECT_EQ(p.tasks.earlyStart[w], Thu);
+    EXPECT_EQ(p.tasks.governingLink[w], fromA);
+  }
 }
 
 TEST(CriticalPath, MilestonesOnWorkingAndNonWorkingDays) {
@@ -348,6 +372,151 @@ TEST(CriticalPath, GroupRowsSummariseTheTasksBelowThem) {
   EXPECT_EQ(t.earlyFinish[emptyGroup], Mon);
   EXPECT_EQ(t.earlyFinish[nextGroup], t.earlyFinish[y]);
   EXPECT_EQ(p.totalCost, 30);
+}
+
+// A link on a group row holds back each task of the group, or waits for all of
+// them, at every level, and leaves the link table as it is.
+TEST(CriticalPath, LinksOnGroupRowsApplyToTheGroupsTasks) {
+  struct Case {
+    const char* name;
+    int level;
+    bool intoInnerGroup;  // the link into the group goes to the group one level down
+  };
+  const Case cases[] = {{"level 1", 1, false}, {"level 2", 2, false}, {"level 3", 3, false},
+                        {"inner group of level 1", 1, true}, {"inner group of level 2", 2, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlanBuilder b(Mon);
+    const int w = b.Task(1);  // waits for the group, though it comes first
+    const int group = b.Header(c.level);
+    const int a = b.Task(2);
+    const int inner = c.level < 3 ? b.Header(c.level + 1) : group;
+    const int x = b.Task(5);
+    b.Header(c.level);  // ends the group
+    const int p = b.Task(3);
+    const int into = b.Link(p, c.intoInnerGroup ? inner : group);
+    const int out = b.Link(group, w);
+    auto& plan = b.Plan();
+    ASSERT_TRUE(Calc(plan).Calculated());
+    const auto& t = plan.tasks;
+    EXPECT_EQ(t.earlyStart[x], Thu);
+    EXPECT_EQ(t.earlyFinish[x], Thu + 7);
+    EXPECT_EQ(t.governingLink[x], into);
+    EXPECT_EQ(t.earlyStart[a], c.intoInnerGroup ? Mon : Thu);
+    EXPECT_EQ(t.governingLink[a], c.intoInnerGroup ? 0 : into);
+    EXPECT_EQ(t.earlyStart[w], Thu + 7);  // after the group's last task
+    EXPECT_EQ(t.governingLink[w], out);
+    EXPECT_EQ(t.earlyStart[group], c.intoInnerGroup ? Mon : Thu);
+    EXPECT_EQ(t.earlyFinish[group], Thu + 7);
+    for (int r : {w, a, x, p}) {
+      EXPECT_GE(t.lateStart[r], Mon) << "row " << r;
+      EXPECT_GE(t.totalFloat[r], 0) << "row " << r;
+    }
+    EXPECT_EQ(t.totalFloat[p], 0);
+    EXPECT_EQ(t.totalFloat[x], 0);
+    EXPECT_EQ(t.totalFloat[w], 0);
+    EXPECT_EQ(t.lateFinish[p], Thu);  // held to the start of the group's longest task
+    EXPECT_EQ(plan.links.precedent[into], p);
+    EXPECT_EQ(plan.links.dependent[out], w);
+  }
+}
+
+TEST(CriticalPath, LinkOutOfAGroupWaitsForEveryTaskByItsRelation) {
+  struct Case {
+    const char* name;
+    int32_t fs, ss, ff;
+    dates::DayNumber start, finish;
+  };
+  // a: Monday to Wednesday; x: Tuesday to the next Tuesday.
+  const Case cases[] = {
+      {"finish to start", 0, NoLag, NoLag, Tue + 7, Wed + 7},
+      {"start to start, one working day", NoLag, -1, NoLag, Wed, Thu},
+      {"finish to finish", NoLag, NoLag, 0, Mon, Tue + 7},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlanBuilder b(Mon);
+    const int first = b.Task(1);
+    const int group = b.Header(1);
+    b.Task(2);
+    const int x = b.Task(5);
+    b.Header(1);
+    const int w = b.Task(1);
+    b.Link(first, x);
+    const int out = b.Link(group, w, c.fs, c.ss, c.ff);
+    auto& p = b.Plan();
+    ASSERT_TRUE(Calc(p).Calculated());
+    EXPECT_EQ(p.tasks.earlyStart[w], c.start);
+    EXPECT_EQ(p.tasks.earlyFinish[w], c.finish);
+    EXPECT_EQ(p.tasks.governingLink[w], out);
+    for (int r = 1; r <= p.taskCount; ++r) EXPECT_GE(p.tasks.totalFloat[r], 0) << "row " << r;
+  }
+}
+
+// A link between a group and a row inside it could only hold a task back by
+// itself; it has no effect, where it would otherwise close a circle.
+TEST(CriticalPath, LinkBetweenAGroupAndItsOwnRowsHasNoEffect) {
+  PlanBuilder b(Mon);
+  const int group = b.Header(1);
+  const int a = b.Task(2);
+  const int inner = b.Header(2);
+  const int x = b.Task(3);
+  b.Link(a, x);
+  b.Link(group, a);
+  b.Link(x, group, 0, NoLag, 0);
+  b.Link(inner, group);
+  b.Link(group, group);
+  auto& p = b.Plan();
+  ASSERT_TRUE(Calc(p).Calculated());
+  EXPECT_EQ(p.tasks.earlyStart[a], Mon);
+  EXPECT_EQ(p.tasks.earlyStart[x], Wed);
+  EXPECT_EQ(p.tasks.statusNumber[x], 2);
+  EXPECT_EQ(p.tasks.totalFloat[a], 0);
+  (void)inner;
+}
+
+// Plans read from files and imports link whole phases; without a fixed finish no
+// task may show negative float or a late start before the project start.
+TEST(CriticalPath, GroupLinksInALargePlanGiveNoNegativeFloat) {
+  PlanBuilder b(Mon);
+  std::mt19937 rng(2461046);
+  std::vector<int> groups[4];
+  int previousTask = 0;
+  for (int row = 1; row <= model::MaxTasks; ++row) {
+    const int level = row % 50 == 1 ? 1 : row % 10 == 1 ? 2 : row % 5 == 1 ? 3 : 0;
+    if (level > 0) {
+      groups[level].push_back(b.Header(level));
+      continue;
+    }
+    const int task = b.Task(1 + static_cast<int>(rng() % 9));
+    if (previousTask && rng() % 3 == 0) b.Link(previousTask, task, rng() % 2 ? 0 : -2);
+    previousTask = task;
+  }
+  // Each group waits for the one before it at its level, and for a task before it.
+  for (int level = 1; level <= 3; ++level) {
+    for (size_t k = 1; k < groups[level].size(); ++k) {
+      const int before = groups[level][k - 1], group = groups[level][k];
+      const int32_t fs = k % 3 == 0 ? model::LagUnused : 0;
+      b.Link(before, group, fs, k % 3 == 0 ? 1 : NoLag, k % 3 == 0 ? 0 : NoLag);
+      b.Link(group - 7, group, -1);
+      b.Link(before, group + 2);
+    }
+  }
+  auto& p = b.Plan();
+  ASSERT_LE(p.linkCount, model::MaxLinks);
+  for (auto method : {schedule::ForwardMethod::Automatic, schedule::ForwardMethod::Sweeps}) {
+    CalculationOptions options;
+    options.forwardMethod = method;
+    ASSERT_TRUE(Calc(p, options).Calculated());
+    const auto& t = p.tasks;
+    for (int r = 1; r <= p.taskCount; ++r) {
+      EXPECT_GE(t.lateStart[r], p.projectStart) << "row " << r;
+      EXPECT_GE(t.totalFloat[r], 0) << "row " << r;
+      EXPECT_LE(t.governingLink[r], p.linkCount) << "row " << r;
+    }
+    // The second group waits for the whole first one.
+    EXPECT_GE(t.earlyStart[groups[1][1] + 2], t.earlyFinish[groups[1][0]]);
+  }
 }
 
 TEST(CriticalPath, SwitchedOffLinkClassHasNoEffect) {

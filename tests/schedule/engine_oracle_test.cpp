@@ -26,9 +26,7 @@ TEST(EngineAgreesWithLiteralLoops, OnRandomPlansAndAgainOnTheirResults) {
     settings.chain = n % 13 == 1;
     auto engine = RandomPlan(rng, settings);
     auto options = RandomOptions(rng, *engine);
-    const schedule::ForwardMethod methods[] = {schedule::ForwardMethod::Automatic, schedule::ForwardMethod::Sweeps,
-                                               schedule::ForwardMethod::FromFinalDates};
-    options.forwardMethod = methods[n % 3];
+    options.forwardMethod = n % 2 ? schedule::ForwardMethod::Sweeps : schedule::ForwardMethod::Automatic;
     auto literal = std::make_unique<model::ProjectData>(*engine);
     for (int run = 0; run < 2; ++run) {
       LiteralUsage literalUsage;
@@ -57,7 +55,7 @@ TEST(EngineAgreesWithLiteralLoops, ForwardMethodsAgreeOnLargePlans) {
     auto replayed = std::make_unique<model::ProjectData>(*sweeps);
     options.forwardMethod = schedule::ForwardMethod::Sweeps;
     ASSERT_TRUE(schedule::CalculateSchedule(*sweeps, options, usage.get()).Calculated());
-    options.forwardMethod = schedule::ForwardMethod::FromFinalDates;
+    options.forwardMethod = schedule::ForwardMethod::Automatic;
     ASSERT_TRUE(schedule::CalculateSchedule(*replayed, options, usage.get()).Calculated());
     ASSERT_TRUE(SameSchedule(*sweeps, *replayed)) << "plan " << n;
   }

@@ -14,30 +14,65 @@ struct Literal {
   ProjectData& p;
   const dates::WorkingDayStore& days;
 
+  // Mended: a link on a group row applies to the group's tasks, the ordinary rows
+  // below it down to the next group row of the same or a higher level (a link into
+  // a group holds back each of them, a link out of one waits for all of them); a
+  // link between a group and a row inside it has no effect. Group rows were passed
+  // over as dependents and precedents before, while their placeholder dates still
+  // reached the tasks linked to them, which gave late starts years before the
+  // project start.
+  int GroupEnd(int g) const {
+    const int level = model::HeaderLevel(p.tasks.flags[g]);
+    for (int r = g + 1; r <= p.taskCount; ++r) {
+      const int other = model::HeaderLevel(p.tasks.flags[r]);
+      if (other != 0 && other <= level) return r;
+    }
+    return p.taskCount + 1;
+  }
+  std::vector<int> Tasks(int r) const {
+    if (!Header(r)) return {r};
+    std::vector<int> out;
+    for (int s = r + 1; s < GroupEnd(r); ++s)
+      if (!Header(s)) out.push_back(s);
+    return out;
+  }
+  bool Inside(int group, int r) const { return Header(group) && group <= r && r < GroupEnd(group); }
   bool Counts(int i) const {
     const int pr = p.links.precedent[i], de = p.links.dependent[i];
     return pr >= 1 && pr <= p.taskCount && de >= 1 && de <= p.taskCount &&
-           model::LinkIsActive(p.links.linkClass[i], p.linkSelectMask);
+           model::LinkIsActive(p.links.linkClass[i], p.linkSelectMask) && !Inside(pr, de) && !Inside(de, pr);
   }
-  std::vector<int> PrecedentLinks(int t) const {
-    std::vector<int> out;
+  bool Contains(const std::vector<int>& rows, int r) const {
+    return std::find(rows.begin(), rows.end(), r) != rows.end();
+  }
+  bool Direct(int i) const { return !Header(p.links.precedent[i]) && !Header(p.links.dependent[i]); }
+  struct Entry {
+    int row;   // the dependent, or the precedent
+    int link;  // the link whose relations apply
+  };
+  // Precedent links of t: (precedent task, link), in link order.
+  std::vector<Entry> PrecedentLinks(int t) const {
+    std::vector<Entry> out;
     for (int i = 1; i <= p.linkCount; ++i)
-      if (p.links.dependent[i] == t && Counts(i)) out.push_back(i);
+      if (Counts(i) && Contains(Tasks(p.links.dependent[i]), t))
+        for (int pr : Tasks(p.links.precedent[i])) out.push_back({pr, i});
     return out;
   }
-  std::vector<int> Dependents(int t) const {
-    std::vector<int> out;
+  // Dependents of t: (dependent task, link), in link order; between two tasks the
+  // find-link query names the link.
+  std::vector<Entry> Dependents(int t) const {
+    std::vector<Entry> out;
     for (int i = 1; i <= p.linkCount; ++i)
-      if (p.links.precedent[i] == t && Counts(i)) out.push_back(p.links.dependent[i]);
+      if (Counts(i) && Contains(Tasks(p.links.precedent[i]), t))
+        for (int de : Tasks(p.links.dependent[i])) out.push_back({de, Direct(i) ? FindLink(de, t) : i});
     return out;
   }
-  std::vector<int> FinishDependents(int t) const {
-    std::vector<int> out;
+  bool HasFinishDependents(int t) const {
     for (int i = 1; i <= p.linkCount; ++i)
-      if (p.links.precedent[i] == t && Counts(i) &&
+      if (Counts(i) && Contains(Tasks(p.links.precedent[i]), t) &&
           (model::LagInUse(p.links.lagFS[i]) || model::LagInUse(p.links.lagFF[i])))
-        out.push_back(p.links.dependent[i]);
-    return out;
+        return true;
+    return false;
   }
   int FindLink(int dependent, int precedent) const {
     for (int i = 1; i <= p.linkCount; ++i)
@@ -107,6 +142,8 @@ LiteralOutcome LiteralCalculate(ProjectData& p, const schedule::CalculationOptio
   }
 
   // Step 5.
+  const auto startValues = t.earlyStart;
+  const auto finishValues = t.earlyFinish;
   const int cap = n + 3;
   bool changed = true;
   while (changed) {
@@ -118,13 +155,12 @@ LiteralOutcome LiteralCalculate(ProjectData& p, const schedule::CalculationOptio
     changed = false;
     for (int l = 1; l <= n; ++l) {
       if (t.earlyStart[l] == 0) continue;
-      for (int w : L.Dependents(l)) {
+      for (auto [w, D] : L.Dependents(l)) {
         if (t.statusNumber[l] + 1 > t.statusNumber[w]) {
           t.statusNumber[w] = t.statusNumber[l] + 1;
           changed = true;
         }
         if (L.Fixed(w) || L.Header(w)) continue;
-        const int D = L.FindLink(w, l);
         bool raised = false;
         if (model::LagInUse(p.links.lagFS[D]) && L.AddLag(t.earlyFinish[l], p.links.lagFS[D]) > t.earlyStart[w]) {
           t.earlyStart[w] = L.AddLag(t.earlyFinish[l], p.links.lagFS[D]);
@@ -142,10 +178,29 @@ LiteralOutcome LiteralCalculate(ProjectData& p, const schedule::CalculationOptio
           t.earlyFinish[w] = L.AddLag(t.earlyFinish[l], p.links.lagFF[D]);
           raised = true;
         }
-        if (raised) {
-          changed = true;
-          t.governingLink[w] = D;
-        }
+        changed |= raised;
+      }
+    }
+  }
+  // Mended: the governing link is read from the final dates, as the link of the last raise
+  // when one more sweep in row order starts the row from its start values and meets every
+  // precedent at its final dates. It was the link of the last raise during the sweeps,
+  // which, between links giving the same final date, depended on how many sweeps each
+  // precedent needed.
+  for (int w = 1; w <= n; ++w) {
+    t.governingLink[w] = 0;
+    if (L.Fixed(w) || L.Header(w)) continue;
+    DayNumber es = startValues[w], ef = finishValues[w];
+    for (int l = 1; l <= n; ++l) {
+      if (t.earlyStart[l] == 0) continue;
+      for (auto [dependent, D] : L.Dependents(l)) {
+        if (dependent != w) continue;
+        const DayNumber before[] = {es, ef};
+        if (model::LagInUse(p.links.lagFS[D])) es = std::max(es, L.AddLag(t.earlyFinish[l], p.links.lagFS[D]));
+        if (model::LagInUse(p.links.lagSS[D])) es = std::max(es, L.AddLag(t.earlyStart[l], p.links.lagSS[D]));
+        ef = std::max(ef, L.Add(es, t.duration[w], L.AllDays(w)));
+        if (model::LagInUse(p.links.lagFF[D])) ef = std::max(ef, L.AddLag(t.earlyFinish[l], p.links.lagFF[D]));
+        if (es != before[0] || ef != before[1]) t.governingLink[w] = D;
       }
     }
   }
@@ -155,7 +210,7 @@ LiteralOutcome LiteralCalculate(ProjectData& p, const schedule::CalculationOptio
   for (int i = 1; i <= n; ++i) finish = std::max(finish, t.earlyFinish[i]);
   for (int i = 1; i <= n; ++i) {
     if (L.Header(i) || L.Fixed(i)) continue;
-    if (t.earlyFinish[i] == finish || L.FinishDependents(i).empty()) {
+    if (t.earlyFinish[i] == finish || !L.HasFinishDependents(i)) {
       t.lateFinish[i] = finish;
       t.lateStart[i] = L.Sub(finish, t.duration[i], L.AllDays(i));
     } else {
@@ -200,8 +255,7 @@ LiteralOutcome LiteralCalculate(ProjectData& p, const schedule::CalculationOptio
         t.lateStart[j] = L.Sub(t.lateFinish[j], t.duration[j], L.AllDays(j));
         changed = true;
       }
-      for (int D : L.PrecedentLinks(j)) {
-        const int P = p.links.precedent[D];
+      for (auto [P, D] : L.PrecedentLinks(j)) {
         if (L.Fixed(P) || L.Header(P)) continue;
         if (model::LagInUse(p.links.lagFS[D]) && L.SubLag(t.lateStart[j], p.links.lagFS[D]) < t.lateFinish[P]) {
           t.lateFinish[P] = L.SubLag(t.lateStart[j], p.links.lagFS[D]);
@@ -354,8 +408,7 @@ LiteralOutcome LiteralCalculate(ProjectData& p, const schedule::CalculationOptio
     // by its start less the lag, finish-to-finish by its finish less the lag, start-to-start
     // not at all), where the earliest dependent start alone was taken before.
     DayNumber lim = t.lateFinish[i];
-    for (int w : L.Dependents(i)) {
-      const int k = L.FindLink(w, i);
+    for (auto [w, k] : L.Dependents(i)) {
       if (model::LagInUse(p.links.lagFS[k])) lim = std::min(lim, L.SubLag(t.earlyStart[w], p.links.lagFS[k]));
       if (model::LagInUse(p.links.lagFF[k])) lim = std::min(lim, L.SubLag(t.earlyFinish[w], p.links.lagFF[k]));
     }

@@ -1,7 +1,10 @@
 #include "schedule/plan_generator.h"
 
 #include <algorithm>
+#include <climits>
 #include <numeric>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace schedule_test {
@@ -53,9 +56,50 @@ std::unique_ptr<model::ProjectData> RandomPlan(std::mt19937& rng, const Generato
   std::shuffle(order.begin(), order.end(), rng);
   if (Chance(rng, 20)) std::sort(order.begin(), order.end());
   else if (Chance(rng, 20)) std::sort(order.rbegin(), order.rend());
-  std::vector<int> ordinary;
+  else if (Chance(rng, 30)) {  // blocks of neighbouring rows, so that links between small groups fit the order
+    std::vector<std::vector<int>> blocks;
+    for (int r = 1; r <= p.taskCount; ++r) {
+      if (blocks.empty() || Chance(rng, 25)) blocks.emplace_back();
+      blocks.back().push_back(r);
+    }
+    std::shuffle(blocks.begin(), blocks.end(), rng);
+    order.clear();
+    for (auto& block : blocks) {
+      std::shuffle(block.begin(), block.end(), rng);
+      order.insert(order.end(), block.begin(), block.end());
+    }
+  }
+  std::vector<int> ordinary, position(p.taskCount + 1, 0);
   for (int r : order)
-    if (!model::IsHeader(p.tasks.flags[r])) ordinary.push_back(r);
+    if (!model::IsHeader(p.tasks.flags[r])) position[r] = static_cast<int>(ordinary.size()), ordinary.push_back(r);
+  // A link on a group row stands for links on the group's tasks: where they fall in
+  // the order, and whether one end lies inside the other (such a link has no effect).
+  auto groupEnd = [&](int g) {
+    const int level = model::HeaderLevel(p.tasks.flags[g]);
+    int r = g + 1;
+    while (r <= p.taskCount && !(model::IsHeader(p.tasks.flags[r]) && model::HeaderLevel(p.tasks.flags[r]) <= level)) ++r;
+    return r;
+  };
+  auto span = [&](int r) {
+    if (!model::IsHeader(p.tasks.flags[r])) return std::pair{position[r], position[r]};
+    std::pair range{INT32_MAX, INT32_MIN};
+    for (int s = r + 1; s < groupEnd(r); ++s) {
+      if (model::IsHeader(p.tasks.flags[s])) continue;
+      range.first = std::min(range.first, position[s]);
+      range.second = std::max(range.second, position[s]);
+    }
+    return range;
+  };
+  auto inside = [&](int g, int r) { return model::IsHeader(p.tasks.flags[g]) && g <= r && r < groupEnd(g); };
+  // Ends of a link that touches a group row and closes no circle, or {0, 0}.
+  auto groupLinkEnds = [&]() -> std::pair<int, int> {
+    const int x = Pick(rng, 1, p.taskCount), y = Pick(rng, 1, p.taskCount);
+    if (!model::IsHeader(p.tasks.flags[x]) && !model::IsHeader(p.tasks.flags[y])) return {0, 0};
+    if (inside(x, y) || inside(y, x)) return Chance(rng, 30) ? std::pair{x, y} : std::pair{0, 0};
+    if (span(x).second < span(y).first) return {x, y};
+    if (span(y).second < span(x).first) return {y, x};
+    return {0, 0};
+  };
 
   if (settings.chain) {
     for (size_t k = 1; k < ordinary.size() && p.linkCount < model::MaxLinks; ++k) {
@@ -69,23 +113,30 @@ std::unique_ptr<model::ProjectData> RandomPlan(std::mt19937& rng, const Generato
   }
   const int wanted = ordinary.size() < 2 ? 0 : Pick(rng, 0, static_cast<int>(ordinary.size()) * 2);
   for (int k = 0; k < wanted && p.linkCount + 1 < model::MaxLinks; ++k) {
-    // Now and then a link touches a group row, as a damaged file can hold.
-    const std::vector<int>& ends = Chance(rng, 4) ? order : ordinary;
-    int a = Pick(rng, 0, static_cast<int>(ends.size()) - 1);
-    int b = Pick(rng, 0, static_cast<int>(ends.size()) - 1);
-    if (a == b) continue;
-    if (a > b) std::swap(a, b);
+    // Now and then a link touches a group row, as plan files and imports hold.
+    int from, to;
+    if (headers && Chance(rng, 12)) {
+      std::tie(from, to) = groupLinkEnds();
+      if (from == 0) continue;
+    } else {
+      int a = Pick(rng, 0, static_cast<int>(ordinary.size()) - 1);
+      int b = Pick(rng, 0, static_cast<int>(ordinary.size()) - 1);
+      if (a == b) continue;
+      if (a > b) std::swap(a, b);
+      from = ordinary[a];
+      to = ordinary[b];
+    }
     if (Chance(rng, 5)) {  // a Special F link for the same pair ahead of it, switched off in some plans
       const int off = ++p.linkCount;
-      p.links.precedent[off] = ends[a];
-      p.links.dependent[off] = ends[b];
+      p.links.precedent[off] = from;
+      p.links.dependent[off] = to;
       p.links.lagFS[off] = RandomLag(rng);
       p.links.lagSS[off] = p.links.lagFF[off] = model::LagUnused;
       p.links.linkClass[off] = 0x40;
     }
     const int i = ++p.linkCount;
-    p.links.precedent[i] = ends[a];
-    p.links.dependent[i] = ends[b];
+    p.links.precedent[i] = from;
+    p.links.dependent[i] = to;
     p.links.lagFS[i] = p.links.lagSS[i] = p.links.lagFF[i] = model::LagUnused;
     const int kind = Pick(rng, 0, 9);
     if (kind < 5) p.links.lagFS[i] = kind < 3 ? 0 : RandomLag(rng);

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QtTest>
 #include <algorithm>
@@ -158,8 +157,8 @@ class LayoutStaysPutTest : public QObject {
     QTest::addColumn<int>("width");
     const int full = MainWindow::DefaultWidth;
     QTest::newRow("onto a Can't start before task") << Change::ConstrainedStart << full;
-    // The narrowest window (0), narrower than the row options, which scroll sideways
-    // rather than widen the window.
+    // The narrowest window (0), narrower than the row options, which go on into a
+    // second line rather than widen the window.
     QTest::newRow("onto a Can't start before task, narrow window") << Change::ConstrainedStart << 0;
     QTest::newRow("onto a Fixed Finish task") << Change::FixedFinish << full;
     QTest::newRow("date page of a later month") << Change::LaterMonth << full;
@@ -221,10 +220,10 @@ class LayoutStaysPutTest : public QObject {
         break;
     }
     QCOMPARE(p.main.width(), width);
-    if (width < MainWindow::DefaultWidth) {
-      auto* strip = p.main.findChild<QScrollArea*>("TaskOptionsStrip");
-      QVERIFY(strip && strip->horizontalScrollBar()->isVisible());
-    }
+    // The date page, the last of the row options, shows whole in the column: the options
+    // neither widen the window nor scroll.
+    const QWidget* page = p.main.taskOptions().datePanel();
+    QVERIFY(page->mapTo(&column, QPoint(page->width(), 0)).x() <= column.width());
     const QString moved = Moved(before, PlacesOf(column, p.main));
     QVERIFY2(moved.isEmpty(), qPrintable(moved));
   }

@@ -10,7 +10,6 @@
 #include "app/ui/panel_button.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/shell_context.h"
-#include "app/ui/side_scroll_strip.h"
 #include "editing/ui/add_precedent_panel.h"
 #include "editing/ui/admin_panel.h"
 #include "editing/ui/insert_panel.h"
@@ -33,14 +32,14 @@ using app::ui::PlanSession;
 void AddRowOptionButtons(TaskOptionsPanel& options, const MainActions& actions) {
   const std::pair<QAction*, const char*> buttons[] = {{actions.emphasis, "ShowEmphPanelButton"},
                                                       {actions.taskSpread, "TaskSpreadOnButton"}};
-  auto* row = qobject_cast<QBoxLayout*>(options.widget()->layout());
+  QBoxLayout* row = options.buttonRow();
   int place = 0;
   for (auto [action, name] : buttons) {
     auto* button = new QToolButton(options.widget());
     button->setObjectName(name);
     button->setDefaultAction(action);
     button->setFocusPolicy(Qt::NoFocus);
-    if (row) row->insertWidget(place++, button, 0, Qt::AlignTop);
+    row->insertWidget(place++, button);
   }
 }
 
@@ -108,10 +107,7 @@ EditingPanels InstallEditing(app::ui::ShellContext& shell) {
   made.precedence = new PrecedencePanel(session, shell.toolTip, *made.addPrecedent, &shell.lowerArea);
   shell.lowerArea.layout()->addWidget(made.precedence->widget());
   made.taskOptions = new TaskOptionsPanel(session, rows, *made.taskDetails, &shell.lowerArea);
-  // The row options keep their width; a narrow window scrolls them sideways.
-  auto* optionsStrip = new app::ui::SideScrollStrip(made.taskOptions->widget(), &shell.lowerArea);
-  optionsStrip->setObjectName("TaskOptionsStrip");
-  shell.lowerArea.layout()->addWidget(optionsStrip);
+  shell.lowerArea.layout()->addWidget(made.taskOptions->widget());
   AddRowOptionButtons(*made.taskOptions, actions);
 
   ConnectRowCommands(shell, rows);

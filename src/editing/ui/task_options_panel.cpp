@@ -11,6 +11,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "app/ui/flow_layout.h"
 #include "app/ui/keep_place.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/radio_group.h"
@@ -29,49 +30,62 @@ TaskOptionsPanel::TaskOptionsPanel(app::ui::PlanSession& session, RowCommands& r
   nextEmphFilter_.panel = this;
   box_ = new QWidget(parent);
   box_->setObjectName("TaskOptions");
-  auto* layout = new QHBoxLayout(box_);
-  layout->setContentsMargins(0, 0, 0, 0);
+  // Three columns, as narrow as their widest captions, so they fit beside the docks
+  // of a small screen; a column too narrow even for them takes the date page into a
+  // second line. Either way the place of each control follows the column's width alone.
+  auto* layout = new app::ui::FlowLayout(box_, 6);
 
-  auto* left = new QVBoxLayout;
-  rowOptions_ = new QLabel("Row Options:", box_);
+  // The caption, "Next Emph. Task" and the boxes that hold the row's options.
+  auto* lead = new QWidget(box_);
+  lead->setObjectName("RowOptionsLead");
+  auto* left = new QVBoxLayout(lead);
+  left->setContentsMargins(0, 0, 0, 0);
+  buttonRow_ = new QHBoxLayout;
+  buttonRow_->addStretch(1);
+  left->addLayout(buttonRow_);
+  rowOptions_ = new QLabel("Row Options:", lead);
   rowOptions_->setObjectName("RowOptions");
   left->addWidget(rowOptions_);
-  nextEmph_ = new QPushButton("Next Emph. Task", box_);
+  nextEmph_ = new QPushButton("Next Emph. Task", lead);
   nextEmph_->setObjectName("NextEmphTask");
   app::ui::KeepPlaceWhenHidden(*nextEmph_);
   nextEmph_->setVisible(false);
   nextEmph_->installEventFilter(&nextEmphFilter_);
-  left->addWidget(nextEmph_);
+  left->addWidget(nextEmph_, 0, Qt::AlignLeft);
+  constrainedStart_ = new QCheckBox("Can't start before", lead);
+  constrainedStart_->setObjectName("ConstrainedStartCheckBox");
+  fixedDate_ = new QCheckBox("Fixed Finish", lead);
+  fixedDate_->setObjectName("FixedDate");
+  autoUpdate_ = new QCheckBox("Automatically update progress", lead);
+  autoUpdate_->setObjectName("AutomaticUpdate1");
+  for (QCheckBox* box : {constrainedStart_, fixedDate_, autoUpdate_}) left->addWidget(box);
   left->addStretch(1);
-  layout->addLayout(left);
+  layout->addWidget(lead);
 
-  rowTypeBox_ = new QGroupBox("Row Type", box_);
+  // What the row is and how its duration counts.
+  auto* kinds = new QWidget(box_);
+  kinds->setObjectName("RowKinds");
+  auto* middle = new QVBoxLayout(kinds);
+  middle->setContentsMargins(0, 0, 0, 0);
+  // Close together: this is the tallest of the three columns, and its height comes off the grid.
+  middle->setSpacing(2);
+  rowTypeBox_ = new QGroupBox("Row Type", kinds);
   rowTypeBox_->setObjectName("RowType");
   rowType_ = app::ui::FillRadioGroup(rowTypeBox_, {"Task", "Group/Header level 1", "Group/Header level 2",
                                                    "Group/Header level 3 ", "Emphasized Task"});
-  layout->addWidget(rowTypeBox_);
-
-  dayTypeBox_ = new QGroupBox("Duration uses:", box_);
+  middle->addWidget(rowTypeBox_, 0, Qt::AlignLeft);
+  dayTypeBox_ = new QGroupBox("Duration uses:", kinds);
   dayTypeBox_->setObjectName("DayType");
   dayType_ = app::ui::FillRadioGroup(dayTypeBox_, {"Working days", "Calendar days"});
-  layout->addWidget(dayTypeBox_);
+  middle->addWidget(dayTypeBox_, 0, Qt::AlignLeft);
+  middle->addStretch(1);
+  layout->addWidget(kinds);
 
-  auto* dates = new QVBoxLayout;
-  constrainedStart_ = new QCheckBox("Can't start before", box_);
-  constrainedStart_->setObjectName("ConstrainedStartCheckBox");
-  fixedDate_ = new QCheckBox("Fixed Finish", box_);
-  fixedDate_->setObjectName("FixedDate");
-  autoUpdate_ = new QCheckBox("Automatically update progress", box_);
-  autoUpdate_->setObjectName("AutomaticUpdate1");
-  for (QCheckBox* box : {constrainedStart_, fixedDate_, autoUpdate_}) dates->addWidget(box);
-  dates->addStretch(1);
-  layout->addLayout(dates);
   datePanel_ = new TaskDatePanel(session_, details_, box_);
   // Its place is kept for it, so moving onto a constrained task moves nothing.
   app::ui::KeepPlaceWhenHidden(*datePanel_);
   datePanel_->hide();
   layout->addWidget(datePanel_);
-  layout->addStretch(1);
   fitCaptionWidths();
   box_->installEventFilter(this);
 

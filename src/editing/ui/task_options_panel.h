@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+class QBoxLayout;
 class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
@@ -22,7 +23,8 @@ class TaskDatePanel;
 class TaskDetailCommands;
 
 // The row options under the task grid: row type, day type, the date
-// constraint boxes and, beside them, the date panel of a constrained task. They
+// constraint boxes and, beside them (or under them in a narrow column), the date
+// panel of a constrained task. They
 // follow the current task; setting them from code only shows the task's state.
 class TaskOptionsPanel : public QObject {
   Q_OBJECT
@@ -39,6 +41,8 @@ class TaskOptionsPanel : public QObject {
   QCheckBox* autoUpdate() const { return autoUpdate_; }
   TaskDatePanel* datePanel() const { return datePanel_; }
   QPushButton* nextEmphTask() const { return nextEmph_; }
+  // The row of buttons above the "Row N options" caption.
+  QBoxLayout* buttonRow() const { return buttonRow_; }
 
   // Shows the row type of a task's flags without acting on it.
   void showRowType(uint32_t flags);
@@ -73,6 +77,7 @@ class TaskOptionsPanel : public QObject {
   TaskDetailCommands& details_;
   NextEmphFilter nextEmphFilter_;
   QWidget* box_ = nullptr;
+  QBoxLayout* buttonRow_ = nullptr;
   QLabel* rowOptions_ = nullptr;
   QPushButton* nextEmph_ = nullptr;
   QGroupBox* rowTypeBox_ = nullptr;
