@@ -90,6 +90,14 @@ JsonWriter& JsonWriter::Number(int64_t number) {
   return *this;
 }
 
+JsonWriter& JsonWriter::Decimal(double number) {
+  BeforeValue();
+  char text[32];
+  std::snprintf(text, sizeof text, "%.4g", number);
+  out_ << text;
+  return *this;
+}
+
 JsonWriter& JsonWriter::Bool(bool value) {
   BeforeValue();
   out_ << (value ? "true" : "false");

@@ -20,6 +20,8 @@ class JsonWriter {
   JsonWriter& Key(const std::string& key);
   JsonWriter& String(const std::string& text);
   JsonWriter& Number(int64_t number);
+  // A number with a fraction, to four significant digits.
+  JsonWriter& Decimal(double number);
   JsonWriter& Bool(bool value);
   // A whole line ends the document.
   void End() { out_ << "\n"; }

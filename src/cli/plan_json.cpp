@@ -1,6 +1,7 @@
 #include "cli/plan_json.h"
 
 #include "cli/argument_readers.h"
+#include "schedule/baseline.h"
 
 namespace cli {
 
@@ -54,6 +55,14 @@ void WritePlanAndTasks(JsonWriter& json, const CalculatedPlan& calculated, const
     json.Key("percentComplete").Number(t.percentComplete[i]);
     date("startFromFinish", t.startFromFinish[i]);
     date("freeFinishLimit", t.freeFinishLimit[i]);
+    if (const auto variance = schedule::VarianceFromBaseline(p, i)) {
+      json.Key("baseline").BeginObject();
+      date("start", t.baselineStart[i]);
+      date("finish", t.baselineFinish[i]);
+      json.Key("duration").Number(t.baselineDuration[i]).Key("cost").Number(t.baselineCost[i]);
+      json.Key("startVariance").Number(variance->start).Key("finishVariance").Number(variance->finish);
+      json.EndObject();
+    }
     json.EndObject();
   }
   json.EndArray();

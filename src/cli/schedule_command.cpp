@@ -5,6 +5,7 @@
 #include "cli/cli_command.h"
 #include "cli/plan_json.h"
 #include "dates/date_format.h"
+#include "schedule/baseline.h"
 
 namespace cli {
 namespace {
@@ -13,7 +14,7 @@ struct ScheduleArguments {
   std::string path;
   CalculationChoices choices;
   std::optional<int> dateType = IsoDateType;
-  bool project = false, json = false;
+  bool project = false, json = false, baseline = false;
 };
 
 Option OnOffOption(const char* name, std::optional<bool>& target) {
@@ -36,8 +37,25 @@ CommandLine ScheduleLine(ScheduleArguments& a) {
                   OnOffOption("--auto-update", a.choices.autoUpdate),
                   DateTypeOption(a.dateType),
                   JsonFormatOption("tsv", a.json),
-                  {.name = "--project", .take = Set(a.project), .help = "the project totals instead of the task rows"}},
+                  {.name = "--project", .take = Set(a.project), .help = "the project totals instead of the task rows"},
+                  {.name = "--baseline",
+                   .take = Set(a.baseline),
+                   .help = "also the baseline and the start and finish variance in working days"}},
       .refusal = Refusal::Explained};
+}
+
+constexpr const char* BaselineHeader =
+    "\tbaselineStart\tbaselineFinish\tbaselineDuration\tbaselineCost\tstartVariance\tfinishVariance";
+
+// The row's baseline and how far its early dates lie from it in working days; empty without one.
+template <typename Date>
+std::string BaselineColumns(const model::ProjectData& p, int row, const Date& date) {
+  const auto variance = schedule::VarianceFromBaseline(p, row);
+  if (!variance) return "\t\t\t\t\t\t";
+  const auto& t = p.tasks;
+  return '\t' + date(t.baselineStart[row]) + '\t' + date(t.baselineFinish[row]) + '\t' +
+         std::to_string(t.baselineDuration[row]) + '\t' + std::to_string(t.baselineCost[row]) + '\t' +
+         std::to_string(variance->start) + '\t' + std::to_string(variance->finish);
 }
 
 int RunSchedule(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -73,15 +91,17 @@ int RunSchedule(const std::vector<std::string>& args, std::ostream& out, std::os
   }
 
   out << "row\tname\tduration\tflags\tearlyStart\tlateStart\tearlyFinish\tlateFinish\ttotalFloat\tcritical\t"
-         "statusNumber\tgoverningLink\twbsCode\tcost\tpercentComplete\tstartFromFinish\tfreeFinishLimit\n";
+         "statusNumber\tgoverningLink\twbsCode\tcost\tpercentComplete\tstartFromFinish\tfreeFinishLimit"
+      << (a.baseline ? BaselineHeader : "") << "\n";
   const auto& t = p.tasks;
   for (int i = 1; i <= p.taskCount; ++i) {
     out << i << '\t' << FieldText(t.name[i]) << '\t' << t.duration[i] << '\t' << t.flags[i] << '\t'
         << date(t.earlyStart[i]) << '\t' << date(t.lateStart[i]) << '\t' << date(t.earlyFinish[i]) << '\t'
         << date(t.lateFinish[i]) << '\t' << t.totalFloat[i] << '\t' << int{t.critical[i]} << '\t' << t.statusNumber[i]
         << '\t' << t.governingLink[i] << '\t' << FieldText(t.wbsCode[i]) << '\t' << t.cost[i] << '\t'
-        << int{t.percentComplete[i]} << '\t' << date(t.startFromFinish[i]) << '\t' << date(t.freeFinishLimit[i])
-        << '\n';
+        << int{t.percentComplete[i]} << '\t' << date(t.startFromFinish[i]) << '\t' << date(t.freeFinishLimit[i]);
+    if (a.baseline) out << BaselineColumns(p, i, date);
+    out << '\n';
   }
   return ExitOk;
 }

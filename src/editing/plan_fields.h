@@ -37,6 +37,10 @@ void VisitPlanFields(Visit&& visit, Plans&... plans) {
   visit(Rows, plans.tasks.percentComplete...);
   visit(Dates, plans.tasks.statusNumber...);
   visit(Dates, plans.tasks.cost...);
+  visit(Rows, plans.tasks.baselineStart...);
+  visit(Rows, plans.tasks.baselineFinish...);
+  visit(Rows, plans.tasks.baselineDuration...);
+  visit(Rows, plans.tasks.baselineCost...);
 
   visit(Links, plans.links.dependent...);
   visit(Links, plans.links.precedent...);
@@ -114,7 +118,7 @@ constexpr size_t MemberCount() {
 // until the line is there and the count with it. Members are counted rather than
 // sizeof compared, since a new bool can fit into padding and leave the size as it was.
 static_assert(plan_fields::MemberCount<model::ProjectData>() == 35, "ProjectData changed: visit it above, then count");
-static_assert(plan_fields::MemberCount<model::TaskTable>() == 25, "TaskTable changed: visit it above, then count");
+static_assert(plan_fields::MemberCount<model::TaskTable>() == 29, "TaskTable changed: visit it above, then count");
 static_assert(plan_fields::MemberCount<model::LinkTable>() == 6, "LinkTable changed: visit it above, then count");
 static_assert(plan_fields::MemberCount<model::ResourceTable>() == 3,
               "ResourceTable changed: visit it above, then count");

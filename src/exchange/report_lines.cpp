@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <deque>
+#include <string_view>
 
+#include "exchange/export_writer.h"
 #include "exchange/text_columns.h"
 #include "model/float_mark.h"
 #include "model/link_rules.h"
@@ -94,6 +96,7 @@ class ReportBuilder {
       for (auto& line : WrapWords(CutChars(name, NameMaxChars), NameWidth)) nameLines_.push_back(line);
       const std::string firstLine = TakeNameLine();
       Add(MainLine(row, prefix, firstLine), emphasised ? KindBold : KindTaskMain, row, emphasised);
+      lines_.back().columns = true;
     }
 
     const auto& t = plan_.tasks;
@@ -233,6 +236,72 @@ std::string ReportText(const std::vector<ReportLine>& lines) {
     text += '\n';
   }
   return text;
+}
+
+namespace {
+
+// Where the heading's rule ("----- -----") starts each run of dashes, in characters.
+std::vector<size_t> ColumnStarts(const std::vector<ReportLine>& lines, size_t& ruleLine) {
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const std::string& text = lines[i].text;
+    if (text.find_first_not_of("- ") != std::string::npos) continue;
+    std::vector<size_t> starts{0};
+    for (size_t k = 0; k < text.size(); ++k)
+      if (text[k] == '-' && (k == 0 || text[k - 1] == ' ')) starts.push_back(k);
+    if (starts.size() < 3) continue;
+    ruleLine = i;
+    return starts;
+  }
+  ruleLine = lines.size();
+  return {0};
+}
+
+std::string Trimmed(std::string_view text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return "";
+  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+// The characters from `from` up to `to` of a UTF-8 line.
+std::string Slice(const std::string& text, size_t from, size_t to) {
+  const std::string head = CutChars(text, from);
+  return CutChars(std::string_view(text).substr(head.size()), to - from);
+}
+
+std::string Styled(const ReportLine& line, std::string html) {
+  if (line.italic) html = "<i>" + html + "</i>";
+  if (line.bold) html = "<b>" + html + "</b>";
+  return html;
+}
+
+}  // namespace
+
+std::string ReportHtml(const std::vector<ReportLine>& lines) {
+  size_t ruleLine = 0;
+  const std::vector<size_t> starts = ColumnStarts(lines, ruleLine);
+  const std::string span = std::to_string(starts.size());
+  std::string html = "<table>\n";
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (i == ruleLine) continue;
+    const ReportLine& line = lines[i];
+    const bool heading = i + 1 == ruleLine;
+    html += "<tr>";
+    if (heading || line.columns) {
+      const char* cell = heading ? "th" : "td";
+      for (size_t k = 0; k < starts.size(); ++k) {
+        const size_t to = k + 1 < starts.size() ? starts[k + 1] : CharCount(line.text);
+        const std::string field = Trimmed(Slice(line.text, starts[k], std::max(to, starts[k])));
+        html += std::string("<") + cell + ">" + (field.empty() ? "" : Styled(line, EscapeHtml(field))) + "</" +
+                cell + ">";
+      }
+    } else {
+      // Indented lines keep their indent: notes and precedents hang under the task's name.
+      const std::string text = line.text.substr(0, line.text.find_last_not_of(' ') + 1);
+      html += "<td colspan=\"" + span + "\" style=\"white-space:pre\">" + Styled(line, EscapeHtml(text)) + "</td>";
+    }
+    html += "</tr>\n";
+  }
+  return html + "</table>\n";
 }
 
 }  // namespace exchange

@@ -22,6 +22,7 @@ struct ReportLine {
   bool italic = false;
   int boldPrefix = 0;  // characters at the start shown bold when the line is not bold
   int percent = 0;     // the task's percent complete, for the printed progress circle
+  bool columns = false;  // a task's main line: its fields stand under the column headings
 };
 
 // The report has eight header lines before the first task line.
@@ -45,5 +46,10 @@ std::vector<ReportLine> BuildReport(const model::ProjectData& plan, const Report
 
 // The lines joined with new lines, as the clipboard copy of the preview holds them.
 std::string ReportText(const std::vector<ReportLine>& lines);
+
+// The lines as an HTML table for pasting into a word processor or spreadsheet: the column
+// headings and each task's main line cut into the columns the headings' rule marks, every
+// other line one cell across the table, bold and italic kept.
+std::string ReportHtml(const std::vector<ReportLine>& lines);
 
 }  // namespace exchange

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "files/atomic_file.h"
+#include "files/baseline_side_file.h"
 #include "files/binary_io.h"
 #include "files/file_identity.h"
 #include "files/undo_side_file.h"
@@ -217,6 +218,24 @@ std::optional<model::Refusal> ReadUndoList(const std::string& path, const PlanSt
                         model::Caption::Caution};
 }
 
+// A baseline is the user's own record, so one saved with another version of the plan
+// file is kept, with a word that its rows may no longer match.
+std::optional<model::Refusal> ReadBaseline(const std::string& path, const PlanStamp& stamp, ProjectData& plan) {
+  const std::string side = BaselineSideFileOf(path);
+  switch (ReadBaselineSideFile(side, stamp, plan)) {
+    case BaselineRead::Missing:
+    case BaselineRead::Matched: return std::nullopt;
+    case BaselineRead::Other:
+      return model::Refusal{"The baseline in " + side + " was saved with another version of " + path +
+                                ". It has been kept, but rows added, removed or moved since then no longer match it.",
+                            model::Caption::Caution};
+    case BaselineRead::Damaged: break;
+  }
+  return model::Refusal{
+      "The baseline in " + side + " cannot be read, so it has been left out. The plan itself is complete.",
+      model::Caption::Caution};
+}
+
 // What Open does after the sections are read, apart from the window's part.
 std::optional<model::Refusal> FinishOpen(const std::string& path, const PlanStamp& stamp, ProjectData& plan) {
   auto& l = plan.links;
@@ -229,6 +248,10 @@ std::optional<model::Refusal> FinishOpen(const std::string& path, const PlanStam
   if (plan.taskCount < 1) plan.taskCount = 1;
 
   std::optional<model::Refusal> notice = ReadUndoList(path, stamp, plan);
+  if (auto baseline = ReadBaseline(path, stamp, plan)) {
+    if (notice) notice->text += "\n\n" + baseline->text;
+    else notice = baseline;
+  }
   RestoreResourceLink(plan);
   plan.projectStart = plan.tasks.fixedDate[0];
   plan.UnpackPercentFromFlags();
@@ -444,6 +467,16 @@ bool ProjectFileImage(const ProjectData& plan, std::string& image) {
   return true;
 }
 
+namespace {
+
+// A side file, or a link in its place, is there; anything else of that name is not ours.
+bool SideFileThere(const std::string& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0 && (S_ISREG(info.st_mode) || S_ISLNK(info.st_mode));
+}
+
+}  // namespace
+
 FileOutcome SaveProject(const std::string& path, const ProjectData& plan) {
   std::string image;
   if (!ProjectFileImage(plan, image)) return Refused(UnableToSaveMessage, model::Caption::UnableToSave);
@@ -458,23 +491,39 @@ FileOutcome SaveProject(const std::string& path, const ProjectData& plan) {
   if (real.empty()) return SaveFailed(path, real, path.empty() ? 0 : ELOOP);
   const std::string side = UndoSideFileName(real);
   const bool keepList = UndoListHasEntries(plan.undoList);
-  struct stat sideInfo {};
-  const bool sideThere =
-      ::lstat(side.c_str(), &sideInfo) == 0 && (S_ISREG(sideInfo.st_mode) || S_ISLNK(sideInfo.st_mode));
+  const bool sideThere = SideFileThere(side);
 
   // A side file of another plan of the same name must not come back with this one: one
   // already there is replaced too, by an empty list, and removed once the plan is in place.
   const bool writeSide = keepList || sideThere;
-  StagedFile sideFile, planFile;
+  // The baseline goes into place with the list, before the plan, and keeps the old plan's
+  // until the new plan is there; one of another plan of the same name is replaced too.
+  const std::string baselinePath = BaselineSideFileName(real);
+  const bool keepBaseline = PlanHasBaseline(plan);
+  const bool writeBaseline = keepBaseline || SideFileThere(baselinePath);
+  StagedFile baselineFile, sideFile, planFile;
+  if (writeBaseline) {
+    std::string onDisk;
+    std::optional<StampedBaseline> replaced;
+    if (ReadFilePrefix(real, LargestPlanFile() + 1, onDisk)) {
+      replaced = BaselineOfPlan(baselinePath, StampOfPlanImage(onDisk));
+    }
+    if (!baselineFile.Write(baselinePath, BaselineSideFileImage(plan, StampOfPlanImage(image), replaced),
+                            AtLink::Replace)) {
+      return SaveFailed(path, real, baselineFile.error());
+    }
+  }
   if (writeSide) {
     const std::string sideImage = UndoSideFileImage(keepList ? plan.undoList : model::UndoList{},
                                                     StampOfPlanImage(image), PairOnDisk(real, side));
     if (!sideFile.Write(side, sideImage, AtLink::Replace)) return SaveFailed(path, real, sideFile.error());
   }
   if (!planFile.Write(real, image)) return SaveFailed(path, real, planFile.error());
+  if (writeBaseline && !baselineFile.Commit()) return SaveFailed(path, real, baselineFile.error());
   if (writeSide && !sideFile.Commit()) return SaveFailed(path, real, sideFile.error());
   if (!planFile.Commit()) return SaveFailed(path, real, planFile.error());
   if (!keepList) RemoveUndoSideFile(side);
+  if (!keepBaseline) RemoveUndoSideFile(baselinePath);
   return {};
 }
 

@@ -20,7 +20,8 @@ struct FileOutcome : model::Outcome {
   bool adjusted = false;
   bool Warned() const { return damaged || adjusted; }
   // Opened, with something to say beside: the undo list beside the plan was saved with
-  // another version of it and has been left out.
+  // another version of it and has been left out, or the baseline beside it was (kept) or
+  // cannot be read (left out).
   std::optional<model::Refusal> notice;
 };
 

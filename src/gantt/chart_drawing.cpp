@@ -40,9 +40,18 @@ void DrawBar(const Layout& layout, const TaskBar& bar, gfx::Canvas& canvas) {
   canvas.SetPen({gfx::Black, 1, gfx::PenStyle::Solid});
   canvas.SetFont(LabelFont());
   if (bar.header) {
+    if (bar.summary) {
+      // A black band over the group's span with a point down at each end.
+      const int left = bar.xEarlyStart + 2;
+      const int right = bar.xEarlyFinish + 3;
+      canvas.SetBrushColour(gfx::Black);
+      canvas.Rectangle({left, y0 - 9, right, y0 - 4});
+      canvas.Polygon({{left, y0 - 4}, {left + 5, y0 - 4}, {left, y0 + 1}});
+      canvas.Polygon({{right - 5, y0 - 4}, {right, y0 - 4}, {right, y0 + 1}});
+    }
     canvas.SetBrushStyle(BrushStyle::Clear);
     canvas.SetFontBold(true);
-    canvas.TextOut({bar.xEarlyStart + 4, y0 - 10}, bar.label);
+    canvas.TextOut(bar.labelAt, bar.label);
     canvas.SetFontBold(false);
     return;
   }
@@ -86,7 +95,7 @@ void DrawBar(const Layout& layout, const TaskBar& bar, gfx::Canvas& canvas) {
   }
   canvas.SetBrushStyle(BrushStyle::Clear);
   if (bar.zeroDuration) DrawDiamond(canvas, {bar.xEarlyFinish + 2, y0 - 12}, DiamondSize);
-  canvas.TextOut({bar.xEarlyStart + 4, y0 - 10}, bar.label);
+  canvas.TextOut(bar.labelAt, bar.label);
   canvas.SetPenWidth(1);
 }
 
@@ -98,26 +107,15 @@ void DrawArrow(const LinkArrow& arrow, gfx::Canvas& canvas) {
 void DrawLegend(const Layout& layout, gfx::Canvas& canvas) {
   const int y = layout.legendTop;
   canvas.SetPen({gfx::Black, 1, gfx::PenStyle::Solid});
-  struct Box {
-    int item;
-    int left;
-    int right;
-  };
-  const Box boxes[] = {{style::ColourCompletionBar, 0, 43},
-                       {style::ColourRemainingBar, 43, 138},
-                       {style::ColourFloatBar, 138, 164},
-                       {style::ColourNegativeFloatBar, 164, 240}};
-  const int shown = layout.showFloat ? 4 : 2;
-  for (int k = 0; k < shown; ++k) {
-    canvas.SetBrushColour(layout.colours.Get(boxes[k].item));
-    canvas.Rectangle({boxes[k].left, y, boxes[k].right, y + 16});
+  for (const LegendBox& box : layout.legend) {
+    canvas.SetBrushColour(layout.colours.Get(box.colourItem));
+    canvas.Rectangle(box.rect);
   }
   canvas.SetBrushStyle(BrushStyle::Clear);
   canvas.SetFont(LabelFont());
-  canvas.TextOut({4, y + 1},
-                 layout.showFloat ? "% Done Remaining Duration Float Negative Float" : "% Done Remaining Duration");
-  canvas.TextOut({260, y + 1}, "Zero duration event");
-  DrawDiamond(canvas, {252, y}, DiamondSize);
+  for (const LegendBox& box : layout.legend) canvas.TextOut({box.rect.left + 4, y + 1}, box.text);
+  canvas.TextOut({layout.legendDiamondX + 8, y + 1}, "Zero duration event");
+  DrawDiamond(canvas, {layout.legendDiamondX, y}, DiamondSize);
 }
 
 }  // namespace
@@ -128,6 +126,16 @@ void DrawGantt(const Layout& layout, gfx::Canvas& canvas) {
   DrawAxis(layout, canvas);
   for (const TaskBar& bar : layout.bars) DrawBar(layout, bar, canvas);
   for (const LinkArrow& arrow : layout.arrows) DrawArrow(arrow, canvas);
+  if (layout.todayShown) {
+    // The reporting date, dashed so that it reads as a line across the bars, not a bar.
+    canvas.SetPen({TodayLine, 1, gfx::PenStyle::Dash});
+    canvas.Line({layout.xToday, HeaderHeight + 4}, {layout.xToday, layout.legendTop});
+    canvas.SetFont(AxisFont());
+    canvas.SetFontColour(TodayLine);
+    canvas.SetBrushStyle(BrushStyle::Clear);
+    canvas.TextOut({layout.xToday + 3, HeaderHeight + 5}, "Today");
+    canvas.SetFontColour(gfx::Black);
+  }
   DrawLegend(layout, canvas);
 }
 

@@ -71,7 +71,13 @@ TaskBar LayOutRow(const model::ProjectData& plan, int row, int baseLine, const C
   bar.label = RowLabel(plan, row, options.showRowNumbers);
   bar.header = model::IsHeader(t.flags[row]);
   bar.xEarlyStart = columns.X(t.earlyStart[row]);
-  if (bar.header) return bar;
+  bar.labelAt = {bar.xEarlyStart + 4, baseLine - 10};
+  if (bar.header) {
+    // A group's summary dates span its tasks; a group with none yet keeps its label alone.
+    bar.summary = t.earlyStart[row] > 0 && t.earlyFinish[row] > t.earlyStart[row];
+    bar.xEarlyFinish = columns.X(t.earlyFinish[row]);
+    return bar;
+  }
 
   bar.selected = row == options.selectedRow;
   bar.emphasized = (t.flags[row] & model::FlagEmphasized) != 0;
@@ -151,7 +157,7 @@ std::vector<LinkEnds> EndsOfLink(const model::ProjectData& plan, int n) {
 namespace {
 
 void LayOutLinks(Layout& layout, const model::ProjectData& plan, const ChartOptions& options, const DayColumns& columns,
-                 int firstRow, int rows, const style::ColourTable& colours) {
+                 int firstRow, int rows, int rowHeight, const style::ColourTable& colours) {
   const auto& l = plan.links;
   const int linkCount = std::clamp(plan.linkCount, 0, model::MaxLinks);
   for (int n = 1; n <= linkCount; ++n) {
@@ -170,8 +176,8 @@ void LayOutLinks(Layout& layout, const model::ProjectData& plan, const ChartOpti
         colour = colours.Get(style::ColourCritical);
       }
     }
-    const int yA = RowHeight * (a - firstRow) + HeaderHeight;
-    const int yB = RowHeight * (b - firstRow) + HeaderHeight;
+    const int yA = BaseLine(a - firstRow, rowHeight);
+    const int yB = BaseLine(b - firstRow, rowHeight);
     // From the predecessor's bar toward the successor's, leaving and entering on the facing sides.
     const int tailY = b < a ? yB + 4 : yB - 10;
     const int tipY = b < a ? yA - 10 : yA + 4;
@@ -185,7 +191,43 @@ void LayOutLinks(Layout& layout, const model::ProjectData& plan, const ChartOpti
   }
 }
 
+// The right edge of everything the row draws, so a name written after it covers no bar.
+int RightOfBar(const TaskBar& bar, bool showFloat) {
+  int right = std::max(bar.xEarlyStart, bar.xEarlyFinish) + 3;
+  if (bar.header) return right + 3;  // the summary bar's end mark
+  if (showFloat) right = std::max(right, std::max(bar.xLateFinish, bar.xEarlyFinish) + 2);
+  if (bar.zeroDuration) right = std::max(right, bar.xEarlyFinish + 2 + DiamondSize / 2);
+  return right;
+}
+
+// Each box as wide as its own text, so no text runs past its colour.
+void LayOutLegend(Layout& layout, const gfx::Canvas& metrics) {
+  struct Item {
+    int colour;
+    const char* text;
+  };
+  const Item items[] = {{style::ColourCompletionBar, "% Done"},
+                        {style::ColourRemainingBar, "Remaining Duration"},
+                        {style::ColourFloatBar, "Float"},
+                        {style::ColourNegativeFloatBar, "Negative Float"}};
+  const int shown = layout.showFloat ? 4 : 2;
+  int left = 0;
+  for (int k = 0; k < shown; ++k) {
+    const int width = metrics.TextWidth(LabelFont(), items[k].text) + 8;
+    layout.legend.push_back({items[k].colour, {left, layout.legendTop, left + width, layout.legendTop + 16}, items[k].text});
+    left += width;
+  }
+  layout.legendDiamondX = left + 12;
+}
+
 }  // namespace
+
+int LegendWidth(const gfx::Canvas& metrics, bool showFloat) {
+  Layout layout;
+  layout.showFloat = showFloat;
+  LayOutLegend(layout, metrics);
+  return layout.legendDiamondX + 8 + metrics.TextWidth(LabelFont(), "Zero duration event");
+}
 
 Layout LayoutGantt(const model::ProjectData& plan, const ChartView& view, const ChartOptions& options,
                    const style::ColourTable& colours, const dates::DateFormat& format, const gfx::Canvas& metrics) {
@@ -199,8 +241,10 @@ Layout LayoutGantt(const model::ProjectData& plan, const ChartView& view, const 
   layout.legendTop = layout.height - 18;
 
   const int taskCount = std::clamp(plan.taskCount, 0, model::MaxTasks);
-  const int rows = VisibleRowCount(layout.height, taskCount);
-  const int firstRow = std::clamp(view.firstRow, 0, taskCount - rows);
+  const int rowHeight = std::clamp(view.rowHeight, RowHeight, 4 * RowHeight);
+  // Rows shared with the task grid may start further down than a full window allows.
+  const int firstRow = std::clamp(view.firstRow, 0, std::max(0, taskCount - 1));
+  const int rows = VisibleRowCount(layout.height, taskCount - firstRow, rowHeight);
   const DayNumber firstDay = static_cast<DayNumber>(
       std::min<int64_t>(int64_t{plan.projectStart} + std::max(0, view.scrollDays), model::LastReachableDay));
   const DayColumns columns(firstDay, layout.scale, layout.width);
@@ -210,7 +254,8 @@ Layout LayoutGantt(const model::ProjectData& plan, const ChartView& view, const 
   layout.someLinksHidden = linksDrawn && (plan.linkShowMask & model::LinkClassAll) != model::LinkClassAll;
 
   for (int i = 1; i <= rows; ++i) {
-    TaskBar bar = LayOutRow(plan, firstRow + i, RowHeight * i + HeaderHeight, options, columns, layout.scale);
+    TaskBar bar = LayOutRow(plan, firstRow + i, BaseLine(i, rowHeight), options, columns, layout.scale);
+    if (bar.summary || (options.namesBesideBars && !bar.header)) bar.labelAt.x = RightOfBar(bar, options.showFloat) + 4;
     if (!bar.header && options.showCritical) {
       const int32_t totalFloat = plan.tasks.totalFloat[bar.row];
       if (totalFloat <= plan.criticalThreshold) bar.labelColour = colours.Get(style::ColourMarginal);
@@ -218,7 +263,12 @@ Layout LayoutGantt(const model::ProjectData& plan, const ChartView& view, const 
     }
     layout.bars.push_back(std::move(bar));
   }
-  if (linksDrawn) LayOutLinks(layout, plan, options, columns, firstRow, rows, colours);
+  if (linksDrawn) LayOutLinks(layout, plan, options, columns, firstRow, rows, rowHeight, colours);
+  if (plan.today > 0) {
+    layout.xToday = columns.X(plan.today) + 2;
+    layout.todayShown = layout.xToday >= 0 && layout.xToday < layout.width;
+  }
+  LayOutLegend(layout, metrics);
   return layout;
 }
 

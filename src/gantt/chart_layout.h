@@ -19,6 +19,8 @@ struct ChartOptions {
   bool showFloat = true;
   bool showCritical = false;  // "Critical this colr"
   bool showRowNumbers = false;
+  // Names written after the end of their bars, clear of every bar, rather than on them.
+  bool namesBesideBars = false;
   int selectedRow = 0;  // 0 for none
 };
 
@@ -28,11 +30,13 @@ struct ChartView {
   int height = 0;
   int firstRow = 0;    // rows above the window
   int scrollDays = 0;  // days from the project start to the first column
+  int rowHeight = RowHeight;  // the task grid's, when the chart shares its rows
 };
 
 constexpr gfx::Colour SelectedOutline = 0xFFFF00;   // cyan
 constexpr gfx::Colour FixedDateOutline = 0xC000C0;  // purple
 constexpr gfx::Colour WarningText = 0x0000FF;       // red
+constexpr gfx::Colour TodayLine = 0x0000C0;         // dark red
 constexpr int DiamondSize = 17;
 
 gfx::Font AxisFont();
@@ -55,6 +59,8 @@ struct TaskBar {
   std::string label;
   gfx::Colour labelColour = gfx::Black;
   bool header = false;
+  bool summary = false;  // a header row with summary dates, drawn as a summary bar
+  gfx::Point labelAt;
   bool selected = false;
   bool emphasized = false;
   bool fixedDate = false;
@@ -82,6 +88,13 @@ struct LinkArrow {
   int width = 1;
 };
 
+// One box of the legend and the text it holds.
+struct LegendBox {
+  int colourItem = 0;
+  gfx::Rect rect;
+  std::string text;
+};
+
 struct Layout {
   int width = 0;
   int height = 0;
@@ -95,12 +108,19 @@ struct Layout {
   std::vector<LinkArrow> arrows;
   bool showFloat = true;
   int legendTop = 0;
+  std::vector<LegendBox> legend;
+  int legendDiamondX = 0;  // the zero-duration diamond, its text after it
+  bool todayShown = false;
+  int xToday = 0;  // the reporting date's line, from the axis down to the legend
 };
 
 // The chart of `plan` for the view, measuring text with `metrics`. Computed columns are
 // taken as the last calculation left them.
 Layout LayoutGantt(const model::ProjectData& plan, const ChartView& view, const ChartOptions& options,
                    const style::ColourTable& colours, const dates::DateFormat& format, const gfx::Canvas& metrics);
+
+// How far the legend reaches, its last words included.
+int LegendWidth(const gfx::Canvas& metrics, bool showFloat);
 
 // Whether a link is drawn under the window's check boxes and masks, rows in view aside,
 // and how: its class colour, and whether it joins critical or zero-float tasks.

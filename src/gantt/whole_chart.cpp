@@ -5,6 +5,7 @@
 #include <string>
 
 #include "gantt/chart_window.h"
+#include "model/task_flags.h"
 
 namespace gantt {
 
@@ -13,12 +14,17 @@ ChartView WholeChartView(const model::ProjectData& plan, const ChartOptions& opt
   const int64_t scale = std::max(1, plan.ganttScale);
   auto x = [&](dates::DayNumber d) { return scale / 3 + (static_cast<int64_t>(d) - plan.projectStart) * scale; };
   // The legend is as wide as its last words.
-  int64_t right = 260 + metrics.TextWidth(LabelFont(), "Zero duration event");
+  int64_t right = LegendWidth(metrics, options.showFloat);
   right = std::max(right, x(LatestLateFinish(plan)) + 4);
   for (int r = 1; r <= taskCount; ++r) {
     const std::string& name = plan.tasks.name[r];
     const std::string label = options.showRowNumbers ? "[" + std::to_string(r) + "] " + name + " " : name + " ";
-    right = std::max(right, x(plan.tasks.earlyStart[r]) + 4 + metrics.TextWidth(LabelFont(), label));
+    // Names beside the bars start after the float, a group's after its summary bar.
+    const dates::DayNumber labelDay =
+        options.namesBesideBars || model::IsHeader(plan.tasks.flags[r])
+            ? std::max({plan.tasks.earlyStart[r], plan.tasks.earlyFinish[r], plan.tasks.lateFinish[r]})
+            : plan.tasks.earlyStart[r];
+    right = std::max(right, x(labelDay) + 12 + metrics.TextWidth(LabelFont(), label));
     right = std::max(right, x(plan.tasks.earlyFinish[r]) + 4 + DiamondSize / 2);
   }
   ChartView view;

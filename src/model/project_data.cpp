@@ -23,6 +23,10 @@ void TaskTable::CopyMovedColumns(int from, int to) {
   totalFloat[to] = totalFloat[from];
   fixedDate[to] = fixedDate[from];
   percentComplete[to] = percentComplete[from];
+  baselineStart[to] = baselineStart[from];
+  baselineFinish[to] = baselineFinish[from];
+  baselineDuration[to] = baselineDuration[from];
+  baselineCost[to] = baselineCost[from];
 }
 
 void TaskTable::ClearRow(int row) {
@@ -42,6 +46,7 @@ void TaskTable::ClearRow(int row) {
   pertPosition[row] = totalFloat[row] = fixedDate[row] = governingLink[row] = 0;
   percentComplete[row] = 0;
   statusNumber[row] = cost[row] = 0;
+  baselineStart[row] = baselineFinish[row] = baselineDuration[row] = baselineCost[row] = 0;
 }
 
 void LinkTable::CopyRow(int from, int to) {

@@ -60,6 +60,13 @@ struct TaskTable {
   Column<int8_t> percentComplete{};  // moved
   Column<int32_t> statusNumber{};
   Column<int32_t> cost{};
+  // The saved baseline: the early dates, duration and cost when it was taken; all 0 for
+  // a row that has none. Kept in a side file beside the plan.
+  Column<DayNumber> baselineStart{};   // moved
+  Column<DayNumber> baselineFinish{};  // moved
+  Column<int32_t> baselineDuration{};  // moved
+  Column<int32_t> baselineCost{};      // moved
+  bool HasBaseline(int row) const { return baselineStart[row] != 0 || baselineFinish[row] != 0; }
 
   // Copies every moved column of row `from` to row `to`.
   void CopyMovedColumns(int from, int to);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "dates/day_number.h"
 #include "model/task_flags.h"
 
 namespace pert {
@@ -117,6 +118,69 @@ gfx::Font BoxFont(int unit, const gfx::Canvas& metrics) {
   }
   font.size = low;
   return font;
+}
+
+namespace {
+
+// Day and month names differ in width, digits barely: one day in each month of a year,
+// late in the month, gives every width the format writes.
+int WidestCornerText(const gfx::Font& font, const dates::DateFormat& format, const gfx::Canvas& metrics) {
+  const BoxTexts legend = LegendTexts();
+  int widest = 0;
+  for (const std::string& text :
+       {std::string("EVENT"), std::string("FIXED"), legend.earlyStart, legend.earlyFinish, legend.lateStart,
+        legend.lateFinish})
+    widest = std::max(widest, metrics.TextWidth(font, text));
+  for (int month = 1; month <= 12; ++month) {
+    for (int day : {22, 28}) {
+      widest = std::max(widest, metrics.TextWidth(font, format.Format(dates::DateToDayNumber(day, month, 2027))));
+    }
+  }
+  return widest;
+}
+
+int WidestCentreText(const gfx::Font& font, const gfx::Canvas& metrics) {
+  const BoxTexts legend = LegendTexts();
+  int widest = 0;
+  for (const std::string& text : {std::string("9999+"), std::string("-9999+"), legend.duration, legend.totalFloat})
+    widest = std::max(widest, metrics.TextWidth(font, text));
+  return widest + 3;
+}
+
+// What a box's texts need in one font, measured once however many units are tried.
+struct TextNeeds {
+  int line = 0;
+  int corner = 0;
+  int centre = 0;
+  int name = 0;
+  TextNeeds(const gfx::Font& font, const dates::DateFormat& format, const gfx::Canvas& metrics)
+      : line(metrics.TextHeight(font, "Wj")),
+        corner(WidestCornerText(font, format, metrics)),
+        centre(WidestCentreText(font, metrics)),
+        name(metrics.TextWidth(font, LegendTexts().name[0])) {}
+  // A corner text starts 2 pixels in on the left and 3 past the centre cell on the right.
+  bool FitUnit(int unit) const {
+    return line <= unit && corner + centre / 2 + 5 <= 6 * unit && name + 4 <= 12 * unit;
+  }
+};
+
+}  // namespace
+
+bool TextsFit(const gfx::Font& font, int unit, const dates::DateFormat& format, const gfx::Canvas& metrics) {
+  return TextNeeds(font, format, metrics).FitUnit(unit);
+}
+
+gfx::Font FittedBoxFont(int unit, const dates::DateFormat& format, const gfx::Canvas& metrics) {
+  gfx::Font font = BoxFont(unit, metrics);
+  while (font.size > 1 && !TextsFit(font, unit, format, metrics)) --font.size;
+  return font;
+}
+
+int FittingUnit(int unit, const gfx::Font& font, const dates::DateFormat& format, const gfx::Canvas& metrics) {
+  const TextNeeds needs(font, format, metrics);
+  int s = std::clamp(unit, 1, MaxUnit);
+  while (s < MaxUnit && !needs.FitUnit(s)) ++s;
+  return s;
 }
 
 }  // namespace pert

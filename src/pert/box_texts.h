@@ -10,6 +10,9 @@
 // The seven texts of a network box and the font they are written in.
 namespace pert {
 
+// Larger boxes would take the chart's coordinates past what a drawing surface holds.
+constexpr int MaxUnit = 500;
+
 struct BoxTexts {
   std::string earlyStart;   // top left
   std::string duration;     // top centre
@@ -40,5 +43,18 @@ BoxTexts LegendTexts();
 
 // The chart font for a box unit of `unit` pixels: the largest Arial whose line is no higher than the unit.
 gfx::Font BoxFont(int unit, const gfx::Canvas& metrics);
+
+// Whether every text a box may hold fits its field at this unit and font: a line within a
+// row, and the widest corner text (any date of the format, "EVENT", "FIXED", the legend's)
+// beside the widest centre text within the half of the box it shares.
+bool TextsFit(const gfx::Font& font, int unit, const dates::DateFormat& format, const gfx::Canvas& metrics);
+
+// The largest font of BoxFont's at most whose texts fit a box of this unit (paper and
+// picture keep their box size and fit the text to it).
+gfx::Font FittedBoxFont(int unit, const dates::DateFormat& format, const gfx::Canvas& metrics);
+
+// The smallest unit from `unit` up at which the texts in `font` fit (the screen keeps the
+// chosen text size and fits the boxes to it).
+int FittingUnit(int unit, const gfx::Font& font, const dates::DateFormat& format, const gfx::Canvas& metrics);
 
 }  // namespace pert

@@ -33,6 +33,32 @@ void DrawBox(gfx::Canvas& canvas, const NetworkBox& box, int b) {
   canvas.TextOut({h + o / 2 + 3, y + 4 * b + 1}, texts.lateFinish);
 }
 
+namespace {
+
+// The legs, the barbs and the tail's circle; within `area` only when it is not empty.
+void DrawRoutedArrow(gfx::Canvas& canvas, const NetworkArrow& arrow, const gfx::Rect& area) {
+  const std::vector<gfx::Point> shaft = arrow.Shaft();
+  const gfx::Point tip = arrow.arrow.tip;
+  if (area.Width() <= 0) {
+    canvas.Polyline(shaft);
+    canvas.Line(tip, arrow.arrow.barbs[0]);
+    canvas.Line(tip, arrow.arrow.barbs[1]);
+    canvas.SetBrushStyle(BrushStyle::Clear);
+    canvas.Ellipse(arrow.TailCircle());
+    return;
+  }
+  for (size_t k = 1; k < shaft.size(); ++k) {
+    if (const auto part = gfx::CutSegment(shaft[k - 1], shaft[k], area)) canvas.Line(part->first, part->second);
+  }
+  for (const gfx::Point barb : arrow.arrow.barbs) {
+    if (const auto part = gfx::CutSegment(tip, barb, area)) canvas.Line(part->first, part->second);
+  }
+  canvas.SetBrushStyle(BrushStyle::Clear);
+  if (arrow.CircleReaches(area)) canvas.Ellipse(arrow.TailCircle());
+}
+
+}  // namespace
+
 void DrawNetwork(const NetworkLayout& layout, gfx::Canvas& canvas) {
   const gfx::Pen black{gfx::Black, 1, gfx::PenStyle::Solid};
   canvas.SetPen(black);
@@ -49,8 +75,7 @@ void DrawNetwork(const NetworkLayout& layout, gfx::Canvas& canvas) {
   for (const NetworkBox& box : layout.boxes) DrawBox(canvas, box, layout.unit);
   for (const NetworkArrow& arrow : layout.arrows) {
     canvas.SetPen(arrow.pen);
-    if (layout.arrowBand.Width() > 0) gfx::DrawArrowWithin(canvas, arrow.arrow, layout.arrowBand);
-    else gfx::DrawArrow(canvas, arrow.arrow);
+    DrawRoutedArrow(canvas, arrow, layout.arrowBand);
   }
   canvas.SetPen(black);
   canvas.SetFontColour(gfx::Black);

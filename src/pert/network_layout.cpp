@@ -26,6 +26,61 @@ NetworkView ScreenView(int width, int height, int scale, int rowOffset, int colu
   return view;
 }
 
+NetworkView ReadableScreenView(int width, int height, int scale, int textSize, int rowOffset, int columnOffset,
+                               const dates::DateFormat& format, const gfx::Canvas& metrics) {
+  const int scaleUnit = UnitOfScale(scale);
+  gfx::Font font = BoxFont(scaleUnit, metrics);
+  font.size = std::max(font.size, textSize);
+  NetworkView view =
+      ScreenView(width, height, FittingUnit(scaleUnit, font, format, metrics), rowOffset, columnOffset);
+  view.textSize = font.size;
+  return view;
+}
+
+std::vector<gfx::Point> NetworkArrow::Shaft() const {
+  std::vector<gfx::Point> points{arrow.tail};
+  points.insert(points.end(), bends.begin(), bends.end());
+  points.push_back(arrow.tip);
+  return points;
+}
+
+gfx::Rect NetworkArrow::TailCircle() const {
+  return {arrow.tail.x - 3, arrow.tail.y - 3, arrow.tail.x + 3, arrow.tail.y + 3};
+}
+
+bool NetworkArrow::CircleReaches(const gfx::Rect& area) const {
+  const gfx::Rect circle = TailCircle();
+  return circle.left < area.right && area.left < circle.right && circle.top < area.bottom && area.top < circle.bottom;
+}
+
+NetworkArrow RouteBetween(const BoxGeometry& geometry, GridCell from, GridCell to) {
+  const int s = geometry.Unit();
+  const gfx::Point tail = geometry.LinkOut(from);
+  const gfx::Point tip = geometry.LinkIn(to);
+  NetworkArrow routed;
+  const int outGap = tail.x + 3 * s / 2;
+  const int inGap = tip.x - 3 * s / 2;
+  if (to.column == from.column + 1) {
+    if (tail.y != tip.y) routed.bends = {{outGap, tail.y}, {outGap, tip.y}};
+  } else {
+    // Midway between the dependent's top and the bottom of the box above it.
+    const int rowGap = geometry.BoxAt(to).y - (s - 2) / 2 - 1;
+    routed.bends = {{outGap, tail.y}, {outGap, rowGap}, {inGap, rowGap}, {inGap, tip.y}};
+  }
+  routed.arrow = gfx::ArrowBetween(routed.bends.empty() ? tail : routed.bends.back(), tip);
+  routed.arrow.tail = tail;
+  return routed;
+}
+
+bool ArrowCrosses(const NetworkArrow& arrow, const gfx::Rect& area) {
+  const std::vector<gfx::Point> shaft = arrow.Shaft();
+  for (size_t k = 1; k < shaft.size(); ++k) {
+    if (gfx::CutSegment(shaft[k - 1], shaft[k], area)) return true;
+  }
+  return gfx::CutSegment(arrow.arrow.tip, arrow.arrow.barbs[0], area) ||
+         gfx::CutSegment(arrow.arrow.tip, arrow.arrow.barbs[1], area) || arrow.CircleReaches(area);
+}
+
 namespace {
 
 bool Overlaps(const gfx::Rect& a, const gfx::Rect& b) {
@@ -98,9 +153,13 @@ NetworkBox BoxOfTask(const model::ProjectData& plan, int task, gfx::Point at, co
   return box;
 }
 
-gfx::Rect Bounds(const gfx::Arrow& arrow) {
-  return {std::min(arrow.tail.x, arrow.tip.x) - 12, std::min(arrow.tail.y, arrow.tip.y) - 12,
-          std::max(arrow.tail.x, arrow.tip.x) + 12, std::max(arrow.tail.y, arrow.tip.y) + 12};
+gfx::Rect Bounds(const NetworkArrow& arrow) {
+  gfx::Rect bounds{arrow.arrow.tail.x, arrow.arrow.tail.y, arrow.arrow.tail.x, arrow.arrow.tail.y};
+  for (const gfx::Point corner : arrow.Shaft()) {
+    bounds = {std::min(bounds.left, corner.x), std::min(bounds.top, corner.y), std::max(bounds.right, corner.x),
+              std::max(bounds.bottom, corner.y)};
+  }
+  return {bounds.left - 12, bounds.top - 12, bounds.right + 12, bounds.bottom + 12};
 }
 
 }  // namespace
@@ -165,17 +224,12 @@ NetworkLayout LayoutNetwork(const model::ProjectData& plan, const NetworkView& v
   // A page keeps its arrows to its band, the whole picture to its surface.
   if (view.output == Output::Paper) layout.arrowBand = view.arrowBand;
   if (view.output == Output::Picture) layout.arrowBand = {0, 0, layout.width, layout.height};
-  layout.font = BoxFont(layout.unit, metrics);
-  const int s = layout.unit;
-
-  if (view.output == Output::Screen && !view.forCopy) {
-    const int rows = VisibleRows(layout.height, s);
-    const int columns = VisibleColumns(layout.width, s);
-    for (int i = 0; i <= rows + 1; ++i) {
-      for (int j = 0; j <= columns + 1; ++j)
-        layout.cellSlots.push_back({15 * s * j - 12 * s, 6 * s * i - 3 * s, 15 * s * j, 6 * s * i});
-    }
+  if (view.textSize > 0) {
+    layout.font.size = view.textSize;
+  } else {
+    layout.font = FittedBoxFont(layout.unit, format, metrics);
   }
+  const int s = layout.unit;
   layout.legend.at = view.legendAt;
   layout.legend.texts = LegendTexts();
 
@@ -189,6 +243,21 @@ NetworkLayout LayoutNetwork(const model::ProjectData& plan, const NetworkView& v
     layout.boxes.push_back(BoxOfTask(plan, task, cells.Geometry().BoxAt(cell), unitView, options, colours, format));
   }
 
+  // A carried box is put down in an empty cell: those are marked then, and only then.
+  if (view.output == Output::Screen && !view.forCopy && options.pickedUp != 0) {
+    const int rows = VisibleRows(layout.height, s);
+    const int columns = VisibleColumns(layout.width, s);
+    std::vector<gfx::Point> taken;
+    for (const NetworkBox& box : layout.boxes) taken.push_back(box.at);
+    const BoxGeometry slots(s);
+    for (int i = 0; i <= rows + 1; ++i) {
+      for (int j = 0; j <= columns + 1; ++j) {
+        if (std::find(taken.begin(), taken.end(), slots.BoxAt({i, j})) != taken.end()) continue;
+        layout.cellSlots.push_back({15 * s * j - 12 * s, 6 * s * i - 3 * s, 15 * s * j, 6 * s * i});
+      }
+    }
+  }
+
   if (options.allLinks || options.criticalLinksOnly || options.selectedTaskLinks) {
     const gfx::Rect surface{0, 0, layout.width, layout.height};
     const int linkCount = std::clamp(plan.linkCount, 0, model::MaxLinks);
@@ -199,12 +268,13 @@ NetworkLayout LayoutNetwork(const model::ProjectData& plan, const NetworkView& v
       if (!cells.HasBox(a) || !cells.HasBox(b)) continue;
       const LinkPen look = PenOfLink(plan, n, options, view.output, colours);
       if (!look.shown) continue;
-      const gfx::Arrow arrow =
-          gfx::ArrowBetween(cells.Geometry().LinkOut(cells.CellOf(b)), cells.Geometry().LinkIn(cells.CellOf(a)));
+      NetworkArrow arrow = RouteBetween(cells.Geometry(), cells.CellOf(b), cells.CellOf(a));
       if (view.output == Output::Screen && !Overlaps(Bounds(arrow), surface)) continue;
       // A page or picture draws only the arrows that cross it, however large the network around it.
-      if (layout.arrowBand.Width() > 0 && !gfx::ArrowCrosses(arrow, layout.arrowBand)) continue;
-      layout.arrows.push_back({n, arrow, look.pen});
+      if (layout.arrowBand.Width() > 0 && !ArrowCrosses(arrow, layout.arrowBand)) continue;
+      arrow.link = n;
+      arrow.pen = look.pen;
+      layout.arrows.push_back(std::move(arrow));
     }
   }
   return layout;

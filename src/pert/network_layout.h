@@ -16,8 +16,6 @@
 namespace pert {
 
 constexpr int DefaultScale = 8;
-// Larger boxes would take the chart's coordinates past what a drawing surface holds.
-constexpr int MaxUnit = 500;
 constexpr int PictureUnit = 13;
 
 constexpr gfx::Colour SelectedFill = 0xFFFF00;  // cyan
@@ -75,6 +73,7 @@ struct NetworkView {
   int rowOffset = 0;
   int columnOffset = 0;
   gfx::Point origin;
+  int textSize = 0;  // the box text's points; 0 for the largest whose texts fit the unit's fields
   Output output = Output::Screen;
   bool forCopy = false;  // Screen: the window's picture for the clipboard, without cell grid or selection
   int pageRows = 0;      // Paper: cells 1..pageRows down and 1..pageColumns across
@@ -89,6 +88,10 @@ struct NetworkView {
 // The window's view: the scroll offsets in rows and columns, the legend on the last row
 // that fits.
 NetworkView ScreenView(int width, int height, int scale, int rowOffset, int columnOffset);
+// The window's view with box text of `textSize` points (or the scale's own font when that
+// is larger) and boxes grown from the scale's size until every field holds its text.
+NetworkView ReadableScreenView(int width, int height, int scale, int textSize, int rowOffset, int columnOffset,
+                               const dates::DateFormat& format, const gfx::Canvas& metrics);
 // Cells that fit the window across and down.
 int VisibleColumns(int width, int unit);
 int VisibleRows(int height, int unit);
@@ -102,11 +105,27 @@ struct NetworkBox {
   gfx::Colour fill = gfx::White;
 };
 
+// A link's arrow from the precedent's right edge to the dependent's left, through `bends`:
+// out into the gap after the precedent's column, along the gap above the dependent's row
+// and back in through the gap before its column, so it never crosses a box's date fields.
+// The barbs point back along the last leg.
 struct NetworkArrow {
   int link = 0;
   gfx::Arrow arrow;
+  std::vector<gfx::Point> bends;
   gfx::Pen pen;
+  // The shaft's corners from tail to tip.
+  std::vector<gfx::Point> Shaft() const;
+  // The 3-pixel circle round the tail, and whether it reaches into `area`.
+  gfx::Rect TailCircle() const;
+  bool CircleReaches(const gfx::Rect& area) const;
 };
+
+// The route of a link between two cells (see NetworkArrow).
+NetworkArrow RouteBetween(const BoxGeometry& geometry, GridCell from, GridCell to);
+
+// Whether any leg, barb or the tail's circle lies inside `area`.
+bool ArrowCrosses(const NetworkArrow& arrow, const gfx::Rect& area);
 
 struct NetworkLayout {
   int width = 0;
@@ -114,7 +133,7 @@ struct NetworkLayout {
   int unit = DefaultScale;
   Output output = Output::Screen;
   gfx::Font font;
-  std::vector<gfx::Rect> cellSlots;  // the screen's cell grid
+  std::vector<gfx::Rect> cellSlots;  // the screen's empty cells while a box is carried
   NetworkBox legend;
   std::vector<NetworkBox> boxes;
   std::vector<NetworkArrow> arrows;

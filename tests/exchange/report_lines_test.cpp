@@ -347,3 +347,33 @@ TEST(ReportTest, SecondNotesLineJoinsTheSecondAndThirdPartsWithABlank) {
     for (size_t i = 0; i < c.rest.size(); ++i) EXPECT_EQ(body[1 + i].text, Blank(43) + c.rest[i]) << c.notes;
   }
 }
+
+TEST(ReportTest, HtmlTableCutsTaskLinesIntoTheHeadingsColumns) {
+  auto plan = fixture::EmptyPlan();
+  plan->companyName = "Smith & <Sons>";
+  AddTask(*plan, {"Phase one", 0, 0, model::FlagHeader1});
+  AddTask(*plan, {"Dig & fill", 5, 0, model::FlagAllDays});
+  AddTask(*plan, {"Key task", 2, 0, model::FlagEmphasized});
+  auto o = Options();
+  o.uniqueKey = true;
+  plan->tasks.uniqueKey[3] = "K-1";
+  const std::string html = ReportHtml(BuildReport(*plan, o));
+  EXPECT_EQ(html.rfind("<table>\n", 0), 0u);
+  EXPECT_NE(html.find("<b>Company:Smith &amp; &lt;Sons&gt;</b>"), std::string::npos);
+  EXPECT_NE(html.find("<tr><th></th><th>Task Name/Description</th><th>Duration</th><th>Early Start</th>"
+                      "<th>Late Start</th><th>Early Finish</th><th>Late Finish</th><th>Float</th></tr>"),
+            std::string::npos)
+      << html;
+  // The rule under the headings is no row of its own.
+  EXPECT_EQ(html.find("-----"), std::string::npos);
+  EXPECT_NE(html.find("<tr><td></td><td>Dig &amp; fill</td><td>5+</td><td>2005-01-03</td><td>2005-01-03</td>"
+                      "<td>2005-01-08</td><td>2005-01-08</td><td>0 Crit.</td></tr>"),
+            std::string::npos)
+      << html;
+  // An emphasised task's cells are bold; a header row and a continuation line span the table.
+  EXPECT_NE(html.find("<td><b>Key task</b></td>"), std::string::npos);
+  EXPECT_NE(html.find("<td colspan=\"8\" style=\"white-space:pre\"><b>    Phase one</b></td>"), std::string::npos)
+      << html;
+  EXPECT_NE(html.find("Unique Key: K-1</td>"), std::string::npos);
+  EXPECT_EQ(html.substr(html.size() - 9), "</table>\n");
+}

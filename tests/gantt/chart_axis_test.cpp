@@ -92,30 +92,72 @@ TEST(GanttAxisTest, WorkingDayStripFollowsTheCalendar) {
   for (const StripCell& cell : chart.Lay().strip) EXPECT_TRUE(cell.working);
 }
 
-TEST(GanttAxisTest, LegendWithAndWithoutFloat) {
+// Each legend box holds its own text, however wide the font makes it, and the
+// zero-duration sample follows the last box.
+TEST(GanttAxisTest, LegendBoxesFitTheirTexts) {
   struct Case {
     bool showFloat;
-    const char* text;
-    int boxes;
+    std::vector<std::string> texts;
   };
-  const Case cases[] = {{true, "% Done Remaining Duration Float Negative Float", 4},
-                        {false, "% Done Remaining Duration", 2}};
+  const Case cases[] = {{true, {"% Done", "Remaining Duration", "Float", "Negative Float"}},
+                        {false, {"% Done", "Remaining Duration"}}};
   for (const Case& c : cases) {
     GanttFixture chart;
     chart.options.showFloat = c.showFloat;
     chart.Draw();
     const int y = 200 - 18;
-    ASSERT_EQ(chart.canvas.TextsEqualTo(c.text).size(), 1u);
-    EXPECT_EQ(chart.canvas.TextsEqualTo(c.text)[0].points[0], (gfx::Point{4, y + 1}));
-    EXPECT_EQ(chart.canvas.TextsEqualTo("Zero duration event")[0].points[0], (gfx::Point{260, y + 1}));
     std::vector<gfx::Rect> boxes;
     for (const auto& call : chart.canvas.CallsOf(gfx::CallKind::Rectangle)) boxes.push_back(call.rect);
-    const std::vector<gfx::Rect> all = {
-        {0, y, 43, y + 16}, {43, y, 138, y + 16}, {138, y, 164, y + 16}, {164, y, 240, y + 16}};
-    EXPECT_EQ(boxes, std::vector<gfx::Rect>(all.begin(), all.begin() + c.boxes)) << c.showFloat;
+    ASSERT_EQ(boxes.size(), c.texts.size()) << c.showFloat;
+    int left = 0;
+    for (size_t k = 0; k < c.texts.size(); ++k) {
+      const auto texts = chart.canvas.TextsEqualTo(c.texts[k]);
+      ASSERT_EQ(texts.size(), 1u) << c.texts[k];
+      const gfx::Point at = texts[0].points[0];
+      const int width = chart.canvas.TextWidth(texts[0].font, c.texts[k]);
+      EXPECT_EQ(boxes[k].left, left) << c.texts[k];
+      EXPECT_EQ(boxes[k].top, y);
+      EXPECT_EQ(boxes[k].bottom, y + 16);
+      EXPECT_GT(at.x, boxes[k].left) << c.texts[k];
+      EXPECT_LT(at.x + width, boxes[k].right) << c.texts[k];
+      EXPECT_EQ(at.y, y + 1);
+      left = boxes[k].right;
+    }
     const auto diamond = chart.canvas.CallsOf(gfx::CallKind::Polygon);
     ASSERT_EQ(diamond.size(), 1u);
-    EXPECT_EQ(diamond[0].points[0], (gfx::Point{252, y}));
+    EXPECT_GT(diamond[0].points[0].x - DiamondSize / 2, left);
+    const auto zero = chart.canvas.TextsEqualTo("Zero duration event");
+    ASSERT_EQ(zero.size(), 1u);
+    EXPECT_GT(zero[0].points[0].x, diamond[0].points[0].x + DiamondSize / 2 - 2);
+  }
+}
+
+// The reporting date gets a dashed line from the strip down to the legend, named "Today";
+// a plan without one, or with it out of view, gets none.
+TEST(GanttAxisTest, TodayLineAtTheReportingDate) {
+  struct Case {
+    dates::DayNumber today;
+    bool drawn;
+  };
+  const Case cases[] = {{Mon + 5, true}, {0, false}, {Mon + 400, false}};
+  for (const Case& c : cases) {
+    GanttFixture chart;
+    chart.Task({"A", 10, 0}, Mon);
+    chart.Plan().today = c.today;
+    chart.Draw();
+    const auto label = chart.canvas.TextsEqualTo("Today");
+    ASSERT_EQ(label.size(), c.drawn ? 1u : 0u) << c.today;
+    if (!c.drawn) continue;
+    const int x = GanttFixture::X(Mon + 5) + 2;
+    bool line = false;
+    for (const auto& call : chart.canvas.CallsOf(gfx::CallKind::Polyline)) {
+      if (call.points.size() == 2 && call.points[0] == gfx::Point{x, 26} && call.points[1] == gfx::Point{x, 200 - 18}) {
+        line = true;
+        EXPECT_EQ(call.pen.style, gfx::PenStyle::Dash);
+        EXPECT_EQ(call.pen.colour, TodayLine);
+      }
+    }
+    EXPECT_TRUE(line);
   }
 }
 

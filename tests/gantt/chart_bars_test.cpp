@@ -171,7 +171,7 @@ TEST(GanttBarsTest, ZeroDurationTaskIsADiamondFilledWhenStarted) {
   }
 }
 
-TEST(GanttBarsTest, HeaderRowsAreBoldLabelsWithoutBars) {
+TEST(GanttBarsTest, HeaderRowsAreBoldLabelsWithoutTaskBars) {
   GanttFixture chart;
   const int header = chart.builder.Header(2);
   chart.Plan().tasks.name[header] = "Phase";
@@ -181,6 +181,7 @@ TEST(GanttBarsTest, HeaderRowsAreBoldLabelsWithoutBars) {
   chart.options.showCritical = true;
   chart.options.selectedRow = header;
   chart.Draw();
+  // No summary dates yet (the finish is not after the start): the label alone.
   EXPECT_TRUE(chart.InRows(CallKind::Rectangle).empty());
   EXPECT_TRUE(chart.InRows(CallKind::Polygon).empty());
   const auto labels = chart.canvas.TextsEqualTo("Phase ");
@@ -191,6 +192,107 @@ TEST(GanttBarsTest, HeaderRowsAreBoldLabelsWithoutBars) {
   EXPECT_EQ(labels[0].brush.style, BrushStyle::Clear);
   // Bold is for the header only.
   EXPECT_FALSE(chart.canvas.TextsEqualTo("Zero duration event")[0].font.bold);
+}
+
+// A group row with summary dates draws a black band over them with a point down at
+// each end, and writes its name after the band.
+TEST(GanttBarsTest, GroupRowsGetSummaryBarsFromTheirSummaryDates) {
+  GanttFixture chart;
+  const int header = chart.builder.Header(1);
+  chart.Plan().tasks.name[header] = "Phase";
+  chart.Plan().tasks.earlyStart[header] = Mon + 2;
+  chart.Plan().tasks.earlyFinish[header] = Mon + 9;
+  chart.Task({"Inside", 7, 0}, Mon + 2);
+  chart.Draw();
+  const int left = GanttFixture::X(Mon + 2) + 2;
+  const int right = GanttFixture::X(Mon + 9) + 3;
+  const auto summary = ShapesOf(chart.canvas.CallsOf(CallKind::Rectangle));
+  ASSERT_FALSE(summary.empty());
+  EXPECT_EQ(summary[0], (Shape{{left, 38 - 9, right, 38 - 4}, true, gfx::Black, gfx::Black, 1}));
+  const auto ends = chart.canvas.CallsOf(CallKind::Polygon);
+  ASSERT_GE(ends.size(), 2u);
+  EXPECT_EQ(ends[0].points[0], (gfx::Point{left, 34}));
+  EXPECT_EQ(ends[1].points[1], (gfx::Point{right, 34}));
+  const auto labels = chart.canvas.TextsEqualTo("Phase ");
+  ASSERT_EQ(labels.size(), 1u);
+  EXPECT_GT(labels[0].points[0].x, right);
+  EXPECT_TRUE(labels[0].font.bold);
+}
+
+// Names beside the bars start after everything their row draws, so no name lies over a
+// bar, its float or its diamond, in its own row or, being one row high, in any other.
+TEST(GanttBarsTest, NamesBesideBarsCoverNoBar) {
+  struct Case {
+    const char* name;
+    int duration;
+    int totalFloat;
+    bool showFloat;
+  };
+  const Case cases[] = {{"plain", 3, 0, true}, {"float shown", 3, 4, true}, {"float hidden", 3, 4, false},
+                        {"milestone", 0, 0, true}};
+  for (const Case& c : cases) {
+    GanttFixture chart;
+    chart.options.namesBesideBars = true;
+    chart.options.showFloat = c.showFloat;
+    chart.Task({"Long task name", c.duration, c.totalFloat}, Mon + 1);
+    chart.Task({"Next", 2, 0}, Mon + 2);
+    chart.Draw();
+    // Every bar, float part and diamond, as the rectangle it covers.
+    std::vector<Rect> covered;
+    for (const auto& call : chart.InRows(CallKind::Rectangle)) covered.push_back(call.rect);
+    for (const auto& call : chart.InRows(CallKind::Polygon)) {
+      Rect box{call.points[0].x, call.points[0].y, call.points[0].x + 1, call.points[0].y + 1};
+      for (const gfx::Point& p : call.points) {
+        box.left = std::min(box.left, p.x);
+        box.top = std::min(box.top, p.y);
+        box.right = std::max(box.right, p.x + 1);
+        box.bottom = std::max(box.bottom, p.y + 1);
+      }
+      covered.push_back(box);
+    }
+    for (const char* text : {"Long task name ", "Next "}) {
+      const auto labels = chart.canvas.TextsEqualTo(text);
+      ASSERT_EQ(labels.size(), 1u) << c.name;
+      const int x = labels[0].points[0].x;
+      const int width = chart.canvas.TextWidth(labels[0].font, text);
+      const int y = labels[0].points[0].y;
+      for (const Rect& r : covered) {
+        const bool sameRow = r.top < y + 14 && r.bottom > y;
+        const bool across = r.left < x + width && r.right > x;
+        EXPECT_FALSE(sameRow && across) << c.name << " " << text;
+      }
+    }
+    EXPECT_GE(chart.canvas.TextsEqualTo("Long task name ")[0].points[0].x, GanttFixture::X(Mon + 1) + 4) << c.name;
+  }
+  // Without the option the name stays on its bar.
+  GanttFixture chart;
+  chart.Task({"On", 3, 0}, Mon + 1);
+  chart.Draw();
+  EXPECT_EQ(chart.canvas.TextsEqualTo("On ")[0].points[0], (gfx::Point{GanttFixture::X(Mon + 1) + 4, 28}));
+}
+
+// Rows as tall as the task grid's keep their bars centred and their links on them.
+TEST(GanttBarsTest, TallerSharedRowsSpaceTheBars) {
+  GanttFixture chart;
+  chart.view.rowHeight = 24;
+  chart.view.height = 300;
+  const int a = chart.Task({"A", 2, 0}, Mon);
+  const int b = chart.Task({"B", 2, 0}, Mon + 2);
+  chart.builder.Link(a, b);
+  chart.options.hideLinks = false;
+  const Layout layout = chart.Draw();
+  ASSERT_EQ(layout.bars.size(), 2u);
+  EXPECT_EQ(layout.bars[0].baseLine, 22 + 24 - 4);
+  EXPECT_EQ(layout.bars[1].baseLine, 22 + 48 - 4);
+  ASSERT_EQ(layout.arrows.size(), 1u);
+  EXPECT_EQ(layout.arrows[0].tail.y, layout.bars[0].baseLine + 4);
+  EXPECT_EQ(layout.arrows[0].tip.y, layout.bars[1].baseLine - 10);
+  // The rows under a point follow the same height.
+  EXPECT_EQ(RowAtY(28 + 24 + 1, 0, 2, 24), 2);
+  EXPECT_EQ(RowAtY(28 + 23, 0, 2, 24), 1);
+  // A first row further down than a full chart allows is kept, as the grid may show it.
+  chart.view.firstRow = 1;
+  EXPECT_EQ(chart.Lay().bars.at(0).row, 2);
 }
 
 TEST(GanttBarsTest, LabelTextAndColourByFloat) {
@@ -238,9 +340,10 @@ TEST(GanttBarsTest, OnlyTheRowsInTheWindowAreDrawn) {
   EXPECT_EQ(layout.bars.front().baseLine, 38);
   EXPECT_EQ(layout.bars.back().row, 19);
   EXPECT_EQ(layout.bars.back().baseLine, 16 * 9 + 22);
-  // Scrolled past the end, the window shows the last rows.
+  // Scrolled past the end, the chart starts at the last row, as a grid scrolled there would.
   chart.view.firstRow = 500;
-  EXPECT_EQ(chart.Lay().bars.front().row, 22);
+  EXPECT_EQ(chart.Lay().bars.front().row, 30);
+  EXPECT_EQ(chart.Lay().bars.size(), 1u);
 }
 
 TEST(GanttBarsTest, DatesOutOfReachAndABadScaleDrawSafely) {

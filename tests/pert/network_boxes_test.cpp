@@ -2,7 +2,10 @@
 // on screen, in the whole-diagram picture and on paper.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "model/task_flags.h"
+#include "pert/chart_cells.h"
 #include "network_fixture.h"
 
 using gfx::CallKind;
@@ -151,15 +154,46 @@ TEST(NetworkBoxesTest, WithoutCriticalColouringEveryBoxIsBlack) {
   EXPECT_EQ(chart.BoxOf(layout, t)->textColour, gfx::Black);
 }
 
-TEST(NetworkBoxesTest, ScreenDrawsTheSlotGridAndLegendPictureNeither) {
+TEST(NetworkBoxesTest, EmptyCellsAreMarkedOnlyWhileABoxIsCarried) {
   NetworkFixture chart;
   chart.Task({"A", 1, 0}, {2, 2});
+  const int b = chart.Task({"B", 1, 0}, {3, 4});
+  auto slotsDrawn = [&chart] {
+    std::vector<gfx::Rect> slots;
+    for (const gfx::Call& call : chart.canvas.CallsOf(CallKind::Rectangle))
+      if (call.pen.colour == pert::SlotOutline) slots.push_back(call.rect);
+    return slots;
+  };
   chart.Draw();
-  const auto rectangles = chart.canvas.CallsOf(CallKind::Rectangle);
-  // Slots of 12 by 3 units centred in every cell, then the boxes over them.
-  ASSERT_FALSE(rectangles.empty());
-  EXPECT_EQ(rectangles.front().pen.colour, pert::SlotOutline);
-  EXPECT_EQ(rectangles.front().rect, (gfx::Rect{-96, -24, 0, 0}));
+  EXPECT_TRUE(slotsDrawn().empty());
+
+  chart.options.pickedUp = b;
+  chart.Draw();
+  const std::vector<gfx::Rect> slots = slotsDrawn();
+  // Slots of 12 by 3 units centred in every empty cell, drawn before the boxes.
+  ASSERT_FALSE(slots.empty());
+  EXPECT_EQ(chart.canvas.CallsOf(CallKind::Rectangle).front().pen.colour, pert::SlotOutline);
+  EXPECT_EQ(slots.front(), (gfx::Rect{-96, -24, 0, 0}));
+  const auto has = [&slots](GridCell cell) {
+    return std::find(slots.begin(), slots.end(), pert::SlotOfScreenCell(cell, 8)) != slots.end();
+  };
+  EXPECT_TRUE(has({2, 3}));
+  EXPECT_TRUE(has({5, 5}));
+  // Where a box stands, even the carried one, nothing can be put down.
+  EXPECT_FALSE(has({2, 2}));
+  EXPECT_FALSE(has({3, 4}));
+
+  // The picture for the clipboard has none, box in hand or not.
+  chart.view.forCopy = true;
+  chart.Draw();
+  EXPECT_TRUE(slotsDrawn().empty());
+}
+
+TEST(NetworkBoxesTest, ScreenDrawsTheLegendAtTheLastRowThatFits) {
+  NetworkFixture chart;
+  chart.Task({"A", 1, 0}, {2, 2});
+  chart.options.pickedUp = 1;
+  chart.Draw();
   EXPECT_EQ(chart.canvas.TextsEqualTo("Task Name or Description").at(0).points[0], (gfx::Point{24 + 2, 352 + 10}));
   EXPECT_EQ(chart.canvas.TextsEqualTo("EarlyFinish").size(), 1u);
 

@@ -29,10 +29,14 @@ TEST(NetworkLinksTest, ArrowRunsFromPrecedentRightEdgeToDependentLeftEdge) {
   ASSERT_EQ(layout.arrows.size(), 1u);
   EXPECT_EQ(layout.arrows[0].arrow.tail, (gfx::Point{240, 84}));
   EXPECT_EQ(layout.arrows[0].arrow.tip, (gfx::Point{384, 132}));
-  // The shaft, two barbs and the circle round the tail.
+  // The shaft out into the gap after B's column, along the gap above A's row and in
+  // through the gap before A's column; two barbs and the circle round the tail.
   const auto lines = chart.canvas.CallsOf(gfx::CallKind::Polyline);
   ASSERT_EQ(lines.size(), 3u);
-  EXPECT_EQ(lines[0].points, (std::vector<gfx::Point>{{384, 132}, {240, 84}}));
+  EXPECT_EQ(lines[0].points,
+            (std::vector<gfx::Point>{{240, 84}, {252, 84}, {252, 108}, {372, 108}, {372, 132}, {384, 132}}));
+  EXPECT_EQ(lines[1].points[0], (gfx::Point{384, 132}));
+  EXPECT_LT(lines[1].points[1].x, 384);
   const auto circles = chart.canvas.CallsOf(gfx::CallKind::Ellipse);
   ASSERT_EQ(circles.size(), 1u);
   EXPECT_EQ(circles[0].rect, (gfx::Rect{237, 81, 243, 87}));

@@ -135,7 +135,7 @@ TEST(PertPagesTest, DrawnPageKeepsArrowsOutOfHeaderAndFooter) {
     // the barbs on the second.
     EXPECT_EQ(chart.canvas.CallsOf(gfx::CallKind::Ellipse).size(), page.number == 1 ? 1u : 0u);
     const auto lines = chart.canvas.CallsOf(gfx::CallKind::Polyline);
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const gfx::Call& c) { return c.points[1].x == 0; }),
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const gfx::Call& c) { return c.points[0].x == 0; }),
               page.number == 1 ? 0 : 1);
     EXPECT_EQ(chart.canvas.TextsEqualTo("Page: " + std::to_string(page.number) + " of 2").size(), 1u);
   }

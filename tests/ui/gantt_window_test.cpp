@@ -8,10 +8,13 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 #include <QToolButton>
 #include <QtTest>
 
 #include "gantt/chart_window.h"
+#include "app/ui/string_grid.h"
+#include "editing/ui/task_grid_panel.h"
 #include "gantt/ui/gantt_window.h"
 #include "support/program_fixture.h"
 
@@ -31,6 +34,14 @@ struct Charted : Program {
     tick();
   }
 };
+
+// A turn of the mouse wheel over `widget`, `clicks` notches away from the user when positive.
+void Wheel(QWidget* widget, int clicks, Qt::KeyboardModifiers modifiers = {}) {
+  const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
+  QWheelEvent event(at, widget->mapToGlobal(at), QPoint(), QPoint(0, 120 * clicks), Qt::NoButton, modifiers,
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(widget, &event);
+}
 
 int PdfPages(const QString& path) {
   QFile file(path);
@@ -124,10 +135,88 @@ class GanttWindowTest : public QObject {
     p.main.session().goToTask(25);
     p.tick();
     const gantt::ChartView view = p.gantt->view();
-    const int rows = gantt::VisibleRowCount(view.height, p.plan.taskCount);
+    const int rows = gantt::VisibleRowCount(view.height, p.plan.taskCount - view.firstRow, view.rowHeight);
     QVERIFY2(view.firstRow < 25 && 25 <= view.firstRow + rows, qPrintable(QString::number(view.firstRow)));
     const int start = p.plan.tasks.earlyStart[25] - p.plan.projectStart;
     QVERIFY2(view.scrollDays < start && start < view.scrollDays + view.width / p.plan.ganttScale,
+             qPrintable(QString("%1 %2").arg(view.scrollDays).arg(start)));
+  }
+
+  // The chart beside the grid shows the grid's rows: the wheel over either scrolls both to
+  // the same task at the top, at the grid's row height; with Ctrl it changes the time scale.
+  void theChartScrollsWithTheGridAndCtrlWheelScales() {
+    Program p(Program::Letters(200));
+    p.main.session().recalculate();
+    p.tick();
+    auto* gantt = static_cast<GanttWindow*>(p.main.ganttWindow());
+    p.main.actions().gantt->trigger();
+    p.tick();
+    QVERIFY(gantt->isVisible());
+    app::ui::StringGrid* grid = p.main.taskGridPanel().grid();
+    QCOMPARE(gantt->view().rowHeight, grid->defaultRowHeight());
+    auto sameRows = [&] {
+      QCOMPARE(gantt->view().firstRow, grid->topRow() - 1);
+      // The first bar band of the chart is the grid's top task.
+      QCOMPARE(gantt->rowAt(QPoint(40, gantt::HeaderHeight + 7)), grid->topRow());
+    };
+    QCOMPARE(grid->topRow(), 1);
+    Wheel(grid->viewport(), -3);
+    p.tick();
+    QVERIFY(grid->topRow() > 1);
+    sameRows();
+
+    const int before = grid->topRow();
+    Wheel(gantt->chart(), -2);
+    p.tick();
+    QVERIFY(grid->topRow() > before);
+    sameRows();
+    Wheel(gantt->chart(), 1);
+    p.tick();
+    QVERIFY(grid->topRow() < before + 6);
+    sameRows();
+
+    // The chart's own scroll bar moves the grid too.
+    gantt->verticalBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    p.tick();
+    sameRows();
+
+    const int scale = p.plan.ganttScale;
+    const int top = grid->topRow();
+    Wheel(gantt->chart(), 1, Qt::ControlModifier);
+    p.tick();
+    QCOMPARE(p.plan.ganttScale, scale + 1);
+    Wheel(gantt->chart(), -1, Qt::ControlModifier);
+    Wheel(gantt->chart(), -1, Qt::ControlModifier);
+    p.tick();
+    QCOMPARE(p.plan.ganttScale, scale - 1);
+    QCOMPARE(grid->topRow(), top);
+    p.plan.ganttScale = 1;
+    Wheel(gantt->chart(), -1, Qt::ControlModifier);
+    QCOMPARE(p.plan.ganttScale, 1);
+  }
+
+  // A task picked while the chart was hidden is positioned once the chart has its width:
+  // on a chart wide enough for the plan's start and the task, the start stays in view.
+  void autoPositionKeepsThePlansStartWhenTheTaskFits() {
+    Charted p;
+    p.plan.ganttScale = 5;
+    const int row = 20;
+    p.main.session().goToTask(row);
+    p.tick();
+    p.main.showMaximized();
+    p.main.actions().gantt->trigger();
+    p.tick(2);
+    const int days = p.gantt->chart()->width() / p.plan.ganttScale;
+    QVERIFY2(p.plan.tasks.lateFinish[row] - p.plan.projectStart < days, qPrintable(QString::number(days)));
+    QCOMPARE(p.gantt->view().scrollDays, 0);
+    // A task out of reach from the start is still brought into view.
+    p.plan.ganttScale = 60;
+    p.main.session().notifyPlanChanged();
+    p.main.session().goToTask(28);
+    p.tick();
+    const gantt::ChartView view = p.gantt->view();
+    const int start = p.plan.tasks.earlyStart[28] - p.plan.projectStart;
+    QVERIFY2(view.scrollDays <= start && start < view.scrollDays + view.width / 60,
              qPrintable(QString("%1 %2").arg(view.scrollDays).arg(start)));
   }
 

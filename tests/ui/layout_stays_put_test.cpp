@@ -23,8 +23,9 @@ namespace {
 
 // Sends a button press, a move on the spot (a hand is never quite still) and a
 // release at `at` (window coordinates), each to the widget that is under the
-// pointer at that moment, as the window system would.
-void ClickAt(QWidget& window, QPoint at) {
+// pointer at that moment, as the window system would. `holdMs` keeps the button
+// down after the move, as a slow hand does.
+void ClickAt(QWidget& window, QPoint at, int holdMs = 0) {
   const auto target = [&window, at](QPoint& local) {
     QWidget* under = window.childAt(at);
     if (!under) under = &window;
@@ -40,6 +41,7 @@ void ClickAt(QWidget& window, QPoint at) {
                    Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(under, &move);
   QCoreApplication::processEvents();
+  if (holdMs > 0) QTest::qWait(holdMs);
   under = target(local);
   QTest::mouseRelease(under, Qt::LeftButton, {}, local);
   QCoreApplication::processEvents();
@@ -141,7 +143,9 @@ class LayoutStaysPutTest : public QObject {
         const int y = cell.top() + dy;
         if (y < 0 || y >= viewport->height()) continue;
         const int expected = grid.rowAt(y);
-        ClickAt(p.main, viewport->mapTo(&p.main, QPoint(cell.left() + 20, y)));
+        // Near the viewport's edge a held press must not scroll the rows under the pointer.
+        const bool hold = place == GridPlace::ShownInPart && (dy == 0 || dy == rowHeight - 1);
+        ClickAt(p.main, viewport->mapTo(&p.main, QPoint(cell.left() + 20, y)), hold ? 250 : 0);
         p.tick();
         QVERIFY2(p.main.currentRow() == expected, qPrintable(QString("pixel %1 of row %2 selected row %3")
                                                                   .arg(dy)

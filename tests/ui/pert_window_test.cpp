@@ -39,7 +39,7 @@ struct Networked : Program {
     // Torn off, in a window of its own large enough for every box.
     auto* dock = qobject_cast<QDockWidget*>(pert->parentWidget());
     dock->setFloating(true);
-    dock->resize(1300, 560);
+    dock->resize(2600, 1000);
     tick();
   }
   PertWindow* pert = nullptr;
@@ -194,7 +194,13 @@ class PertWindowTest : public QObject {
     const int scale = p.plan.pertScale;
     QTest::mouseClick(p.pert->scaleUpButton(), Qt::LeftButton);
     QCOMPARE(p.plan.pertScale, scale + 1);
-    QCOMPARE(p.pert->view().unit, scale + 1);
+    // Boxes never shrink below what their text needs; above that they follow the scale.
+    QVERIFY(p.pert->view().unit >= scale + 1);
+    p.plan.pertScale = 30;
+    const int unit30 = p.pert->view().unit;
+    QTest::mouseClick(p.pert->scaleUpButton(), Qt::LeftButton);
+    QCOMPARE(p.plan.pertScale, 31);
+    QVERIFY(p.pert->view().unit > unit30);
     p.plan.pertScale = 3;
     auto* down = p.pert->scaleDownButton();
     QTest::mouseClick(down, Qt::LeftButton);
@@ -328,6 +334,19 @@ class PertWindowTest : public QObject {
     const QByteArray svg = data->data("image/svg+xml");
     QVERIFY(svg.contains("Task Name or Description"));
     QVERIFY(svg.contains(">L<") || svg.contains("L "));
+    // Beside it the same picture as PNG, for programs that take no SVG.
+    QVERIFY(data->hasFormat("image/png"));
+    const QImage png = QImage::fromData(data->data("image/png"), "PNG");
+    QVERIFY(!png.isNull());
+    QCOMPARE(png.size(), p.pert->wholeDiagramImage().size());
+    QVERIFY(png.width() > 300 && png.height() > 100);
+    int dark = 0;
+    for (int y = 0; y < png.height(); ++y)
+      for (int x = 0; x < png.width(); ++x) dark += qGray(png.pixel(x, y)) < 100;
+    QVERIFY2(dark > 500, "boxes, texts and arrows are drawn on it");
+
+    // Empty cells show only while a box is carried.
+    QVERIFY(p.chooseFromMenu(p.boxCentre(10), &Menu::pickUp));
 
     auto cyanAndSilver = [](const QImage& image) {
       int cyan = 0, silver = 0;
@@ -349,6 +368,26 @@ class PertWindowTest : public QObject {
     QCOMPARE(copiedCyan, 0);
     // A stray pixel of smoothed text may come out silver; the slots' outlines would be hundreds.
     QVERIFY2(copiedSilver * 20 < screenSilver, qPrintable(QString::number(copiedSilver)));
+    // Put down again, the box leaves no cell marked.
+    QVERIFY(p.chooseFromMenu(p.cellCentre(5, 5), &Menu::putDown));
+    QCOMPARE(p.pert->editing().pickedUp(), 0);
+    const int idleSilver = cyanAndSilver(p.pert->chart()->grab().toImage()).second;
+    QVERIFY2(idleSilver * 20 < screenSilver, qPrintable(QString::number(idleSilver)));
+  }
+
+  void boxTextFollowsTheWindowsFontAndIsNeverSmallerThanTheGrids() {
+    Networked p;
+    const pert::NetworkView first = p.pert->view();
+    QVERIFY(first.textSize >= p.main.taskGrid()->font().pointSize());
+    QFont larger = p.pert->chart()->font();
+    larger.setPointSize(14);
+    p.pert->chart()->setFont(larger);
+    const pert::NetworkView now = p.pert->view();
+    QCOMPARE(now.textSize, 14);
+    QVERIFY(now.unit > first.unit);
+    // The boxes under the mouse follow: a click on a box still selects its task.
+    p.leftClick(p.boxCentre(3));
+    QCOMPARE(p.main.session().currentTask(), 3);
   }
 
   void aBoxPickedUpIsPutDownOnAnEmptyCell() {

@@ -1,6 +1,7 @@
 // The report panel: its options, the preview's pages, printing and copying, by real clicks.
 #include <QCheckBox>
 #include <QClipboard>
+#include <QMimeData>
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
@@ -125,6 +126,14 @@ class ReportPanelTest : public QObject {
     p.click(p.panel().copyButton());
     QCOMPARE(QGuiApplication::clipboard()->text(), p.panel().text());
     QVERIFY(p.panel().text().startsWith("Company:"));
+    // Beside the text, a table for word processors and spreadsheets.
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(data && data->hasText() && data->hasHtml());
+    const QString html = data->html();
+    QVERIFY(html.startsWith("<table>"));
+    QVERIFY(html.contains("<th>Early Start</th>"));
+    const QString firstTask = QString::fromStdString(p.plan.tasks.name[1]);
+    QVERIFY2(html.contains("<td>" + firstTask.toHtmlEscaped() + "</td>"), qPrintable(html.left(2000)));
 
     p.click(p.panel().closeButton());
     QVERIFY(!p.panel().isVisible());

@@ -1,6 +1,7 @@
 #pragma once
 #include <QObject>
 
+#include "app/ui/shared_rows.h"
 #include "dates/date_format.h"
 #include "style/colour_items.h"
 
@@ -24,6 +25,8 @@ class DisplaySettings : public QObject {
   // The colour dialog's own colours: nothing else shows them, so they change without a notice.
   style::CustomColours& customColours() { return customColours_; }
   const style::CustomColours& customColours() const { return customColours_; }
+  // The task grid's rows, which the Gantt chart beside it shows too.
+  SharedRows& rows() { return rows_; }
 
  signals:
   void dateFormatChanged();
@@ -33,6 +36,7 @@ class DisplaySettings : public QObject {
   dates::DateFormat dateFormat_;
   style::ColourTable colours_;
   style::CustomColours customColours_;
+  SharedRows rows_;
 };
 
 }  // namespace app::ui

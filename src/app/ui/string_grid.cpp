@@ -166,6 +166,10 @@ StringGrid::StringGrid(QWidget* parent)
   setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                   QAbstractItemView::AnyKeyPressed);
   setTabKeyNavigation(true);
+  // A press held near the edge would scroll the rows under a still pointer and select
+  // the one that comes under it. One cell is chosen at a time: the wheel and the scroll
+  // bar scroll.
+  setAutoScroll(false);
   viewport()->setMouseTracking(true);
   connect(model_, &QAbstractItemModel::modelReset, this, &StringGrid::hideTitleRows);
   fitRowHeight();

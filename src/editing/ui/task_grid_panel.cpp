@@ -19,6 +19,7 @@
 #include "app/ui/number_input.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/prompter.h"
+#include "app/ui/shared_rows.h"
 #include "app/ui/string_grid.h"
 #include "app/ui/tool_tip_panel.h"
 #include "app/ui/wide_caption_button.h"
@@ -134,6 +135,19 @@ void TaskGridPanel::setUpGrid() {
   grid_->setEditorSetUp([](QLineEdit& editor, int col, int) {
     if (col == 2) app::ui::AcceptNumbers(editor, {});
   });
+  // The views beside the grid show its rows: it tells where it stands and follows their scrolling.
+  app::ui::SharedRows& shared = session_.display().rows();
+  auto publish = [this, &shared] {
+    shared.setRowHeight(grid_->defaultRowHeight());
+    shared.setTopRow(grid_->topRow());
+  };
+  connect(grid_->verticalScrollBar(), &QScrollBar::valueChanged, this, publish);
+  connect(grid_, &app::ui::StringGrid::fontChanged, this, publish);
+  connect(&shared, &app::ui::SharedRows::topRowChanged, this, [this, publish](int row) {
+    if (row != grid_->topRow()) grid_->setTopRow(row);
+    publish();  // where the grid could go, which may fall short of the row asked for
+  });
+  publish();
 }
 
 // Widths come from the texts the columns show in the grid's font, so no date or

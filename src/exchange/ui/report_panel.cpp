@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -162,7 +163,13 @@ void ReportPanel::rebuild() {
 
 QString ReportPanel::text() const { return QString::fromStdString(ReportText(lines_)); }
 
-void ReportPanel::copy() { QGuiApplication::clipboard()->setText(text()); }
+void ReportPanel::copy() {
+  // A word processor or spreadsheet takes the table; a text editor the lines.
+  auto* data = new QMimeData;
+  data->setText(text());
+  data->setHtml(QString::fromStdString(ReportHtml(lines_)));
+  QGuiApplication::clipboard()->setMimeData(data);
+}
 
 void ReportPanel::saveAsRtf() {
   using app::ui::Prompter;

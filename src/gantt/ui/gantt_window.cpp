@@ -2,11 +2,15 @@
 
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTimer>
+#include <QWheelEvent>
 
 #include "app/ui/plan_session.h"
+#include "app/ui/shared_rows.h"
 #include "gantt/chart_drawing.h"
 #include "gantt/chart_window.h"
 #include "gfx/qt/qt_canvas.h"
@@ -24,6 +28,8 @@ constexpr app::ui::TickBox<GanttBoxes> TickBoxes[] = {
     {"ShowCritical", "Critical this colr", nullptr, &GanttBoxes::showCritical, false, ChartRow::Tools},
     {"ShowRowNumbers", "Show Row Numbers", nullptr, &GanttBoxes::rowNumbers, false, ChartRow::Tools},
     {"AutoPosition", "Auto Position Chart", nullptr, &GanttBoxes::autoPosition, true, ChartRow::Links},
+    {"NamesBesideBars", "Names beside bars", "Write each task's name after its bar, clear of every bar",
+     &GanttBoxes::namesBesideBars, true, ChartRow::Links},
 };
 
 }  // namespace
@@ -46,6 +52,7 @@ class GanttChart : public QWidget {
     const int row = window_.rowAt(event->position().toPoint());
     if (row >= 1) window_.session_.goToTask(row);
   }
+  void wheelEvent(QWheelEvent* event) override { window_.wheel(*event); }
   void resizeEvent(QResizeEvent* event) override {
     QWidget::resizeEvent(event);
     window_.updateRanges();
@@ -71,6 +78,55 @@ GanttWindow::GanttWindow(app::ui::PlanSession& session, QWidget* parent) : Chart
   connect(&session_.display(), &app::ui::DisplaySettings::coloursChanged, this, redraw);
   connect(&session_.display(), &app::ui::DisplaySettings::dateFormatChanged, this, redraw);
   connect(&session_, &app::ui::PlanSession::paperChanged, this, &GanttWindow::schedulePageCount);
+  app::ui::SharedRows& rows = session_.display().rows();
+  connect(&rows, &app::ui::SharedRows::topRowChanged, this, &GanttWindow::followSharedRows);
+  connect(&rows, &app::ui::SharedRows::rowHeightChanged, this, &GanttWindow::followSharedRows);
+  // Moving the chart's own bar scrolls the grid, which the chart then follows.
+  connect(verticalBar(), &QScrollBar::valueChanged, this, [this](int value) { scrollRowsTo(value + 1); });
+  followSharedRows();
+}
+
+void GanttWindow::followSharedRows() {
+  beyondGrid_ = 0;
+  const int top = session_.display().rows().topRow();
+  showFirstRow(top);
+  // Rows scrolled in whose bars all lie outside the days shown bring the top one's days in.
+  const model::ProjectData& plan = session_.plan();
+  if (!boxes_.autoPosition->isChecked() || !chart()->isVisible() || top > plan.taskCount) return;
+  const gantt::ChartView now = view();
+  const int rows = gantt::VisibleRowCount(now.height, plan.taskCount - (top - 1), now.rowHeight);
+  const dates::DayNumber first = plan.projectStart + now.scrollDays;
+  const dates::DayNumber last = first + now.width / std::max(1, plan.ganttScale);
+  for (int r = top; r < top + rows; ++r)
+    if (plan.tasks.earlyStart[r] <= last && std::max(plan.tasks.earlyFinish[r], plan.tasks.lateFinish[r]) >= first)
+      return;
+  showDaysOf(top);
+}
+
+void GanttWindow::scrollRowsTo(int row) {
+  app::ui::SharedRows& rows = session_.display().rows();
+  rows.setTopRow(row);
+  // The chart shows fewer rows than the grid beside it; its last rows lie past the grid's end.
+  beyondGrid_ = std::max(0, row - rows.topRow());
+  showFirstRow(rows.topRow() + beyondGrid_);
+}
+
+void GanttWindow::showFirstRow(int row) {
+  const QSignalBlocker quiet(verticalBar());
+  verticalBar()->setValue(row - 1);
+  chart()->update();
+}
+
+void GanttWindow::wheel(QWheelEvent& event) {
+  const int steps = event.angleDelta().y();
+  if (event.modifiers() & Qt::ControlModifier) {
+    // The keys stay where the user was typing, unlike after the scale buttons.
+    if (steps != 0) stepScale(steps > 0 ? 1 : -1);
+    event.accept();
+    return;
+  }
+  // A plain turn scrolls the rows, and with them the grid's.
+  QCoreApplication::sendEvent(verticalBar(), &event);
 }
 
 void GanttWindow::build() {
@@ -88,6 +144,7 @@ gantt::ChartOptions GanttWindow::options() const {
   options.showFloat = boxes_.showFloat->isChecked();
   options.showCritical = boxes_.showCritical->isChecked();
   options.showRowNumbers = boxes_.rowNumbers->isChecked();
+  options.namesBesideBars = boxes_.namesBesideBars->isChecked();
   options.selectedRow = session_.currentTask();
   return options;
 }
@@ -97,53 +154,79 @@ gantt::ChartView GanttWindow::view() const {
   gantt::ChartView view;
   view.width = chart()->width();
   view.height = chart()->height();
-  const int rows = gantt::VisibleRowCount(view.height, plan.taskCount);
-  view.firstRow = gantt::FirstVisibleRow(plan.taskCount, rows, verticalBar()->value(), verticalBar()->maximum());
+  view.rowHeight = session_.display().rows().rowHeight();
+  view.firstRow = std::clamp(verticalBar()->value(), 0, std::max(0, plan.taskCount - 1));
   view.scrollDays = gantt::ScrollDays(gantt::LatestLateFinish(plan), plan.projectStart, horizontalBar()->value(),
                                       horizontalBar()->maximum());
   return view;
 }
 
 int GanttWindow::rowAt(const QPoint& pos) const {
-  return gantt::RowAtY(pos.y(), view().firstRow, session_.plan().taskCount);
+  const gantt::ChartView now = view();
+  return gantt::RowAtY(pos.y(), now.firstRow, session_.plan().taskCount, now.rowHeight);
 }
 
 void GanttWindow::updateRanges() {
   const model::ProjectData& plan = session_.plan();
-  verticalBar()->setMaximum(plan.taskCount);
+  {
+    // The bar counts rows above the chart, as the grid's does.
+    const QSignalBlocker quiet(verticalBar());
+    verticalBar()->setMaximum(std::max(0, plan.taskCount - 1));
+    verticalBar()->setPageStep(
+        std::max(1, gantt::VisibleRowCount(chart()->height(), plan.taskCount, session_.display().rows().rowHeight())));
+    verticalBar()->setValue(session_.display().rows().topRow() - 1 + beyondGrid_);
+  }
   const dates::DayNumber latest = gantt::LatestLateFinish(plan);
   if (plan.projectStart < latest) horizontalBar()->setMaximum(latest - plan.projectStart);
   horizontalBar()->setPageStep(std::max(1, chart()->width() / std::max(1, plan.ganttScale)));
 }
 
 void GanttWindow::changeScale(int step) {
+  stepScale(step);
+  verticalBar()->setFocus();
+}
+
+void GanttWindow::stepScale(int step) {
   const int scale = session_.plan().ganttScale + step;
   if (scale < 1 || scale > model::MaxGanttScale) return;
   session_.edit("Time Scale", [scale](model::ProjectData& plan) {
     plan.ganttScale = scale;
     return true;
   });
-  verticalBar()->setFocus();
 }
 
 void GanttWindow::bringIntoView(int row) {
   if (row < 1) return;
   const model::ProjectData& plan = session_.plan();
-  const int rows = gantt::VisibleRowCount(chart()->height(), plan.taskCount);
+  // Only a chart on screen has a size to measure its rows and days by; it is positioned when shown.
+  if (row > plan.taskCount || !chart()->isVisible()) return;
   const gantt::ChartView now = view();
-  if (row <= now.firstRow || row > now.firstRow + rows) {
-    // The position that puts the row near the top, in the scroll bar's own measure.
-    const int spare = plan.taskCount - rows;
-    if (spare > 0) verticalBar()->setValue(std::clamp(row - 1, 0, spare) * verticalBar()->maximum() / spare);
+  const int top = session_.display().rows().topRow();
+  if (row < top) {
+    scrollRowsTo(row);
+  } else {
+    // The grid shows its current row itself; the chart, shorter than the grid beside it,
+    // looks further down for a row under its last one, and never moves the grid for it.
+    const int rows = std::max(1, gantt::VisibleRowCount(now.height, plan.taskCount - (top - 1), now.rowHeight));
+    beyondGrid_ = std::max(0, row - (top - 1) - rows);
+    showFirstRow(top + beyondGrid_);
   }
-  // A start out of sight is brought to about a third of the way across.
+  showDaysOf(row);
+}
+
+void GanttWindow::showDaysOf(int row) {
+  const model::ProjectData& plan = session_.plan();
+  const gantt::ChartView now = view();
   const dates::DayNumber latest = gantt::LatestLateFinish(plan);
   const int ppd = std::max(1, plan.ganttScale);
   const int days = chart()->width() / ppd;
   const int start = plan.tasks.earlyStart[row] - plan.projectStart;
+  const int finish = std::max(plan.tasks.earlyFinish[row], plan.tasks.lateFinish[row]) - plan.projectStart;
   if (plan.projectStart < latest && (start < now.scrollDays || start >= now.scrollDays + days)) {
+    // About a third of the way across; from the plan's start while the task fits from there.
+    const int first = finish < days ? 0 : std::max(0, start - days / 3);
     const long long position =
-        static_cast<long long>(horizontalBar()->maximum()) * (start - days / 3) / (latest - plan.projectStart);
+        static_cast<long long>(horizontalBar()->maximum()) * first / (latest - plan.projectStart);
     horizontalBar()->setValue(static_cast<int>(std::clamp<long long>(position, 0, horizontalBar()->maximum())));
   }
 }
@@ -158,4 +241,6 @@ void GanttWindow::paintChart(QPainter& painter) {
 void GanttWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   schedulePageCount();
+  // Positioned while hidden, the chart had no width to measure; now it has.
+  if (boxes_.autoPosition->isChecked()) QTimer::singleShot(0, this, [this] { bringIntoView(session_.currentTask()); });
 }

@@ -5,16 +5,19 @@
 
 class QBoxLayout;
 class QCheckBox;
+class QWheelEvent;
 
 // The Gantt chart's tick boxes: those both charts have, and "Show Float".
 struct GanttBoxes : app::ui::ChartBoxes {
   QCheckBox* showFloat = nullptr;
+  QCheckBox* namesBesideBars = nullptr;
 };
 
 // The Gantt chart window: the plan as bars over a date axis, with its check boxes,
 // scale buttons and scroll bars. It never edits the plan beyond its own scale; a
-// click on a bar selects that task in the task grid. Shown and hidden, never
-// destroyed until exit.
+// click on a bar selects that task in the task grid. Its rows are the task grid's
+// (`SharedRows`): the same height, the same task at the top, scrolled together.
+// Ctrl+wheel changes the time scale. Shown and hidden, never destroyed until exit.
 class GanttWindow : public app::ui::ChartWindowFrame {
   Q_OBJECT
  public:
@@ -50,10 +53,21 @@ class GanttWindow : public app::ui::ChartWindowFrame {
   void countPages();
   gantt::PrintOptions printOptions();
   void updateRanges();
+  // The vertical bar and the view follow the grid's top row and row height.
+  void followSharedRows();
+  // Asks the grid for `row` at the top and shows it at the chart's top, where the grid may
+  // stop short of it at its end.
+  void scrollRowsTo(int row);
+  void showFirstRow(int row);
+  // Scrolls the days so that the task of `row` starts in view, as auto position does.
+  void showDaysOf(int row);
+  void wheel(QWheelEvent& event);
   void changeScale(int step) override;
+  void stepScale(int step);
   void bringIntoView(int row) override;
   void paintChart(QPainter& painter);
 
   GanttBoxes boxes_;
   bool pageCountDue_ = false;
+  int beyondGrid_ = 0;  // rows the chart is scrolled past the grid's top row
 };

@@ -218,8 +218,11 @@ pert::NetworkOptions PertWindow::options() const {
 }
 
 pert::NetworkView PertWindow::view() const {
-  return pert::ScreenView(chart()->width(), chart()->height(), session_.plan().pertScale, verticalBar()->value(),
-                          horizontalBar()->value());
+  // The box text is never smaller than the window's own text, which the task grid shares.
+  const auto metrics = gfx::QtCanvas::Measuring(*chart());
+  return pert::ReadableScreenView(chart()->width(), chart()->height(), session_.plan().pertScale,
+                                  std::max(1, chart()->font().pointSize()), verticalBar()->value(),
+                                  horizontalBar()->value(), session_.display().dateFormat(), *metrics);
 }
 
 int PertWindow::taskAt(const QPoint& pos) const {
@@ -249,7 +252,7 @@ void PertWindow::placeBoxes() {
 void PertWindow::updateRanges() {
   verticalBar()->setMaximum(placement_.largestRow);
   horizontalBar()->setMaximum(placement_.largestColumn);
-  const int unit = pert::UnitOfScale(session_.plan().pertScale);
+  const int unit = view().unit;
   verticalBar()->setPageStep(std::max(1, pert::VisibleRows(chart()->height(), unit)));
   horizontalBar()->setPageStep(std::max(1, pert::VisibleColumns(chart()->width(), unit)));
 }
@@ -283,7 +286,7 @@ void PertWindow::bringIntoView(int row) {
   const model::ProjectData& plan = session_.plan();
   if (row < 1 || row > plan.taskCount || model::IsHeader(plan.tasks.flags[row])) return;
   const pert::GridCell cell = pert::CellOfPosition(plan.tasks.pertPosition[row]);
-  const int unit = pert::UnitOfScale(plan.pertScale);
+  const int unit = view().unit;
   const int columnsShown = chart()->width() / (15 * unit - 1);
   const int rowsShown = chart()->height() / (6 * unit);
   const int hOff = horizontalBar()->value();

@@ -36,9 +36,12 @@ class PertWindow : public app::ui::ChartWindowFrame {
   int taskAt(const QPoint& pos) const;
   // The sheets a printout takes now, as the window shows them.
   int pageCount() const { return static_cast<int>(std::min<int64_t>(pageCount_, INT_MAX)); }
-  // The pictures the window copies to the clipboard: the whole diagram as SVG, and the
-  // part shown without its cell grid and selection.
+  // The pictures the window copies to the clipboard: the whole diagram as SVG and PNG,
+  // and the part shown without its cell grid and selection.
   QByteArray wholeDiagramSvg() const;
+  // The whole diagram as a bitmap, at most MaxBitmapSide pixels across and down.
+  QImage wholeDiagramImage() const;
+  static constexpr int MaxBitmapSide = 4000;
   QImage shownPart() const;
 
  public slots:

@@ -1,9 +1,11 @@
 // What the PERT window sends out: the printout, its page count and the clipboard pictures.
+#include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QMimeData>
+#include <QPainter>
 #include <algorithm>
 
 #include "app/ui/page_printing.h"
@@ -69,10 +71,32 @@ QImage PertWindow::shownPart() const {
   return image;
 }
 
+QImage PertWindow::wholeDiagramImage() const {
+  const pert::NetworkView view = pert::WholeNetworkView(placement_);
+  // A network of thousands of boxes would need gigabytes at full size: the bitmap of a
+  // large one is scaled down to a side programs still paste; the SVG keeps every detail.
+  const double factor = std::min(1.0, static_cast<double>(MaxBitmapSide) / std::max(view.width, view.height));
+  QImage image = gfx::NewImage(std::max(1, static_cast<int>(view.width * factor)),
+                               std::max(1, static_cast<int>(view.height * factor)));
+  QPainter painter(&image);
+  painter.scale(factor, factor);
+  gfx::QtCanvas canvas(painter);
+  pert::DrawNetwork(pert::LayoutNetwork(session_.plan(), view, options(), session_.display().colours(),
+                                        session_.display().dateFormat(), canvas),
+                    canvas);
+  return image;
+}
+
 void PertWindow::copyWholeDiagram() {
-  // The picture shows the boxes as last drawn: no calculation runs first.
+  // The picture shows the boxes as last drawn: no calculation runs first. Programs that
+  // take no SVG paste the PNG.
   auto* data = new QMimeData;
   data->setData("image/svg+xml", wholeDiagramSvg());
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  wholeDiagramImage().save(&buffer, "PNG");
+  data->setData("image/png", png);
   QGuiApplication::clipboard()->setMimeData(data);
 }
 

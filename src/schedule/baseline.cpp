@@ -1,0 +1,30 @@
+#include "schedule/baseline.h"
+
+#include "schedule/day_ranks.h"
+
+namespace schedule {
+
+void TakeBaseline(model::ProjectData& plan) {
+  auto& t = plan.tasks;
+  for (int i = 1; i <= plan.taskCount; ++i) {
+    t.baselineStart[i] = t.earlyStart[i];
+    t.baselineFinish[i] = t.earlyFinish[i];
+    t.baselineDuration[i] = t.duration[i];
+    t.baselineCost[i] = t.cost[i];
+  }
+}
+
+std::optional<BaselineVariance> VarianceFromBaseline(const model::ProjectData& plan, int row) {
+  const auto& t = plan.tasks;
+  if (row < 1 || row > plan.taskCount || !t.HasBaseline(row)) {
+    return std::nullopt;
+  }
+  const DayRanks& days = DayRanks::For(plan.workingDays);
+  auto between = [&](dates::DayNumber from, dates::DayNumber to) {
+    return from <= to ? days.CountWorkingDays(from, to) : -days.CountWorkingDays(to, from);
+  };
+  return BaselineVariance{between(t.baselineStart[row], t.earlyStart[row]),
+                          between(t.baselineFinish[row], t.earlyFinish[row])};
+}
+
+}  // namespace schedule
