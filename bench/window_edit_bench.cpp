@@ -1,36 +1,91 @@
-// The window at full size: a 1000-task, 2000-link plan open with the Gantt chart shown, a
-// duration typed into the task grid, and the time from the key to the repainted grid
-// and chart, the deferred refresh (recalculation and re-reading the plan) included.
+// The window at full size: a 1000-task, 2000-link plan open with the Gantt chart shown
+// (and the PERT chart beside it in the second case), a duration typed into the task grid
+// and committed with Return. Timed: from the Return key to the moment both the grid and
+// the Gantt chart have painted the recalculated dates, with the window's own 100 ms tick
+// and event loop running; nothing is refreshed by the benchmark itself.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <vector>
 
 #include "gantt/ui/gantt_window.h"
+#include "pert/ui/pert_window.h"
 #include "ui/support/program_fixture.h"
 
 namespace {
 
 constexpr int EditedRow = 500;
 constexpr int DurationColumn = 2;
+// A frame that does not come within this is a fault, not a slow figure.
+constexpr int GiveUpMs = 5000;
+
+// Notes when a widget paints while `ready` holds: a paint of stale dates does not count.
+class PaintWatch : public QObject {
+ public:
+  PaintWatch(QWidget& widget, std::function<bool()> ready) : ready_(std::move(ready)) {
+    widget.installEventFilter(this);
+  }
+  void arm() { painted_ = false; }
+  bool painted() const { return painted_; }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint && ready_()) painted_ = true;
+    return false;
+  }
+
+ private:
+  std::function<bool()> ready_;
+  bool painted_ = false;
+};
 
 struct FullWindow : Program {
-  FullWindow() : Program(Letters(model::MaxTasks)) {
-    for (int r = 2; plan.linkCount < model::MaxLinks; ++r) {
-      const int row = (r - 2) % (model::MaxTasks - 1) + 2;
-      link(row, row - 1);
-      if (plan.linkCount < model::MaxLinks && row / 2 < row - 1) link(row, row / 2);
+  // The plan of `planFile` when one is named, else the benchmark's own.
+  explicit FullWindow(bool withPert, const QString& planFile = {}) : Program(Letters(model::MaxTasks)) {
+    if (!planFile.isEmpty()) {
+      opened = main.session().openPlan(planFile);
+    } else {
+      for (int r = 2; plan.linkCount < model::MaxLinks; ++r) {
+        const int row = (r - 2) % (model::MaxTasks - 1) + 2;
+        link(row, row - 1);
+        if (plan.linkCount < model::MaxLinks && row / 2 < row - 1) link(row, row / 2);
+      }
+      main.session().recalculate();
     }
-    main.session().recalculate();
     main.actions().gantt->trigger();
+    if (withPert) main.actions().pert->trigger();
     tick();
     main.session().goToTask(EditedRow);
     tick();
+    main.statusTick().start();
+    settle();
   }
+  bool opened = true;
+  // Lets the window finish what is pending (the refreshes its tick runs) before a try.
+  void settle() {
+    QEventLoop loop;
+    QTimer::singleShot(3 * shell::ui::StatusTick::IntervalMs, &loop, &QEventLoop::quit);
+    loop.exec();
+  }
+  // Keystrokes of the edit in progress: the deferred refresh waits for the pause.
   void typeDuration(int days) {
     QTest::mouseClick(grid().viewport(), Qt::LeftButton, {}, cellCentre(DurationColumn, EditedRow));
     QTest::keyClick(editor(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(editor(), QString::number(days));
-    QTest::keyClick(editor(), Qt::Key_Return);
+  }
+  // The edited row's finish has moved from where it was before the edit.
+  bool datesFollow(dates::DayNumber finishBefore) const {
+    return !plan.recalcNeeded && plan.tasks.earlyFinish[EditedRow] != finishBefore;
   }
   // What the status tick does when the refresh delay has run out, then one frame of
   // the grid and the chart.
@@ -40,23 +95,63 @@ struct FullWindow : Program {
     grid().viewport()->repaint();
     main.ganttWindow()->chart()->repaint();
   }
+  // Return, then the event loop until every view on screen has painted; the seconds it
+  // took, or a negative number when no frame came.
+  double commitAndWaitForFrame(const std::vector<PaintWatch*>& watches) {
+    for (PaintWatch* watch : watches) watch->arm();
+    QElapsedTimer clock;
+    clock.start();
+    QTest::keyClick(editor(), Qt::Key_Return);
+    const auto painted = [&] {
+      return std::all_of(watches.begin(), watches.end(), [](const PaintWatch* w) { return w->painted(); });
+    };
+    while (!painted()) {
+      if (clock.elapsed() > GiveUpMs) return -1;
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    }
+    return static_cast<double>(clock.nsecsElapsed()) * 1e-9;
+  }
 };
 
-void TypeADurationToRepaintedWindows(benchmark::State& state) {
-  FullWindow window;
+void CommitADurationToRepaintedWindows(benchmark::State& state) {
+  FullWindow window(state.range(0) != 0);
   int days = 2;
+  dates::DayNumber finishBefore = 0;
+  const auto ready = [&] { return window.datesFollow(finishBefore); };
+  // The charts docked together show one at a time: the one in front is watched.
+  std::vector<std::unique_ptr<PaintWatch>> watches;
+  std::vector<PaintWatch*> watched;
+  for (QWidget* view : {static_cast<QWidget*>(window.grid().viewport()), window.main.ganttWindow()->chart(),
+                        window.main.pertWindow() ? window.main.pertWindow()->chart() : nullptr})
+    if (view && view->isVisible() && !view->visibleRegion().isEmpty()) {
+      watches.push_back(std::make_unique<PaintWatch>(*view, ready));
+      watched.push_back(watches.back().get());
+    }
+  if (watched.size() < 2) state.SkipWithError("no chart is on screen");
   for (auto _ : state) {
     days = days == 2 ? 3 : 2;
+    finishBefore = window.plan.tasks.earlyFinish[EditedRow];
     window.typeDuration(days);
-    window.refreshAndRepaint();
+    const double seconds = window.commitAndWaitForFrame(watched);
+    if (seconds < 0) {
+      state.SkipWithError("no frame with the recalculated dates came after Return");
+      break;
+    }
+    state.SetIterationTime(seconds);
   }
   if (window.plan.tasks.duration[EditedRow] != days) state.SkipWithError("the typed duration was not stored");
 }
-BENCHMARK(TypeADurationToRepaintedWindows)->Unit(benchmark::kMillisecond);
+BENCHMARK(CommitADurationToRepaintedWindows)
+    ->ArgName("pert")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
-// The part after the deferred refresh fires: recalculation, re-reading and one frame.
+// The work alone, as the refresh runs it: recalculation, re-reading and one frame.
 void RefreshToRepaintedWindows(benchmark::State& state) {
-  FullWindow window;
+  FullWindow window(false);
+  window.main.statusTick().stop();
   for (auto _ : state) {
     window.plan.recalcNeeded = 1;
     window.refreshAndRepaint();
@@ -64,11 +159,37 @@ void RefreshToRepaintedWindows(benchmark::State& state) {
 }
 BENCHMARK(RefreshToRepaintedWindows)->Unit(benchmark::kMillisecond);
 
+long PeakKilobytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+// The window's peak memory with the plan of `path` open and both charts shown, and
+// again after committed edits, which should leave it where it was.
+int ReportPeakMemory(const QString& path) {
+  FullWindow window(true, path);
+  if (!window.opened) {
+    std::fprintf(stderr, "cannot open %s\n", qPrintable(path));
+    return 1;
+  }
+  std::printf("window, plan open, both charts shown: %ld kB\n", PeakKilobytes());
+  for (int i = 0; i < 50; ++i) {
+    window.typeDuration(2 + i % 2);
+    QTest::keyClick(window.editor(), Qt::Key_Return);
+    window.settle();
+  }
+  std::printf("window, after 50 committed edits:     %ld kB\n", PeakKilobytes());
+  return 0;
+}
+
 }  // namespace
 
+// With --peak-memory PLAN it reports the window's peak memory instead of timing.
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  if (argc == 3 && std::strcmp(argv[1], "--peak-memory") == 0) return ReportPeakMemory(QString::fromLocal8Bit(argv[2]));
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -17,35 +17,50 @@ void Append(std::vector<int>& list, int value, size_t capacity) {
 }
 
 // Breadth-first rounds over the links; `from` is the column followed back to
-// the task already listed, `to` the column appended.
+// the task already listed, `to` the column appended. Each listed row is expanded
+// through its own links, in link order, found by one bucketing of the links.
 std::vector<int> Reach(const ProjectData& plan, int task, bool allLinkClasses, const LinkTable::Column<int32_t>& from,
                        const LinkTable::Column<int32_t>& to) {
   std::vector<int> list;
   const int count = LinkRows(plan);
-  std::vector<uint8_t> listed(MaxTasks + 2, 0);
-  auto mark = [&](int32_t row) {
-    if (row >= 0 && row <= MaxTasks) listed[row] = 1;
-  };
-  auto isListed = [&](int32_t row) { return row >= 0 && row <= MaxTasks ? listed[row] != 0 : false; };
-  for (int i = 1; i <= count; ++i) {
-    if (from[i] == task && Active(plan, i, allLinkClasses)) {
-      Append(list, to[i], MaxTasks);
-      mark(to[i]);
-    }
+  const auto inTable = [](int32_t row) { return row >= 0 && row <= MaxTasks; };
+  // The active links leaving each row: links[first[row]] up to links[first[row + 1]].
+  std::vector<int> first(MaxTasks + 2, 0);
+  for (int i = 1; i <= count; ++i)
+    if (inTable(from[i]) && Active(plan, i, allLinkClasses)) ++first[from[i] + 1];
+  for (int row = 0; row <= MaxTasks; ++row) first[row + 1] += first[row];
+  std::vector<int> links(static_cast<size_t>(first[MaxTasks + 1]));
+  {
+    std::vector<int> next(first.begin(), first.end() - 1);
+    for (int i = 1; i <= count; ++i)
+      if (inTable(from[i]) && Active(plan, i, allLinkClasses)) links[next[from[i]]++] = i;
   }
+  std::vector<uint8_t> listed(MaxTasks + 2, 0);
+  const auto mark = [&](int32_t row) {
+    if (inTable(row)) listed[row] = 1;
+  };
+  const auto isListed = [&](int32_t row) { return inTable(row) && listed[row] != 0; };
+  // Appends the rows the links leaving `row` reach, in link order; the task's own are
+  // taken whether listed or not. A row outside the table is looked for link by link.
+  const auto expand = [&](int32_t row, bool skipListed) {
+    const auto take = [&](int link) {
+      if (skipListed && isListed(to[link])) return;
+      Append(list, to[link], MaxTasks);
+      mark(to[link]);
+    };
+    if (inTable(row)) {
+      for (int j = first[row]; j < first[row + 1]; ++j) take(links[j]);
+      return;
+    }
+    for (int i = 1; i <= count; ++i)
+      if (from[i] == row && Active(plan, i, allLinkClasses)) take(i);
+  };
+  expand(task, false);
   size_t roundStart = 0;
   size_t roundEnd = list.size();
   while (roundStart < roundEnd) {
-    for (size_t e = roundStart; e < roundEnd; ++e) {
-      const int entry = list[e];
-      if (entry == task) continue;  // the list is never expanded from the task itself
-      for (int k = 1; k <= count; ++k) {
-        if (from[k] == entry && Active(plan, k, allLinkClasses) && !isListed(to[k])) {
-          Append(list, to[k], MaxTasks);
-          mark(to[k]);
-        }
-      }
-    }
+    for (size_t e = roundStart; e < roundEnd; ++e)
+      if (list[e] != task) expand(list[e], true);  // the list is never expanded from the task itself
     roundStart = roundEnd;
     roundEnd = list.size();
   }

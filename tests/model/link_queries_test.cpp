@@ -67,6 +67,13 @@ TEST(LinkQueries, TransitiveQueries) {
   EXPECT_TRUE(model::AllPredecessors(p, 5).empty());
 }
 
+TEST(LinkQueries, EachRoundListsInTheOrderOfTheLinksNotOfTheRows) {
+  Links l(6, {{1, 4, 1}, {4, 6, 1}, {1, 2, 1}, {2, 5, 1}, {4, 3, 1}, {2, 6, 1}});
+  auto& p = *l.plan;
+  EXPECT_EQ(model::AllSuccessors(p, 1), (List{4, 2, 6, 3, 5}));
+  EXPECT_EQ(model::AllPredecessors(p, 6), (List{4, 2, 1}));
+}
+
 TEST(LinkQueries, SeedKeepsDuplicatesAndATaskOnACircleListsItself) {
   Links l(3, {{1, 3, 1}, {1, 3, 1}, {3, 2, 1}, {2, 1, 1}});
   auto& p = *l.plan;

@@ -162,9 +162,11 @@ void PlanSession::planReplaced() {
   emit changed(editing::PlanChanges::All());
 }
 
-void PlanSession::recalculateIfNeeded() {
+void PlanSession::recalculateIfNeeded() { calculate({}); }
+
+bool PlanSession::calculate(editing::PlanChanges alsoTold) {
   model::ProjectData& p = plan();
-  if (calculating_ || p.bulkUpdate) return;
+  if (calculating_ || p.bulkUpdate) return false;
   schedule::CalculationOptions options =
       project::CalculationOptionsFor(session_.choices, QDateTime::currentSecsSinceEpoch());
   options.taskGridDisabled = inputBlocked_;
@@ -172,7 +174,7 @@ void PlanSession::recalculateIfNeeded() {
   options.resourceUsersMode = resourceChoice_.usersMode;
   options.selectedScheduleRow = resourceChoice_.scheduleRow;
   options.passReport.show = [this](int pass) { emit calculationPass(pass); };
-  if (schedule::CalculationSkipped(p, options)) return;
+  if (schedule::CalculationSkipped(p, options)) return false;
   calculating_ = true;
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   emit statusText("Calculating times and critical path");
@@ -185,7 +187,9 @@ void PlanSession::recalculateIfNeeded() {
   if (openStep_) openStepGroups_ |= calculated;
   reportCalculation(result, calculated);
   emit planChanged();
+  if (!alsoTold.empty()) emit changed(alsoTold);
   calculating_ = false;
+  return true;
 }
 
 // Queued: the rows may change under the widget whose key or click asked.
@@ -241,7 +245,8 @@ void PlanSession::recalculate() {
 
 void PlanSession::refreshViews() {
   session_.refresh.Cancel();
-  if (plan().recalcNeeded && autoRecalc_) recalculateIfNeeded();
+  // The calculation's notices stand for the refresh's own: the views re-read once.
+  if (plan().recalcNeeded && autoRecalc_ && calculate(editing::PlanChanges::All())) return;
   emit planChanged();
   emit changed(editing::PlanChanges::All());
 }

@@ -232,6 +232,9 @@ class PlanSession : public QObject {
   // The status text, a refusal's message and datesRecalculated after a calculation that
   // changed the groups `calculated`.
   void reportCalculation(const schedule::CalculationResult& result, editing::PlanChanges calculated);
+  // Recalculates as recalculateIfNeeded does and tells `alsoTold` changed last, after
+  // the calculation's own notices; false when it did not run.
+  bool calculate(editing::PlanChanges alsoTold);
   // A calculation stopped by a circle of links: once until the plan changes, the
   // tasks of the circle and the offer to edit the link that closes it.
   void reportCircle(const schedule::CalculationResult& result);
