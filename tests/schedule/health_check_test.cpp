@@ -33,13 +33,13 @@ struct Case {
   std::vector<std::string> alsoFails = {};         // checks the same spoil fails too
 };
 
-const schedule::HealthCheck& Find(const std::vector<schedule::HealthCheck>& checks, const std::string& name) {
+// A copy: the checks are often a temporary of the same full expression.
+schedule::HealthCheck Find(const std::vector<schedule::HealthCheck>& checks, const std::string& name) {
   for (const auto& c : checks) {
     if (c.name == name) return c;
   }
-  static const schedule::HealthCheck none;
   ADD_FAILURE() << "no check " << name;
-  return none;
+  return {};
 }
 
 std::vector<schedule::HealthCheck> Check(model::ProjectData& plan, const schedule::HealthThresholds& limits = {}) {
