@@ -17,6 +17,7 @@
 #include "cli/json_writer.h"
 #include "files/project_file.h"
 #include "support/cli_runner.h"
+#include "support/json_document.h"
 #include "support/plan_builder.h"
 
 namespace fs = std::filesystem;
@@ -30,22 +31,6 @@ std::string Bytes(const std::string& path) {
   std::stringstream ss;
   ss << in.rdbuf();
   return ss.str();
-}
-
-struct ShellRun {
-  int status = -1;
-  std::string out;
-};
-
-// Runs `command` in /bin/sh, its stderr with its stdout.
-ShellRun Shell(const std::string& command) {
-  ShellRun run;
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  if (!pipe) return run;
-  char buffer[256];
-  while (fgets(buffer, sizeof buffer, pipe)) run.out += buffer;
-  run.status = pclose(pipe);
-  return run;
 }
 
 class ConventionsCliTest : public ::testing::Test {
@@ -193,13 +178,6 @@ TEST_F(ConventionsCliTest, DatesAreIsoByDefaultAndDayNumbersOnRequest) {
 }
 
 #ifdef QUORVEL_TEST_READS_JSON
-QJsonObject Document(const std::string& text) {
-  QJsonParseError error;
-  const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(text), &error);
-  EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString() << "\n" << text;
-  return document.object();
-}
-
 TEST_F(ConventionsCliTest, JsonIsOneDocumentOfThePlanAndItsComputedColumns) {
   const CliResult tsv = RunCli({"schedule", SamplePlan, "--today", "2026-03-02"});
   for (const char* command : {"schedule", "show", "resources"}) {
@@ -295,7 +273,7 @@ TEST_F(ConventionsCliTest, TheBashCompletionLoadsAndCompletes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.words);
-    const ShellRun run = Shell(
+    const ShellRun run = RunShell(
         "bash --norc --noprofile -c 'source " + script + " && complete -p quorvel-cli >/dev/null && COMP_WORDS=(" +
         c.words + ") && COMP_CWORD=" + std::to_string(c.current) + " && _quorvel_cli && echo \"${COMPREPLY[*]}\"'");
     EXPECT_EQ(run.status, 0) << run.out;
@@ -308,10 +286,10 @@ TEST_F(ConventionsCliTest, TheBashCompletionLoadsAndCompletes) {
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_NE(r.out.find("schedule"), std::string::npos);
     // Where the shell is installed, it reads the script without a fault.
-    if (Shell("command -v " + shell + " >/dev/null").status != 0) continue;
+    if (RunShell("command -v " + shell + " >/dev/null").status != 0) continue;
     const std::string file = File("completion." + shell);
     std::ofstream(file) << r.out;
-    const ShellRun read = Shell(shell + " -n " + file);
+    const ShellRun read = RunShell(shell + " -n " + file);
     EXPECT_EQ(read.status, 0) << read.out;
   }
   EXPECT_EQ(RunCli({"completion", "tcsh"}).exitCode, 2);

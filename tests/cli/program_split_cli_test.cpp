@@ -14,32 +14,16 @@ namespace {
 
 const std::string SamplePlan = std::string(QUORVEL_SOURCE_DIR) + "/samples/house.QVL";
 
-struct ShellRun {
-  int status = -1;
-  std::string out;
-};
-
-// Runs `command` in /bin/sh, its stderr with its stdout.
-ShellRun Shell(const std::string& command) {
-  ShellRun run;
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  if (!pipe) return run;
-  char buffer[256];
-  while (fgets(buffer, sizeof buffer, pipe)) run.out += buffer;
-  run.status = pclose(pipe);
-  return run;
-}
-
 std::string Quoted(const std::string& path) { return "'" + path + "'"; }
 
 TEST(ProgramSplit, TheTextProgramLinksNoQt) {
-  const ShellRun text = Shell("ldd " + Quoted(QUORVEL_CLI_PATH));
+  const ShellRun text = RunShell("ldd " + Quoted(QUORVEL_CLI_PATH));
   ASSERT_EQ(text.status, 0) << text.out;
   ASSERT_NE(text.out.find("libc.so"), std::string::npos) << text.out;
   EXPECT_EQ(text.out.find("libQt"), std::string::npos) << text.out;
 #ifdef QUORVEL_CLI_PICTURES_PATH
   // The Qt canvas is all in the picture program.
-  const ShellRun pictures = Shell("ldd " + Quoted(QUORVEL_CLI_PICTURES_PATH));
+  const ShellRun pictures = RunShell("ldd " + Quoted(QUORVEL_CLI_PICTURES_PATH));
   ASSERT_EQ(pictures.status, 0) << pictures.out;
   EXPECT_NE(pictures.out.find("libQt6Gui"), std::string::npos) << pictures.out;
 #endif
@@ -76,18 +60,18 @@ TEST(ProgramSplit, WithoutThePictureProgramTextWorksAndPicturesAreRefused) {
   fs::copy_file(QUORVEL_CLI_PATH, alone);
   const std::string cli = Quoted(alone.string());
 
-  const ShellRun schedule = Shell(cli + " schedule " + Quoted(SamplePlan) + " --today 2026-03-02");
+  const ShellRun schedule = RunShell(cli + " schedule " + Quoted(SamplePlan) + " --today 2026-03-02");
   const CliResult beside = RunCli({"schedule", SamplePlan, "--today", "2026-03-02"});
   EXPECT_EQ(schedule.status, 0) << schedule.out;
   EXPECT_EQ(schedule.out, beside.out);
-  const ShellRun help = Shell(cli + " gantt --help");
+  const ShellRun help = RunShell(cli + " gantt --help");
   EXPECT_EQ(help.status, 0) << help.out;
   EXPECT_NE(help.out.find("--scale"), std::string::npos) << help.out;
 
   for (const std::string& command : {"gantt " + Quoted(SamplePlan) + " -o " + Quoted((dir / "g.pdf").string()),
                                     "report " + Quoted(SamplePlan) + " -o " + Quoted((dir / "r.pdf").string())}) {
     SCOPED_TRACE(command);
-    const ShellRun refused = Shell(cli + " " + command);
+    const ShellRun refused = RunShell(cli + " " + command);
     EXPECT_EQ(WEXITSTATUS(refused.status), 2) << refused.out;
     EXPECT_NE(refused.out.find("cannot start the picture program"), std::string::npos) << refused.out;
   }

@@ -17,6 +17,7 @@
 
 #include "files/project_file.h"
 #include "support/cli_runner.h"
+#include "support/json_document.h"
 #include "support/plan_builder.h"
 
 namespace {
@@ -25,13 +26,6 @@ using namespace plans;
 namespace fs = std::filesystem;
 
 #ifdef QUORVEL_TEST_READS_JSON
-QJsonObject Document(const std::string& text) {
-  QJsonParseError error;
-  const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(text), &error);
-  EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString() << "\n" << text;
-  return document.object();
-}
-
 std::string Text(const QJsonValue& v) { return v.toString().toStdString(); }
 #endif
 

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -54,4 +55,14 @@ CliResult RunCli(const std::vector<std::string>& args, const std::string& stdinT
   std::remove(inPath.c_str());
   rmdir(tmp.c_str());
   return result;
+}
+
+ShellRun RunShell(const std::string& command) {
+  ShellRun run;
+  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+  if (!pipe) return run;
+  char buffer[256];
+  while (fgets(buffer, sizeof buffer, pipe)) run.out += buffer;
+  run.status = pclose(pipe);
+  return run;
 }
