@@ -168,13 +168,13 @@ void PrintZsh(std::ostream& out) {
     for (const Option& option : line.options) {
       for (const char* name : {option.name, option.alias}) {
         if (!name) continue;
-        std::string spec = std::string(name) + "[" + ZshText(option.help) + "]";
+        std::string argument = std::string(name) + "[" + ZshText(option.help) + "]";
         if (option.value) {
           const auto choices = Choices(option);
-          spec += ":" + ZshText(option.value) + ":" +
-                  (choices.empty() ? std::string("_files") : "(" + Joined(choices) + ")");
+          argument += ":" + ZshText(option.value) + ":" +
+                      (choices.empty() ? std::string("_files") : "(" + Joined(choices) + ")");
         }
-        out << " \\\n        " << Quoted(spec);
+        out << " \\\n        " << Quoted(argument);
       }
     }
     out << (std::string(command.name) == "help" ? " \\\n        '1:command:(" + Joined(CommandNames()) + ")'"
