@@ -6,14 +6,16 @@
 #include "gfx/canvas.h"
 #include "model/project_data.h"
 #include "model/refusal.h"
+#include "model/shown_text.h"
 #include "pert/box_positions.h"
 
 // Editing on the chart: which cell a click lands on, which task stands there, where a box
 // put down goes, and whether a link drawn from box to box may be made.
 namespace pert {
 
-constexpr const char* AlreadyLinkedText = "These tasks are already linked";
-constexpr const char* CircularLinkText = "This link would create circular dependencies";
+constexpr const char* AlreadyLinkedText = QUORVEL_SHOWN_TEXT("model::Refusal", "These tasks are already linked");
+constexpr const char* CircularLinkText =
+    QUORVEL_SHOWN_TEXT("model::Refusal", "This link would create circular dependencies");
 
 // The window's cell under a point of the image, counted from 1.
 GridCell ScreenCellAt(gfx::Point at, int scale);

@@ -35,9 +35,9 @@ ChartWindowFrame::ChartWindowFrame(PlanSession& session, QWidget* parent) : QWid
 
 QCheckBox* ChartWindowFrame::addTickBox(const char* name, const char* caption, const char* hint, bool ticked,
                                         ChartRow row) {
-  auto* box = new QCheckBox(caption, this);
+  auto* box = new QCheckBox(tr(caption), this);
   box->setObjectName(name);
-  if (hint) box->setToolTip(hint);
+  if (hint) box->setToolTip(tr(hint));
   box->setChecked(ticked);
   rowLayout(row).addWidget(box);
   connect(box, &QCheckBox::clicked, this, [this, box](bool on) {
@@ -49,8 +49,14 @@ QCheckBox* ChartWindowFrame::addTickBox(const char* name, const char* caption, c
   return box;
 }
 
+QPoint ChartWindowFrame::chartPoint(const QPointF& position) const {
+  QPoint point = position.toPoint();
+  if (chart_->isRightToLeft()) point.setX(chart_->width() - 1 - point.x());
+  return point;
+}
+
 void ChartWindowFrame::addMarginalLabel(const char* caption, ChartRow row) {
-  marginalLabel_ = new QLabel(caption, this);
+  marginalLabel_ = new QLabel(tr(caption), this);
   marginalLabel_->setObjectName("MarginLabel");
   rowLayout(row).addWidget(marginalLabel_);
 }
@@ -69,10 +75,10 @@ void ChartWindowFrame::followSelectedTask(int row) {
 void ChartWindowFrame::addScaleControls(const ScaleControls& controls) {
   linkRow_->addStretch(1);
   toolRow_->addStretch(1);
-  pageLabel_ = new QLabel(controls.pageText, this);
+  pageLabel_ = new QLabel(tr(controls.pageText), this);
   pageLabel_->setObjectName(controls.pageName);
   toolRow_->addWidget(pageLabel_);
-  auto* caption = new QLabel(controls.caption, this);
+  auto* caption = new QLabel(tr(controls.caption), this);
   caption->setObjectName(controls.captionName);
   toolRow_->addWidget(caption);
   struct Button {
@@ -86,7 +92,7 @@ void ChartWindowFrame::addScaleControls(const ScaleControls& controls) {
                           Button{scaleUp_, "ScaleUp", ">>", controls.upHint, 1}}) {
     b.button = new QPushButton(b.text, this);
     b.button->setObjectName(b.name);
-    b.button->setToolTip(b.hint);
+    b.button->setToolTip(tr(b.hint));
     b.button->setFixedWidth(b.button->fontMetrics().horizontalAdvance(">>") + 16);
     connect(b.button, &QPushButton::clicked, this, [this, step = b.step] { changeScale(step); });
     toolRow_->addWidget(b.button);

@@ -3,6 +3,9 @@
 #include <span>
 #include <type_traits>
 
+#include "gfx/mirrored_canvas.h"
+#include "gfx/qt/qt_canvas.h"
+
 class QCheckBox;
 class QHBoxLayout;
 class QLabel;
@@ -13,6 +16,20 @@ class QVBoxLayout;
 namespace app::ui {
 
 class PlanSession;
+
+// What a chart is drawn on: the screen, mirrored over the chart's width in a right-to-left
+// layout, so that time runs from the right as the text does.
+class ChartCanvas {
+ public:
+  ChartCanvas(QPainter& painter, const QWidget& chart)
+      : screen_(painter), mirrored_(screen_, chart.width()), mirror_(chart.isRightToLeft()) {}
+  gfx::Canvas& canvas() { return mirror_ ? static_cast<gfx::Canvas&>(mirrored_) : screen_; }
+
+ private:
+  gfx::QtCanvas screen_;
+  gfx::MirroredCanvas mirrored_;
+  bool mirror_;
+};
 
 // The tick boxes both charts have. `allLinks` is the box over every link: "Hide all
 // dependency links" on the Gantt chart, "All Dependencies" on the PERT chart.
@@ -63,6 +80,8 @@ class ChartWindowFrame : public QWidget {
   Q_OBJECT
  public:
   QWidget* chart() const { return chart_; }
+  // A position on the chart as its drawing counts it: mirrored in a right-to-left layout.
+  QPoint chartPoint(const QPointF& position) const;
   QScrollBar* verticalBar() const { return vertical_; }
   QScrollBar* horizontalBar() const { return horizontal_; }
   QLabel* pageLabel() const { return pageLabel_; }

@@ -177,7 +177,7 @@ bool PlanSession::calculate(editing::PlanChanges alsoTold) {
   if (schedule::CalculationSkipped(p, options)) return false;
   calculating_ = true;
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  emit statusText("Calculating times and critical path");
+  emit statusText(tr("Calculating times and critical path"));
   // Besides the dates a calculation may fill in progress and outline codes: it is compared.
   const auto before = std::make_unique<model::ProjectData>(p);
   const schedule::CalculationResult result = schedule::CalculateSchedule(p, options, usage_.get());

@@ -58,7 +58,7 @@ void InsertPanel::build() {
   layout->setSpacing(4);
 
   auto* top = new QHBoxLayout;
-  auto* title = new QLabel("Add new row", this);
+  auto* title = new QLabel(tr("Add new row"), this);
   QFont bold = title->font();
   bold.setBold(true);
   title->setFont(bold);
@@ -68,9 +68,9 @@ void InsertPanel::build() {
   newRowLabel_->setFont(bold);
   top->addWidget(newRowLabel_);
   top->addStretch(1);
-  hideSmall_ = new QPushButton("X", this);
+  hideSmall_ = new QPushButton(tr("X"), this);
   hideSmall_->setObjectName("InsertPanelHide");
-  closeFull_ = new QPushButton("X", this);
+  closeFull_ = new QPushButton(tr("X"), this);
   closeFull_->setObjectName("InsertFinish2");
   for (QPushButton* x : {hideSmall_, closeFull_}) {
     x->setFixedWidth(x->fontMetrics().horizontalAdvance("X") + 14);
@@ -79,9 +79,9 @@ void InsertPanel::build() {
   layout->addLayout(top);
 
   auto* where = new QHBoxLayout;
-  auto* locationBox = new QGroupBox("(Please select)", this);
+  auto* locationBox = new QGroupBox(tr("(Please select)"), this);
   locationBox->setObjectName("InsertRowLocation");
-  location_ = app::ui::FillRadioGroup(locationBox, {"above ->", "below ->"}, false);
+  location_ = app::ui::FillRadioGroup(locationBox, {tr("above ->"), tr("below ->")}, false);
   where->addWidget(locationBox);
   reference_ = new QLabel(this);
   reference_->setObjectName("InsertRowLabel");
@@ -96,49 +96,50 @@ void InsertPanel::build() {
   auto* form = new QFormLayout;
   name_ = new QLineEdit(full_);
   name_->setObjectName("InsertTaskName");
-  form->addRow("Name/Description:", name_);
+  form->addRow(tr("Name/Description:"), name_);
   auto* durationRow = new QHBoxLayout;
   duration_ = new QLineEdit(full_);
   duration_->setObjectName("InsertDuration");
-  duration_->setAccessibleName("Duration");
+  duration_->setAccessibleName(tr("Duration"));
   app::ui::AcceptNumbers(*duration_, {});
   duration_->setMaximumWidth(duration_->fontMetrics().horizontalAdvance("0000000") + 12);
   durationRow->addWidget(duration_);
-  auto* dayTypeBox = new QGroupBox("measured in", full_);
+  auto* dayTypeBox = new QGroupBox(tr("measured in"), full_);
   dayTypeBox->setObjectName("InsertDayType");
-  dayType_ = app::ui::FillRadioGroup(dayTypeBox, {"Working days", "Calendar days"}, true);
+  dayType_ = app::ui::FillRadioGroup(dayTypeBox, {tr("Working days"), tr("Calendar days")}, true);
   durationRow->addWidget(dayTypeBox, 1);
-  form->addRow("Duration", durationRow);
+  form->addRow(tr("Duration"), durationRow);
   fullLayout->addLayout(form);
-  auto* typeBox = new QGroupBox("As (select one)", full_);
+  auto* typeBox = new QGroupBox(tr("As (select one)"), full_);
   typeBox->setObjectName("InsertType");
-  type_ = app::ui::FillRadioGroup(
-      typeBox, {"Task", "Group/Header level 1", "Group/Header level 2", "Group/Header level 3 ", "Emphasized Task"},
-      false);
+  type_ = app::ui::FillRadioGroup(typeBox,
+                                  {tr("Task"), tr("Group/Header level 1"), tr("Group/Header level 2"),
+                                   tr("Group/Header level 3 "), tr("Emphasized Task")},
+                                  false);
   auto* middle = new QHBoxLayout;
   middle->addWidget(typeBox);
   auto* precedentColumn = new QVBoxLayout;
-  precedent_ = new QCheckBox("Start after finish of", full_);
+  precedent_ = new QCheckBox(tr("Start after finish of"), full_);
   precedent_->setObjectName("InsertPrecedent");
   precedentColumn->addWidget(precedent_);
   precedents_ = new QComboBox(full_);
   precedents_->setObjectName("InsertPrecedentsComboBox");
-  precedents_->setAccessibleName("Start after finish of");
+  precedents_->setAccessibleName(tr("Start after finish of"));
   precedents_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   precedents_->setMinimumContentsLength(24);
   precedentColumn->addWidget(precedents_);
   precedentColumn->addStretch(1);
-  auto* help = new QPushButton("What assistance?", full_);
+  auto* help = new QPushButton(tr("What assistance?"), full_);
   help->setObjectName("DefinitionAssistanceHelp");
   precedentColumn->addWidget(help);
   middle->addLayout(precedentColumn, 1);
   fullLayout->addLayout(middle);
   auto* buttons = new QHBoxLayout;
-  addAnother_ = new QPushButton("Add Another", full_);
+  addAnother_ = new QPushButton(tr("Add Another"), full_);
   addAnother_->setObjectName("InsertAddAnother");
-  auto* remove = new QPushButton("Remove", full_);
+  auto* remove = new QPushButton(tr("Remove"), full_);
   remove->setObjectName("InsertCancel");
-  auto* ok = new QPushButton("OK", full_);
+  auto* ok = new QPushButton(tr("OK"), full_);
   ok->setObjectName("InsertFinish");
   buttons->addWidget(addAnother_, 1);
   buttons->addWidget(remove);

@@ -66,7 +66,7 @@ PrecedencePanel::PrecedencePanel(app::ui::PlanSession& session, app::ui::ToolTip
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(2);
   auto* top = new QHBoxLayout;
-  top->addWidget(new QLabel("Precedence Details:", box_));
+  top->addWidget(new QLabel(tr("Precedence Details:"), box_));
   // The commands change the plan and the lag grid: they run once the click has returned.
   const std::tuple<const char*, const char*, QPushButton**, void (PrecedencePanel::*)()> commands[] = {
       // Alt and the marked letter reach them from the task grid, whose Tab walks its cells.
@@ -91,12 +91,12 @@ PrecedencePanel::PrecedencePanel(app::ui::PlanSession& session, app::ui::ToolTip
   auto* body = new QHBoxLayout;
   lagGrid_ = new app::ui::StringGrid(box_);
   lagGrid_->setObjectName("LagGrid");
-  lagGrid_->setAccessibleName("Precedence Details");
+  lagGrid_->setAccessibleName(tr("Precedence Details"));
   model_ = new LagGridModel(this);
   lagGrid_->setGridModel(model_);
   body->addWidget(lagGrid_, 1);
   auto* right = new QVBoxLayout;
-  dependentsLabel_ = new QLabel("Dependents:", box_);
+  dependentsLabel_ = new QLabel(tr("Dependents:"), box_);
   right->addWidget(dependentsLabel_);
   dependents_ = new DependentList(*this, box_);
   QPalette palette = dependents_->palette();

@@ -35,14 +35,17 @@ std::string model::ProjectData::*const DetailFields[] = {
     &model::ProjectData::companyName, &model::ProjectData::projectName, &model::ProjectData::projectAuthor,
     &model::ProjectData::projectAccount};
 const char* const DetailEditNames[] = {"CompanyName", "ProjectName", "ProjectAuthor", "ProjectAccount"};
-const char* const DetailLabels[] = {"Company:", "Project:", "Author:", "Account:"};
+const char* const DetailLabels[] = {QT_TRANSLATE_NOOP("files::ui::ProjectDetailsPanel", "Company:"),
+                                    QT_TRANSLATE_NOOP("files::ui::ProjectDetailsPanel", "Project:"),
+                                    QT_TRANSLATE_NOOP("files::ui::ProjectDetailsPanel", "Author:"),
+                                    QT_TRANSLATE_NOOP("files::ui::ProjectDetailsPanel", "Account:")};
 
 }  // namespace
 
 ProjectDetailsPanel::ProjectDetailsPanel(app::ui::PlanSession& session, QWidget* parent)
     : QFrame(parent), session_(session) {
   setObjectName("ProjectDetailPanel");
-  const auto [layout, close] = app::ui::SetUpFloatingPanel(*this, "Project Details:", "ProjectDetailCloseButton");
+  const auto [layout, close] = app::ui::SetUpFloatingPanel(*this, tr("Project Details:"), "ProjectDetailCloseButton");
 
   auto* form = new QFormLayout;
   QLineEdit** edits[] = {&company_, &project_, &author_, &account_};
@@ -50,7 +53,7 @@ ProjectDetailsPanel::ProjectDetailsPanel(app::ui::PlanSession& session, QWidget*
     auto* edit = new QLineEdit(this);
     edit->setObjectName(DetailEditNames[i]);
     edit->setMaxLength(model::ProjectDetailWidth - 1);
-    form->addRow(DetailLabels[i], edit);
+    form->addRow(tr(DetailLabels[i]), edit);
     *edits[i] = edit;
     auto field = DetailFields[i];
     // Each box's keystrokes are one undo step.
@@ -64,23 +67,23 @@ ProjectDetailsPanel::ProjectDetailsPanel(app::ui::PlanSession& session, QWidget*
                     {.merge = {app::ui::MergeKey::Source::ProjectDetail, 0, i}});
     });
   }
-  company_->setText("Enter Company Name Here");
+  company_->setText(tr("Enter Company Name Here"));
   // A new plan's company starts empty unless the user keeps a default.
-  company_->setPlaceholderText("Enter Company Name Here");
-  project_->setText("Project Number One");
+  company_->setPlaceholderText(tr("Enter Company Name Here"));
+  project_->setText(tr("Project Number One"));
   calendar_ = new app::ui::CalendarPageWidget(session_, this);
   calendar_->setObjectName("StartCalendar");
   calendar_->setPlainOutsideStore(true);
-  showStart_ = new QPushButton("Show project start month", this);
+  showStart_ = new QPushButton(tr("Show project start month"), this);
   showStart_->setObjectName("ShowStartDate");
   startEntry_ = new app::ui::DateEntry(session_, *calendar_, this);
   startEntry_->setObjectName("StartDateEntry");
-  startEntry_->setAccessibleName("Start Date");
+  startEntry_->setAccessibleName(tr("Start Date"));
   auto* start = new QVBoxLayout;
   start->addWidget(startEntry_);
   start->addWidget(calendar_, 1);
   start->addWidget(showStart_);
-  form->addRow("Start Date:", start);
+  form->addRow(tr("Start Date:"), start);
   layout->addLayout(form);
   connect(showStart_, &QPushButton::clicked, this, [this] { calendar_->showDay(session_.plan().projectStart); });
   // Queued: the plan changes, and the panel may close, after the click has returned.
@@ -97,11 +100,11 @@ ProjectDetailsPanel::ProjectDetailsPanel(app::ui::PlanSession& session, QWidget*
       },
       Qt::QueuedConnection);
 
-  sourceBox_ = new QGroupBox("Source of task data", this);
+  sourceBox_ = new QGroupBox(tr("Source of task data"), this);
   sourceBox_->setObjectName("TaskSource");
   auto* sourceLayout = new QVBoxLayout(sourceBox_);
   sources_ = new QButtonGroup(this);
-  const char* items[] = {"Enter tasks manually", "Import tasks from file", "Import tasks from clipboard"};
+  const QString items[] = {tr("Enter tasks manually"), tr("Import tasks from file"), tr("Import tasks from clipboard")};
   for (int i = 0; i < 3; ++i) {
     auto* item = new QRadioButton(items[i], sourceBox_);
     sources_->addButton(item, i);
@@ -113,7 +116,7 @@ ProjectDetailsPanel::ProjectDetailsPanel(app::ui::PlanSession& session, QWidget*
     if (id == FromFile) QMetaObject::invokeMethod(this, &ProjectDetailsPanel::chooseImportFile, Qt::QueuedConnection);
   });
   layout->addWidget(sourceBox_);
-  useAssistance_ = new QCheckBox("Use the Task Definition Assistance panel when entering tasks manually", this);
+  useAssistance_ = new QCheckBox(tr("Use the Task Definition Assistance panel when entering tasks manually"), this);
   useAssistance_->setObjectName("UseDefinitionAssistance");
   useAssistance_->setChecked(session_.assistance());
   layout->addWidget(useAssistance_);
@@ -123,7 +126,7 @@ ProjectDetailsPanel::ProjectDetailsPanel(app::ui::PlanSession& session, QWidget*
   connect(&session_, &app::ui::PlanSession::taskSourceMissing, this, &ProjectDetailsPanel::showForNewPlan,
           Qt::QueuedConnection);
 
-  clearProgress_ = new QPushButton("Clear % completions", this);
+  clearProgress_ = new QPushButton(tr("Clear % completions"), this);
   clearProgress_->setObjectName("ClearProgress");
   clearProgress_->setEnabled(false);
   layout->addWidget(clearProgress_, 0, Qt::AlignLeft);
@@ -140,8 +143,8 @@ ProjectDetailsPanel::ProjectDetailsPanel(app::ui::PlanSession& session, QWidget*
 
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(
-      new QLabel("You may change these details later by selecting Options... Change Project Options", this), 1);
-  auto* ok = new QPushButton("OK", this);
+      new QLabel(tr("You may change these details later by selecting Options... Change Project Options"), this), 1);
+  auto* ok = new QPushButton(tr("OK"), this);
   ok->setObjectName("ProjectDetailOKButton");
   bottom->addWidget(ok);
   layout->addLayout(bottom);

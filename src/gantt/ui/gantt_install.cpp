@@ -1,6 +1,7 @@
 #include "gantt/ui/gantt_install.h"
 
 #include <QAction>
+#include <QCoreApplication>
 
 #include "app/ui/dock_host.h"
 #include "app/ui/main_actions.h"
@@ -10,6 +11,10 @@
 #include "gantt/ui/gantt_window.h"
 
 namespace gantt::ui {
+
+struct Text {
+  Q_DECLARE_TR_FUNCTIONS(gantt::ui::GanttInstall)
+};
 
 GanttPanels::GanttPanels() = default;
 GanttPanels::GanttPanels(GanttPanels&&) noexcept = default;
@@ -22,7 +27,7 @@ GanttPanels InstallGantt(app::ui::ShellContext& shell) {
   GanttPanels made;
   made.window = std::make_unique<GanttWindow>(session);
   GanttWindow* gantt = made.window.get();
-  shell.docks.addView(*gantt, "Gantt Chart", *button);
+  shell.docks.addView(*gantt, Text::tr("Gantt Chart"), *button);
   QObject::connect(shell.actions.printGantt, &QAction::triggered, gantt, &GanttWindow::print, Qt::QueuedConnection);
   QObject::connect(gantt, &GanttWindow::defaultWindowsRequested, shell.actions.defaultWindows, &QAction::trigger);
   auto arrangement = std::make_shared<GanttArrangement>();

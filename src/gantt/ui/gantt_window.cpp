@@ -21,14 +21,22 @@ namespace {
 
 using app::ui::ChartRow;
 constexpr app::ui::TickBox<GanttBoxes> TickBoxes[] = {
-    {"ShowDeps", "Hide all dependency links", nullptr, &GanttBoxes::allLinks, true, ChartRow::Links},
-    {"CritDepOnly", "Crit and Marg deps", nullptr, &GanttBoxes::criticalLinks, false, ChartRow::Links},
-    {"SelTaskDeps", "Selected Task deps", nullptr, &GanttBoxes::selectedTaskLinks, false, ChartRow::Links},
-    {"ShowFloat", "Show Float", nullptr, &GanttBoxes::showFloat, true, ChartRow::Tools},
-    {"ShowCritical", "Critical this colr", nullptr, &GanttBoxes::showCritical, false, ChartRow::Tools},
-    {"ShowRowNumbers", "Show Row Numbers", nullptr, &GanttBoxes::rowNumbers, false, ChartRow::Tools},
-    {"AutoPosition", "Auto Position Chart", nullptr, &GanttBoxes::autoPosition, true, ChartRow::Links},
-    {"NamesBesideBars", "Names beside bars", "Write each task's name after its bar, clear of every bar",
+    {"ShowDeps", QT_TRANSLATE_NOOP("app::ui::ChartWindowFrame", "Hide all dependency links"), nullptr,
+     &GanttBoxes::allLinks, true, ChartRow::Links},
+    {"CritDepOnly", QT_TRANSLATE_NOOP("app::ui::ChartWindowFrame", "Crit and Marg deps"), nullptr,
+     &GanttBoxes::criticalLinks, false, ChartRow::Links},
+    {"SelTaskDeps", QT_TRANSLATE_NOOP("app::ui::ChartWindowFrame", "Selected Task deps"), nullptr,
+     &GanttBoxes::selectedTaskLinks, false, ChartRow::Links},
+    {"ShowFloat", QT_TRANSLATE_NOOP("app::ui::ChartWindowFrame", "Show Float"), nullptr, &GanttBoxes::showFloat, true,
+     ChartRow::Tools},
+    {"ShowCritical", QT_TRANSLATE_NOOP("app::ui::ChartWindowFrame", "Critical this colr"), nullptr,
+     &GanttBoxes::showCritical, false, ChartRow::Tools},
+    {"ShowRowNumbers", QT_TRANSLATE_NOOP("app::ui::ChartWindowFrame", "Show Row Numbers"), nullptr,
+     &GanttBoxes::rowNumbers, false, ChartRow::Tools},
+    {"AutoPosition", QT_TRANSLATE_NOOP("app::ui::ChartWindowFrame", "Auto Position Chart"), nullptr,
+     &GanttBoxes::autoPosition, true, ChartRow::Links},
+    {"NamesBesideBars", QT_TRANSLATE_NOOP("app::ui::ChartWindowFrame", "Names beside bars"),
+     QT_TRANSLATE_NOOP("app::ui::ChartWindowFrame", "Write each task's name after its bar, clear of every bar"),
      &GanttBoxes::namesBesideBars, true, ChartRow::Links},
 };
 
@@ -49,7 +57,7 @@ class GanttChart : public QWidget {
     window_.paintChart(painter);
   }
   void mousePressEvent(QMouseEvent* event) override {
-    const int row = window_.rowAt(event->position().toPoint());
+    const int row = window_.rowAt(window_.chartPoint(event->position()));
     if (row >= 1) window_.session_.goToTask(row);
   }
   void wheelEvent(QWheelEvent* event) override { window_.wheel(*event); }
@@ -64,8 +72,8 @@ class GanttChart : public QWidget {
 
 GanttWindow::GanttWindow(app::ui::PlanSession& session, QWidget* parent) : ChartWindowFrame(session, parent) {
   setObjectName("GanttWindow");
-  setWindowTitle("Quorvel Pro - Gantt Chart: ");
-  setToolTip("You may move or re-size this window");
+  setWindowTitle(tr("Quorvel Pro - Gantt Chart: "));
+  setToolTip(tr("You may move or re-size this window"));
   build();
   resize(920, 330);
   auto redraw = [this] {
@@ -130,8 +138,10 @@ void GanttWindow::wheel(QWheelEvent& event) {
 }
 
 void GanttWindow::build() {
-  addTickBoxes(boxes_, TickBoxes, ", Marginal this colr");
-  addScaleControls({"PageCountLabel", "", "", "Time Scale:", "Make Chart Days Narrower", "Spread Chart Days Wider"});
+  addTickBoxes(boxes_, TickBoxes, QT_TRANSLATE_NOOP("app::ui::ChartWindowFrame", ", Marginal this colr"));
+  addScaleControls({"PageCountLabel", "", "", QT_TRANSLATE_NOOP("app::ui::ChartWindowFrame", "Time Scale:"),
+                    QT_TRANSLATE_NOOP("app::ui::ChartWindowFrame", "Make Chart Days Narrower"),
+                    QT_TRANSLATE_NOOP("app::ui::ChartWindowFrame", "Spread Chart Days Wider")});
   addOutputButtons(toolRow());
   addChart(*new GanttChart(*this), "BarChartVert", "BarChartHoriz");
 }
@@ -232,7 +242,8 @@ void GanttWindow::showDaysOf(int row) {
 }
 
 void GanttWindow::paintChart(QPainter& painter) {
-  gfx::QtCanvas canvas(painter);
+  app::ui::ChartCanvas chartCanvas(painter, *chart());
+  gfx::Canvas& canvas = chartCanvas.canvas();
   const auto layout = gantt::LayoutGantt(session_.plan(), view(), options(), session_.display().colours(),
                                          session_.display().dateFormat(), canvas);
   gantt::DrawGantt(layout, canvas);

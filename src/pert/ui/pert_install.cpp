@@ -1,6 +1,7 @@
 #include "pert/ui/pert_install.h"
 
 #include <QAction>
+#include <QCoreApplication>
 
 #include "app/ui/dock_host.h"
 #include "app/ui/main_actions.h"
@@ -8,6 +9,10 @@
 #include "pert/ui/pert_window.h"
 
 namespace pert::ui {
+
+struct Text {
+  Q_DECLARE_TR_FUNCTIONS(pert::ui::PertInstall)
+};
 
 PertPanels::PertPanels() = default;
 PertPanels::PertPanels(PertPanels&&) noexcept = default;
@@ -19,7 +24,7 @@ PertPanels InstallPert(app::ui::ShellContext& shell) {
   PertPanels made;
   made.window = std::make_unique<PertWindow>(shell.session);
   PertWindow* pert = made.window.get();
-  shell.docks.addView(*pert, "PERT Chart", *actions.pert);
+  shell.docks.addView(*pert, Text::tr("PERT Chart"), *actions.pert);
   QObject::connect(actions.printPert, &QAction::triggered, pert, &PertWindow::print, Qt::QueuedConnection);
   QObject::connect(pert, &PertWindow::saveRequested, actions.saveButton, &QAction::trigger);
   return made;

@@ -39,12 +39,18 @@ app::ui::MergeKey Typing(int row, Edit edit) { return {app::ui::MergeKey::Source
 
 using app::ui::ChartRow;
 constexpr app::ui::TickBox<PertBoxes> TickBoxes[] = {
-    {"ShowCritical", "Critical this colr", nullptr, &PertBoxes::showCritical, false, ChartRow::Tools},
-    {"Showdeps", "All Dependencies", nullptr, &PertBoxes::allLinks, true, ChartRow::Links},
-    {"CritDepOnly", "Critical Dependencies", nullptr, &PertBoxes::criticalLinks, false, ChartRow::Links},
-    {"SelTaskDeps", "Selected task deps", nullptr, &PertBoxes::selectedTaskLinks, false, ChartRow::Links},
-    {"ShowRowNumbers", "Row Numbers", nullptr, &PertBoxes::rowNumbers, false, ChartRow::Tools},
-    {"AutoPosition", "Auto Position Chart", nullptr, &PertBoxes::autoPosition, true, ChartRow::Tools},
+    {"ShowCritical", QT_TRANSLATE_NOOP("app::ui::ChartWindowFrame", "Critical this colr"), nullptr,
+     &PertBoxes::showCritical, false, ChartRow::Tools},
+    {"Showdeps", QT_TRANSLATE_NOOP("app::ui::ChartWindowFrame", "All Dependencies"), nullptr, &PertBoxes::allLinks,
+     true, ChartRow::Links},
+    {"CritDepOnly", QT_TRANSLATE_NOOP("app::ui::ChartWindowFrame", "Critical Dependencies"), nullptr,
+     &PertBoxes::criticalLinks, false, ChartRow::Links},
+    {"SelTaskDeps", QT_TRANSLATE_NOOP("app::ui::ChartWindowFrame", "Selected task deps"), nullptr,
+     &PertBoxes::selectedTaskLinks, false, ChartRow::Links},
+    {"ShowRowNumbers", QT_TRANSLATE_NOOP("app::ui::ChartWindowFrame", "Row Numbers"), nullptr, &PertBoxes::rowNumbers,
+     false, ChartRow::Tools},
+    {"AutoPosition", QT_TRANSLATE_NOOP("app::ui::ChartWindowFrame", "Auto Position Chart"), nullptr,
+     &PertBoxes::autoPosition, true, ChartRow::Tools},
 };
 
 }  // namespace
@@ -65,12 +71,14 @@ class PertChart : public QWidget {
     window_.paintChart(painter);
   }
   void mousePressEvent(QMouseEvent* event) override {
-    window_.editing_->press(event->position().toPoint(), event->button(), event->globalPosition().toPoint());
+    window_.editing_->press(window_.chartPoint(event->position()), event->button(), event->globalPosition().toPoint());
   }
   void mouseReleaseEvent(QMouseEvent* event) override {
     if (event->button() == Qt::LeftButton) window_.editing_->leftClick();
   }
-  void mouseMoveEvent(QMouseEvent* event) override { window_.editing_->mouseMoved(event->position().toPoint()); }
+  void mouseMoveEvent(QMouseEvent* event) override {
+    window_.editing_->mouseMoved(window_.chartPoint(event->position()));
+  }
   void resizeEvent(QResizeEvent* event) override {
     QWidget::resizeEvent(event);
     window_.updateRanges();
@@ -82,7 +90,7 @@ class PertChart : public QWidget {
 
 PertWindow::PertWindow(app::ui::PlanSession& session, QWidget* parent) : ChartWindowFrame(session, parent) {
   setObjectName("PertWindow");
-  setWindowTitle("Quorvel Pro - Pert Chart: ");
+  setWindowTitle(tr("Quorvel Pro - Pert Chart: "));
   build();
   editing_ = new PertChartEditing(session_, *this);
   resize(880, 420);
@@ -107,14 +115,16 @@ void PertWindow::build() {
   auto* task = new QHBoxLayout;
   buildTaskEdits(*task);
   frameLayout().insertLayout(0, task);
-  addTickBoxes(boxes_, TickBoxes, "Marginal this colr");
-  auto* autoPert = new QPushButton("Auto Align Pert Nodes", this);
+  addTickBoxes(boxes_, TickBoxes, QT_TRANSLATE_NOOP("app::ui::ChartWindowFrame", "Marginal this colr"));
+  auto* autoPert = new QPushButton(tr("Auto Align Pert Nodes"), this);
   autoPert->setObjectName("AutoPert");
   // The question waits until the click has returned.
   connect(autoPert, &QPushButton::clicked, this, [this] { QTimer::singleShot(0, this, &PertWindow::autoAlign); });
   linkRow().addWidget(autoPert);
-  addScaleControls(
-      {"PageLab", "no", "Scale", "printed pages   Scale:", "Make Chart Boxes Smaller", "Make Chart Boxes Bigger"});
+  addScaleControls({"PageLab", QT_TRANSLATE_NOOP("app::ui::ChartWindowFrame", "no"), "Scale",
+                    QT_TRANSLATE_NOOP("app::ui::ChartWindowFrame", "printed pages   Scale:"),
+                    QT_TRANSLATE_NOOP("app::ui::ChartWindowFrame", "Make Chart Boxes Smaller"),
+                    QT_TRANSLATE_NOOP("app::ui::ChartWindowFrame", "Make Chart Boxes Bigger")});
   buildMenus(frameLayout());
   addChart(*new PertChart(*this), "PertVert", "PertHoriz");
 }
@@ -122,18 +132,18 @@ void PertWindow::build() {
 void PertWindow::buildTaskEdits(QHBoxLayout& row) {
   taskName_ = new QLineEdit(this);
   taskName_->setObjectName("PertTaskName");
-  taskName_->setToolTip("You may change this task name");
+  taskName_->setToolTip(tr("You may change this task name"));
   duration_ = new QLineEdit(this);
   duration_->setObjectName("PertDuration");
   app::ui::AcceptNumbers(*duration_, {});
-  duration_->setToolTip("You may change this task duration");
+  duration_->setToolTip(tr("You may change this task duration"));
   duration_->setMaximumWidth(duration_->fontMetrics().horizontalAdvance("0000000") + 12);
-  auto* hint = new QLabel("Right-Click on a node to add or edit", this);
+  auto* hint = new QLabel(tr("Right-Click on a node to add or edit"), this);
   hint->setObjectName("Label3");
   hint->setStyleSheet("color: blue");
-  row.addWidget(new QLabel("Task Name:", this));
+  row.addWidget(new QLabel(tr("Task Name:"), this));
   row.addWidget(taskName_, 1);
-  row.addWidget(new QLabel("Duration", this));
+  row.addWidget(new QLabel(tr("Duration"), this));
   row.addWidget(duration_);
   row.addWidget(hint);
   connect(taskName_, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -182,18 +192,18 @@ void PertWindow::showCurrentTask(bool anotherTask) {
 
 void PertWindow::buildMenus(QVBoxLayout& layout) {
   auto* bar = new QMenuBar(this);
-  QMenu* file = bar->addMenu("&File");
-  QAction* setUp = file->addAction("Printer Setup");
+  QMenu* file = bar->addMenu(tr("&File"));
+  QAction* setUp = file->addAction(tr("Printer Setup"));
   setUp->setObjectName("PrinterSetup1");
-  QAction* print = file->addAction("Print Pert Chart");
+  QAction* print = file->addAction(tr("Print Pert Chart"));
   print->setObjectName("PrintPertChart1");
-  print->setToolTip("Print Chart to selected printer");
-  QAction* save = file->addAction("Save Plan");
+  print->setToolTip(tr("Print Chart to selected printer"));
+  QAction* save = file->addAction(tr("Save Plan"));
   save->setObjectName("SavePlan1");
-  QMenu* edit = bar->addMenu("&Edit");
-  QAction* whole = edit->addAction("Copy Whole Pert Diagram to Clipboard as Vector Graphic");
+  QMenu* edit = bar->addMenu(tr("&Edit"));
+  QAction* whole = edit->addAction(tr("Copy Whole Pert Diagram to Clipboard as Vector Graphic"));
   whole->setObjectName("CopyPertDiagramtoClipboardasVectorGraphic1");
-  QAction* shown = edit->addAction("Copy Displayed Portion of Pert Diagram to Clipboard as Bitmap Graphic");
+  QAction* shown = edit->addAction(tr("Copy Displayed Portion of Pert Diagram to Clipboard as Bitmap Graphic"));
   shown->setObjectName("CopyPertDiagramtoClipboardasBitmapGraphic1");
   // Dialogs and the clipboard wait until the menu has closed.
   connect(print, &QAction::triggered, this, [this] { QTimer::singleShot(0, this, &PertWindow::print); });
@@ -298,7 +308,8 @@ void PertWindow::bringIntoView(int row) {
 }
 
 void PertWindow::paintChart(QPainter& painter) {
-  gfx::QtCanvas canvas(painter);
+  app::ui::ChartCanvas chartCanvas(painter, *chart());
+  gfx::Canvas& canvas = chartCanvas.canvas();
   pert::NetworkOptions chosen = options();
   chosen.pickedUp = editing_->pickedUp();
   const auto layout = pert::LayoutNetwork(session_.plan(), view(), chosen, session_.display().colours(),

@@ -83,7 +83,7 @@ QString CellText(const QTableWidget* grid, int row, int col) {
 
 ResourcesPanel::ResourcesPanel(app::ui::PlanSession& session, QWidget* parent) : QFrame(parent), session_(session) {
   setObjectName("ResourcePanel");
-  const auto [layout, close] = app::ui::SetUpFloatingPanel(*this, "Resources", "CloseResourceButton");
+  const auto [layout, close] = app::ui::SetUpFloatingPanel(*this, tr("Resources"), "CloseResourceButton");
   close_ = close;
   auto* columns = new QHBoxLayout;
   layout->addLayout(columns);
@@ -91,26 +91,26 @@ ResourcesPanel::ResourcesPanel(app::ui::PlanSession& session, QWidget* parent) :
   auto* left = new QVBoxLayout;
   columns->addLayout(left);
   masterList_ = NewGrid(this, "ResourceMasterList", {"Resource Master List  Items", "Cost/Day", "Limit #"});
-  masterList_->setAccessibleName("Resource Master List");
+  masterList_->setAccessibleName(tr("Resource Master List"));
   masterList_->setToolTip(
-      "Defines resources to use in this project.  You may \"Drag and Drop\" a resource to a different row to change "
-      "sequence.  CTRL-DEL will delete the selected resource.");
+      tr("Defines resources to use in this project.  You may \"Drag and Drop\" a resource to a different row to change "
+         "sequence.  CTRL-DEL will delete the selected resource."));
   FitNameColumn(masterList_, 70);
   masterList_->setItemDelegateForColumn(1, new app::ui::NumberColumnDelegate({.digits = 9}, masterList_));
   masterList_->setItemDelegateForColumn(2, new app::ui::NumberColumnDelegate(Hundredths, masterList_));
   masterList_->installEventFilter(this);
   drag_ = new MasterListDrag(*masterList_);
   left->addWidget(masterList_);
-  add_ = new QPushButton("Add a New Resource", this);
+  add_ = new QPushButton(tr("Add a New Resource"), this);
   add_->setObjectName("AddNewResource");
   left->addWidget(add_);
   assign_ = new QPushButton(this);
   assign_->setObjectName("AssignResource");
-  assign_->setAccessibleName("Assign the resource to the current task");
+  assign_->setAccessibleName(tr("Assign the resource to the current task"));
   left->addWidget(assign_);
   assigned_ = NewGrid(this, "ResourcesAssigned", {"Resources", "Cost", "Amount"});
-  assigned_->setAccessibleName("Resources assigned to the task");
-  assigned_->setToolTip("You may edit the amount of a resource assigned to a task");
+  assigned_->setAccessibleName(tr("Resources assigned to the task"));
+  assigned_->setToolTip(tr("You may edit the amount of a resource assigned to a task"));
   FitNameColumn(assigned_, 60);
   assigned_->setItemDelegateForColumn(2, new app::ui::NumberColumnDelegate(Hundredths, assigned_));
   // The line of a task without resources says why in full.
@@ -119,7 +119,7 @@ ResourcesPanel::ResourcesPanel(app::ui::PlanSession& session, QWidget* parent) :
   assigned_->setMinimumWidth(why + 2 * 60 + 48);
   assigned_->installEventFilter(this);
   left->addWidget(assigned_);
-  remove_ = new QPushButton("Remove Selected Resource From Task", this);
+  remove_ = new QPushButton(tr("Remove Selected Resource From Task"), this);
   remove_->setObjectName("RemoveResource");
   left->addWidget(remove_);
 
@@ -375,7 +375,7 @@ void ResourcesPanel::fillAssigned() {
     SetCell(assigned_, row, 2, Q(lines[k].amount), real);
   }
   const QString taskName = task >= 1 && task <= plan.taskCount ? Q(plan.tasks.name[task]) : QString();
-  assigned_->setHorizontalHeaderLabels({QString("Resources for [%1] %2").arg(task).arg(taskName), "Cost", "Amount"});
+  assigned_->setHorizontalHeaderLabels({tr("Resources for [%1] %2").arg(task).arg(taskName), tr("Cost"), tr("Amount")});
   const bool placeholder = lines.size() == 1 && lines[0].assignment == 0;
   assigned_->setCurrentCell(std::clamp(current, 0, static_cast<int>(lines.size()) - 1), placeholder ? 0 : 2);
   // On another task, the chosen resource's line is the one selected, as after a users-list choice.
@@ -397,9 +397,9 @@ void ResourcesPanel::updateCaptions() {
   remove_->setEnabled(assignment != 0);
   if (assignment != 0) {
     const int r = plan.assignments.resource[assignment];
-    remove_->setText("Remove " + Q(plan.resources.name[r]) + " from " + Q(plan.tasks.name[task]));
+    remove_->setText(tr("Remove %1 from %2").arg(Q(plan.resources.name[r]), Q(plan.tasks.name[task])));
   } else {
-    remove_->setText("Remove Selected Resource From Task");
+    remove_->setText(tr("Remove Selected Resource From Task"));
   }
 }
 

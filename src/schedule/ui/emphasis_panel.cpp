@@ -16,8 +16,8 @@
 namespace schedule::ui {
 EmphasisPanel::EmphasisPanel(app::ui::PlanSession& session, QWidget* window) : QFrame(window), session_(session) {
   setObjectName("EmphasisPanel");
-  const auto [layout, close] = app::ui::SetUpFloatingPanel(*this, "Automatic Emphasis", "EmphasisPanelCloseButton");
-  layout->addWidget(new QLabel("Add emphasis to tasks that:", this));
+  const auto [layout, close] = app::ui::SetUpFloatingPanel(*this, tr("Automatic Emphasis"), "EmphasisPanelCloseButton");
+  layout->addWidget(new QLabel(tr("Add emphasis to tasks that:"), this));
   resourceUsers_ =
       addButton("EmphasisResource", "Add emphasis to tasks using Resource:", &EmphasisPanel::selectedResourceUsers);
   layout->addWidget(resourceUsers_);
@@ -36,9 +36,9 @@ EmphasisPanel::EmphasisPanel(app::ui::PlanSession& session, QWidget* window) : Q
   layout->addWidget(calendar_, 1);
   entry_ = new app::ui::DateEntry(session_, *calendar_, this);
   entry_->setObjectName("EmphDateEntry");
-  entry_->setAccessibleName("Emphasis date");
+  entry_->setAccessibleName(tr("Emphasis date"));
   layout->addWidget(entry_);
-  auto* showMonth = new QPushButton("Show Current Month", this);
+  auto* showMonth = new QPushButton(tr("Show Current Month"), this);
   showMonth->setObjectName("ShowEmphDate");
   layout->addWidget(showMonth);
   setToday_ = addButton("EmphFakeToday", {}, &EmphasisPanel::setToday);
@@ -115,7 +115,7 @@ void EmphasisPanel::updateCaptions() {
     setText(resourceUsers_, "Use a " + QString::fromStdString(plan.resources.name[resource]));
   setText(scheduledActive_, "Are scheduled active on " + chosen);
   // A button shows the doubled ampersand as one.
-  setText(dueToStart_, QString("Start between %1 && %2").arg(today, chosen));
+  setText(dueToStart_, tr("Start between %1 && %2").arg(today, chosen));
   setText(late_, "Late, if percent correct on  " + chosen);
   setText(setToday_, QString("Set \"Today\" as %1").arg(chosen));
   const QString todayText = QString("Reporting as if \"Today\" is %1").arg(today);

@@ -1,0 +1,173 @@
+// The window in the locale's language (this test runs under LANGUAGE=de), the choice of
+// language kept for the next start, and a right-to-left layout that mirrors the charts.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QtTest>
+
+#include "app/ui/qt_colour.h"
+#include "app/ui/window_language.h"
+#include "dates/ui/date_language_panel.h"
+#include "gantt/chart_window.h"
+#include "gantt/ui/gantt_window.h"
+#include "style/colour_items.h"
+#include "support/program_fixture.h"
+
+namespace {
+
+QStringList MenuTitles(const MainWindow& main) {
+  QStringList titles;
+  for (const QAction* menu : main.menuBar()->actions()) titles << menu->text();
+  return titles;
+}
+
+// A started window as the program starts it with `stored` in its settings.
+struct Started {
+  FakeSystem system;
+  ScriptedPrompter prompter;
+  ScriptedFileChooser chooser;
+  MemorySettings settings;
+  std::unique_ptr<shell::ui::ApplicationShell> shell;
+  explicit Started(const MemorySettings& stored) : settings(stored) {
+    shell = std::make_unique<shell::ui::ApplicationShell>(system, prompter, QStringList(), false, &chooser, &settings);
+  }
+};
+
+MemorySettings WithLanguage(const QString& code) {
+  MemorySettings settings;
+  settings.write(app::ui::LanguageSection, app::ui::LanguageKey, code);
+  return settings;
+}
+
+// The columns of one pixel row of `image` in the colour `colour`.
+QList<int> ColumnsIn(const QImage& image, int y, const QColor& colour) {
+  QList<int> columns;
+  for (int x = 0; x < image.width(); ++x)
+    if (image.pixelColor(x, y) == colour) columns << x;
+  return columns;
+}
+
+}  // namespace
+
+class WindowLanguageTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void theMenusPanelsAndMessagesAreGermanUnderLanguageDe() {
+    Program p({"Dig", "Pour"});
+    QCOMPARE(p.shell.language().language(), QString("de"));
+    QCOMPARE(MenuTitles(p.main), QStringList({"&Datei", "&Bearbeiten", "&Optionen", "&Fenster", "&Hilfe"}));
+    QCOMPARE(p.main.findChild<QAction*>("Open1")->text(), QString("Ö&ffnen..."));
+    QCOMPARE(p.main.actions().gantt->iconText(), QString("Gantt"));
+    QCOMPARE(p.main.actions().gantt->text(), QString("&Gantt-Diagramm"));
+
+    // A panel: the one that names the dates' languages, opened from its menu item.
+    p.main.actions().dateOptions->trigger();
+    p.tick();
+    dates::ui::DateLanguagePanel& panel = p.main.dateLanguage();
+    QVERIFY(panel.isVisible());
+    QCOMPARE(panel.findChild<QLabel*>("PanelTitleText")->text(), QString("Sprache und Format der Datumsangaben"));
+    QCOMPARE(panel.findChild<QPushButton*>("MonthGerman")->text(), QString("Dt."));
+    // The Gantt view's tick boxes, made by the frame both charts share.
+    QCOMPARE(p.main.ganttWindow()->findChild<QCheckBox*>("ShowFloat")->text(), QString("Puffer zeigen"));
+
+    // A message box and its caption, a word of the core's table.
+    p.prompter.queue(app::ui::Prompter::Cancel);
+    p.main.close();
+    QVERIFY(!p.prompter.asked.isEmpty());
+    QCOMPARE(p.prompter.asked.last().text, QString("Möchten Sie das Programm beenden?"));
+    QCOMPARE(p.prompter.asked.last().caption, QString("Beenden bestätigen (Abbrechen bricht das Beenden ab)"));
+  }
+
+  void theLanguageChosenInThePanelIsTheNextStartsLanguage() {
+    MemorySettings kept;
+    {
+      Program p;
+      p.main.actions().dateOptions->trigger();
+      p.tick();
+      QComboBox* choice = p.main.dateLanguage().languageChoice();
+      QVERIFY(choice->isVisible());
+      QCOMPARE(choice->currentData().toString(), QString());  // the locale's until chosen
+      const int german = choice->findData("de");
+      QVERIFY(german > 0);
+      QCOMPARE(choice->itemText(german), QString("Deutsch"));
+      QCOMPARE(choice->findData("en"), 1);
+      // Down from the locale's choice: English.
+      choice->setFocus();
+      QTest::keyClick(choice, Qt::Key_Down);
+      p.tick();
+      QCOMPARE(p.settings.read(app::ui::LanguageSection, app::ui::LanguageKey), QString("en"));
+      QVERIFY(p.main.dateLanguage().findChild<QLabel*>("WindowLanguageNote")->isVisible());
+      // This run keeps its language.
+      QCOMPARE(MenuTitles(p.main).first(), QString("&Datei"));
+      kept = p.settings;
+    }
+    Started next(kept);
+    QCOMPARE(next.shell->language().language(), QString());
+    QCOMPARE(MenuTitles(next.shell->mainWindow()), QStringList({"&File", "&Edit", "&Options", "&Window", "&Help"}));
+  }
+
+  // Without a catalogue for the language the window stays English and left to right,
+  // as Qt's own rule for the layout direction has it.
+  void aLanguageWithoutACatalogueStaysEnglishAndLeftToRight() {
+    Started he(WithLanguage("he"));
+    QCOMPARE(he.shell->language().language(), QString());
+    QCOMPARE(MenuTitles(he.shell->mainWindow()).first(), QString("&File"));
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+  }
+
+  void aRightToLeftCatalogueTurnsTheLayout() {
+    {
+      app::ui::WindowLanguage hebrew("he", QUORVEL_RIGHT_TO_LEFT_CATALOGUES);
+      QCOMPARE(hebrew.language(), QString("he"));
+      QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+      Started english(WithLanguage("en"));
+      MainWindow& main = english.shell->mainWindow();
+      QVERIFY(main.isRightToLeft());
+      QCOMPARE(MenuTitles(main).first(), QString("&קובץ"));
+    }
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+  }
+
+  // Right to left, time runs from the right: each bar's pixels lie at the mirrored columns.
+  void aRightToLeftLayoutMirrorsTheGanttChart() {
+    Program p(Program::Letters(6));
+    for (int r = 2; r <= p.plan.taskCount; ++r) p.link(r, r - 1);
+    p.main.session().recalculate();
+    p.main.actions().gantt->trigger();
+    p.tick();
+    GanttWindow* gantt = p.main.ganttWindow();
+    QWidget* chart = gantt->chart();
+    QVERIFY(chart->isVisible());
+    const QColor bar = app::ui::ToQColor(p.main.session().display().colours().Get(style::ColourRemainingBar));
+    const QImage ltr = chart->grab().toImage();
+    // The pixel row through the widest bar, above the legend.
+    int y = 0;
+    QList<int> left;
+    for (int row = gantt::HeaderHeight; row < ltr.height() - 30; ++row) {
+      const QList<int> columns = ColumnsIn(ltr, row, bar);
+      if (columns.size() > left.size()) std::tie(y, left) = std::pair(row, columns);
+    }
+    QVERIFY(left.size() > 10);
+    // Off the middle, so that its mirror image lies elsewhere.
+    QVERIFY(left.first() + left.last() != ltr.width() - 1);
+
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    p.tick();
+    QVERIFY(chart->isRightToLeft());
+    QCOMPARE(chart->width(), ltr.width());
+    const QImage rtl = chart->grab().toImage();
+    QList<int> mirrored;
+    for (int x : left) mirrored.prepend(rtl.width() - 1 - x);
+    QCOMPARE(ColumnsIn(rtl, y, bar), mirrored);
+    // A press counts from the right edge, so the row under it is found as drawn.
+    QTest::mouseClick(chart, Qt::LeftButton, {}, QPoint(chart->width() - 10, y));
+    p.tick();
+    QCOMPARE(p.main.session().currentTask(), gantt->rowAt(QPoint(9, y)));
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+  }
+};
+
+QTEST_MAIN(WindowLanguageTest)
+#include "window_language_test.moc"
