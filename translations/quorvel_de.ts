@@ -486,6 +486,56 @@ Alle %1 Seiten drucken?</translation>
     </message>
 </context>
 <context>
+    <name>editing::LagGridTitles</name>
+    <message>
+        <source>Finish to Start</source>
+        <translation>Ende-Anfang</translation>
+    </message>
+    <message>
+        <source>Start to Start</source>
+        <translation>Anfang-Anfang</translation>
+    </message>
+    <message>
+        <source>Finish to Finish</source>
+        <translation>Ende-Ende</translation>
+    </message>
+</context>
+<context>
+    <name>editing::TaskGridTitles</name>
+    <message>
+        <source>Row</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Task Name or Description</source>
+        <translation>Vorgangsname oder Beschreibung</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>Early Start</source>
+        <translation>Frühester Anfang</translation>
+    </message>
+    <message>
+        <source>Late Start</source>
+        <translation>Spätester Anfang</translation>
+    </message>
+    <message>
+        <source>Early Finish</source>
+        <translation>Frühestes Ende</translation>
+    </message>
+    <message>
+        <source>Late Finish</source>
+        <translation>Spätestes Ende</translation>
+    </message>
+    <message>
+        <source>Float</source>
+        <translation>Puffer</translation>
+    </message>
+</context>
+<context>
     <name>editing::ui::AddPrecedentPanel</name>
     <message>
         <source>Selected task</source>
@@ -596,6 +646,17 @@ Alle %1 Seiten drucken?</translation>
     </message>
 </context>
 <context>
+    <name>editing::ui::GoBack</name>
+    <message>
+        <source>Go Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Go Back to %1</source>
+        <translation>Zurück zu %1</translation>
+    </message>
+</context>
+<context>
     <name>editing::ui::InsertPanel</name>
     <message>
         <source>Add new row</source>
@@ -680,6 +741,13 @@ Alle %1 Seiten drucken?</translation>
     <message>
         <source>Emphasized Task</source>
         <translation>Hervorgehobener Vorgang</translation>
+    </message>
+</context>
+<context>
+    <name>editing::ui::LagGridModel</name>
+    <message>
+        <source>Task</source>
+        <translation>Vorgang</translation>
     </message>
 </context>
 <context>
@@ -926,6 +994,18 @@ Alle %1 Seiten drucken?</translation>
     <message>
         <source>Calendar days</source>
         <translation>Kalendertage</translation>
+    </message>
+    <message>
+        <source>Row %1 is a:</source>
+        <translation>Zeile %1 ist:</translation>
+    </message>
+    <message>
+        <source>Row %1 duration uses:</source>
+        <translation>Dauer der Zeile %1 zählt:</translation>
+    </message>
+    <message>
+        <source>Row %1 options</source>
+        <translation>Optionen der Zeile %1</translation>
     </message>
 </context>
 <context>

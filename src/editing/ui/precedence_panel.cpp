@@ -16,6 +16,7 @@
 #include "app/ui/qt_colour.h"
 #include "app/ui/string_grid.h"
 #include "app/ui/tool_tip_panel.h"
+#include "app/ui/window_language.h"
 #include "editing/link_editing.h"
 #include "editing/precedence_view.h"
 #include "editing/relation_lists.h"
@@ -131,10 +132,10 @@ void PrecedencePanel::setUpLagGrid() {
 void PrecedencePanel::fitLagColumns() {
   const QFontMetrics metrics(lagGrid_->font());
   const int padding = metrics.horizontalAdvance("00");
-  const auto& titles = editing::LagGridTitles;
-  lagGrid_->setColWidth(0, std::max(metrics.horizontalAdvance("9999"), metrics.horizontalAdvance(titles[0])) + padding);
+  const auto title = [](int col) { return app::ui::ShownText("editing::LagGridTitles", editing::LagGridTitles[col]); };
+  lagGrid_->setColWidth(0, std::max(metrics.horizontalAdvance("9999"), metrics.horizontalAdvance(title(0))) + padding);
   int lagWidth = metrics.horizontalAdvance("99999+");
-  for (int col = 2; col <= 4; ++col) lagWidth = std::max(lagWidth, metrics.horizontalAdvance(titles[col]));
+  for (int col = 2; col <= 4; ++col) lagWidth = std::max(lagWidth, metrics.horizontalAdvance(title(col)));
   for (int col = 2; col <= 4; ++col) lagGrid_->setColWidth(col, lagWidth + padding);
   lagGrid_->setMinimumWidth(lagGrid_->colWidth(0) + 3 * lagGrid_->colWidth(2) +
                             metrics.horizontalAdvance(QString(16, 'n')) +

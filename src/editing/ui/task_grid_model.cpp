@@ -1,6 +1,7 @@
 #include "editing/ui/task_grid_model.h"
 
 #include "app/ui/plan_session.h"
+#include "app/ui/window_language.h"
 #include "editing/cell_edit.h"
 #include "editing/task_grid_text.h"
 
@@ -24,7 +25,7 @@ QVariant TaskGridModel::data(const QModelIndex& index, int role) const {
 
 QString TaskGridModel::cell(int col, int row) const {
   if (col < 0 || col >= editing::TaskGridColumns || row < 0 || row >= rows_) return {};
-  if (row == 0) return editing::TaskGridTitles[col];
+  if (row == 0) return app::ui::ShownText("editing::TaskGridTitles", editing::TaskGridTitles[col]);
   const model::ProjectData& plan = session_.plan();
   // During a bulk update the rows wait for the update to end.
   if (plan.bulkUpdate || row > plan.taskCount) return {};

@@ -23,6 +23,7 @@
 #include "app/ui/string_grid.h"
 #include "app/ui/tool_tip_panel.h"
 #include "app/ui/wide_caption_button.h"
+#include "app/ui/window_language.h"
 #include "dates/date_format.h"
 #include "dates/day_number.h"
 #include "editing/cell_edit.h"
@@ -165,18 +166,20 @@ void TaskGridPanel::fitColumns() {
     for (const QString& text : texts) width = std::max(width, metrics.horizontalAdvance(text));
     return width + padding;
   };
-  const auto& titles = editing::TaskGridTitles;
-  grid_->setColWidth(0, widest({"9999", Q(titles[0])}));
-  grid_->setColWidth(2, widest({"99999", Q(titles[2])}));
+  const auto title = [](int col) {
+    return app::ui::ShownText("editing::TaskGridTitles", editing::TaskGridTitles[col]);
+  };
+  grid_->setColWidth(0, widest({"9999", title(0)}));
+  grid_->setColWidth(2, widest({"99999", title(2)}));
   const dates::DateFormat& format = session_.display().dateFormat();
   int dateWidth = 0;
   for (int month = 1; month <= 12; ++month)
     dateWidth =
         std::max(dateWidth, metrics.horizontalAdvance(Q(format.Format(dates::DateToDayNumber(28, month, 2026)))));
-  for (int col = 3; col <= 6; ++col) grid_->setColWidth(col, std::max(dateWidth + padding, widest({Q(titles[col])})));
+  for (int col = 3; col <= 6; ++col) grid_->setColWidth(col, std::max(dateWidth + padding, widest({title(col)})));
   // The float carries its mark (critical, marginal) and the calendar-day "+".
   grid_->setColWidth(7, widest({QString("-9999+ ") + model::CriticalMarkText,
-                                QString("-9999+ ") + model::MarginalMarkText, Q(titles[7])}));
+                                QString("-9999+ ") + model::MarginalMarkText, title(7)}));
   grid_->setMinimumWidth(grid_->colWidth(0) + grid_->colWidth(2) + 4 * grid_->colWidth(3) + grid_->colWidth(7) +
                          metrics.horizontalAdvance(QString(16, 'n')) + grid_->verticalScrollBar()->sizeHint().width() +
                          2 * grid_->frameWidth());

@@ -115,7 +115,7 @@ void TaskOptionsPanel::showCurrentTask() {
   if (row < 1 || row > plan.taskCount || plan.bulkUpdate) return;
   showRowType(plan.tasks.flags[row]);
   mirror(plan.tasks.flags[row]);
-  showCaptions(editing::RowOptionCaptions(row));
+  showCaptions(captionsFor(row));
 }
 
 // The captions name the current row; each keeps the width of the widest row
@@ -129,17 +129,21 @@ void TaskOptionsPanel::fitCaptionWidths() {
     widget->setMaximumWidth(QWIDGETSIZE_MAX);
   }
   for (int row : app::ui::WidestRowNumbers()) {
-    showCaptions(editing::RowOptionCaptions(row));
+    showCaptions(captionsFor(row));
     for (int i = 0; i < 3; ++i) widths[i] = std::max(widths[i], widgets[i]->sizeHint().width());
   }
-  showCaptions({shownTexts[0].toStdString(), shownTexts[1].toStdString(), shownTexts[2].toStdString()});
+  showCaptions({shownTexts[0], shownTexts[1], shownTexts[2]});
   for (int i = 0; i < 3; ++i) widgets[i]->setFixedWidth(std::max(widths[i], widgets[i]->sizeHint().width()));
 }
 
-void TaskOptionsPanel::showCaptions(const std::array<std::string, 3>& captions) {
-  rowTypeBox_->setTitle(QString::fromStdString(captions[0]));
-  dayTypeBox_->setTitle(QString::fromStdString(captions[1]));
-  rowOptions_->setText(QString::fromStdString(captions[2]));
+std::array<QString, 3> TaskOptionsPanel::captionsFor(int row) {
+  return {tr("Row %1 is a:").arg(row), tr("Row %1 duration uses:").arg(row), tr("Row %1 options").arg(row)};
+}
+
+void TaskOptionsPanel::showCaptions(const std::array<QString, 3>& captions) {
+  rowTypeBox_->setTitle(captions[0]);
+  dayTypeBox_->setTitle(captions[1]);
+  rowOptions_->setText(captions[2]);
 }
 
 bool TaskOptionsPanel::eventFilter(QObject* watched, QEvent* event) {
