@@ -10,6 +10,7 @@
 #include <csignal>
 #include <memory>
 
+#include "files/baseline_side_file.h"
 #include "files/plan_lock.h"
 #include "files/ui/plan_files.h"
 #include "files/ui/recovery_copy.h"
@@ -144,6 +145,27 @@ class RecoveryCopyTest : public QObject {
       QVERIFY(runs.copies().isEmpty());
       QVERIFY(!runs.locked());
     }
+  }
+
+  void aBaselineSavedAndNotYetWrittenIsInTheCopy() {
+    Runs runs;
+    auto first = StartWith(runs.plan);
+    Recovery(*first).setPauses(0, 60000);
+    first->main.actions().saveBaseline->trigger();
+    first->tick();
+    QVERIFY(files::PlanHasBaseline(first->plan));
+    // Nothing the plan file holds has changed, yet the copy is written.
+    QVERIFY(RunEventsUntil([&] { return runs.copies().size() == 1; }));
+    const auto taken = first->plan.tasks.baselineFinish;
+    first->main.closeUnattended();
+    QVERIFY(RunEventsUntil([&] { return !first->main.isVisible(); }));
+    first.reset();
+
+    Program second;
+    QCOMPARE(second.prompter.asked.size(), 1);
+    QCOMPARE(second.prompter.asked[0].caption, QString(files::ui::RecoveryCopy::Caption));
+    QVERIFY(files::PlanHasBaseline(second.plan));
+    for (int r = 1; r <= 3; ++r) QCOMPARE(second.plan.tasks.baselineFinish[r], taken[r]);
   }
 
   void aCopyOfARunStillGoingIsNotOffered() {
