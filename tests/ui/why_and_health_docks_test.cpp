@@ -12,11 +12,13 @@
 #include <QtTest>
 #include <set>
 
+#include "app/ui/dock_host.h"
 #include "gantt/chart_drawing.h"
 #include "gantt/ui/gantt_window.h"
 #include "gfx/recording_canvas.h"
 #include "schedule/driving_chain.h"
 #include "schedule/ui/health_check_panel.h"
+#include "schedule/ui/task_link_line.h"
 #include "schedule/ui/why_panel.h"
 #include "support/program_fixture.h"
 
@@ -61,10 +63,10 @@ struct SampleProgram : Program {
     return texts;
   }
   // The first line under the headings of `tree` that goes to `row`.
-  static QTreeWidgetItem* lineGoingTo(const QTreeWidget& tree, int row, int role = Qt::UserRole) {
+  static QTreeWidgetItem* lineGoingTo(const QTreeWidget& tree, int row) {
     for (int i = 0; i < tree.topLevelItemCount(); ++i)
       for (int k = 0; k < tree.topLevelItem(i)->childCount(); ++k)
-        if (tree.topLevelItem(i)->child(k)->data(0, role).toInt() == row) return tree.topLevelItem(i)->child(k);
+        if (schedule::ui::TaskOfLine(*tree.topLevelItem(i)->child(k)) == row) return tree.topLevelItem(i)->child(k);
     return nullptr;
   }
   QTreeWidgetItem* checkNamed(const QString& title) {
@@ -122,7 +124,7 @@ class WhyAndHealthDocksTest : public QObject {
 
     // Return on the current line, the governing precedent, walks the chain back a task at a time.
     steps.setFocus();
-    QCOMPARE(schedule::ui::WhyPanel::TaskOf(*steps.currentItem()), 13);
+    QCOMPARE(schedule::ui::TaskOfLine(*steps.currentItem()), 13);
     QTest::keyClick(&steps, Qt::Key_Return);
     p.tick();
     QCOMPARE(p.main.session().currentTask(), 13);
@@ -149,6 +151,27 @@ class WhyAndHealthDocksTest : public QObject {
     const auto late = schedule::DrivingChain(p.plan, 14, schedule::DateKind::LateFinish);
     QCOMPARE(steps.topLevelItem(1)->childCount(), static_cast<int>(late.size()));
     QCOMPARE(steps.topLevelItem(1)->child(0)->text(3), QString("project finish"));
+  }
+
+  void taskLinksReadOnADarkList() {
+    const QPalette before = QApplication::palette();
+    QPalette dark = before;
+    dark.setColor(QPalette::Base, QColor(0x23, 0x26, 0x29));
+    dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::Link, QColor(0x00, 0x00, 0xff));
+    QApplication::setPalette(dark);
+    {
+      SampleProgram p;
+      p.makeCurrent(14);
+      p.main.actions().whyDates->trigger();
+      p.tick();
+      QTreeWidget& steps = *p.why.steps();
+      const QTreeWidgetItem* link = SampleProgram::lineGoingTo(steps, 13);
+      QVERIFY(link);
+      const int background = steps.palette().color(QPalette::Base).lightness();
+      QVERIFY(std::abs(link->foreground(0).color().lightness() - background) >= 96);
+    }
+    QApplication::setPalette(before);
   }
 
   void theWhyDockFollowsEachRecalculation() {
@@ -205,7 +228,12 @@ class WhyAndHealthDocksTest : public QObject {
     // The chain follows the current task.
     p.makeCurrent(3);
     QCOMPARE(bandsAndLinks().first.size(), EarlyChain(p.plan, 3).first.size());
-    // Closing the dock takes the chain off the chart.
+    // Another tab in front of the dock leaves the chain; closing the dock takes it off the chart.
+    p.main.actions().healthCheck->trigger();
+    p.tick();
+    QVERIFY(!bandsAndLinks().first.empty());
+    app::ui::DockHost::bringForward(*p.main.docks().dockOf(p.why));
+    p.tick();
     QPushButton* close = p.main.findChild<QPushButton*>("CloseWhy");
     QVERIFY(close && close->isVisible());
     QTest::mouseClick(close, Qt::LeftButton);

@@ -17,11 +17,11 @@
 #include "app/ui/plan_session.h"
 #include "app/ui/settings_access.h"
 #include "project/open_plan.h"
+#include "schedule/ui/task_link_line.h"
 
 namespace schedule::ui {
 namespace {
 
-constexpr int TaskRole = Qt::UserRole;
 constexpr int CheckRole = Qt::UserRole + 1;
 const QString SettingsSection = "HealthCheck";
 
@@ -83,7 +83,7 @@ HealthCheckPanel::HealthCheckPanel(app::ui::PlanSession& session, QWidget* paren
     checks_->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
   checks_->setToolTip("Click a task, or press Return on it, to make it the current task");
   listLayout->addWidget(checks_, 1);
-  pages_->addTab(list, "&Checks");
+  pages_->addTab(list, "Chec&ks");
   pages_->addTab(makeThresholdPage(), "&Thresholds");
   layout->addWidget(pages_, 1);
 
@@ -91,15 +91,7 @@ HealthCheckPanel::HealthCheckPanel(app::ui::PlanSession& session, QWidget* paren
     hide();
     emit closed();
   });
-  auto goTo = [this](QTreeWidgetItem* item) {
-    const int row = item ? item->data(0, TaskRole).toInt() : 0;
-    if (row < 1) return;
-    QTimer::singleShot(0, this, [this, row] {
-      if (row <= session_.plan().taskCount) session_.goToTask(row);
-    });
-  };
-  connect(checks_, &QTreeWidget::itemClicked, this, goTo);
-  connect(checks_, &QTreeWidget::itemActivated, this, goTo);
+  GoToTasksFrom(*checks_, session_);
   connect(&session_, &app::ui::PlanSession::datesRecalculated, this, &HealthCheckPanel::queueRun);
   connect(&session_, &app::ui::PlanSession::planChanged, this, &HealthCheckPanel::queueRun);
   hide();
@@ -198,13 +190,10 @@ void HealthCheckPanel::run() {
   if (const QTreeWidgetItem* current = checks_->currentItem()) {
     const QTreeWidgetItem* check = current->parent() ? current->parent() : current;
     currentCheck = check->data(0, CheckRole).toString();
-    currentTask = current->data(0, TaskRole).toInt();
+    currentTask = TaskOfLine(*current);
   }
   checks_->clear();
 
-  const QColor linkColour = palette().color(QPalette::Link);
-  QFont linkFont = checks_->font();
-  linkFont.setUnderline(true);
   QFont bold = checks_->font();
   bold.setBold(true);
   QTreeWidgetItem* restored = nullptr;
@@ -227,10 +216,7 @@ void HealthCheckPanel::run() {
       if (row < 1 || row > plan.taskCount) continue;
       auto* task =
           new QTreeWidgetItem(item, {QString("%1 %2").arg(row).arg(QString::fromStdString(plan.tasks.name[row]))});
-      task->setData(0, TaskRole, row);
-      task->setForeground(0, linkColour);
-      task->setFont(0, linkFont);
-      task->setToolTip(0, QString("Go to row %1").arg(row));
+      MakeTaskLink(*task, row, *checks_);
       if (name == currentCheck && row == currentTask) restored = task;
     }
     item->setExpanded(firstRun ? !c.passed : expanded.contains(name));

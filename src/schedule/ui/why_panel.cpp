@@ -13,11 +13,10 @@
 #include "app/ui/floating_panel.h"
 #include "app/ui/plan_session.h"
 #include "schedule/driving_chain.h"
+#include "schedule/ui/task_link_line.h"
 
 namespace schedule::ui {
 namespace {
-
-constexpr int TaskRole = Qt::UserRole;
 
 QString TaskText(const model::ProjectData& plan, int row) {
   return QString("%1 %2").arg(row).arg(QString::fromStdString(plan.tasks.name[row]));
@@ -29,7 +28,7 @@ WhyPanel::WhyPanel(app::ui::PlanSession& session, QWidget* parent) : QFrame(pare
   setObjectName("WhyPanel");
   const auto [layout, close] = app::ui::SetUpFloatingPanel(*this, "Why These Dates", "CloseWhy");
   auto* choices = new QHBoxLayout;
-  early_ = new QRadioButton("&Early dates", this);
+  early_ = new QRadioButton("Ea&rly dates", this);
   early_->setObjectName("WhyEarly");
   early_->setChecked(true);
   late_ = new QRadioButton("&Late dates", this);
@@ -37,7 +36,7 @@ WhyPanel::WhyPanel(app::ui::PlanSession& session, QWidget* parent) : QFrame(pare
   auto* group = new QButtonGroup(this);
   group->addButton(early_);
   group->addButton(late_);
-  highlight_ = new QCheckBox("&Highlight on the Gantt chart", this);
+  highlight_ = new QCheckBox("Highlight on the &Gantt chart", this);
   highlight_->setObjectName("WhyHighlight");
   choices->addWidget(early_);
   choices->addWidget(late_);
@@ -67,16 +66,13 @@ WhyPanel::WhyPanel(app::ui::PlanSession& session, QWidget* parent) : QFrame(pare
     queueFill();
   });
   connect(highlight_, &QCheckBox::toggled, this, &WhyPanel::tellHighlight);
-  connect(steps_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { goToStep(item); });
-  connect(steps_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) { goToStep(item); });
+  GoToTasksFrom(*steps_, session_);
   connect(&session_, &app::ui::PlanSession::currentTaskChanged, this, &WhyPanel::queueFill);
   connect(&session_, &app::ui::PlanSession::datesRecalculated, this, &WhyPanel::queueFill);
   connect(&session_, &app::ui::PlanSession::planChanged, this, &WhyPanel::queueFill);
   connect(&session_.display(), &app::ui::DisplaySettings::dateFormatChanged, this, &WhyPanel::queueFill);
   hide();
 }
-
-int WhyPanel::TaskOf(const QTreeWidgetItem& item) { return item.data(0, TaskRole).toInt(); }
 
 void WhyPanel::open() {
   show();
@@ -96,8 +92,8 @@ void WhyPanel::hideEvent(QHideEvent* event) {
 
 void WhyPanel::tellHighlight() {
   using Highlight = app::ui::PlanSession::ChainHighlight;
-  // A torn-off dock closed by its window hides without this panel knowing it is closed.
-  const bool on = highlight_->isChecked() && isVisible();
+  // Open behind another tab of its group, the panel still asks for the chain.
+  const bool on = highlight_->isChecked() && !isHidden();
   session_.setChainHighlight(!on ? Highlight::None : late_->isChecked() ? Highlight::Late : Highlight::Early);
 }
 
@@ -107,15 +103,6 @@ void WhyPanel::queueFill() {
   QTimer::singleShot(0, this, [this] {
     fillQueued_ = false;
     if (isVisible()) fill();
-  });
-}
-
-void WhyPanel::goToStep(const QTreeWidgetItem* item) {
-  const int row = item ? TaskOf(*item) : 0;
-  if (row < 1) return;
-  // Queued: the list is filled again for the new task, which must not happen under its click.
-  QTimer::singleShot(0, this, [this, row] {
-    if (row <= session_.plan().taskCount) session_.goToTask(row);
   });
 }
 
@@ -131,9 +118,6 @@ void WhyPanel::fill() {
     return dates::IsReservedDay(day) || day <= 0 ? QString("none")
                                                  : QString::fromStdString(session_.display().dateFormat().Format(day));
   };
-  const QColor linkColour = palette().color(QPalette::Link);
-  QFont linkFont = steps_->font();
-  linkFont.setUnderline(true);
   QTreeWidgetItem* walkBack = nullptr;
   for (const DateKind date : dates) {
     const QString kind = QString::fromLatin1(DateKindName(date));
@@ -152,10 +136,7 @@ void WhyPanel::fill() {
                                         dayText(step.day), QString::fromStdString(StepText(step))});
       if (step.task == task) continue;
       // Every step on another task is a link to it.
-      item->setData(0, TaskRole, step.task);
-      item->setForeground(0, linkColour);
-      item->setFont(0, linkFont);
-      item->setToolTip(0, QString("Go to row %1").arg(step.task));
+      MakeTaskLink(*item, step.task, *steps_);
       if (date == dates[0]) walkBack = item;
     }
   }

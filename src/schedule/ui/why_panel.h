@@ -4,7 +4,6 @@
 class QCheckBox;
 class QRadioButton;
 class QTreeWidget;
-class QTreeWidgetItem;
 
 namespace app::ui {
 class PlanSession;
@@ -27,8 +26,6 @@ class WhyPanel : public QFrame {
   QTreeWidget* steps() const { return steps_; }
   QRadioButton* lateDates() const { return late_; }
   QCheckBox* highlight() const { return highlight_; }
-  // The row the step of `item` names, 0 for a line that names no other task.
-  static int TaskOf(const QTreeWidgetItem& item);
 
  signals:
   void closed();
@@ -40,9 +37,8 @@ class WhyPanel : public QFrame {
  private:
   void queueFill();
   void fill();
-  // The chart follows the box while the panel shows, and draws no chain when it is closed.
+  // The chart follows the box while the panel is open, and draws no chain once it is closed.
   void tellHighlight();
-  void goToStep(const QTreeWidgetItem* item);
 
   app::ui::PlanSession& session_;
   QRadioButton* early_ = nullptr;
