@@ -59,7 +59,7 @@ WhyPanel::WhyPanel(app::ui::PlanSession& session, QWidget* parent) : QFrame(pare
     hide();
     emit closed();
   });
-  // Queued: the grid or the tree finishes its own click first.
+  // The list is filled again after the click that chose (queueFill), never under it.
   connect(group, &QButtonGroup::buttonToggled, this, [this](QAbstractButton*, bool on) {
     if (!on) return;
     tellHighlight();
