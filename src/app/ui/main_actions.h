@@ -79,6 +79,10 @@ struct MainActions {
   QAction* assistance = nullptr;
   QAction* baselineColumns = nullptr;  // checkable: the task grid's baseline and variance columns
 
+  // Window: the docks with no tool button.
+  QAction* whyDates = nullptr;
+  QAction* healthCheck = nullptr;
+
   // Help.
   QAction* contents = nullptr;
   QAction* searchHelp = nullptr;
