@@ -72,6 +72,11 @@ TaskBar LayOutRow(const model::ProjectData& plan, int row, int baseLine, const C
   bar.header = model::IsHeader(t.flags[row]);
   bar.xEarlyStart = columns.X(t.earlyStart[row]);
   bar.labelAt = {bar.xEarlyStart + 4, baseLine - 10};
+  if (options.baseline && t.HasBaseline(row)) {
+    bar.baseline = true;
+    bar.xBaselineStart = columns.X(t.baselineStart[row]);
+    bar.xBaselineFinish = columns.X(t.baselineFinish[row]);
+  }
   bar.onChain = std::binary_search(options.chainRows.begin(), options.chainRows.end(), row);
   if (bar.header) {
     // A group's summary dates span its tasks; a group with none yet keeps its label alone.
@@ -216,7 +221,8 @@ void LayOutLegend(Layout& layout, const gfx::Canvas& metrics) {
   int left = 0;
   for (int k = 0; k < shown; ++k) {
     const int width = metrics.TextWidth(LabelFont(), items[k].text) + 8;
-    layout.legend.push_back({items[k].colour, {left, layout.legendTop, left + width, layout.legendTop + 16}, items[k].text});
+    layout.legend.push_back(
+        {items[k].colour, {left, layout.legendTop, left + width, layout.legendTop + 16}, items[k].text});
     left += width;
   }
   layout.legendDiamondX = left + 12;

@@ -45,7 +45,9 @@ constexpr std::pair<const char*, const char*> kColumnBoxes[] = {
     {"ClipUniqueKey", "Unique Key"},  {"ClipPercent", "Percent Complete"},
     {"ClipPrecedents", "Precedents"}, {"ClipDependents", "Dependents"},
     {"ClipResources", "Resources"},   {"ClipTaskNotes", "Task Notes"},
-    {"ClipLevel", "Status Number"},
+    {"ClipLevel", "Status Number"},   {"ClipBaselineStart", "Baseline Start"},
+    {"ClipBaselineFinish", "Baseline Finish"}, {"ClipStartVariance", "Start Variance"},
+    {"ClipFinishVariance", "Finish Variance"},
 };
 
 // In ExportRowFilter order.

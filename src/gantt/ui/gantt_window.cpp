@@ -31,6 +31,8 @@ constexpr app::ui::TickBox<GanttBoxes> TickBoxes[] = {
     {"AutoPosition", "Auto Position Chart", nullptr, &GanttBoxes::autoPosition, true, ChartRow::Links},
     {"NamesBesideBars", "Names beside bars", "Write each task's name after its bar, clear of every bar",
      &GanttBoxes::namesBesideBars, true, ChartRow::Links},
+    {"ShowBaseline", "Show Baseline", "Draw each task's saved baseline as a grey bar under its bar",
+     &GanttBoxes::baseline, false, ChartRow::Tools},
 };
 
 // The rows and links of the chains that fixed both dates of `task`, as the why panel lists them.
@@ -164,6 +166,7 @@ gantt::ChartOptions GanttWindow::options() const {
   options.showCritical = boxes_.showCritical->isChecked();
   options.showRowNumbers = boxes_.rowNumbers->isChecked();
   options.namesBesideBars = boxes_.namesBesideBars->isChecked();
+  options.baseline = boxes_.baseline->isChecked();
   options.selectedRow = session_.currentTask();
   using Highlight = app::ui::PlanSession::ChainHighlight;
   if (const Highlight chain = session_.chainHighlight(); chain != Highlight::None)
