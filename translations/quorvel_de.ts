@@ -703,14 +703,6 @@ Alle %1 Seiten drucken?</translation>
         <translation>OK</translation>
     </message>
     <message>
-        <source>above -&gt;</source>
-        <translation>über -&gt;</translation>
-    </message>
-    <message>
-        <source>below -&gt;</source>
-        <translation>unter -&gt;</translation>
-    </message>
-    <message>
         <source>Name/Description:</source>
         <translation>Name/Beschreibung:</translation>
     </message>
@@ -733,6 +725,14 @@ Alle %1 Seiten drucken?</translation>
     <message>
         <source>Group/Header level 2</source>
         <translation>Gruppe/Überschrift Ebene 2</translation>
+    </message>
+    <message>
+        <source>above -&gt;</source>
+        <translation>über -&gt;</translation>
+    </message>
+    <message>
+        <source>below -&gt;</source>
+        <translation>unter -&gt;</translation>
     </message>
     <message>
         <source>Group/Header level 3 </source>
@@ -1174,6 +1174,22 @@ Alle %1 Seiten drucken?</translation>
         <source>No program on this desktop is set up to open %1.</source>
         <translation>Auf diesem Desktop ist kein Programm zum Öffnen von %1 eingerichtet.</translation>
     </message>
+    <message>
+        <source>Baseline Start</source>
+        <translation>Basisplan Anfang</translation>
+    </message>
+    <message>
+        <source>Baseline Finish</source>
+        <translation>Basisplan Ende</translation>
+    </message>
+    <message>
+        <source>Start Variance</source>
+        <translation>Abweichung Anfang</translation>
+    </message>
+    <message>
+        <source>Finish Variance</source>
+        <translation>Abweichung Ende</translation>
+    </message>
 </context>
 <context>
     <name>exchange::ui::ImportPanel</name>
@@ -1335,6 +1351,10 @@ Alle %1 Seiten drucken?</translation>
     <message>
         <source>No program on this desktop is set up to open %1.</source>
         <translation>Auf diesem Desktop ist kein Programm zum Öffnen von %1 eingerichtet.</translation>
+    </message>
+    <message>
+        <source>Baseline</source>
+        <translation>Basisplan</translation>
     </message>
 </context>
 <context>
@@ -1797,6 +1817,25 @@ Die nicht gespeicherten Änderungen wiederherstellen? (Nein verwirft die Kopie.)
     </message>
 </context>
 <context>
+    <name>schedule::BaselineColumnTitles</name>
+    <message>
+        <source>Baseline Start</source>
+        <translation>Basisplan Anfang</translation>
+    </message>
+    <message>
+        <source>Baseline Finish</source>
+        <translation>Basisplan Ende</translation>
+    </message>
+    <message>
+        <source>Start Variance</source>
+        <translation>Abweichung Anfang</translation>
+    </message>
+    <message>
+        <source>Finish Variance</source>
+        <translation>Abweichung Ende</translation>
+    </message>
+</context>
+<context>
     <name>schedule::ui::EmphasisPanel</name>
     <message>
         <source>Automatic Emphasis</source>
@@ -1915,6 +1954,149 @@ Die nicht gespeicherten Änderungen wiederherstellen? (Nein verwirft die Kopie.)
     </message>
 </context>
 <context>
+    <name>schedule::ui::HealthCheckPanel</name>
+    <message>
+        <source>Missing logic: % of tasks, under</source>
+        <translation>Fehlende Logik: % der Vorgänge, unter</translation>
+    </message>
+    <message>
+        <source>Leads: links, at most</source>
+        <translation>Vorläufe: Verknüpfungen, höchstens</translation>
+    </message>
+    <message>
+        <source>Lags: % of links, under</source>
+        <translation>Abstände: % der Verknüpfungen, unter</translation>
+    </message>
+    <message>
+        <source>Finish-to-start: % of relations, at least</source>
+        <translation>Ende-Anfang: % der Beziehungen, mindestens</translation>
+    </message>
+    <message>
+        <source>Hard constraints: % of tasks, under</source>
+        <translation>Harte Einschränkungen: % der Vorgänge, unter</translation>
+    </message>
+    <message>
+        <source>High float: % of tasks, under</source>
+        <translation>Hoher Puffer: % der Vorgänge, unter</translation>
+    </message>
+    <message>
+        <source>High float: working days over</source>
+        <translation>Hoher Puffer: Arbeitstage über</translation>
+    </message>
+    <message>
+        <source>Negative float: tasks, at most</source>
+        <translation>Negativer Puffer: Vorgänge, höchstens</translation>
+    </message>
+    <message>
+        <source>High duration: % of tasks, under</source>
+        <translation>Lange Dauer: % der Vorgänge, unter</translation>
+    </message>
+    <message>
+        <source>High duration: working days over</source>
+        <translation>Lange Dauer: Arbeitstage über</translation>
+    </message>
+    <message>
+        <source>Invalid dates: tasks, at most</source>
+        <translation>Ungültige Termine: Vorgänge, höchstens</translation>
+    </message>
+    <message>
+        <source>Tasks without resources, at most</source>
+        <translation>Vorgänge ohne Ressourcen, höchstens</translation>
+    </message>
+    <message>
+        <source>Over-limit resource days, at most</source>
+        <translation>Ressourcentage über der Grenze, höchstens</translation>
+    </message>
+    <message>
+        <source>Links into group rows, at most</source>
+        <translation>Verknüpfungen in Gruppenzeilen, höchstens</translation>
+    </message>
+    <message>
+        <source>Critical path test: days added</source>
+        <translation>Test des kritischen Pfads: hinzugefügte Tage</translation>
+    </message>
+    <message>
+        <source>Baseline execution index, at least</source>
+        <translation>Ausführungsindex des Basisplans, mindestens</translation>
+    </message>
+    <message>
+        <source>Critical path length index, at least</source>
+        <translation>Längenindex des kritischen Pfads, mindestens</translation>
+    </message>
+    <message>
+        <source>Schedule Health Check</source>
+        <translation>Zustandsprüfung des Zeitplans</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Prüfung</translation>
+    </message>
+    <message>
+        <source>Found</source>
+        <translation>Gefunden</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Schwelle</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Click a task, or press Return on it, to make it the current task</source>
+        <translation>Einen Vorgang anklicken oder auf ihm Eingabe drücken, um ihn zum aktuellen Vorgang zu machen</translation>
+    </message>
+    <message>
+        <source>Chec&amp;ks</source>
+        <translation>&amp;Prüfungen</translation>
+    </message>
+    <message>
+        <source>&amp;Thresholds</source>
+        <translation>&amp;Schwellen</translation>
+    </message>
+    <message>
+        <source>Thresholds</source>
+        <translation>Schwellen</translation>
+    </message>
+    <message>
+        <source>The standard value is %1</source>
+        <translation>Der Standardwert ist %1</translation>
+    </message>
+    <message>
+        <source>&amp;Standard Thresholds</source>
+        <translation>&amp;Standardschwellen</translation>
+    </message>
+    <message>
+        <source>Put back the usual review limits</source>
+        <translation>Die üblichen Prüfgrenzen wiederherstellen</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>pass</source>
+        <translation>bestanden</translation>
+    </message>
+    <message>
+        <source>FAIL</source>
+        <translation>NICHT BESTANDEN</translation>
+    </message>
+    <message>
+        <source>All %1 checks pass</source>
+        <translation>Alle %1 Prüfungen bestanden</translation>
+    </message>
+    <message>
+        <source>%1 of %2 checks fail</source>
+        <translation>%1 von %2 Prüfungen nicht bestanden</translation>
+    </message>
+</context>
+<context>
     <name>schedule::ui::LinkSelectPanel</name>
     <message>
         <source>Select active links</source>
@@ -1934,10 +2116,28 @@ Die nicht gespeicherten Änderungen wiederherstellen? (Nein verwirft die Kopie.)
     </message>
 </context>
 <context>
+    <name>schedule::ui::SaveBaseline</name>
+    <message>
+        <source>The plan already has a baseline. Replace it with the dates, durations and costs the tasks have now?
+
+Undo gives back the baseline saved before.</source>
+        <translation>Der Plan hat bereits einen Basisplan. Durch die jetzigen Termine, Dauern und Kosten der Vorgänge ersetzen?
+
+Rückgängig gibt den zuvor gespeicherten Basisplan zurück.</translation>
+    </message>
+</context>
+<context>
     <name>schedule::ui::ScheduleInstall</name>
     <message>
         <source>Calculating Pass %1</source>
         <translation>Berechnung Durchlauf %1</translation>
+    </message>
+</context>
+<context>
+    <name>schedule::ui::TaskLinkLine</name>
+    <message>
+        <source>Go to row %1</source>
+        <translation>Zu Zeile %1 gehen</translation>
     </message>
 </context>
 <context>
@@ -2036,6 +2236,53 @@ Die nicht gespeicherten Änderungen wiederherstellen? (Nein verwirft die Kopie.)
     <message>
         <source>Amount</source>
         <translation>Menge</translation>
+    </message>
+</context>
+<context>
+    <name>schedule::ui::WhyPanel</name>
+    <message>
+        <source>Why These Dates</source>
+        <translation>Warum diese Termine</translation>
+    </message>
+    <message>
+        <source>Ea&amp;rly dates</source>
+        <translation>&amp;Früheste Termine</translation>
+    </message>
+    <message>
+        <source>&amp;Late dates</source>
+        <translation>&amp;Späteste Termine</translation>
+    </message>
+    <message>
+        <source>Highlight on the &amp;Gantt chart</source>
+        <translation>Im &amp;Gantt-Diagramm hervorheben</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Vorgang</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Because</source>
+        <translation>Weil</translation>
+    </message>
+    <message>
+        <source>Click a task, or press Return on it, to make it the current task</source>
+        <translation>Einen Vorgang anklicken oder auf ihm Eingabe drücken, um ihn zum aktuellen Vorgang zu machen</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keiner</translation>
+    </message>
+    <message>
+        <source>the record holds no step</source>
+        <translation>die Aufzeichnung enthält keinen Schritt</translation>
     </message>
 </context>
 <context>
@@ -2430,6 +2677,26 @@ Die nicht gespeicherten Änderungen wiederherstellen? (Nein verwirft die Kopie.)
     <message>
         <source>Adjust durations and resources for constant resource-day use</source>
         <translation>Dauern und Ressourcen für gleichbleibenden Einsatz an Ressourcentagen anpassen</translation>
+    </message>
+    <message>
+        <source>Save &amp;Baseline</source>
+        <translation>&amp;Basisplan speichern</translation>
+    </message>
+    <message>
+        <source>Keep each task&apos;s early start, early finish, duration and cost to measure progress against</source>
+        <translation>Frühesten Anfang, frühestes Ende, Dauer und Kosten jedes Vorgangs festhalten, um den Fortschritt daran zu messen</translation>
+    </message>
+    <message>
+        <source>&amp;Show Baseline Columns in the Task Grid</source>
+        <translation>Spalten des Basisplans in der Vorgangstabelle &amp;zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Why These Dates</source>
+        <translation>&amp;Warum diese Termine</translation>
+    </message>
+    <message>
+        <source>Schedule &amp;Health Check</source>
+        <translation>&amp;Zustandsprüfung des Zeitplans</translation>
     </message>
 </context>
 <context>

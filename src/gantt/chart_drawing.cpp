@@ -1,5 +1,7 @@
 #include "gantt/chart_drawing.h"
 
+#include <algorithm>
+
 #include "gfx/link_arrow.h"
 
 namespace gantt {
@@ -35,8 +37,23 @@ void DrawAxis(const Layout& layout, gfx::Canvas& canvas) {
   }
 }
 
+// Against the underside of the live bar (of a group's band, just under its points), so
+// it reads as that row's: where the work was planned to lie.
+void DrawBaselineBar(const TaskBar& bar, gfx::Canvas& canvas) {
+  const int top = bar.baseLine + (bar.header ? 2 : 4);
+  canvas.SetPen({BaselineBar, 1, gfx::PenStyle::Solid});
+  canvas.SetBrushColour(BaselineBar);
+  canvas.Rectangle({bar.xBaselineStart + 2, top, std::max(bar.xBaselineFinish, bar.xBaselineStart + 1) + 3, top + 3});
+}
+
 void DrawBar(const Layout& layout, const TaskBar& bar, gfx::Canvas& canvas) {
   const int y0 = bar.baseLine;
+  if (bar.onChain) {
+    // Across the whole row, within its height, so that it reads at any scale.
+    canvas.SetBrushColour(ChainBand);
+    canvas.FillRect({0, y0 - 11, layout.width, y0 + 5});
+  }
+  if (bar.baseline) DrawBaselineBar(bar, canvas);
   canvas.SetPen({gfx::Black, 1, gfx::PenStyle::Solid});
   canvas.SetFont(LabelFont());
   if (bar.header) {

@@ -1,5 +1,6 @@
 #include "schedule/baseline.h"
 
+#include "model/shown_text.h"
 #include "schedule/day_ranks.h"
 
 namespace schedule {
@@ -25,6 +26,21 @@ std::optional<BaselineVariance> VarianceFromBaseline(const model::ProjectData& p
   };
   return BaselineVariance{between(t.baselineStart[row], t.earlyStart[row]),
                           between(t.baselineFinish[row], t.earlyFinish[row])};
+}
+
+const std::array<const char*, BaselineColumns> BaselineColumnTitles = {
+    QUORVEL_SHOWN_TEXT("schedule::BaselineColumnTitles", "Baseline Start"),
+    QUORVEL_SHOWN_TEXT("schedule::BaselineColumnTitles", "Baseline Finish"),
+    QUORVEL_SHOWN_TEXT("schedule::BaselineColumnTitles", "Start Variance"),
+    QUORVEL_SHOWN_TEXT("schedule::BaselineColumnTitles", "Finish Variance")};
+
+std::array<std::string, BaselineColumns> BaselineColumnTexts(const model::ProjectData& plan, int row,
+                                                             const dates::DateFormat& format) {
+  const auto variance = VarianceFromBaseline(plan, row);
+  if (!variance) return {};
+  const auto& t = plan.tasks;
+  return {format.Format(t.baselineStart[row]), format.Format(t.baselineFinish[row]), std::to_string(variance->start),
+          std::to_string(variance->finish)};
 }
 
 }  // namespace schedule

@@ -54,6 +54,10 @@ constexpr std::pair<const char*, const char*> kColumnBoxes[] = {
     {"ClipResources", QT_TRANSLATE_NOOP("exchange::ui::ExportPanel", "Resources")},
     {"ClipTaskNotes", QT_TRANSLATE_NOOP("exchange::ui::ExportPanel", "Task Notes")},
     {"ClipLevel", QT_TRANSLATE_NOOP("exchange::ui::ExportPanel", "Status Number")},
+    {"ClipBaselineStart", QT_TRANSLATE_NOOP("exchange::ui::ExportPanel", "Baseline Start")},
+    {"ClipBaselineFinish", QT_TRANSLATE_NOOP("exchange::ui::ExportPanel", "Baseline Finish")},
+    {"ClipStartVariance", QT_TRANSLATE_NOOP("exchange::ui::ExportPanel", "Start Variance")},
+    {"ClipFinishVariance", QT_TRANSLATE_NOOP("exchange::ui::ExportPanel", "Finish Variance")},
 };
 
 // In ExportRowFilter order.

@@ -47,6 +47,7 @@ constexpr OptionBox kOptions[] = {
     {&ReportOptions::notes, "ReportNotes", QT_TRANSLATE_NOOP("exchange::ui::ReportPanel", "Task Notes")},
     {&ReportOptions::manager, "ReportManager", QT_TRANSLATE_NOOP("exchange::ui::ReportPanel", "Manager")},
     {&ReportOptions::uniqueKey, "ReportKey", QT_TRANSLATE_NOOP("exchange::ui::ReportPanel", "Unique Key")},
+    {&ReportOptions::baseline, "ReportBaseline", QT_TRANSLATE_NOOP("exchange::ui::ReportPanel", "Baseline")},
 };
 
 constexpr const char* kBottomNote =

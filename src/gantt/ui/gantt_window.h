@@ -11,6 +11,7 @@ class QWheelEvent;
 struct GanttBoxes : app::ui::ChartBoxes {
   QCheckBox* showFloat = nullptr;
   QCheckBox* namesBesideBars = nullptr;
+  QCheckBox* baseline = nullptr;
 };
 
 // The Gantt chart window: the plan as bars over a date axis, with its check boxes,

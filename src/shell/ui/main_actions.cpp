@@ -88,6 +88,9 @@ void BuildMenus(QMainWindow& window, QUndoStack& undo, MainActions& a) {
   a.open = item("Open1", Text::tr("&Open..."));
   a.save = item("Save1", Text::tr("&Save"));
   a.saveAs = item("SaveAs1", Text::tr("Save &As..."));
+  a.saveBaseline = item("SaveBaseline1", Text::tr("Save &Baseline"));
+  a.saveBaseline->setStatusTip(
+      Text::tr("Keep each task's early start, early finish, duration and cost to measure progress against"));
   a.exportPlan = item("ExportPlan1", Text::tr("&Export Plan Data to the clipboard, a file or a web page"));
   a.openMspdi = item("OpenMspdi1", Text::tr("Open &Microsoft Project XML ..."));
   a.saveMspdi = item("SaveMspdi1", Text::tr("Save as Microsoft Pro&ject XML ..."));
@@ -153,6 +156,8 @@ void BuildMenus(QMainWindow& window, QUndoStack& undo, MainActions& a) {
   a.selectLinks = item("SelectLinks1", Text::tr("Select &Precedence Links To Use ..."));
   a.assistance = item("Assistance1", Text::tr("&Task Definition Assistance"));
   a.assistance->setCheckable(true);
+  a.baselineColumns = item("BaselineColumns1", Text::tr("&Show Baseline Columns in the Task Grid"));
+  a.baselineColumns->setCheckable(true);
 
   // Every window of the tool bar, under a key of its own.
   menu = window.menuBar()->addMenu(Text::tr("&Window"));
@@ -161,12 +166,16 @@ void BuildMenus(QMainWindow& window, QUndoStack& undo, MainActions& a) {
     QString text;
     int key;  // with Ctrl; 0 for none
   };
+  a.whyDates = Make(window, "WhyDates", QString());
+  a.healthCheck = Make(window, "HealthCheck", QString());
   const WindowItem windows[] = {{a.calendar, Text::tr("Work Day &Calendar"), Qt::Key_1},
                                 {a.gantt, Text::tr("&Gantt Chart"), Qt::Key_2},
                                 {a.pert, Text::tr("&PERT Chart"), Qt::Key_3},
                                 {a.resources, Text::tr("&Resources"), Qt::Key_4},
                                 {a.completion, Text::tr("Percent Co&mpletion"), Qt::Key_5},
                                 {a.admin, Text::tr("&Administrative Details"), Qt::Key_6},
+                                {a.whyDates, Text::tr("&Why These Dates"), Qt::Key_7},
+                                {a.healthCheck, Text::tr("Schedule &Health Check"), Qt::Key_8},
                                 {a.defaultWindows, Text::tr("&Default Window Positions"), 0},
                                 {a.restoreWindows, Text::tr("R&estore Saved Windows"), 0}};
   for (const WindowItem& item : windows) {
