@@ -3,7 +3,7 @@
 #include "gantt/chart_layout.h"
 #include "gantt/gantt_pages.h"
 
-class QBoxLayout;
+class QLayout;
 class QCheckBox;
 class QWheelEvent;
 
@@ -46,7 +46,7 @@ class GanttWindow : public app::ui::ChartWindowFrame {
  private:
   friend class GanttChart;
   void build();
-  void addOutputButtons(QBoxLayout& row);
+  void addOutputButtons(QLayout& row);
   // The page label's "%d printed pages": what Print would take on the paper it would use.
   // Counting measures on a printer's paper, so it follows the redraws, never within one.
   void schedulePageCount();
