@@ -1,6 +1,7 @@
 #include "app/ui/chart_window_frame.h"
 
 #include <QBoxLayout>
+#include <algorithm>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -19,8 +20,8 @@
 namespace app::ui {
 namespace {
 
-// The controls, as tall as their lines at the width given; in a dock too short for them
-// they scroll, and the chart keeps its room.
+// The controls, as tall as their lines at the width given up to three lines; in a dock
+// too narrow for them in three they scroll, and the chart keeps its room.
 class ControlsArea : public QScrollArea {
  public:
   explicit ControlsArea(QWidget* parent) : QScrollArea(parent) {
@@ -32,7 +33,8 @@ class ControlsArea : public QScrollArea {
   }
   QSize sizeHint() const override {
     const QLayout* flow = widget()->layout();
-    return {flow->minimumSize().width(), flow->heightForWidth(viewport()->width())};
+    const int line = flow->minimumSize().height();
+    return {flow->minimumSize().width(), std::min(flow->heightForWidth(viewport()->width()), 3 * line + 2 * 6)};
   }
   QSize minimumSizeHint() const override { return {0, widget()->layout()->minimumSize().height()}; }
 

@@ -48,7 +48,8 @@ class GanttChart : public QWidget {
     setMouseTracking(true);  // the cursor tells what a press would do
     setFocusPolicy(Qt::ClickFocus);
   }
-  const GanttBarDrag& drag() const { return drag_; }
+  // Room for some rows before the controls under it take more lines.
+  QSize sizeHint() const override { return {400, gantt::RowsTop + 8 * gantt::RowHeight + 18}; }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -68,6 +69,15 @@ class GanttChart : public QWidget {
   }
   void keyPressEvent(QKeyEvent* event) override {
     if (!drag_.key(*event)) QWidget::keyPressEvent(event);
+  }
+  bool event(QEvent* event) override {
+    // Esc drops a drag here, before any shortcut of the window takes it.
+    if (event->type() == QEvent::ShortcutOverride && drag_.dragging() &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+      event->accept();
+      return true;
+    }
+    return QWidget::event(event);
   }
   void wheelEvent(QWheelEvent* event) override { window_.wheel(*event); }
   void resizeEvent(QResizeEvent* event) override {
