@@ -1,7 +1,6 @@
 #include "app/ui/chart_window_frame.h"
 
 #include <QBoxLayout>
-#include <algorithm>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -10,6 +9,7 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "app/ui/flow_layout.h"
 #include "app/ui/link_boxes.h"

@@ -43,7 +43,7 @@ class GanttChart : public QWidget {
       : QWidget(&window), window_(window), drag_(window, window.session_, *this) {
     setObjectName("GanttImage");
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    // Small, so that in a short dock the tool rows under it keep their room.
+    // Small, so that in a short dock the controls under it keep their room.
     setMinimumSize(120, gantt::RowsTop + 2 * gantt::RowHeight + 18);
     setMouseTracking(true);  // the cursor tells what a press would do
     setFocusPolicy(Qt::ClickFocus);
@@ -161,7 +161,7 @@ void GanttWindow::build() {
   addTickBoxes(boxes_, TickBoxes, ", Marginal this colr");
   addScaleControls({"PageCountLabel", "", "", "Time Scale:", "Make Chart Days Narrower", "Spread Chart Days Wider"});
   addOutputButtons(toolRow());
-  // Above the tool rows, so that its rows can stand level with the grid's beside it.
+  // Above the controls, so that its rows can stand level with the grid's beside it.
   addChart(*new GanttChart(*this), "BarChartVert", "BarChartHoriz", true);
 }
 
