@@ -1,6 +1,8 @@
 // Editing on the Gantt chart with the mouse: a bar's end, a whole bar and a drag from one bar
 // to another, each one undo step, the refusals answered through the prompter, and the
 // chart's rows level with the grid's beside it.
+#include <QCheckBox>
+#include <QScrollBar>
 #include <QToolTip>
 #include <QUndoStack>
 #include <QtTest>
@@ -169,6 +171,23 @@ class GanttDragTest : public QObject {
     QTest::mouseRelease(p.chart, Qt::LeftButton, {}, to);
     p.tick();
     QCOMPARE(p.plan.tasks.duration[4], 3);
+  }
+
+  // Auto position scrolls to a task picked elsewhere, never to one pressed on the chart.
+  void aPressedBarStaysUnderThePointer() {
+    Dragged p;
+    p.plan.tasks.duration[4] = 60;
+    p.main.session().recalculate();
+    p.gantt->horizontalBar()->setValue(p.gantt->horizontalBar()->maximum() / 3);
+    p.tick();
+    QVERIFY(p.gantt->boxes().autoPosition->isChecked());
+    const int scrolled = p.gantt->view().scrollDays;
+    QVERIFY(p.plan.tasks.startFromFinish[4] - p.plan.projectStart < scrolled);  // its start out of view
+    const QPoint from(p.gantt->view().width / 2, p.y(4));
+    p.drag(from, from + QPoint(p.days(2), 0));
+    QCOMPARE(p.main.session().currentTask(), 4);
+    QCOMPARE(p.gantt->view().scrollDays, scrolled);
+    QCOMPARE(p.plan.tasks.fixedDate[4], Mon + 2);
   }
 
   void theCursorTellsWhatAPressWouldDo() {

@@ -59,7 +59,9 @@ class GanttChart : public QWidget {
   }
   void mousePressEvent(QMouseEvent* event) override {
     const int row = window_.rowAt(event->position().toPoint());
+    window_.pressed_ = true;
     if (row >= 1) window_.session_.goToTask(row);
+    window_.pressed_ = false;
     drag_.press(*event);
   }
   void mouseMoveEvent(QMouseEvent* event) override { drag_.move(*event); }
@@ -230,7 +232,7 @@ void GanttWindow::stepScale(int step) {
 }
 
 void GanttWindow::bringIntoView(int row) {
-  if (row < 1) return;
+  if (row < 1 || pressed_) return;
   const model::ProjectData& plan = session_.plan();
   // Only a chart on screen has a size to measure its rows and days by; it is positioned when shown.
   if (row > plan.taskCount || !chart()->isVisible()) return;

@@ -70,4 +70,6 @@ class GanttWindow : public app::ui::ChartWindowFrame {
   GanttBoxes boxes_;
   bool pageCountDue_ = false;
   int beyondGrid_ = 0;  // rows the chart is scrolled past the grid's top row
+  // A press on the chart selects a task it shows: the chart stays put under the pointer.
+  bool pressed_ = false;
 };
