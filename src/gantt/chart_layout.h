@@ -32,7 +32,7 @@ struct ChartView {
   int scrollDays = 0;  // days from the project start to the first column
   int rowHeight = RowHeight;  // the task grid's, when the chart shares its rows
   // The top of the first row's band: the grid's top row's, level with it beside the chart;
-  // a band that starts higher is hidden under the axis.
+  // the part of a band that starts higher is hidden under the axis.
   int rowsTop = RowsTop;
 };
 

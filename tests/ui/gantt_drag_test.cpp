@@ -2,6 +2,7 @@
 // to another, each one undo step, the refusals answered through the prompter, and the
 // chart's rows level with the grid's beside it.
 #include <QCheckBox>
+#include <QDockWidget>
 #include <QScrollBar>
 #include <QToolTip>
 #include <QUndoStack>
@@ -267,6 +268,13 @@ class GanttDragTest : public QObject {
     p.tick();
     QVERIFY(grid.topRow() > 1);
     level();
+    // Torn off, the chart is a window of its own and its rows start under its axis.
+    auto* dock = qobject_cast<QDockWidget*>(gantt->parentWidget());
+    QVERIFY(dock);
+    dock->setFloating(true);
+    p.tick();
+    QCOMPARE(gantt->view().rowsTop, gantt::RowsTop);
+    QCOMPARE(gantt->view().firstRow, grid.topRow() - 1);
   }
 };
 

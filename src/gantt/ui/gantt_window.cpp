@@ -187,10 +187,13 @@ gantt::ChartView GanttWindow::view() const {
   view.height = chart()->height();
   view.rowHeight = session_.display().rows().rowHeight();
   view.firstRow = std::clamp(verticalBar()->value(), 0, std::max(0, plan.taskCount - 1));
-  // Beside the grid in one window, each row at the height of the grid's row of that task.
+  // Beside the grid in one window, each row at the height of the grid's row of that task;
+  // a chart well above or below the grid's rows, or torn off, keeps its own.
   const QWidget* area = session_.display().rows().rowsArea();
-  if (area && beyondGrid_ == 0 && area->isVisible() && area->window() == window())
-    view.rowsTop = area->mapToGlobal(QPoint()).y() - chart()->mapToGlobal(QPoint()).y();
+  if (area && beyondGrid_ == 0 && area->isVisible() && area->window() == window()) {
+    const int top = area->mapToGlobal(QPoint()).y() - chart()->mapToGlobal(QPoint()).y();
+    if (top >= gantt::HeaderHeight + 4 - view.rowHeight / 2 && top <= view.height / 2) view.rowsTop = top;
+  }
   view.scrollDays = gantt::ScrollDays(gantt::LatestLateFinish(plan), plan.projectStart, horizontalBar()->value(),
                                       horizontalBar()->maximum());
   return view;
