@@ -101,7 +101,11 @@ PaperSetup PaperFor(PlanSession& session) {
   std::optional<PaperSetup>& chosen = ChosenPaper(printer);
   if (!chosen && printer) {
     const QPrinter device(QPrinter::HighResolution);
-    chosen = PaperSetup{device.pageLayout(), device.resolution()};
+    // Qt's default margins are its own, not the printer's: as the PDF, print as near the
+    // edge as the printer can, so a sheet of the same size holds the same pages.
+    QPageLayout layout = device.pageLayout();
+    layout.setMargins(layout.minimumMargins());
+    chosen = PaperSetup{layout, device.resolution()};
   }
   if (!chosen) return {QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()), PdfDotsPerInch};
   return *chosen;
