@@ -146,6 +146,8 @@ ProjectDetailsPanel::ProjectDetailsPanel(app::ui::PlanSession& session, QWidget*
   bottom->addWidget(ok);
   layout->addLayout(bottom);
 
+  ok->setDefault(true);
+  app::ui::GiveDialogKeys(*this, {close});
   connect(ok, &QPushButton::clicked, this, &ProjectDetailsPanel::finish);
   connect(close, &QPushButton::clicked, this, &ProjectDetailsPanel::finish);
   connect(&session_, &app::ui::PlanSession::planChanged, this, [this] {
