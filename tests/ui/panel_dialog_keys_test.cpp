@@ -35,9 +35,9 @@ QWidget* Open(Program& p, Panel which) {
   QWidget* panel = nullptr;
   switch (which) {
     case Panel::ProjectDetails:
-      p.main.filesPanels().projectDetails->showForChange();
-      panel = p.main.filesPanels().projectDetails;
-      break;
+      p.main.actions().projectDetails->trigger();
+      p.tick();
+      return p.main.filesPanels().projectDetails;
     case Panel::Export: panel = p.main.exchangePanels().exportPanel; break;
     case Panel::Import:
       // Pasted rows of tasks open it, once the import is agreed to.

@@ -218,6 +218,8 @@ void ProjectDetailsPanel::showForChange() {
   sourceBox_->hide();
   showAt(108);
   calendar_->showDay(session_.plan().projectStart);
+  // Opened by its menu item or key, it takes the keyboard, so that Esc and Return reach it.
+  app::ui::FocusFirstControl(*this);
 }
 
 void ProjectDetailsPanel::chooseImportFile() {
