@@ -43,7 +43,8 @@ QWidget* Open(Program& p, Panel which) {
       // Pasted rows of tasks open it, once the import is agreed to.
       QGuiApplication::clipboard()->setText("Lay out\t3\nBuild\t5\n");
       p.prompter.queue(app::ui::Prompter::Ok);
-      Click(p, qobject_cast<QAbstractButton*>(p.main.findChild<QToolBar*>()->widgetForAction(p.main.actions().pasteTasks)));
+      Click(p, qobject_cast<QAbstractButton*>(
+                   p.main.findChild<QToolBar*>()->widgetForAction(p.main.actions().pasteTasks)));
       return p.main.exchangePanels().importPanel;
     case Panel::Colours: panel = p.main.stylePanels().colours; break;
     case Panel::DateOptions: panel = p.main.datesPanels().dateLanguage; break;

@@ -1,14 +1,14 @@
 #include "app/ui/floating_panel.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
-#include <QAbstractItemView>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -160,7 +160,8 @@ namespace {
 // A control that takes Tab itself: a multi-line field, or a grid's cell editor. A grid
 // is one stop, whose cells the arrows reach.
 bool TakesTab(const QWidget& control, const QWidget& panel) {
-  if (auto* text = qobject_cast<const QPlainTextEdit*>(&control)) return !text->tabChangesFocus() && !text->isReadOnly();
+  if (auto* text = qobject_cast<const QPlainTextEdit*>(&control))
+    return !text->tabChangesFocus() && !text->isReadOnly();
   if (auto* text = qobject_cast<const QTextEdit*>(&control)) return !text->tabChangesFocus() && !text->isReadOnly();
   for (const QWidget* w = &control; w && w != &panel; w = w->parentWidget())
     if (w != &control && qobject_cast<const QAbstractItemView*>(w)) return true;

@@ -1,8 +1,7 @@
 #pragma once
+#include <QList>
 #include <QRect>
 #include <QString>
-
-#include <QList>
 
 class QAbstractButton;
 class QFrame;

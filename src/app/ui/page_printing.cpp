@@ -177,7 +177,8 @@ void MeasurePaper(PlanSession& session,
 bool PrintPages(PlanSession& session, QWidget* parent, const QString& title, const Printout& printout) {
   int64_t pages = 0;
   if (printout.count) {
-    MeasurePaper(session, [&](gfx::Canvas& metrics, const gfx::Paper& paper) { pages = printout.count(metrics, paper); });
+    MeasurePaper(session,
+                 [&](gfx::Canvas& metrics, const gfx::Paper& paper) { pages = printout.count(metrics, paper); });
   }
   if (pages > gfx::PageLimit &&
       session.prompter().ask(QString("This printout takes %1 pages, more than %2.\nPrint all %1 pages?")
