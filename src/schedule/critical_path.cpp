@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -167,16 +168,23 @@ struct Summary {
 };
 
 // Resource use, the smallest float and the group rows' summaries, bottom-up.
-int32_t SummariseBottomUp(model::ProjectData& plan, const RunIndex& index, const CalculationOptions& options,
-                          resources::ResourceUsage* usage) {
+int32_t SummariseBottomUp(model::ProjectData& plan, const RunIndex& index, const DayRanks& days,
+                          const CalculationOptions& options, resources::ResourceUsage* usage) {
   auto& t = plan.tasks;
   const Summary empty{OpenDate, OpenDate, plan.projectStart, plan.projectStart, 0};
   Summary sets[3] = {empty, empty, empty};
   int32_t smallestFloat = SmallestFloatStart;
   const resources::UsersListChoice choice{options.selectedResource, options.resourceUsersMode,
                                           options.selectedScheduleRow};
+  resources::WorkingDayBits working;
+  if (usage) {
+    for (size_t k = 0; k < working.words.size(); ++k)
+      working.words[k] = days.WorkingBits(static_cast<DayNumber>(std::min<int64_t>(
+          int64_t{plan.projectStart} + 64 * static_cast<int64_t>(k), std::numeric_limits<DayNumber>::max())));
+  }
   for (int P = plan.taskCount; P >= 1; --P) {
-    if (usage) resources::AccumulateTask(plan, P, index.AssignmentsBegin(P), index.AssignmentsEnd(P), choice, *usage);
+    if (usage)
+      resources::AccumulateTask(plan, P, index.AssignmentsBegin(P), index.AssignmentsEnd(P), working, choice, *usage);
     const uint32_t flags = t.flags[P];
     if (IsOrdinary(flags) && !(flags & model::FlagFixedFinish) && t.totalFloat[P] >= 0 &&
         t.totalFloat[P] < smallestFloat) {
@@ -230,7 +238,8 @@ void SetFreeFinishLimits(model::ProjectData& plan, const RunIndex& index, const 
     for (auto* e = index.DependentsBegin(i); e != index.DependentsEnd(i); ++e) {
       const int w = e->dependent;
       ForEachRelation(plan.links, e->link, [&](auto from, auto to, int32_t lag) {
-        if (from == Side::Finish) limit = std::min(limit, days.SubLag(to == Side::Start ? t.earlyStart[w] : t.earlyFinish[w], lag));
+        if (from == Side::Finish)
+          limit = std::min(limit, days.SubLag(to == Side::Start ? t.earlyStart[w] : t.earlyFinish[w], lag));
       });
     }
     t.freeFinishLimit[i] = limit;
@@ -241,11 +250,11 @@ CalculationResult NeverSettles(model::ProjectData& plan, const std::optional<Com
   if (before) before->Restore(plan.tasks);
   CalculationResult result;
   result.outcome = CalculationOutcome::NeverSettles;
-  result.refusal = model::Refusal{
-      "The schedule cannot be calculated: the precedence links form a circle" +
-          (row > 0 ? " (through or after row " + std::to_string(row) + ")" : std::string()) +
-          ". Remove one of the links that close it. The times shown are those of the last calculation.",
-      model::Caption::Sorry};
+  result.refusal =
+      model::Refusal{"The schedule cannot be calculated: the precedence links form a circle" +
+                         (row > 0 ? " (through or after row " + std::to_string(row) + ")" : std::string()) +
+                         ". Remove one of the links that close it. The times shown are those of the last calculation.",
+                     model::Caption::Sorry};
   result.statusText = "Calculation stopped: the precedence links form a circle";
   return result;
 }
@@ -338,7 +347,7 @@ CalculationResult CalculateSchedule(model::ProjectData& plan, const CalculationO
   ComputeFloat(plan, days, options.floatCalendarDays);
 
   if (usage) usage->Clear();
-  plan.smallestFloat = SummariseBottomUp(plan, index, options, usage);
+  plan.smallestFloat = SummariseBottomUp(plan, index, days, options, usage);
   if (usage) {
     usage->Finish();
     resources::StoreUsersList(plan, *usage);

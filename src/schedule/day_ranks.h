@@ -22,6 +22,8 @@ class DayRanks {
   DayNumber AddWorkingDays(DayNumber d, int n, bool allDays) const;
   DayNumber SubtractWorkingDays(DayNumber d, int n, bool allDays) const;
   int CountWorkingDays(DayNumber a, DayNumber b) const;
+  // Days d .. d + 63 that are working days, day d in the lowest bit.
+  uint64_t WorkingBits(DayNumber d) const;
 
   // Lag and duration forms used by the sweeps.
   DayNumber AddLag(DayNumber d, int32_t lag) const {
@@ -46,6 +48,7 @@ class DayRanks {
 
   dates::WorkingDayStore store_;  // the calendar these tables were built from
   std::vector<uint8_t> marks_;
+  std::vector<uint64_t> bits_;    // marks_ one bit a day, and a word more
   std::vector<int32_t> before_;   // working days in the store before each index (size + 1 entries)
   std::vector<int32_t> working_;  // store index of each working day, by rank
 };
