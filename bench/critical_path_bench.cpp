@@ -6,20 +6,20 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstdio>
 #include <cstdlib>
+#include <new>
+#include <cstdio>
 #include <map>
 #include <memory>
-#include <new>
 #include <numeric>
 #include <random>
 #include <set>
 #include <string>
 
-#include "minimal_critical_path.h"
 #include "resources/resource_usage.h"
 #include "schedule/critical_path.h"
 #include "schedule/literal_schedule.h"
+#include "minimal_critical_path.h"
 
 namespace {
 
@@ -111,8 +111,7 @@ std::unique_ptr<model::ProjectData> MakeRealisticPlan(Shape shape) {
     // Rows out of order only within each work package, so the stages' links close no circle.
     for (size_t k = 0, from = 0; k <= tasks.size(); ++k) {
       if (k == tasks.size() || (k > 0 && tasks[k] != tasks[k - 1] + 1)) {
-        std::shuffle(tasks.begin() + static_cast<std::ptrdiff_t>(from), tasks.begin() + static_cast<std::ptrdiff_t>(k),
-                     rng);
+        std::shuffle(tasks.begin() + static_cast<std::ptrdiff_t>(from), tasks.begin() + static_cast<std::ptrdiff_t>(k), rng);
         from = k;
       }
     }
@@ -204,7 +203,8 @@ std::unique_ptr<model::ProjectData> MakePlan(Shape shape) {
       break;
     case Realistic:
     case RealisticShuffled:
-    case RealisticGroupLinks: return MakeRealisticPlan(shape);
+    case RealisticGroupLinks:
+      return MakeRealisticPlan(shape);
   }
   return plan;
 }
@@ -231,8 +231,8 @@ void RunEngine(benchmark::State& state, schedule::ForwardMethod method, bool edi
     if (!result.Calculated()) state.SkipWithError("not calculated");
     benchmark::DoNotOptimize(result);
   }
-  state.counters["allocations"] = static_cast<double>(allocations - allocatedBefore) /
-                                  static_cast<double>(std::max<int64_t>(1, state.iterations()));
+  state.counters["allocations"] =
+      static_cast<double>(allocations - allocatedBefore) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
   state.SetLabel(ShapeNames[state.range(0)]);
 }
 

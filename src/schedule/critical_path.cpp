@@ -238,8 +238,7 @@ void SetFreeFinishLimits(model::ProjectData& plan, const RunIndex& index, const 
     for (auto* e = index.DependentsBegin(i); e != index.DependentsEnd(i); ++e) {
       const int w = e->dependent;
       ForEachRelation(plan.links, e->link, [&](auto from, auto to, int32_t lag) {
-        if (from == Side::Finish)
-          limit = std::min(limit, days.SubLag(to == Side::Start ? t.earlyStart[w] : t.earlyFinish[w], lag));
+        if (from == Side::Finish) limit = std::min(limit, days.SubLag(to == Side::Start ? t.earlyStart[w] : t.earlyFinish[w], lag));
       });
     }
     t.freeFinishLimit[i] = limit;
@@ -250,11 +249,11 @@ CalculationResult NeverSettles(model::ProjectData& plan, const std::optional<Com
   if (before) before->Restore(plan.tasks);
   CalculationResult result;
   result.outcome = CalculationOutcome::NeverSettles;
-  result.refusal =
-      model::Refusal{"The schedule cannot be calculated: the precedence links form a circle" +
-                         (row > 0 ? " (through or after row " + std::to_string(row) + ")" : std::string()) +
-                         ". Remove one of the links that close it. The times shown are those of the last calculation.",
-                     model::Caption::Sorry};
+  result.refusal = model::Refusal{
+      "The schedule cannot be calculated: the precedence links form a circle" +
+          (row > 0 ? " (through or after row " + std::to_string(row) + ")" : std::string()) +
+          ". Remove one of the links that close it. The times shown are those of the last calculation.",
+      model::Caption::Sorry};
   result.statusText = "Calculation stopped: the precedence links form a circle";
   return result;
 }

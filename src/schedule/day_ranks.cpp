@@ -19,22 +19,20 @@ const DayRanks& DayRanks::For(const dates::WorkingDayStore& store) {
 void DayRanks::Build(const dates::WorkingDayStore& store) {
   store_ = store;
   const int size = dates::WorkingDayStore::ConsultedCount;
-  marks_.resize(size);
+  bits_.assign(size / 64 + 2, 0);
   before_.resize(size + 1);
   working_.clear();
   working_.reserve(size);
   int32_t count = 0;
   for (int i = 0; i < size; ++i) {
-    marks_[i] = store.MarkAt(i) != 0 ? 1 : 0;
     before_[i] = count;
-    if (marks_[i]) {
+    if (store.MarkAt(i) != 0) {
+      bits_[i / 64] |= uint64_t{1} << (i % 64);
       working_.push_back(i);
       ++count;
     }
   }
   before_[size] = count;
-  bits_.assign(size / 64 + 2, 0);
-  for (int i = 0; i < size; ++i) bits_[i / 64] |= static_cast<uint64_t>(marks_[i]) << (i % 64);
 }
 
 uint64_t DayRanks::WorkingBits(DayNumber d) const {
