@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>GanttBarDrag</name>
+    <message>
+        <source>Duration %1 calendar days, finishing %2</source>
+        <translation>Dauer %1 Kalendertage, Ende %2</translation>
+    </message>
+    <message>
+        <source>Duration %1 working days, finishing %2</source>
+        <translation>Dauer %1 Arbeitstage, Ende %2</translation>
+    </message>
+    <message>
+        <source>Can&apos;t start before %1</source>
+        <translation>Beginn nicht vor %1</translation>
+    </message>
+    <message>
+        <source>Link %1 to the task that follows it</source>
+        <translation>%1 mit dem folgenden Vorgang verknüpfen</translation>
+    </message>
+    <message>
+        <source>%1 finishes before %2 starts</source>
+        <translation>%1 endet, bevor %2 beginnt</translation>
+    </message>
+</context>
+<context>
     <name>GanttWindow</name>
     <message>
         <source>Quorvel Pro - Gantt Chart: </source>
@@ -214,6 +237,14 @@
     <message>
         <source>Make Chart Boxes Bigger</source>
         <translation>Kästen im Diagramm vergrößern</translation>
+    </message>
+    <message>
+        <source>Show Baseline</source>
+        <translation>Basisplan zeigen</translation>
+    </message>
+    <message>
+        <source>Draw each task&apos;s saved baseline as a grey bar under its bar</source>
+        <translation>Den gespeicherten Basisplan jedes Vorgangs als grauen Balken unter seinem Balken zeichnen</translation>
     </message>
 </context>
 <context>
@@ -789,6 +820,18 @@ Alle %1 Seiten drucken?</translation>
     <message>
         <source>Dependents:</source>
         <translation>Nachfolger:</translation>
+    </message>
+    <message>
+        <source>Add &amp;Precedent</source>
+        <translation>&amp;Vorgänger hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edi&amp;t Precedent</source>
+        <translation>Vorgänger &amp;bearbeiten</translation>
+    </message>
+    <message>
+        <source>De&amp;lete Precedent</source>
+        <translation>Vorgänger &amp;löschen</translation>
     </message>
 </context>
 <context>

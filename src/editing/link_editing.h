@@ -9,6 +9,7 @@
 #include "editing/row_operations.h"
 #include "model/link_queries.h"
 #include "model/project_data.h"
+#include "model/shown_text.h"
 
 // Adding, editing and deleting the precedents of a task, and the link class
 // masks. The window's precedent panel keeps a new link out of the plan until
@@ -108,6 +109,20 @@ LinkEditOutcome ApplyLinkEdit(model::ProjectData& plan, const EditedLink& edited
 
 // Whether Add may append another link; the refusal to show when not.
 std::optional<model::Refusal> AddPrecedentRefusal(const model::ProjectData& plan);
+
+// ---- A link drawn on a chart from one task to another ------------------------
+
+constexpr const char* AlreadyLinkedText = QUORVEL_SHOWN_TEXT("model::Refusal", "These tasks are already linked");
+constexpr const char* CircularLinkText =
+    QUORVEL_SHOWN_TEXT("model::Refusal", "This link would create circular dependencies");
+
+// Why a new link from `precedent` to `dependent` is refused, or nothing: a link already
+// joins them in either direction, or the dependent already leads to the precedent.
+std::optional<model::Refusal> DrawnLinkRefusal(const model::ProjectData& plan, int precedent, int dependent);
+
+// Appends the link a chart draws: finish-to-start, lag 0, regular class. Refused as
+// DrawnLinkRefusal says and when the table is full; not done for a header row.
+LinkEditOutcome AddDrawnLink(model::ProjectData& plan, int precedent, int dependent);
 
 // The confirmation asked before deleting `link`; none for a link without a
 // named precedent.

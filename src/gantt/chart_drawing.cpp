@@ -21,6 +21,8 @@ namespace {
 void DrawAxis(const Layout& layout, gfx::Canvas& canvas) {
   canvas.SetFont(AxisFont());
   canvas.SetBrushColour(gfx::White);
+  // Drawn last, over a row that starts under it to stay level with the grid's.
+  canvas.FillRect({0, 0, layout.width, HeaderHeight});
   for (const AxisText& label : layout.monthLabels) canvas.TextOut(label.at, label.text);
   for (const AxisText& label : layout.dayLabels) canvas.TextOut(label.at, label.text);
   const gfx::Colour working = layout.colours.Get(style::ColourWorkingDays);
@@ -140,7 +142,6 @@ void DrawLegend(const Layout& layout, gfx::Canvas& canvas) {
 void DrawGantt(const Layout& layout, gfx::Canvas& canvas) {
   canvas.SetBrushColour(gfx::White);
   canvas.FillRect({0, 0, layout.width, layout.height - 2});
-  DrawAxis(layout, canvas);
   for (const TaskBar& bar : layout.bars) DrawBar(layout, bar, canvas);
   for (const LinkArrow& arrow : layout.arrows) DrawArrow(arrow, canvas);
   if (layout.todayShown) {
@@ -153,6 +154,7 @@ void DrawGantt(const Layout& layout, gfx::Canvas& canvas) {
     canvas.TextOut({layout.xToday + 3, HeaderHeight + 5}, "Today");
     canvas.SetFontColour(gfx::Black);
   }
+  DrawAxis(layout, canvas);
   DrawLegend(layout, canvas);
 }
 

@@ -37,6 +37,9 @@ struct ChartView {
   int firstRow = 0;           // rows above the window
   int scrollDays = 0;         // days from the project start to the first column
   int rowHeight = RowHeight;  // the task grid's, when the chart shares its rows
+  // The top of the first row's band: the grid's top row's, level with it beside the chart;
+  // the part of a band that starts higher is hidden under the axis.
+  int rowsTop = RowsTop;
 };
 
 constexpr gfx::Colour SelectedOutline = 0xFFFF00;   // cyan
@@ -131,6 +134,11 @@ struct Layout {
 // taken as the last calculation left them.
 Layout LayoutGantt(const model::ProjectData& plan, const ChartView& view, const ChartOptions& options,
                    const style::ColourTable& colours, const dates::DateFormat& format, const gfx::Canvas& metrics);
+
+// The image column where `day` starts in the view, as the bars are drawn.
+int ColumnOfDay(const model::ProjectData& plan, const ChartView& view, dates::DayNumber day);
+// The day whose start lies nearest image column x.
+dates::DayNumber DayNearColumn(const model::ProjectData& plan, const ChartView& view, int x);
 
 // How far the legend reaches, its last words included.
 int LegendWidth(const gfx::Canvas& metrics, bool showFloat);

@@ -526,6 +526,29 @@ class PertWindowTest : public QObject {
     QCOMPARE(p.plan.tasks.duration[6], 0);
   }
 
+  // Keystrokes wait for the pause; Return or Tab commits them and the dates follow at
+  // once, with no tick of the clock.
+  void aDurationCommittedInTheBoxShowsItsDatesAtOnce_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Tab") << int(Qt::Key_Tab);
+  }
+  void aDurationCommittedInTheBoxShowsItsDatesAtOnce() {
+    QFETCH(int, key);
+    Networked p;
+    p.leftClick(p.boxCentre(6));
+    auto* duration = p.pert->findChild<QLineEdit*>("PertDuration");
+    duration->setFocus();
+    duration->selectAll();
+    QTest::keyClicks(duration, "12");
+    QCOMPARE(p.plan.tasks.duration[6], 12);
+    QCOMPARE(p.plan.recalcNeeded, 1);  // the keystrokes alone wait
+    QTest::keyClick(duration, static_cast<Qt::Key>(key));
+    QCoreApplication::processEvents();
+    QCOMPARE(p.plan.recalcNeeded, 0);
+    QVERIFY(p.plan.tasks.earlyFinish[6] - p.plan.tasks.earlyStart[6] >= 12);
+  }
+
   void selectingATaskOutOfViewScrollsTheChartToIt() {
     Networked p;
     p.pert->resize(420, 300);

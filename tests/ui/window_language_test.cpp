@@ -10,9 +10,11 @@
 #include "app/ui/qt_colour.h"
 #include "app/ui/window_language.h"
 #include "dates/ui/date_language_panel.h"
+#include "gantt/chart_layout.h"
 #include "gantt/chart_window.h"
 #include "gantt/ui/gantt_window.h"
 #include "style/colour_items.h"
+#include "support/plan_builder.h"
 #include "support/program_fixture.h"
 
 namespace {
@@ -165,6 +167,34 @@ class WindowLanguageTest : public QObject {
     QTest::mouseClick(chart, Qt::LeftButton, {}, QPoint(chart->width() - 10, y));
     p.tick();
     QCOMPARE(p.main.session().currentTask(), gantt->rowAt(QPoint(9, y)));
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+  }
+
+  // Right to left, a bar's finish drawn on its left is dragged further left to lengthen it.
+  void aRightToLeftDragFollowsTheMirroredChart() {
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    Program p(Program::Letters(2));
+    p.plan.projectStart = plans::Mon;
+    p.plan.tasks.duration[1] = p.plan.tasks.duration[2] = 3;
+    p.main.resize(1280, 800);
+    QTest::mouseClick(p.main.splash(), Qt::LeftButton);
+    p.main.session().recalculate();
+    p.main.actions().gantt->trigger();
+    p.tick();
+    GanttWindow* gantt = p.main.ganttWindow();
+    QWidget* chart = gantt->chart();
+    QVERIFY(chart->isRightToLeft());
+    const gantt::ChartView view = gantt->view();
+    const int y = gantt::BaseLine(2 - view.firstRow, view.rowHeight, view.rowsTop) - 3;
+    const int end = gantt::ColumnOfDay(p.plan, view, p.plan.tasks.earlyFinish[2]) + 2;
+    const QPoint from(chart->width() - 1 - end, y);
+    const QPoint to = from - QPoint(2 * p.plan.ganttScale, 0);
+    QTest::mousePress(chart, Qt::LeftButton, {}, from);
+    QTest::mouseMove(chart, (from + to) / 2);
+    QTest::mouseMove(chart, to);
+    QTest::mouseRelease(chart, Qt::LeftButton, {}, to);
+    p.tick();
+    QCOMPARE(p.plan.tasks.duration[2], 5);
     QApplication::setLayoutDirection(Qt::LeftToRight);
   }
 };

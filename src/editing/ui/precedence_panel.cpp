@@ -69,11 +69,11 @@ PrecedencePanel::PrecedencePanel(app::ui::PlanSession& session, app::ui::ToolTip
   auto* top = new QHBoxLayout;
   top->addWidget(new QLabel(tr("Precedence Details:"), box_));
   // The commands change the plan and the lag grid: they run once the click has returned.
-  const std::tuple<const char*, const char*, QPushButton**, void (PrecedencePanel::*)()> commands[] = {
+  const std::tuple<const char*, QString, QPushButton**, void (PrecedencePanel::*)()> commands[] = {
       // Alt and the marked letter reach them from the task grid, whose Tab walks its cells.
-      {"AddPrecedent", "Add &Precedent", &add_, &PrecedencePanel::addPrecedent},
-      {"EditPrecedent", "Edi&t Precedent", &edit_, &PrecedencePanel::editPrecedent},
-      {"DeletePrecedent", "De&lete Precedent", &delete_, &PrecedencePanel::deletePrecedent},
+      {"AddPrecedent", tr("Add &Precedent"), &add_, &PrecedencePanel::addPrecedent},
+      {"EditPrecedent", tr("Edi&t Precedent"), &edit_, &PrecedencePanel::editPrecedent},
+      {"DeletePrecedent", tr("De&lete Precedent"), &delete_, &PrecedencePanel::deletePrecedent},
   };
   for (const auto& [name, text, button, command] : commands) {
     *button = new QPushButton(text, box_);
@@ -240,6 +240,7 @@ void PrecedencePanel::editorClosed() {
 
 void PrecedencePanel::editLinkOf(int task, int link) {
   if (task != session_.currentTask()) return;
+  if (link == 0) return addPrecedent();
   const std::vector<int>& links = model_->links();
   const auto found = std::find(links.begin(), links.end(), link);
   if (found == links.end()) return;

@@ -142,6 +142,7 @@ void TaskGridPanel::setUpGrid() {
   });
   // The views beside the grid show its rows: it tells where it stands and follows their scrolling.
   app::ui::SharedRows& shared = session_.display().rows();
+  shared.setRowsArea(grid_->viewport());
   auto publish = [this, &shared] {
     shared.setRowHeight(grid_->defaultRowHeight());
     shared.setTopRow(grid_->topRow());

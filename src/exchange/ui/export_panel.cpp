@@ -184,6 +184,8 @@ ExportPanel::ExportPanel(app::ui::PlanSession& session, QWidget* parent) : QFram
   commands->addWidget(export_);
   commands->addWidget(cancel_);
   frame->addLayout(commands);
+  export_->setDefault(true);
+  app::ui::GiveDialogKeys(*this, {cancel_});
 
   // The dialogs and questions of an export wait until the click has been handled.
   connect(export_, &QPushButton::clicked, this,
