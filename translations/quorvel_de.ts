@@ -132,6 +132,10 @@
         <source>Copy Displayed Portion of Pert Diagram to Clipboard as Bitmap Graphic</source>
         <translation>Angezeigten Teil des PERT-Diagramms als Bitmap in die Zwischenablage kopieren</translation>
     </message>
+    <message>
+        <source>You are about to move the positions of the boxes.</source>
+        <translation>Sie sind dabei, die Kästen zu verschieben.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -1052,6 +1056,21 @@ Alle %1 Seiten drucken?</translation>
     </message>
 </context>
 <context>
+    <name>exchange::ExchangeTexts</name>
+    <message>
+        <source>Web page has been created.  Display it now?</source>
+        <translation>Die Webseite wurde erstellt.  Jetzt anzeigen?</translation>
+    </message>
+    <message>
+        <source>Rich Text File has been created.  You will probably need to print it in LANDSCAPE mode. Open it now?</source>
+        <translation>Die Rich-Text-Datei wurde erstellt.  Sie müssen sie wahrscheinlich im QUERFORMAT drucken. Jetzt öffnen?</translation>
+    </message>
+    <message>
+        <source>Please select the file containing the tasks</source>
+        <translation>Bitte wählen Sie die Datei mit den Vorgängen</translation>
+    </message>
+</context>
+<context>
     <name>exchange::ui::ExportPanel</name>
     <message>
         <source>Task Data Export Options</source>
@@ -1418,6 +1437,10 @@ Alle %1 Seiten drucken?</translation>
         <source>Save File %1 (Otherwise changes will be lost)?</source>
         <translation>Datei %1 speichern (sonst gehen die Änderungen verloren)?</translation>
     </message>
+    <message>
+        <source>Please select the plan to open</source>
+        <translation>Bitte wählen Sie den Plan, der geöffnet werden soll</translation>
+    </message>
 </context>
 <context>
     <name>files::ui::PlanInterchange</name>
@@ -1554,6 +1577,10 @@ Die nicht gespeicherten Änderungen wiederherstellen? (Nein verwirft die Kopie.)
     <message>
         <source>The recovery copy %1 could not be read; it was removed.</source>
         <translation>Die Sicherungskopie %1 konnte nicht gelesen werden; sie wurde entfernt.</translation>
+    </message>
+    <message>
+        <source>Restore unsaved changes</source>
+        <translation>Nicht gespeicherte Änderungen wiederherstellen</translation>
     </message>
 </context>
 <context>
@@ -1858,6 +1885,30 @@ Die nicht gespeicherten Änderungen wiederherstellen? (Nein verwirft die Kopie.)
         <source>Remove %1 from %2</source>
         <translation>%1 von %2 entfernen</translation>
     </message>
+    <message>
+        <source>You may not delete a resource which is in use.</source>
+        <translation>Eine Ressource, die verwendet wird, kann nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Sure you want to delete resource: %1?</source>
+        <translation>Die Ressource %1 wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>A master resource list can be loaded only while no resource is assigned to a task.</source>
+        <translation>Eine Ressourcenstammliste kann nur geladen werden, solange keinem Vorgang eine Ressource zugewiesen ist.</translation>
+    </message>
+    <message>
+        <source>Load Master Resource List</source>
+        <translation>Ressourcenstammliste laden</translation>
+    </message>
+    <message>
+        <source>Save Master Resource List</source>
+        <translation>Ressourcenstammliste speichern</translation>
+    </message>
+    <message>
+        <source>Unable to save file: %1</source>
+        <translation>Die Datei kann nicht gespeichert werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>schedule::BaselineColumnTitles</name>
@@ -1899,6 +1950,10 @@ Die nicht gespeicherten Änderungen wiederherstellen? (Nein verwirft die Kopie.)
     <message>
         <source>Start between %1 &amp;&amp; %2</source>
         <translation>zwischen %1 &amp;&amp; %2 beginnen</translation>
+    </message>
+    <message>
+        <source>This will clear the existing emphasis on all tasks.</source>
+        <translation>Damit wird die Hervorhebung aller Vorgänge gelöscht.</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,7 @@
 #include "app/ui/qt_colour.h"
 #include "app/ui/radio_group.h"
 #include "app/ui/system_services.h"
+#include "app/ui/window_language.h"
 #include "exchange/clipboard_tasks.h"
 #include "exchange/exchange_texts.h"
 #include "exchange/export_settings.h"
@@ -330,7 +331,8 @@ void ExportPanel::exportNow() {
   hide();
   if (o.destination != ExportDestination::WebPage) return;
   Prompter& prompter = session_.prompter();
-  if (prompter.ask(WebPageCreatedQuestion, path, Prompter::Yes | Prompter::No, Prompter::NoIcon) != Prompter::Yes)
+  if (prompter.ask(app::ui::ShownText("exchange::ExchangeTexts", WebPageCreatedQuestion), path,
+                   Prompter::Yes | Prompter::No, Prompter::NoIcon) != Prompter::Yes)
     return;
   if (!session_.system().openWithDesktop(path))
     prompter.inform(ExportPanel::tr("No program on this desktop is set up to open %1.").arg(path),

@@ -20,6 +20,7 @@
 #include "app/ui/plan_session.h"
 #include "app/ui/prompter.h"
 #include "app/ui/system_services.h"
+#include "app/ui/window_language.h"
 #include "exchange/exchange_texts.h"
 #include "exchange/report_pages.h"
 #include "exchange/rtf_writer.h"
@@ -194,7 +195,8 @@ void ReportPanel::saveAsRtf() {
     prompter.inform(QString::fromStdString(CannotOpenMessage(path)), model::Caption::CannotOpenFile, Prompter::Error);
     return;
   }
-  if (prompter.ask(RtfCreatedQuestion, answer.path, Prompter::Yes | Prompter::No, Prompter::NoIcon) != Prompter::Yes)
+  if (prompter.ask(app::ui::ShownText("exchange::ExchangeTexts", RtfCreatedQuestion), answer.path,
+                   Prompter::Yes | Prompter::No, Prompter::NoIcon) != Prompter::Yes)
     return;
   if (!session_.system().openWithDesktop(answer.path))
     prompter.inform(ReportPanel::tr("No program on this desktop is set up to open %1.").arg(answer.path),

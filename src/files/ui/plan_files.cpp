@@ -205,7 +205,7 @@ void PlanFiles::chooseAndOpen(const QString& filter, const QString& extension) {
   if (!saveFirst()) return;
   releaseLock();
   app::ui::FileDialogRequest request;
-  request.title = OpenTitle;
+  request.title = tr(OpenTitle);
   request.filter = filter;
   request.defaultExtension = extension;
   request.folder = startFolder();

@@ -21,6 +21,7 @@
 #include "app/ui/plan_session.h"
 #include "app/ui/prompter.h"
 #include "app/ui/settings_access.h"
+#include "app/ui/window_language.h"
 #include "editing/insert_assist.h"
 #include "exchange/exchange_texts.h"
 #include "files/new_plan.h"
@@ -228,7 +229,7 @@ void ProjectDetailsPanel::showForChange() {
 void ProjectDetailsPanel::chooseImportFile() {
   if (!sourceBox_->isVisible() || source() != FromFile) return;
   app::ui::FileDialogRequest request;
-  request.title = exchange::ImportFileDialogTitle;
+  request.title = app::ui::ShownText("exchange::ExchangeTexts", exchange::ImportFileDialogTitle);
   request.suggestedName = session_.settings().read("Setup", "TaskFile").left(255);
   request.folder = QString::fromStdString(session_.session().lastFolder);
   const app::ui::FileDialogAnswer answer = session_.fileChooser().chooseOpen(request);

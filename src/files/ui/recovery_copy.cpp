@@ -191,7 +191,7 @@ void RecoveryCopy::offerRestore() {
         tr("Quorvel ended without saving the changes to \"%1\". A recovery copy of them was written on %2.\n\n"
            "Restore the unsaved changes? (No discards the copy.)")
             .arg(name, when),
-        Caption, app::ui::Prompter::Yes | app::ui::Prompter::No, app::ui::Prompter::Question);
+        tr(Caption), app::ui::Prompter::Yes | app::ui::Prompter::No, app::ui::Prompter::Question);
     if (answer == app::ui::Prompter::Yes) restore(path);
     QFile::remove(path);
     // One copy a start: an older one is offered the next time.

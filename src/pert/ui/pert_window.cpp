@@ -31,7 +31,8 @@
 
 namespace {
 
-constexpr const char* AutoAlignQuestion = "You are about to move the positions of the boxes.";
+constexpr const char* AutoAlignQuestion =
+    QT_TRANSLATE_NOOP("PertWindow", "You are about to move the positions of the boxes.");
 constexpr int SmallestScale = 2;
 // Keystrokes in one of the two edits merge into one step per task and edit.
 enum Edit { NameEdit, DurationEdit };
@@ -286,7 +287,7 @@ void PertWindow::changeScale(int step) {
 
 void PertWindow::autoAlign() {
   const auto answer =
-      session_.prompter().ask(AutoAlignQuestion, model::Caption::PleaseConfirm,
+      session_.prompter().ask(tr(AutoAlignQuestion), model::Caption::PleaseConfirm,
                               app::ui::Prompter::Ok | app::ui::Prompter::Cancel, app::ui::Prompter::Warning);
   if (answer != app::ui::Prompter::Ok) return;
   // The levels come from a fresh calculation.

@@ -232,11 +232,11 @@ void ResourcesPanel::deleteSelectedResource() {
   if (row == 0) return;
   if (const int task = FirstTaskUsing(session_.plan(), row)) {
     session_.goToTask(task);
-    session_.prompter().inform("You may not delete a resource which is in use.", model::Caption::InvalidAction,
+    session_.prompter().inform(tr("You may not delete a resource which is in use."), model::Caption::InvalidAction,
                                Prompter::Warning);
     return;
   }
-  const QString question = "Sure you want to delete resource: " + Q(session_.plan().resources.name[row]) + "?";
+  const QString question = tr("Sure you want to delete resource: %1?").arg(Q(session_.plan().resources.name[row]));
   if (session_.prompter().ask(question, model::Caption::PleaseConfirm, Prompter::Ok | Prompter::Cancel,
                               Prompter::Question) != Prompter::Ok)
     return;
@@ -405,12 +405,12 @@ void ResourcesPanel::updateCaptions() {
 
 void ResourcesPanel::loadList() {
   if (session_.plan().assignmentCount > 0) {
-    session_.prompter().inform("A master resource list can be loaded only while no resource is assigned to a task.",
+    session_.prompter().inform(tr("A master resource list can be loaded only while no resource is assigned to a task."),
                                model::Caption::Sorry, Prompter::Warning);
     return;
   }
   app::ui::FileDialogRequest request;
-  request.title = "Load Master Resource List";
+  request.title = tr("Load Master Resource List");
   request.filter = "Quorvel Resource Files(*.QVR)";
   request.defaultExtension = "QVR";
   request.folder = listFolder_;
@@ -434,14 +434,15 @@ void ResourcesPanel::loadList() {
 
 void ResourcesPanel::saveList() {
   app::ui::FileDialogRequest request;
-  request.title = "Save Master Resource List";
+  request.title = tr("Save Master Resource List");
   request.filter = "Quorvel Resource Files(*.QVR)";
   request.defaultExtension = "QVR";
   request.suggestedName = "Resource";
   const app::ui::FileDialogAnswer answer = session_.fileChooser().chooseSave(request);
   if (!answer.accepted()) return;
   if (!files::SaveResourceListFile(answer.path.toStdString(), session_.plan()))
-    session_.prompter().inform("Unable to save file: " + answer.path, model::Caption::UnableToSave, Prompter::Error);
+    session_.prompter().inform(tr("Unable to save file: %1").arg(answer.path), model::Caption::UnableToSave,
+                               Prompter::Error);
 }
 
 bool ResourcesPanel::eventFilter(QObject* watched, QEvent* event) {

@@ -160,7 +160,7 @@ void EmphasisPanel::late() {
 }
 
 void EmphasisPanel::clearAll() {
-  if (session_.prompter().ask("This will clear the existing emphasis on all tasks.", model::Caption::PleaseConfirm,
+  if (session_.prompter().ask(tr("This will clear the existing emphasis on all tasks."), model::Caption::PleaseConfirm,
                               app::ui::Prompter::Ok | app::ui::Prompter::Cancel,
                               app::ui::Prompter::Question) != app::ui::Prompter::Ok)
     return;
