@@ -2,6 +2,7 @@
 // language kept for the next start, and a right-to-left layout that mirrors the charts.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -13,6 +14,8 @@
 #include "gantt/chart_layout.h"
 #include "gantt/chart_window.h"
 #include "gantt/ui/gantt_window.h"
+#include "pert/chart_cells.h"
+#include "pert/ui/pert_window.h"
 #include "style/colour_items.h"
 #include "support/plan_builder.h"
 #include "support/program_fixture.h"
@@ -195,6 +198,37 @@ class WindowLanguageTest : public QObject {
     QTest::mouseRelease(chart, Qt::LeftButton, {}, to);
     p.tick();
     QCOMPARE(p.plan.tasks.duration[2], 5);
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+  }
+
+  // Right to left, the network reads from the right: a click on a box where it is drawn selects it.
+  void aRightToLeftPertNetworkTakesClicksWhereItsBoxesAre() {
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    Program p(Program::Letters(12));
+    for (int r = 2; r <= 8; ++r) p.link(r, r - 1);
+    for (int r = 9; r <= 12; ++r) p.link(r, 1);
+    p.main.session().recalculate();
+    p.tick();
+    auto* pert = static_cast<PertWindow*>(p.main.pertWindow());
+    p.main.actions().pert->trigger();
+    auto* dock = qobject_cast<QDockWidget*>(pert->parentWidget());
+    dock->setFloating(true);
+    dock->resize(2600, 1000);
+    p.tick();
+    QWidget* chart = pert->chart();
+    QVERIFY(chart->isRightToLeft());
+    // Box 10's middle as the left-to-right drawing has it, and on the screen.
+    const pert::NetworkView view = pert->view();
+    const pert::GridCell cell = pert::CellOfPosition(p.plan.tasks.pertPosition[10]);
+    const int s = view.unit;
+    const QPoint drawn(15 * s * (cell.column - view.columnOffset) - 6 * s, 6 * s * (cell.row - view.rowOffset) - 2 * s);
+    const QPoint shown(chart->width() - 1 - drawn.x(), drawn.y());
+    QTest::mouseClick(chart, Qt::LeftButton, {}, drawn);
+    p.tick();
+    QVERIFY(p.main.session().currentTask() != 10);
+    QTest::mouseClick(chart, Qt::LeftButton, {}, shown);
+    p.tick();
+    QCOMPARE(p.main.session().currentTask(), 10);
     QApplication::setLayoutDirection(Qt::LeftToRight);
   }
 };
