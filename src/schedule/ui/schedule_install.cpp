@@ -11,9 +11,11 @@
 #include "app/ui/shell_context.h"
 #include "schedule/ui/emphasis_panel.h"
 #include "schedule/ui/float_panel.h"
+#include "schedule/ui/health_check_panel.h"
 #include "schedule/ui/link_select_panel.h"
 #include "schedule/ui/task_spread_panel.h"
 #include "schedule/ui/undo_chain_panel.h"
+#include "schedule/ui/why_panel.h"
 
 namespace schedule::ui {
 namespace {
@@ -75,8 +77,12 @@ SchedulePanels InstallSchedule(app::ui::ShellContext& shell) {
       Qt::QueuedConnection);
   made.undoChain = new UndoChainPanel(session, &shell.window);
   app::ui::BindPanelButton(actions.undoChain, made.undoChain, app::ui::OpenOrHide);
-  for (QWidget* panel :
-       std::initializer_list<QWidget*>{made.linkSelect, made.floatPanel, made.emphasis, spread, made.undoChain})
+  made.why = new WhyPanel(session, &shell.window);
+  app::ui::BindPanelButton(actions.whyDates, made.why, app::ui::OpenOrHide);
+  made.healthCheck = new HealthCheckPanel(session, &shell.window);
+  app::ui::BindPanelButton(actions.healthCheck, made.healthCheck, app::ui::OpenOrHide);
+  for (QWidget* panel : std::initializer_list<QWidget*>{made.linkSelect, made.floatPanel, made.emphasis, spread,
+                                                        made.undoChain, made.why, made.healthCheck})
     shell.docks.addPanel(*panel, app::ui::DockArea::Side);
   return made;
 }
