@@ -39,6 +39,9 @@ struct Networked : Program {
     // Torn off, in a window of its own large enough for every box.
     auto* dock = qobject_cast<QDockWidget*>(pert->parentWidget());
     dock->setFloating(true);
+    // A window manager places and sizes a new window when it maps it; a size asked for
+    // before then can be undone by the size the window was mapped with.
+    if (!QTest::qWaitForWindowExposed(dock)) qFatal("the torn-off PERT window was never shown");
     dock->resize(2600, 1000);
     tick();
   }
