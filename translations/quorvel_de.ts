@@ -270,6 +270,233 @@
     </message>
 </context>
 <context>
+    <name>app::ui::EditSteps</name>
+    <message>
+        <source>Working day</source>
+        <translation>Arbeitstag</translation>
+    </message>
+    <message>
+        <source>Load calendar</source>
+        <translation>Kalender laden</translation>
+    </message>
+    <message>
+        <source>Add Precedent</source>
+        <translation>Vorgänger hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit Precedent</source>
+        <translation>Vorgänger bearbeiten</translation>
+    </message>
+    <message>
+        <source>Start after finish of</source>
+        <translation>Beginn nach Ende von</translation>
+    </message>
+    <message>
+        <source>Typing a Name</source>
+        <translation>Name eingeben</translation>
+    </message>
+    <message>
+        <source>Typing a Duration</source>
+        <translation>Dauer eingeben</translation>
+    </message>
+    <message>
+        <source>Delete Precedent</source>
+        <translation>Vorgänger löschen</translation>
+    </message>
+    <message>
+        <source>Insert Task</source>
+        <translation>Vorgang einfügen</translation>
+    </message>
+    <message>
+        <source>Add Task</source>
+        <translation>Vorgang anfügen</translation>
+    </message>
+    <message>
+        <source>Delete Task</source>
+        <translation>Vorgang löschen</translation>
+    </message>
+    <message>
+        <source>Remove Links</source>
+        <translation>Verknüpfungen entfernen</translation>
+    </message>
+    <message>
+        <source>Insert Copy</source>
+        <translation>Kopie einfügen</translation>
+    </message>
+    <message>
+        <source>Pick Up Row</source>
+        <translation>Zeile aufnehmen</translation>
+    </message>
+    <message>
+        <source>Move Row</source>
+        <translation>Zeile verschieben</translation>
+    </message>
+    <message>
+        <source>Split Task</source>
+        <translation>Vorgang teilen</translation>
+    </message>
+    <message>
+        <source>Insert Precedent Task</source>
+        <translation>Vorgänger einfügen</translation>
+    </message>
+    <message>
+        <source>Duration Days</source>
+        <translation>Tage der Dauer</translation>
+    </message>
+    <message>
+        <source>Row Type</source>
+        <translation>Zeilenart</translation>
+    </message>
+    <message>
+        <source>Day Type</source>
+        <translation>Tagesart</translation>
+    </message>
+    <message>
+        <source>Fixed Finish</source>
+        <translation>Festes Ende</translation>
+    </message>
+    <message>
+        <source>Can&apos;t start before</source>
+        <translation>Beginn nicht vor</translation>
+    </message>
+    <message>
+        <source>Task date</source>
+        <translation>Termin des Vorgangs</translation>
+    </message>
+    <message>
+        <source>Task notes</source>
+        <translation>Notizen zum Vorgang</translation>
+    </message>
+    <message>
+        <source>Event cost</source>
+        <translation>Einmalige Kosten</translation>
+    </message>
+    <message>
+        <source>Unique key</source>
+        <translation>Eindeutiger Schlüssel</translation>
+    </message>
+    <message>
+        <source>Use WBS</source>
+        <translation>PSP verwenden</translation>
+    </message>
+    <message>
+        <source>Percent complete</source>
+        <translation>Fertigstellungsgrad</translation>
+    </message>
+    <message>
+        <source>Mark all tasks as on time</source>
+        <translation>Alle Vorgänge als termingerecht markieren</translation>
+    </message>
+    <message>
+        <source>Clear all percent completions</source>
+        <translation>Alle Fertigstellungsgrade löschen</translation>
+    </message>
+    <message>
+        <source>Import Tasks</source>
+        <translation>Vorgänge importieren</translation>
+    </message>
+    <message>
+        <source>Project details</source>
+        <translation>Projektangaben</translation>
+    </message>
+    <message>
+        <source>Project start</source>
+        <translation>Projektbeginn</translation>
+    </message>
+    <message>
+        <source>First row</source>
+        <translation>Erste Zeile</translation>
+    </message>
+    <message>
+        <source>Drag Duration</source>
+        <translation>Dauer ziehen</translation>
+    </message>
+    <message>
+        <source>Drag Start</source>
+        <translation>Anfang ziehen</translation>
+    </message>
+    <message>
+        <source>Add Precedent Link</source>
+        <translation>Vorgängerverknüpfung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Time Scale</source>
+        <translation>Zeitmaßstab</translation>
+    </message>
+    <message>
+        <source>Move Pert Box</source>
+        <translation>PERT-Kasten verschieben</translation>
+    </message>
+    <message>
+        <source>Task Name</source>
+        <translation>Vorgangsname</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>Pert Scale</source>
+        <translation>PERT-Maßstab</translation>
+    </message>
+    <message>
+        <source>Auto Align Pert Nodes</source>
+        <translation>PERT-Knoten automatisch ausrichten</translation>
+    </message>
+    <message>
+        <source>Add a resource</source>
+        <translation>Ressource hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit resource</source>
+        <translation>Ressource bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete resource</source>
+        <translation>Ressource löschen</translation>
+    </message>
+    <message>
+        <source>Move resource</source>
+        <translation>Ressource verschieben</translation>
+    </message>
+    <message>
+        <source>Assign resource</source>
+        <translation>Ressource zuweisen</translation>
+    </message>
+    <message>
+        <source>Resource amount</source>
+        <translation>Ressourcenmenge</translation>
+    </message>
+    <message>
+        <source>Remove resource from task</source>
+        <translation>Ressource vom Vorgang entfernen</translation>
+    </message>
+    <message>
+        <source>Load Master Resource List</source>
+        <translation>Ressourcenstammliste laden</translation>
+    </message>
+    <message>
+        <source>Emphasis: resource users</source>
+        <translation>Hervorhebung: Nutzer der Ressource</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Select Links</source>
+        <translation>Verknüpfungen wählen</translation>
+    </message>
+    <message>
+        <source>Save Baseline</source>
+        <translation>Basisplan speichern</translation>
+    </message>
+    <message>
+        <source>Change Duration and Adjust Resources</source>
+        <translation>Dauer ändern und Ressourcen anpassen</translation>
+    </message>
+</context>
+<context>
     <name>app::ui::FloatingPanel</name>
     <message>
         <source>X</source>

@@ -77,6 +77,14 @@ class WindowLanguageTest : public QObject {
     // The Gantt view's tick boxes, made by the frame both charts share.
     QCOMPARE(p.main.ganttWindow()->findChild<QCheckBox*>("ShowFloat")->text(), QString("Puffer zeigen"));
 
+    // An edit's step, named in English where it is made, in Edit › Undo.
+    QVERIFY(p.main.session().edit("Typing a Name", [](model::ProjectData& plan) {
+      plan.tasks.name[1] = "Dig deep";
+      return true;
+    }));
+    p.tick();
+    QCOMPARE(p.main.actions().undo->text(), QString("&Rückgängig Name eingeben"));
+
     // A message box and its caption, a word of the core's table.
     p.prompter.queue(app::ui::Prompter::Cancel);
     p.main.close();

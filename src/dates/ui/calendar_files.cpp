@@ -62,7 +62,7 @@ bool CalendarFiles::load() {
     return false;
   }
   // The dates rest on the calendar: they follow it.
-  session_.edit("Load calendar",
+  session_.edit(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Load calendar"),
                 [&store](model::ProjectData& plan) {
                   plan.workingDays = store;
                   return true;

@@ -257,10 +257,12 @@ void AddPrecedentPanel::accept() {
   // Hidden first: the views the edit refreshes no longer show the new link's row.
   hide();
   editing::LinkEditOutcome outcome;
-  session_.edit(edited.link == 0 ? "Add Precedent" : "Edit Precedent", [&](model::ProjectData& plan) {
-    outcome = editing::ApplyLinkEdit(plan, edited, input);
-    return outcome.done;
-  });
+  session_.edit(edited.link == 0 ? QT_TRANSLATE_NOOP("app::ui::EditSteps", "Add Precedent")
+                                 : QT_TRANSLATE_NOOP("app::ui::EditSteps", "Edit Precedent"),
+                [&](model::ProjectData& plan) {
+                  outcome = editing::ApplyLinkEdit(plan, edited, input);
+                  return outcome.done;
+                });
   if (!outcome.done) {
     finish(false);
     if (outcome.refusal) app::ui::ShowRefusal(session_.prompter(), *outcome.refusal);

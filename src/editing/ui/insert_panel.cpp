@@ -330,7 +330,7 @@ void InsertPanel::onPrecedentTicked(bool ticked) {
   const int chosen = precedents_->currentData().toInt();
   if (ticked && linkedPrecedent_ == 0 && chosen >= 1) {
     std::optional<model::Refusal> refusal;
-    session_.edit("Start after finish of", [&](model::ProjectData& plan) {
+    session_.edit(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Start after finish of"), [&](model::ProjectData& plan) {
       refusal = editing::AddStartAfterLink(plan, newRow_, chosen);
       return !refusal;
     });
@@ -342,7 +342,7 @@ void InsertPanel::onPrecedentTicked(bool ticked) {
     linkedPrecedent_ = chosen;
   } else if (!ticked && linkedPrecedent_ != 0) {
     const int precedent = linkedPrecedent_;
-    session_.edit("Start after finish of",
+    session_.edit(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Start after finish of"),
                   [&](model::ProjectData& plan) { return editing::RemoveStartAfterLink(plan, newRow_, precedent); });
     linkedPrecedent_ = 0;
   }
@@ -354,7 +354,7 @@ void InsertPanel::onPrecedentChosen(int index) {
   if (!isVisible() || !precedent_->isChecked() || linkedPrecedent_ == 0 || index < 0) return;
   const int chosen = precedents_->itemData(index).toInt();
   const int previous = linkedPrecedent_;
-  if (session_.edit("Start after finish of", [&](model::ProjectData& plan) {
+  if (session_.edit(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Start after finish of"), [&](model::ProjectData& plan) {
         return editing::RepointStartAfterLink(plan, newRow_, previous, chosen);
       }))
     linkedPrecedent_ = chosen;
@@ -366,7 +366,7 @@ void InsertPanel::onNameEdited(const QString& text) {
   const std::string name = text.toStdString();
   const std::string duration = std::to_string(session_.plan().tasks.duration[newRow_]);
   session_.edit(
-      "Typing a Name",
+      QT_TRANSLATE_NOOP("app::ui::EditSteps", "Typing a Name"),
       [&](model::ProjectData& plan) { return editing::ApplyCellEdit(plan, newRow_, 1, name, duration).stored; },
       {.merge = {app::ui::MergeKey::Source::TaskCell, newRow_, 1}});
 }
@@ -376,7 +376,7 @@ void InsertPanel::onDurationEdited(const QString& text) {
   const std::string name = session_.plan().tasks.name[newRow_];
   const std::string duration = text.toStdString();
   session_.edit(
-      "Typing a Duration",
+      QT_TRANSLATE_NOOP("app::ui::EditSteps", "Typing a Duration"),
       [&](model::ProjectData& plan) { return editing::ApplyCellEdit(plan, newRow_, 2, name, duration).stored; },
       {.recalc = app::ui::Recalc::AfterPause, .merge = {app::ui::MergeKey::Source::TaskCell, newRow_, 2}});
 }
@@ -402,7 +402,7 @@ void InsertPanel::removeRow() {
   if (isVisible() && newRow_ >= 1 && newRow_ <= session_.plan().taskCount) {
     if (linkedPrecedent_ != 0) {
       const int precedent = linkedPrecedent_;
-      session_.edit("Start after finish of",
+      session_.edit(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Start after finish of"),
                     [&](model::ProjectData& plan) { return editing::RemoveStartAfterLink(plan, newRow_, precedent); });
       linkedPrecedent_ = 0;
     }

@@ -226,7 +226,7 @@ void PrecedencePanel::deletePrecedent() {
                                 app::ui::Prompter::Question) != app::ui::Prompter::Ok)
       return;
   }
-  session_.edit("Delete Precedent",
+  session_.edit(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Delete Precedent"),
                 [link, t](model::ProjectData& plan) { return editing::DeletePrecedentLink(plan, link, t); });
   session_.refreshViews();
 }

@@ -311,7 +311,8 @@ void TaskGridPanel::applyEditText(int col, int row, const QString& text) {
   const std::string name = col == 1 ? text.toStdString() : plan.tasks.name[row];
   const std::string duration = col == 2 ? text.toStdString() : std::to_string(plan.tasks.duration[row]);
   editing::CellEditResult change;
-  session_.edit(col == 1 ? "Typing a Name" : "Typing a Duration",
+  session_.edit(col == 1 ? QT_TRANSLATE_NOOP("app::ui::EditSteps", "Typing a Name")
+                         : QT_TRANSLATE_NOOP("app::ui::EditSteps", "Typing a Duration"),
                 [&](model::ProjectData& p) {
                   change = editing::ApplyCellEdit(p, row, col, name, duration);
                   return change.stored;

@@ -225,7 +225,7 @@ void ImportPanel::importTasks() {
   request.now = static_cast<int64_t>(std::time(nullptr));
   project::PlanImportOutcome outcome;
   // The session's own calculation follows, with the resource schedule and its status text.
-  session_.edit("Import Tasks",
+  session_.edit(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Import Tasks"),
                 [&](model::ProjectData& plan) {
                   outcome = project::ImportIntoPlan(plan, source_, request);
                   return outcome.import.done;

@@ -60,7 +60,7 @@ ProjectDetailsPanel::ProjectDetailsPanel(app::ui::PlanSession& session, QWidget*
     // Each box's keystrokes are one undo step.
     connect(edit, &QLineEdit::textEdited, this, [this, field, i](const QString& text) {
       const std::string value = text.toStdString();
-      session_.edit("Project details",
+      session_.edit(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Project details"),
                     [field, value](model::ProjectData& plan) {
                       plan.*field = value;
                       return true;
@@ -136,10 +136,11 @@ ProjectDetailsPanel::ProjectDetailsPanel(app::ui::PlanSession& session, QWidget*
     connect(&session_, notice, this, &ProjectDetailsPanel::enableClearProgress);
   connect(clearProgress_, &QPushButton::clicked, this, [this] {
     session_.endMerge();
-    session_.edit("Clear all percent completions", [](model::ProjectData& plan) {
-      schedule::ClearAllProgress(plan);
-      return true;
-    });
+    session_.edit(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Clear all percent completions"),
+                  [](model::ProjectData& plan) {
+                    schedule::ClearAllProgress(plan);
+                    return true;
+                  });
   });
 
   auto* bottom = new QHBoxLayout;
@@ -190,7 +191,7 @@ void ProjectDetailsPanel::setProjectStart(dates::DayNumber day) {
     });
     return;
   }
-  session_.edit("Project start",
+  session_.edit(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Project start"),
                 [day](model::ProjectData& plan) {
                   if (plan.projectStart == day) return false;
                   plan.projectStart = day;
@@ -242,10 +243,11 @@ void ProjectDetailsPanel::chooseImportFile() {
   if (project_->text() == files::NewProjectName) {
     const QString name = QFileInfo(answer.path).completeBaseName().left(model::ProjectDetailWidth - 1);
     project_->setText(name);
-    session_.edit("Project details", [value = name.toStdString()](model::ProjectData& plan) {
-      plan.projectName = value;
-      return true;
-    });
+    session_.edit(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Project details"),
+                  [value = name.toStdString()](model::ProjectData& plan) {
+                    plan.projectName = value;
+                    return true;
+                  });
     project_->setFocus();
   }
   session_.settings().write("Setup", "TaskFile", answer.path);
@@ -271,7 +273,7 @@ void ProjectDetailsPanel::finish() {
   forNewPlan_ = false;
   if (!firstRow) return;
   // The new plan's first row becomes a plain task of no duration, to be defined in the panel.
-  session_.edit("First row", [](model::ProjectData& plan) {
+  session_.edit(QT_TRANSLATE_NOOP("app::ui::EditSteps", "First row"), [](model::ProjectData& plan) {
     editing::PrepareFirstAssistedRow(plan);
     return true;
   });

@@ -216,7 +216,7 @@ void GanttBarDrag::commit(Grip grip, int row, const Landing& l) {
       if (l.duration == now.tasks.duration[row]) return;
       // As if typed into the grid's duration cell, so it is held and stored the same way.
       session_.edit(
-          "Drag Duration",
+          QT_TRANSLATE_NOOP("app::ui::EditSteps", "Drag Duration"),
           [&](model::ProjectData& plan) {
             return editing::ApplyCellEdit(plan, row, 2, plan.tasks.name[row], std::to_string(l.duration)).stored;
           },
@@ -225,7 +225,7 @@ void GanttBarDrag::commit(Grip grip, int row, const Landing& l) {
     case Grip::Start:
       if (l.start == now.tasks.startFromFinish[row]) return;
       session_.edit(
-          "Drag Start",
+          QT_TRANSLATE_NOOP("app::ui::EditSteps", "Drag Start"),
           [&](model::ProjectData& plan) {
             const editing::TaskDateOutcome outcome = editing::ConstrainStartTo(plan, row, l.start);
             refusal = outcome.refusal;
@@ -236,7 +236,7 @@ void GanttBarDrag::commit(Grip grip, int row, const Landing& l) {
     case Grip::Link:
       if (l.target == 0) return;
       session_.edit(
-          "Add Precedent Link",
+          QT_TRANSLATE_NOOP("app::ui::EditSteps", "Add Precedent Link"),
           [&](model::ProjectData& plan) {
             const editing::LinkEditOutcome outcome = editing::AddDrawnLink(plan, row, l.target);
             refusal = outcome.refusal;

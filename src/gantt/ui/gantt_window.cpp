@@ -266,7 +266,7 @@ void GanttWindow::changeScale(int step) {
 void GanttWindow::stepScale(int step) {
   const int scale = session_.plan().ganttScale + step;
   if (scale < 1 || scale > model::MaxGanttScale) return;
-  session_.edit("Time Scale", [scale](model::ProjectData& plan) {
+  session_.edit(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Time Scale"), [scale](model::ProjectData& plan) {
     plan.ganttScale = scale;
     return true;
   });

@@ -144,7 +144,7 @@ void PertChartEditing::completeLink(bool byClick) {
       const int dependent = precedentWanted ? p : b;
       pendingTarget_ = pendingSource_ = 0;
       std::optional<model::Refusal> refusal;
-      session_.edit("Add Precedent Link",
+      session_.edit(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Add Precedent Link"),
                     [&](model::ProjectData& plan) {
                       const editing::LinkEditOutcome outcome = editing::AddDrawnLink(plan, precedent, dependent);
                       refusal = outcome.refusal;
@@ -171,7 +171,7 @@ void PertChartEditing::putDown() {
   if (task != 0 && task <= session_.plan().taskCount && cellTask() == 0) {
     const pert::NetworkView view = window_.view();
     const int32_t word = pert::PositionOfScreenCell(cell_, view.rowOffset, view.columnOffset);
-    session_.edit("Move Pert Box", [task, word](model::ProjectData& plan) {
+    session_.edit(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Move Pert Box"), [task, word](model::ProjectData& plan) {
       plan.tasks.pertPosition[task] = word;
       return true;
     });

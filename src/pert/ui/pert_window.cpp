@@ -151,7 +151,7 @@ void PertWindow::buildTaskEdits(QHBoxLayout& row) {
     const int current = session_.currentTask();
     const std::string name = model::FitToField(text.toStdString(), model::TaskNameWidth);
     if (current < 1 || current > session_.plan().taskCount || session_.plan().tasks.name[current] == name) return;
-    session_.edit("Task Name",
+    session_.edit(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Task Name"),
                   [current, name](model::ProjectData& plan) {
                     plan.tasks.name[current] = name;
                     return true;
@@ -168,7 +168,7 @@ void PertWindow::buildTaskEdits(QHBoxLayout& row) {
                          duration_);
     }
     if (current < 1 || current > session_.plan().taskCount || session_.plan().tasks.duration[current] == days) return;
-    session_.edit("Duration",
+    session_.edit(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Duration"),
                   [current, days](model::ProjectData& plan) {
                     plan.tasks.duration[current] = days;
                     return true;
@@ -276,7 +276,7 @@ void PertWindow::changeScale(int step) {
   const int scale = std::clamp(session_.plan().pertScale, 1, pert::MaxUnit);
   const int wanted = step < 0 ? (scale > SmallestScale ? scale - 1 : scale) : std::min(scale + 1, pert::MaxUnit);
   if (wanted == session_.plan().pertScale) return;
-  session_.edit("Pert Scale", [wanted](model::ProjectData& plan) {
+  session_.edit(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Pert Scale"), [wanted](model::ProjectData& plan) {
     plan.pertScale = wanted;
     return true;
   });
@@ -292,7 +292,7 @@ void PertWindow::autoAlign() {
   if (answer != app::ui::Prompter::Ok) return;
   // The levels come from a fresh calculation.
   session_.recalculate();
-  session_.edit("Auto Align Pert Nodes",
+  session_.edit(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Auto Align Pert Nodes"),
                 [](model::ProjectData& plan) { return pert::ApplyPlacement(plan, pert::AutoAlign(plan)); });
   placeBoxes();
 }

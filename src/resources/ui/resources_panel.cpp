@@ -194,7 +194,7 @@ void ResourcesPanel::requestRecalculation() {
 
 void ResourcesPanel::addResource() {
   int row = 0;
-  session_.edit("Add a resource", [&row](model::ProjectData& plan) {
+  session_.edit(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Add a resource"), [&row](model::ProjectData& plan) {
     row = AddResource(plan);
     return row != 0;
   });
@@ -215,7 +215,7 @@ void ResourcesPanel::masterCellEdited(QTableWidgetItem* item) {
   const std::string limit = CellText(masterList_, item->row(), 2).toStdString();
   const bool nameCell = item->column() == 0;
   std::optional<model::Refusal> refusal;
-  session_.edit("Edit resource", [&](model::ProjectData& plan) {
+  session_.edit(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Edit resource"), [&](model::ProjectData& plan) {
     SetResourceRow(plan, row, name, cost, limit);
     if (nameCell) refusal = CheckResourceName(plan, row, savedName);
     return true;
@@ -240,13 +240,15 @@ void ResourcesPanel::deleteSelectedResource() {
   if (session_.prompter().ask(question, model::Caption::PleaseConfirm, Prompter::Ok | Prompter::Cancel,
                               Prompter::Question) != Prompter::Ok)
     return;
-  session_.edit("Delete resource", [row](model::ProjectData& plan) { return DeleteResource(plan, row); });
+  session_.edit(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Delete resource"),
+                [row](model::ProjectData& plan) { return DeleteResource(plan, row); });
   refill();
   requestRecalculation();
 }
 
 void ResourcesPanel::moveResource(int from, int to) {
-  if (!session_.edit("Move resource", [from, to](model::ProjectData& plan) { return MoveResource(plan, from, to); }))
+  if (!session_.edit(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Move resource"),
+                     [from, to](model::ProjectData& plan) { return MoveResource(plan, from, to); }))
     return;
   refill();
   masterList_->setCurrentCell(to - 1, 0);
@@ -258,7 +260,7 @@ void ResourcesPanel::assignSelected() {
   const int task = session_.currentTask();
   if (resource == 0) return;
   AssignOutcome outcome;
-  session_.edit("Assign resource", [&](model::ProjectData& plan) {
+  session_.edit(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Assign resource"), [&](model::ProjectData& plan) {
     outcome = AssignResource(plan, task, resource);
     return outcome.assignment != 0;
   });
@@ -279,7 +281,7 @@ void ResourcesPanel::amountEdited(QTableWidgetItem* item) {
   if (item->row() >= static_cast<int>(rows.size())) return;
   const int assignment = rows[static_cast<size_t>(item->row())];
   const std::string amount = item->text().toStdString();
-  session_.edit("Resource amount",
+  session_.edit(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Resource amount"),
                 [&](model::ProjectData& plan) { return SetAssignmentAmount(plan, assignment, amount); },
                 {.recalc = app::ui::Recalc::AfterPause});
   queueRefill();
@@ -290,7 +292,7 @@ void ResourcesPanel::amountEdited(QTableWidgetItem* item) {
 void ResourcesPanel::removeSelected() {
   const int assignment = selectedAssignment();
   if (assignment == 0) return;
-  session_.edit("Remove resource from task",
+  session_.edit(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Remove resource from task"),
                 [assignment](model::ProjectData& plan) { return RemoveAssignment(plan, assignment); });
   refill();
   requestRecalculation();
@@ -418,7 +420,7 @@ void ResourcesPanel::loadList() {
   if (!answer.accepted()) return;
   listFolder_ = QFileInfo(answer.path).absolutePath();
   files::ResourceListOutcome outcome;
-  session_.edit("Load Master Resource List",
+  session_.edit(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Load Master Resource List"),
                 [&](model::ProjectData& plan) {
                   outcome = files::LoadResourceListFile(answer.path.toStdString(), plan);
                   return outcome.ok;

@@ -129,7 +129,7 @@ void EmphasisPanel::emphasise(const QString& step, const std::function<int(model
 
 void EmphasisPanel::resourceUsers(int mode) {
   // The calculation marks the users of the resource, so it is part of the step.
-  session_.edit("Emphasis: resource users",
+  session_.edit(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Emphasis: resource users"),
                 [mode](model::ProjectData& plan) {
                   editing::RequestResourceEmphasis(plan, mode);
                   return true;
@@ -169,7 +169,8 @@ void EmphasisPanel::clearAll() {
 
 void EmphasisPanel::setToday() {
   const dates::DayNumber day = emphasisDate_;
-  session_.edit("Today", [day](model::ProjectData& plan) { return editing::SetReportingDate(plan, day); },
+  session_.edit(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Today"),
+                [day](model::ProjectData& plan) { return editing::SetReportingDate(plan, day); },
                 {.recalc = app::ui::Recalc::Now});
   updateCaptions();
   calendar_->grid()->setFocus();

@@ -72,7 +72,7 @@ void LinkSelectPanel::applyBoxes() {
   }
   // Boxes that leave the masks as they were ask for no calculation, and make no step.
   session_.edit(
-      "Select Links",
+      QT_TRANSLATE_NOOP("app::ui::EditSteps", "Select Links"),
       [boxes](model::ProjectData& plan) {
         const editing::LinkMasks masks = editing::MasksFromBoxes(boxes, {plan.linkSelectMask, plan.linkShowMask});
         if (masks.select == plan.linkSelectMask && masks.show == plan.linkShowMask) return true;

@@ -24,7 +24,7 @@ void SaveBaseline(app::ui::PlanSession& session) {
                              model::Caption::PleaseConfirm, Prompter::Ok | Prompter::Cancel,
                              Prompter::Question) != Prompter::Ok)
     return;
-  session.edit("Save Baseline", [](model::ProjectData& plan) {
+  session.edit(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Save Baseline"), [](model::ProjectData& plan) {
     TakeBaseline(plan);
     return true;
   });

@@ -164,10 +164,11 @@ void TaskSpreadPanel::apply() {
   const int duration = editing::ReadInteger(newDuration_->text().toStdString());
   SpreadOutcome outcome;
   const int64_t now = QDateTime::currentSecsSinceEpoch();
-  session_.edit("Change Duration and Adjust Resources", [&](model::ProjectData& plan) {
-    outcome = ApplySpread(plan, t, duration, now);
-    return outcome.changed;
-  });
+  session_.edit(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Change Duration and Adjust Resources"),
+                [&](model::ProjectData& plan) {
+                  outcome = ApplySpread(plan, t, duration, now);
+                  return outcome.changed;
+                });
   if (outcome.refusal) {
     app::ui::ShowRefusal(session_.prompter(), *outcome.refusal);
     return;
