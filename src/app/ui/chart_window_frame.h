@@ -21,8 +21,11 @@ class PlanSession;
 // layout, so that time runs from the right as the text does.
 class ChartCanvas {
  public:
+  // Texts are placed by the drawing, mirrored or not, and read as they are written.
   ChartCanvas(QPainter& painter, const QWidget& chart)
-      : screen_(painter), mirrored_(screen_, chart.width()), mirror_(chart.isRightToLeft()) {}
+      : screen_(painter), mirrored_(screen_, chart.width()), mirror_(chart.isRightToLeft()) {
+    painter.setLayoutDirection(Qt::LeftToRight);
+  }
   gfx::Canvas& canvas() { return mirror_ ? static_cast<gfx::Canvas&>(mirrored_) : screen_; }
 
  private:
