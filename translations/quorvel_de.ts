@@ -1811,6 +1811,29 @@ Die nicht gespeicherten Änderungen wiederherstellen? (Nein verwirft die Kopie.)
     </message>
 </context>
 <context>
+    <name>gantt::Legend</name>
+    <message>
+        <source>% Done</source>
+        <translation>% fertig</translation>
+    </message>
+    <message>
+        <source>Remaining Duration</source>
+        <translation>Restdauer</translation>
+    </message>
+    <message>
+        <source>Float</source>
+        <translation>Puffer</translation>
+    </message>
+    <message>
+        <source>Negative Float</source>
+        <translation>Negativer Puffer</translation>
+    </message>
+    <message>
+        <source>Zero duration event</source>
+        <translation>Ereignis ohne Dauer</translation>
+    </message>
+</context>
+<context>
     <name>gantt::ui::GanttInstall</name>
     <message>
         <source>Gantt Chart</source>

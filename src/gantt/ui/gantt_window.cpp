@@ -12,6 +12,7 @@
 
 #include "app/ui/plan_session.h"
 #include "app/ui/shared_rows.h"
+#include "app/ui/window_language.h"
 #include "gantt/chart_drawing.h"
 #include "gantt/chart_window.h"
 #include "gantt/ui/gantt_bar_drag.h"
@@ -314,7 +315,10 @@ void GanttWindow::showDaysOf(int row) {
 void GanttWindow::paintChart(QPainter& painter) {
   app::ui::ChartCanvas chartCanvas(painter, *chart());
   gfx::Canvas& canvas = chartCanvas.canvas();
-  const auto layout = gantt::LayoutGantt(session_.plan(), view(), options(), session_.display().colours(),
+  // On screen the legend speaks the window's language; printouts keep their own words.
+  gantt::ChartOptions shown = options();
+  shown.legendText = [](const char* text) { return app::ui::ShownText("gantt::Legend", text).toStdString(); };
+  const auto layout = gantt::LayoutGantt(session_.plan(), view(), shown, session_.display().colours(),
                                          session_.display().dateFormat(), canvas);
   gantt::DrawGantt(layout, canvas);
 }
