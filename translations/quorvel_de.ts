@@ -1841,6 +1841,19 @@ Die nicht gespeicherten Änderungen wiederherstellen? (Nein verwirft die Kopie.)
     </message>
 </context>
 <context>
+    <name>main</name>
+    <message>
+        <source>Quorvel, a critical-path project planner: tasks, links, float, Gantt and PERT charts.
+For plans in a terminal, see quorvel-cli.</source>
+        <translation>Quorvel, ein Projektplaner nach der Methode des kritischen Pfads: Vorgänge, Verknüpfungen, Puffer, Gantt- und PERT-Diagramme.
+Für Pläne im Terminal siehe quorvel-cli.</translation>
+    </message>
+    <message>
+        <source>The plan file (.QVL) to open.</source>
+        <translation>Die Plandatei (.QVL), die geöffnet werden soll.</translation>
+    </message>
+</context>
+<context>
     <name>model::Caption</name>
     <message>
         <source>INVALID ACTION</source>

@@ -5,6 +5,7 @@
 #include <QDockWidget>
 #include <QLabel>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QtTest>
 
@@ -91,6 +92,17 @@ class WindowLanguageTest : public QObject {
     QVERIFY(!p.prompter.asked.isEmpty());
     QCOMPARE(p.prompter.asked.last().text, QString("Möchten Sie das Programm beenden?"));
     QCOMPARE(p.prompter.asked.last().caption, QString("Beenden bestätigen (Abbrechen bricht das Beenden ab)"));
+  }
+
+  // The program's --help too, before any window: its own lines and Qt's.
+  void theHelpOfTheProgramIsGermanUnderLanguageDe() {
+    QProcess process;
+    process.start(QStringLiteral(QUORVEL_PROGRAM_FOLDER "/quorvel"), {"--help"});
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitCode(), 0);
+    const QString help = QString::fromUtf8(process.readAllStandardOutput());
+    QVERIFY2(help.contains("Die Plandatei (.QVL), die geöffnet werden soll."), qPrintable(help));
+    QVERIFY2(help.contains("Optionen:"), qPrintable(help));
   }
 
   void theLanguageChosenInThePanelIsTheNextStartsLanguage() {
