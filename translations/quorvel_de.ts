@@ -2873,7 +2873,7 @@ Rückgängig gibt den zuvor gespeicherten Basisplan zurück.</translation>
     </message>
     <message>
         <source>Save Master Resource L&amp;ist ...</source>
-        <translation>Ressourcenstammliste speichern ...</translation>
+        <translation>Ressourcenstammliste spe&amp;ichern ...</translation>
     </message>
     <message>
         <source>Preview/&amp;Print Report</source>
@@ -2945,7 +2945,7 @@ Rückgängig gibt den zuvor gespeicherten Basisplan zurück.</translation>
     </message>
     <message>
         <source>Change Project &amp;Details and Options ...</source>
-        <translation>Projekt&amp;angaben und Optionen ändern ...</translation>
+        <translation>Projektan&amp;gaben und Optionen ändern ...</translation>
     </message>
     <message>
         <source>&amp;Float and Criticality Options ...</source>
@@ -2973,7 +2973,7 @@ Rückgängig gibt den zuvor gespeicherten Basisplan zurück.</translation>
     </message>
     <message>
         <source>&amp;Task Definition Assistance</source>
-        <translation>Hilfe zum Anlegen von &amp;Vorgängen</translation>
+        <translation>Hilfe zum Anlegen von V&amp;orgängen</translation>
     </message>
     <message>
         <source>&amp;Window</source>
@@ -2997,7 +2997,7 @@ Rückgängig gibt den zuvor gespeicherten Basisplan zurück.</translation>
     </message>
     <message>
         <source>Percent Co&amp;mpletion</source>
-        <translation>Fertigstellungs&amp;grad</translation>
+        <translation>Fertigstellungsgra&amp;d</translation>
     </message>
     <message>
         <source>&amp;Administrative Details</source>
@@ -3009,7 +3009,7 @@ Rückgängig gibt den zuvor gespeicherten Basisplan zurück.</translation>
     </message>
     <message>
         <source>R&amp;estore Saved Windows</source>
-        <translation>Gespeicherte Fenster &amp;wiederherstellen</translation>
+        <translation>Gespeicherte Fenster wi&amp;ederherstellen</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
@@ -3041,7 +3041,7 @@ Rückgängig gibt den zuvor gespeicherten Basisplan zurück.</translation>
     </message>
     <message>
         <source>Save &amp;Baseline</source>
-        <translation>&amp;Basisplan speichern</translation>
+        <translation>Basisplan spei&amp;chern</translation>
     </message>
     <message>
         <source>Keep each task&apos;s early start, early finish, duration and cost to measure progress against</source>
@@ -3049,7 +3049,7 @@ Rückgängig gibt den zuvor gespeicherten Basisplan zurück.</translation>
     </message>
     <message>
         <source>&amp;Show Baseline Columns in the Task Grid</source>
-        <translation>Spalten des Basisplans in der Vorgangstabelle &amp;zeigen</translation>
+        <translation>Spalten des &amp;Basisplans in der Vorgangstabelle zeigen</translation>
     </message>
     <message>
         <source>&amp;Why These Dates</source>
