@@ -134,7 +134,8 @@ void ChartWindowFrame::addScaleControls(const ScaleControls& controls) {
   toolRow_->addWidget(scale);
 }
 
-void ChartWindowFrame::addChart(QWidget& chart, const char* verticalName, const char* horizontalName, bool aboveRows) {
+void ChartWindowFrame::addChart(QWidget& chart, const char* verticalName, const char* horizontalName,
+                                bool aboveRows) {
   chart_ = &chart;
   auto* grid = new QGridLayout;
   grid->setSpacing(0);

@@ -99,7 +99,8 @@ bool GanttBarDrag::release(const QMouseEvent& event) {
   const Landing where = landing();
   cancel();
   // The change, and any message it brings, once the release has returned.
-  if (moved) QTimer::singleShot(0, &chart_, [this, grip, row, where] { commit(grip, row, where); });
+  if (moved)
+    QTimer::singleShot(0, &chart_, [this, grip, row, where] { commit(grip, row, where); });
   return true;
 }
 
