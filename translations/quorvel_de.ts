@@ -1964,6 +1964,37 @@ Für Pläne im Terminal siehe quorvel-cli.</translation>
     </message>
 </context>
 <context>
+    <name>pert::Legend</name>
+    <message>
+        <source>Early Start</source>
+        <translation>Frühester Anfang</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>EarlyFinish</source>
+        <translation>Frühestes Ende</translation>
+    </message>
+    <message>
+        <source>Task Name or Description</source>
+        <translation>Vorgangsname oder Beschreibung</translation>
+    </message>
+    <message>
+        <source>Late Start</source>
+        <translation>Spätester Anfang</translation>
+    </message>
+    <message>
+        <source>Float</source>
+        <translation>Puffer</translation>
+    </message>
+    <message>
+        <source>Late Finish</source>
+        <translation>Spätestes Ende</translation>
+    </message>
+</context>
+<context>
     <name>pert::ui::PertChartEditing</name>
     <message>
         <source>Add New Task</source>

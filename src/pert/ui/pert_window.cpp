@@ -20,6 +20,7 @@
 #include "app/ui/page_printing.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/prompter.h"
+#include "app/ui/window_language.h"
 #include "editing/cell_edit.h"
 #include "gfx/qt/qt_canvas.h"
 #include "model/project_data.h"
@@ -30,6 +31,8 @@
 #include "style/colour_items.h"
 
 namespace {
+
+std::string ShownLegendWord(const char* text) { return app::ui::ShownText("pert::Legend", text).toStdString(); }
 
 constexpr const char* AutoAlignQuestion =
     QT_TRANSLATE_NOOP("PertWindow", "You are about to move the positions of the boxes.");
@@ -237,7 +240,8 @@ pert::NetworkView PertWindow::view() const {
   const auto metrics = gfx::QtCanvas::Measuring(*chart());
   return pert::ReadableScreenView(chart()->width(), chart()->height(), session_.plan().pertScale,
                                   std::max(1, chart()->font().pointSize()), verticalBar()->value(),
-                                  horizontalBar()->value(), session_.display().dateFormat(), *metrics);
+                                  horizontalBar()->value(), session_.display().dateFormat(), *metrics,
+                                  pert::LegendTexts(ShownLegendWord));
 }
 
 int PertWindow::taskAt(const QPoint& pos) const {
@@ -317,6 +321,8 @@ void PertWindow::paintChart(QPainter& painter) {
   gfx::Canvas& canvas = chartCanvas.canvas();
   pert::NetworkOptions chosen = options();
   chosen.pickedUp = editing_->pickedUp();
+  // On screen the legend speaks the window's language; printouts keep their own words.
+  chosen.legendText = ShownLegendWord;
   const auto layout = pert::LayoutNetwork(session_.plan(), view(), chosen, session_.display().colours(),
                                           session_.display().dateFormat(), canvas);
   pert::DrawNetwork(layout, canvas);
