@@ -58,6 +58,7 @@ ChartWindowFrame::ChartWindowFrame(PlanSession& session, QWidget* parent) : QWid
   // The two rows run on as one, in the order their controls are made, so that a narrow
   // dock takes as few lines as their widths allow.
   auto* controls = new ControlsArea(this);
+  controls_ = controls;
   linkRow_ = toolRow_ = new FlowLayout(controls->widget(), 6);
   layout_->addWidget(controls);
   connect(&session_.display(), &DisplaySettings::coloursChanged, this, &ChartWindowFrame::colourCriticalLabels);
@@ -65,12 +66,29 @@ ChartWindowFrame::ChartWindowFrame(PlanSession& session, QWidget* parent) : QWid
 }
 
 QCheckBox* ChartWindowFrame::addTickBox(const char* name, const char* caption, const char* hint, bool ticked,
-                                        ChartRow row) {
-  auto* box = new QCheckBox(caption, this);
+                                        ChartRow row, const char* marginalCaption) {
+  // "Critical this colr" and the label of the other colour are read together: they wrap
+  // as one block.
+  QWidget* holder = this;
+  QHBoxLayout* pair = nullptr;
+  if (marginalCaption) {
+    holder = new QWidget(this);
+    holder->setObjectName("CriticalColours");
+    pair = new QHBoxLayout(holder);
+    pair->setContentsMargins(0, 0, 0, 0);
+    pair->setSpacing(0);
+  }
+  auto* box = new QCheckBox(caption, holder);
   box->setObjectName(name);
   if (hint) box->setToolTip(hint);
   box->setChecked(ticked);
-  rowLayout(row).addWidget(box);
+  if (pair) {
+    pair->addWidget(box);
+    marginalLabel_ = new QLabel(marginalCaption, holder);
+    marginalLabel_->setObjectName("MarginLabel");
+    pair->addWidget(marginalLabel_);
+  }
+  rowLayout(row).addWidget(holder == this ? static_cast<QWidget*>(box) : holder);
   connect(box, &QCheckBox::clicked, this, [this, box](bool on) {
     ExcludeLinkBoxes({chartBoxes_.allLinks, chartBoxes_.criticalLinks, chartBoxes_.selectedTaskLinks}, *box, on);
     if (box == chartBoxes_.autoPosition && on) followSelectedTask(session_.currentTask());
@@ -78,12 +96,6 @@ QCheckBox* ChartWindowFrame::addTickBox(const char* name, const char* caption, c
   // Ticked by the user or by the insert panel's arrangement, the chart follows.
   connect(box, &QCheckBox::toggled, this, [this] { chart_->update(); });
   return box;
-}
-
-void ChartWindowFrame::addMarginalLabel(const char* caption, ChartRow row) {
-  marginalLabel_ = new QLabel(caption, this);
-  marginalLabel_->setObjectName("MarginLabel");
-  rowLayout(row).addWidget(marginalLabel_);
 }
 
 void ChartWindowFrame::colourCriticalLabels() {
@@ -143,6 +155,14 @@ void ChartWindowFrame::addChart(QWidget& chart, const char* verticalName, const 
   layout_->insertLayout(aboveRows ? 0 : -1, grid, 1);
   for (QScrollBar* bar : {vertical_, horizontal_})
     connect(bar, &QScrollBar::valueChanged, chart_, qOverload<>(&QWidget::update));
+}
+
+void ChartWindowFrame::resizeEvent(QResizeEvent* event) {
+  // A short view (a dock sharing its column) keeps two thirds for the chart; the controls
+  // keep at least a line and scroll.
+  const int line = controls_->minimumSizeHint().height();
+  controls_->setMaximumHeight(std::max(line, event->size().height() / 3));
+  QWidget::resizeEvent(event);
 }
 
 void ChartWindowFrame::keyPressEvent(QKeyEvent* event) {
