@@ -20,6 +20,8 @@
 namespace app::ui {
 namespace {
 
+constexpr int FlowSpacing = 6;  // between the controls, across and down
+
 // The controls, as tall as their lines at the width given up to three lines; in a dock
 // too narrow for them in three they scroll, and the chart keeps its room.
 class ControlsArea : public QScrollArea {
@@ -34,7 +36,8 @@ class ControlsArea : public QScrollArea {
   QSize sizeHint() const override {
     const QLayout* flow = widget()->layout();
     const int line = flow->minimumSize().height();
-    return {flow->minimumSize().width(), std::min(flow->heightForWidth(viewport()->width()), 3 * line + 2 * 6)};
+    return {flow->minimumSize().width(),
+            std::min(flow->heightForWidth(viewport()->width()), 3 * line + 2 * FlowSpacing)};
   }
   QSize minimumSizeHint() const override { return {0, widget()->layout()->minimumSize().height()}; }
 
@@ -59,7 +62,7 @@ ChartWindowFrame::ChartWindowFrame(PlanSession& session, QWidget* parent) : QWid
   // dock takes as few lines as their widths allow.
   auto* controls = new ControlsArea(this);
   controls_ = controls;
-  linkRow_ = toolRow_ = new FlowLayout(controls->widget(), 6);
+  linkRow_ = toolRow_ = new FlowLayout(controls->widget(), FlowSpacing);
   layout_->addWidget(controls);
   connect(&session_.display(), &DisplaySettings::coloursChanged, this, &ChartWindowFrame::colourCriticalLabels);
   connect(&session_, &PlanSession::currentTaskChanged, this, &ChartWindowFrame::followSelectedTask);
@@ -159,9 +162,10 @@ void ChartWindowFrame::addChart(QWidget& chart, const char* verticalName, const 
 
 void ChartWindowFrame::resizeEvent(QResizeEvent* event) {
   // A short view (a dock sharing its column) keeps two thirds for the chart; the controls
-  // keep at least a line and scroll.
+  // keep at least a line and scroll, and show whole lines only.
   const int line = controls_->minimumSizeHint().height();
-  controls_->setMaximumHeight(std::max(line, event->size().height() / 3));
+  const int lines = std::max(1, (event->size().height() / 3 + FlowSpacing) / (line + FlowSpacing));
+  controls_->setMaximumHeight(lines * (line + FlowSpacing) - FlowSpacing);
   QWidget::resizeEvent(event);
 }
 
