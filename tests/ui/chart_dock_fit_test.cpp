@@ -25,8 +25,7 @@ QStringList CrampedControls(QWidget& view) {
     if (!control->isVisibleTo(&view) || control->minimumWidth() == control->maximumWidth()) continue;
     const QRect at(control->mapTo(&view, QPoint(0, 0)), control->size());
     if (control->width() < control->sizeHint().width() || at.right() >= view.width())
-      out << control->objectName() + " at " + Describe(at) + " needs " +
-                 QString::number(control->sizeHint().width());
+      out << control->objectName() + " at " + Describe(at) + " needs " + QString::number(control->sizeHint().width());
   }
   return out;
 }

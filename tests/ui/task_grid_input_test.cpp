@@ -161,8 +161,8 @@ class TaskGridInputTest : public QObject {
       QVERIFY2(p.editor(), qPrintable(QString("no editor at column %1").arg(at.column())));
     }
     QVERIFY2(warnings.texts().isEmpty(), qPrintable(warnings.texts().join("; ")));
-    const QList<QPoint> expected = forward ? QList<QPoint>{{2, 1}, {1, 2}, {2, 2}, {1, 3}}
-                                           : QList<QPoint>{{1, 3}, {2, 2}, {1, 2}, {2, 1}};
+    const QList<QPoint> expected =
+        forward ? QList<QPoint>{{2, 1}, {1, 2}, {2, 2}, {1, 3}} : QList<QPoint>{{1, 3}, {2, 2}, {1, 2}, {2, 1}};
     QCOMPARE(visited, expected);
   }
 

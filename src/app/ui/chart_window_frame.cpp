@@ -79,7 +79,7 @@ QCheckBox* ChartWindowFrame::addTickBox(const char* name, const char* caption, c
     holder->setObjectName("CriticalColours");
     pair = new QHBoxLayout(holder);
     pair->setContentsMargins(0, 0, 0, 0);
-    pair->setSpacing(0);
+    pair->setSpacing(FlowSpacing);
   }
   auto* box = new QCheckBox(caption, holder);
   box->setObjectName(name);
