@@ -45,7 +45,7 @@ class GanttBarDrag {
     int left = 0;
     int right = 0;
     int duration = 0;
-    int start = 0;  // day numbers
+    int start = 0;   // day numbers
     int finish = 0;
     int target = 0;  // the task a link goes to, 0 for none yet
   };

@@ -70,7 +70,8 @@ void AddDrivingChain(const model::ProjectData& plan, int task, bool late, gantt:
 // into edits.
 class GanttChart : public QWidget {
  public:
-  explicit GanttChart(GanttWindow& window) : QWidget(&window), window_(window), drag_(window, window.session_, *this) {
+  explicit GanttChart(GanttWindow& window)
+      : QWidget(&window), window_(window), drag_(window, window.session_, *this) {
     setObjectName("GanttImage");
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     // Small, so that in a short dock the controls under it keep their room.
