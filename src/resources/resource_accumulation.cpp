@@ -80,6 +80,35 @@ void AccumulateTask(const model::ProjectData& plan, int task, const int32_t* ass
   }
 }
 
+namespace {
+int64_t Pair(int32_t high, int32_t low) {
+  return static_cast<int64_t>((static_cast<uint64_t>(static_cast<uint32_t>(high)) << 32) | static_cast<uint32_t>(low));
+}
+}  // namespace
+
+void RecordUseInputs(const model::ProjectData& plan, const WorkingDayBits& working, const UsersListChoice& choice,
+                     ResourceUsage& usage) {
+  usage.PutInput(plan.projectStart);
+  usage.PutInput(Pair(choice.mode, choice.selectedResource));
+  usage.PutInput(choice.selectedScheduleRow);
+  for (uint64_t word : working.words) usage.PutInput(static_cast<int64_t>(word));
+}
+
+void RecordTaskUseInputs(const model::ProjectData& plan, int task, const int32_t* assignmentsBegin,
+                         const int32_t* assignmentsEnd, ResourceUsage& usage) {
+  if (assignmentsBegin == assignmentsEnd) return;
+  const auto& tasks = plan.tasks;
+  usage.PutInput(Pair(task, static_cast<int32_t>(assignmentsEnd - assignmentsBegin)));
+  usage.PutInput(Pair(tasks.startFromFinish[task], tasks.earlyFinish[task]));
+  const int32_t kind = ((tasks.flags[task] & model::FlagAllDays) != 0 ? 1 : 0) | (tasks.duration[task] == 0 ? 2 : 0);
+  usage.PutInput(Pair(tasks.eventCost[task], kind));
+  for (const int32_t* a = assignmentsBegin; a != assignmentsEnd; ++a) {
+    const int r = plan.assignments.resource[*a];
+    usage.PutInput(Pair(r, plan.assignments.amount[*a]));
+    usage.PutInput(Pair(plan.resources.limit[r], plan.resources.costPerDay[r]));
+  }
+}
+
 void StoreUsersList(model::ProjectData& plan, const ResourceUsage& usage) {
   const auto& users = usage.Users();
   const size_t n = std::min(users.size(), plan.tasks.calcOrder.size());

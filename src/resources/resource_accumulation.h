@@ -32,6 +32,14 @@ void AccumulateTask(const model::ProjectData& plan, int task, const int32_t* ass
                     const int32_t* assignmentsEnd, const WorkingDayBits& working, const UsersListChoice& choice,
                     ResourceUsage& usage);
 
+// Records into `usage` what the figures depend on besides the tasks: the project
+// start, the working days and the choice. Then each task's, in the order AccumulateTask
+// takes the tasks; a task without assignments adds nothing and records nothing.
+void RecordUseInputs(const model::ProjectData& plan, const WorkingDayBits& working, const UsersListChoice& choice,
+                     ResourceUsage& usage);
+void RecordTaskUseInputs(const model::ProjectData& plan, int task, const int32_t* assignmentsBegin,
+                         const int32_t* assignmentsEnd, ResourceUsage& usage);
+
 // The users list, as the task rows in list order, into the plan's calcOrder
 // list (as many as it holds), and its lines "[row] name".
 void StoreUsersList(model::ProjectData& plan, const ResourceUsage& usage);

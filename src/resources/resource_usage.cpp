@@ -47,6 +47,7 @@ void ResourceUsage::Clear() {
   std::fill(cumulativeCost_.begin(), cumulativeCost_.begin() + costDays_, 0);
   costDays_ = 0;
   totalCost_ = 0;
+  figuresOfInputs_ = false;
 }
 
 void ResourceUsage::Finish() {
@@ -57,6 +58,7 @@ void ResourceUsage::Finish() {
     cumulativeCost_[d] = running;
   }
   totalCost_ = running;
+  figuresOfInputs_ = true;
 }
 
 }  // namespace resources

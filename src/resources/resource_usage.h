@@ -56,6 +56,29 @@ class ResourceUsage {
   // Reverses the users list (collected bottom-up) and sums the cumulative costs.
   void Finish();
 
+  // The inputs the figures were made from, recorded afresh by each calculation before
+  // it accumulates: when they are those of the figures held, the figures stand.
+  void BeginInputs() {
+    inputAt_ = 0;
+    inputsSame_ = figuresOfInputs_;
+  }
+  void PutInput(int64_t value) {
+    if (inputAt_ < inputs_.size()) {
+      inputsSame_ &= inputs_[inputAt_] == value;
+      inputs_[inputAt_] = value;
+    } else {
+      inputsSame_ = false;
+      inputs_.push_back(value);
+    }
+    ++inputAt_;
+  }
+  // Ends the record; true when the figures held are those of its inputs.
+  bool InputsAsBefore() {
+    inputsSame_ &= inputAt_ == inputs_.size();
+    inputs_.resize(inputAt_);
+    return inputsSame_;
+  }
+
  private:
   struct FreeMemory {
     void operator()(int32_t* p) const { std::free(p); }
@@ -71,6 +94,11 @@ class ResourceUsage {
   int costDays_ = 0;
   int64_t totalCost_ = 0;
   std::vector<int> users_;
+  std::vector<int64_t> inputs_;
+  size_t inputAt_ = 0;
+  bool inputsSame_ = false;
+  // Set by Finish, cleared by Clear: the figures are whole and made from inputs_.
+  bool figuresOfInputs_ = false;
 };
 
 }  // namespace resources
