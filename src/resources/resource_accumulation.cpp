@@ -86,6 +86,11 @@ int64_t Pair(int32_t high, int32_t low) {
 }
 }  // namespace
 
+size_t MostUseInputs(const model::ProjectData& plan) {
+  return 3 + WorkingDayBits().words.size() + 3 * static_cast<size_t>(std::max(0, plan.taskCount)) +
+         2 * static_cast<size_t>(std::max(0, plan.assignmentCount));
+}
+
 void RecordUseInputs(const model::ProjectData& plan, const WorkingDayBits& working, const UsersListChoice& choice,
                      ResourceUsage& usage) {
   usage.PutInput(plan.projectStart);

@@ -35,6 +35,7 @@ void AccumulateTask(const model::ProjectData& plan, int task, const int32_t* ass
 // Records into `usage` what the figures depend on besides the tasks: the project
 // start, the working days and the choice. Then each task's, in the order AccumulateTask
 // takes the tasks; a task without assignments adds nothing and records nothing.
+size_t MostUseInputs(const model::ProjectData& plan);
 void RecordUseInputs(const model::ProjectData& plan, const WorkingDayBits& working, const UsersListChoice& choice,
                      ResourceUsage& usage);
 void RecordTaskUseInputs(const model::ProjectData& plan, int task, const int32_t* assignmentsBegin,

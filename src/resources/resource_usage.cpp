@@ -50,6 +50,8 @@ void ResourceUsage::Clear() {
   figuresOfInputs_ = false;
 }
 
+void ResourceUsage::MoreInputs() { inputs_.push_back(0); }
+
 void ResourceUsage::Finish() {
   std::reverse(users_.begin(), users_.end());
   int64_t running = 0;

@@ -57,24 +57,23 @@ class ResourceUsage {
   void Finish();
 
   // The inputs the figures were made from, recorded afresh by each calculation before
-  // it accumulates: when they are those of the figures held, the figures stand.
-  void BeginInputs() {
+  // it accumulates (at most `most` values): when they are those of the figures held,
+  // the figures stand.
+  void BeginInputs(size_t most) {
+    inputsHeld_ = inputs_.size();
+    if (inputs_.size() < most) inputs_.resize(most);
     inputAt_ = 0;
     inputsSame_ = figuresOfInputs_;
   }
   void PutInput(int64_t value) {
-    if (inputAt_ < inputs_.size()) {
-      inputsSame_ &= inputs_[inputAt_] == value;
-      inputs_[inputAt_] = value;
-    } else {
-      inputsSame_ = false;
-      inputs_.push_back(value);
-    }
-    ++inputAt_;
+    if (inputAt_ == inputs_.size()) [[unlikely]]
+      MoreInputs();
+    inputsSame_ &= inputs_[inputAt_] == value;
+    inputs_[inputAt_++] = value;
   }
   // Ends the record; true when the figures held are those of its inputs.
   bool InputsAsBefore() {
-    inputsSame_ &= inputAt_ == inputs_.size();
+    inputsSame_ &= inputAt_ == inputsHeld_;
     inputs_.resize(inputAt_);
     return inputsSame_;
   }
@@ -94,8 +93,9 @@ class ResourceUsage {
   int costDays_ = 0;
   int64_t totalCost_ = 0;
   std::vector<int> users_;
+  void MoreInputs();
   std::vector<int64_t> inputs_;
-  size_t inputAt_ = 0;
+  size_t inputAt_ = 0, inputsHeld_ = 0;  // beyond inputsHeld_, no value of the last record
   bool inputsSame_ = false;
   // Set by Finish, cleared by Clear: the figures are whole and made from inputs_.
   bool figuresOfInputs_ = false;
