@@ -80,38 +80,30 @@ void AccumulateTask(const model::ProjectData& plan, int task, const int32_t* ass
   }
 }
 
-namespace {
-int64_t Pair(int32_t high, int32_t low) {
-  return static_cast<int64_t>((static_cast<uint64_t>(static_cast<uint32_t>(high)) << 32) | static_cast<uint32_t>(low));
-}
-}  // namespace
-
-size_t MostUseInputs(const model::ProjectData& plan) {
-  return 3 + WorkingDayBits().words.size() + 3 * static_cast<size_t>(std::max(0, plan.taskCount)) +
-         2 * static_cast<size_t>(std::max(0, plan.assignmentCount));
-}
-
 void RecordUseInputs(const model::ProjectData& plan, const WorkingDayBits& working, const UsersListChoice& choice,
                      ResourceUsage& usage) {
-  usage.PutInput(plan.projectStart);
-  usage.PutInput(Pair(choice.mode, choice.selectedResource));
-  usage.PutInput(choice.selectedScheduleRow);
-  for (uint64_t word : working.words) usage.PutInput(static_cast<int64_t>(word));
-}
-
-void RecordTaskUseInputs(const model::ProjectData& plan, int task, const int32_t* assignmentsBegin,
-                         const int32_t* assignmentsEnd, ResourceUsage& usage) {
-  if (assignmentsBegin == assignmentsEnd) return;
-  const auto& tasks = plan.tasks;
-  usage.PutInput(Pair(task, static_cast<int32_t>(assignmentsEnd - assignmentsBegin)));
-  usage.PutInput(Pair(tasks.startFromFinish[task], tasks.earlyFinish[task]));
-  const int32_t kind = ((tasks.flags[task] & model::FlagAllDays) != 0 ? 1 : 0) | (tasks.duration[task] == 0 ? 2 : 0);
-  usage.PutInput(Pair(tasks.eventCost[task], kind));
-  for (const int32_t* a = assignmentsBegin; a != assignmentsEnd; ++a) {
-    const int r = plan.assignments.resource[*a];
-    usage.PutInput(Pair(r, plan.assignments.amount[*a]));
-    usage.PutInput(Pair(plan.resources.limit[r], plan.resources.costPerDay[r]));
-  }
+  const int32_t scalars[] = {plan.projectStart, plan.taskCount, plan.assignmentCount, choice.mode,
+                             choice.selectedResource, choice.selectedScheduleRow};
+  usage.PutInputs(scalars, sizeof scalars);
+  usage.PutInputs(working.words.data(), sizeof working.words);
+  const auto& t = plan.tasks;
+  const size_t tasks = static_cast<size_t>(std::clamp<int32_t>(plan.taskCount, 0, model::MaxTasks)) + 1;
+  auto put = [&](const auto& column, size_t count) { usage.PutInputs(column.data(), count * sizeof column[0]); };
+  put(t.startFromFinish, tasks);
+  put(t.earlyFinish, tasks);
+  put(t.eventCost, tasks);
+  put(t.duration, tasks);
+  // Of the flags, only calendar days count: the others change from run to run.
+  thread_local std::vector<uint8_t> allDays;
+  allDays.resize(tasks);
+  for (size_t i = 0; i < tasks; ++i) allDays[i] = (t.flags[i] & model::FlagAllDays) != 0;
+  put(allDays, tasks);
+  const size_t assignments = static_cast<size_t>(std::clamp<int32_t>(plan.assignmentCount, 0, model::MaxAssignments)) + 1;
+  put(plan.assignments.task, assignments);
+  put(plan.assignments.resource, assignments);
+  put(plan.assignments.amount, assignments);
+  put(plan.resources.limit, plan.resources.limit.size());
+  put(plan.resources.costPerDay, plan.resources.costPerDay.size());
 }
 
 void StoreUsersList(model::ProjectData& plan, const ResourceUsage& usage) {

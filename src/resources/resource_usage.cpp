@@ -1,6 +1,7 @@
 #include "resources/resource_usage.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <new>
 
@@ -50,7 +51,14 @@ void ResourceUsage::Clear() {
   figuresOfInputs_ = false;
 }
 
-void ResourceUsage::MoreInputs() { inputs_.push_back(0); }
+void ResourceUsage::PutInputs(const void* data, size_t bytes) {
+  const size_t at = inputAt_;
+  inputAt_ += bytes;
+  if (inputs_.size() < inputAt_) inputs_.resize(inputAt_);  // takes space only while records grow
+  if (inputsSame_ && inputAt_ <= inputsHeld_ && std::memcmp(inputs_.data() + at, data, bytes) == 0) return;
+  inputsSame_ = false;
+  std::memcpy(inputs_.data() + at, data, bytes);
+}
 
 void ResourceUsage::Finish() {
   std::reverse(users_.begin(), users_.end());

@@ -57,20 +57,15 @@ class ResourceUsage {
   void Finish();
 
   // The inputs the figures were made from, recorded afresh by each calculation before
-  // it accumulates (at most `most` values): when they are those of the figures held,
-  // the figures stand.
-  void BeginInputs(size_t most) {
+  // it accumulates, as runs of bytes: when they are those of the figures held, the
+  // figures stand. Compared and copied a run at a time, so a run that changed costs
+  // little more than its copy.
+  void BeginInputs() {
     inputsHeld_ = inputs_.size();
-    if (inputs_.size() < most) inputs_.resize(most);
     inputAt_ = 0;
     inputsSame_ = figuresOfInputs_;
   }
-  void PutInput(int64_t value) {
-    if (inputAt_ == inputs_.size()) [[unlikely]]
-      MoreInputs();
-    inputsSame_ &= inputs_[inputAt_] == value;
-    inputs_[inputAt_++] = value;
-  }
+  void PutInputs(const void* data, size_t bytes);
   // Ends the record; true when the figures held are those of its inputs.
   bool InputsAsBefore() {
     inputsSame_ &= inputAt_ == inputsHeld_;
@@ -93,9 +88,8 @@ class ResourceUsage {
   int costDays_ = 0;
   int64_t totalCost_ = 0;
   std::vector<int> users_;
-  void MoreInputs();
-  std::vector<int64_t> inputs_;
-  size_t inputAt_ = 0, inputsHeld_ = 0;  // beyond inputsHeld_, no value of the last record
+  std::vector<unsigned char> inputs_;
+  size_t inputAt_ = 0, inputsHeld_ = 0;  // the size of the last record
   bool inputsSame_ = false;
   // Set by Finish, cleared by Clear: the figures are whole and made from inputs_.
   bool figuresOfInputs_ = false;

@@ -184,10 +184,8 @@ int32_t SummariseBottomUp(model::ProjectData& plan, const RunIndex& index, const
       working.words[k] = days.WorkingBits(static_cast<DayNumber>(std::min<int64_t>(
           int64_t{plan.projectStart} + 64 * static_cast<int64_t>(k), std::numeric_limits<DayNumber>::max())));
     // The loop below changes a row only after accumulating it, so the rows read here are those it reads.
-    usage->BeginInputs(resources::MostUseInputs(plan));
+    usage->BeginInputs();
     resources::RecordUseInputs(plan, working, choice, *usage);
-    for (int P = plan.taskCount; P >= 1; --P)
-      resources::RecordTaskUseInputs(plan, P, index.AssignmentsBegin(P), index.AssignmentsEnd(P), *usage);
     if (!usage->InputsAsBefore()) {
       usage->Clear();
       accumulating = usage;

@@ -115,10 +115,11 @@ TEST(EngineAgreesWithLiteralLoops, AfterEditsOfLinksGroupsAndAssignments) {
       {"nothing changed", unchanged},
       {"an assignment's amount changed",
        [](model::ProjectData& p, std::mt19937&) { p.assignments.amount[FirstAssignment(p)] += 25; }},
-      {"a resource's cost per day and limit changed",
+      {"a resource's cost per day changed",
+       [](model::ProjectData& p, std::mt19937&) { p.resources.costPerDay[p.assignments.resource[FirstAssignment(p)]] += 7; }},
+      {"a resource's limit changed",
        [](model::ProjectData& p, std::mt19937&) {
          const int r = p.assignments.resource[FirstAssignment(p)];
-         p.resources.costPerDay[r] += 7;
          p.resources.limit[r] = p.resources.limit[r] == 0 ? 50 : 0;
        }},
       {"a one-time cost changed",
