@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QStatusBar>
 
+#include "app/ui/help_context.h"
+#include "app/help_topics.h"
 #include "app/ui/dock_host.h"
 #include "app/ui/main_actions.h"
 #include "app/ui/panel_button.h"
@@ -75,9 +77,15 @@ SchedulePanels InstallSchedule(app::ui::ShellContext& shell) {
       Qt::QueuedConnection);
   made.undoChain = new UndoChainPanel(session, &shell.window);
   app::ui::BindPanelButton(actions.undoChain, made.undoChain, app::ui::OpenOrHide);
-  for (QWidget* panel :
-       std::initializer_list<QWidget*>{made.linkSelect, made.floatPanel, made.emphasis, spread, made.undoChain})
+  const std::pair<QWidget*, int> panels[] = {{made.linkSelect, app::help::LinkClasses},
+                                             {made.floatPanel, app::help::Float},
+                                             {made.emphasis, app::help::Emphasis},
+                                             {spread, app::help::TaskSpread},
+                                             {made.undoChain, app::help::UndoChain}};
+  for (const auto& [panel, topic] : panels) {
+    app::ui::SetHelpTopic(*panel, topic);
     shell.docks.addPanel(*panel, app::ui::DockArea::Side);
+  }
   return made;
 }
 

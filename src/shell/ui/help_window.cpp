@@ -53,8 +53,10 @@ void HelpWindow::showTopic(int context) {
   present();
 }
 
-void HelpWindow::showContents() {
-  showTopic(0);
+void HelpWindow::showContents() { showAskedTopic(app::help::Contents); }
+
+void HelpWindow::showAskedTopic(int context) {
+  showTopic(context);
   activateWindow();
 }
 

@@ -20,6 +20,8 @@ class HelpWindow : public QWidget {
   void showContents();
   // The page behind a help context number; the contents for a number without one.
   void showTopic(int context);
+  // The same, asked for by the user (F1): the window comes to the front with the focus.
+  void showAskedTopic(int context);
   // The contents with the search box ready for a word.
   void showSearch();
   // Lists the pages that contain every word of `words`.
