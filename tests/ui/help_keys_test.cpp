@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QTextBrowser>
+#include <QWindow>
 #include <QtTest>
 
 #include "app/help_topics.h"
@@ -96,6 +97,7 @@ class HelpKeysTest : public QObject {
     Program p(Program::Letters(2));
     QString page;
     bool stillOpen = false;
+    bool usable = false;
     QTimer driver;
     QObject::connect(&driver, &QTimer::timeout, [&] {
       auto* dialog = qobject_cast<app::ui::PrinterSetupDialog*>(QApplication::activeModalWidget());
@@ -103,6 +105,8 @@ class HelpKeysTest : public QObject {
       QTest::keyClick(dialog, Qt::Key_F1);
       page = p.main.helpWindow().isVisible() ? Page(p) : "no help";
       stillOpen = dialog->isVisible();
+      // The dialog blocks every window but its own, so the help becomes one of them.
+      usable = p.main.helpWindow().windowHandle()->transientParent() == dialog->windowHandle();
       dialog->reject();
     });
     driver.start(10);
@@ -111,6 +115,8 @@ class HelpKeysTest : public QObject {
     driver.stop();
     QCOMPARE(page, QString("printing.html"));
     QVERIFY(stillOpen);
+    QVERIFY(usable);
+    QVERIFY(p.main.helpWindow().windowHandle()->transientParent() == p.main.windowHandle());
   }
 
   // Help > Contents still opens the contents, whatever has the keys.

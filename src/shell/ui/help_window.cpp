@@ -1,16 +1,20 @@
 #include "shell/ui/help_window.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTextBrowser>
 #include <QTextDocumentFragment>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "app/help_topics.h"
 #include "shell/ui/clear_placement.h"
@@ -57,7 +61,27 @@ void HelpWindow::showContents() { showAskedTopic(app::help::Contents); }
 
 void HelpWindow::showAskedTopic(int context) {
   showTopic(context);
+  stayUsableBesideModalDialog();
   activateWindow();
+}
+
+// An open dialog blocks every window but its own; the help asked for from it becomes one
+// of its windows (its transient child, as Qt and the window manager count them), so it
+// can be read and scrolled over the dialog, and goes back when the dialog closes.
+void HelpWindow::stayUsableBesideModalDialog() {
+  QWindow* mine = windowHandle();
+  QWidget* modal = QApplication::activeModalWidget();
+  if (!mine || !modal || !modal->windowHandle() || mine->transientParent() == modal->windowHandle()) return;
+  QWindow* home = mine->transientParent();
+  mine->setTransientParent(modal->windowHandle());
+  if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+    connect(
+        dialog, &QDialog::finished, this,
+        [this, home = QPointer<QWindow>(home)] {
+          if (windowHandle()) windowHandle()->setTransientParent(home);
+        },
+        Qt::SingleShotConnection);
+  }
 }
 
 void HelpWindow::showSearch() {

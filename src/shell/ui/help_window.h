@@ -31,6 +31,7 @@ class HelpWindow : public QWidget {
 
  private:
   void present();
+  void stayUsableBesideModalDialog();
   void placeBesideParent();
 
   QString folder_;
