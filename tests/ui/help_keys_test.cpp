@@ -1,20 +1,26 @@
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QDockWidget>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QSet>
 #include <QTextBrowser>
 #include <QWindow>
 #include <QtTest>
+#include <functional>
 
 #include "app/help_topics.h"
+#include "app/ui/colour_chooser.h"
+#include "app/ui/file_chooser.h"
 #include "app/ui/help_context.h"
 #include "app/ui/main_actions.h"
-#include "app/ui/printer_setup_dialog.h"
+#include "app/ui/prompter.h"
 #include "gantt/ui/gantt_window.h"
 #include "schedule/ui/float_panel.h"
 #include "shell/ui/help_window.h"
 #include "shell/ui/window_lifecycle.h"
+#include "style/colour_items.h"
 #include "support/program_fixture.h"
 
 namespace {
@@ -25,10 +31,8 @@ QString Page(Program& p) { return p.main.helpWindow().browser()->source().fileNa
 QString PressF1In(Program& p, QWidget& widget) {
   // The help window the last F1 opened has the keys until the user goes back.
   QWidget* window = widget.window();
-  if (window == &p.main.helpWindow())
-    p.main.helpWindow().showContents();
-  else
-    p.main.helpWindow().hide();
+  if (window == &p.main.helpWindow()) p.main.helpWindow().showContents();
+  else p.main.helpWindow().hide();
   window->activateWindow();
   if (!QTest::qWaitFor([window] { return QApplication::activeWindow() == window; })) return "window not active";
   widget.setFocus();
@@ -92,31 +96,71 @@ class HelpKeysTest : public QObject {
     QCOMPARE(PressF1In(p, *p.main.helpWindow().searchBox()), QString("index.html"));
   }
 
-  // In a dialog F1 opens the dialog's page, and the dialog stays open.
+  // In a dialog F1 opens the dialog's page, and the dialog stays open; the help is then
+  // one of the dialog's windows, which the dialog does not block.
   void f1InADialogOpensItsPage() {
     Program p(Program::Letters(2));
-    QString page;
-    bool stillOpen = false;
-    bool usable = false;
-    QTimer driver;
-    QObject::connect(&driver, &QTimer::timeout, [&] {
-      auto* dialog = qobject_cast<app::ui::PrinterSetupDialog*>(QApplication::activeModalWidget());
-      if (!dialog || !page.isEmpty()) return;
-      QTest::keyClick(dialog, Qt::Key_F1);
-      page = p.main.helpWindow().isVisible() ? Page(p) : "no help";
-      stillOpen = dialog->isVisible();
-      // The dialog blocks every window but its own, so the help becomes one of them.
-      usable = p.main.helpWindow().windowHandle()->transientParent() == dialog->windowHandle();
-      dialog->reject();
-    });
-    driver.start(10);
-    p.main.actions().printSetup->trigger();
-    QTRY_VERIFY(!page.isEmpty());
-    driver.stop();
-    QCOMPARE(page, QString("printing.html"));
-    QVERIFY(stillOpen);
-    QVERIFY(usable);
-    QVERIFY(p.main.helpWindow().windowHandle()->transientParent() == p.main.windowHandle());
+    style::CustomColours custom;
+    const struct {
+      const char* dialog;
+      std::function<void()> open;
+      const char* page;
+    } cases[] = {
+        {"printer set-up", [&] { p.main.actions().printSetup->trigger(); }, "printing.html"},
+        {"message box", [&] { app::ui::MessageBoxPrompter(&p.main).inform("Sure?", "Please Confirm"); },
+         "messages.html"},
+        {"file dialog", [&] { app::ui::DialogFileChooser(&p.main).chooseOpen({}); }, "files.html"},
+        {"colour dialog", [&] { app::ui::DialogColourChooser(&p.main).choose(0, custom); }, "colours.html"},
+    };
+    for (const auto& c : cases) {
+      QString page;
+      bool stillOpen = false;
+      bool usable = false;
+      QTimer driver;
+      QObject::connect(&driver, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !page.isEmpty()) return;
+        p.main.helpWindow().hide();
+        QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_F1);
+        page = p.main.helpWindow().isVisible() ? Page(p) : "no help";
+        stillOpen = dialog->isVisible();
+        usable = p.main.helpWindow().windowHandle()->transientParent() == dialog->windowHandle();
+        dialog->done(QDialog::Rejected);
+      });
+      driver.start(10);
+      if (c.open) c.open();
+      QTRY_VERIFY2(!page.isEmpty(), c.dialog);
+      driver.stop();
+      QCOMPARE(page, QString(c.page));
+      QVERIFY2(stillOpen, c.dialog);
+      QVERIFY2(usable, c.dialog);
+      QVERIFY(p.main.helpWindow().windowHandle()->transientParent() == p.main.windowHandle());
+    }
+  }
+
+  // The help buttons of the panels that have one open their panel's page.
+  void helpButtonsOpenTheirPanelsPages() {
+    Program p(Program::Letters(3));
+    const auto& a = p.main.actions();
+    const struct {
+      QAction* opens;
+      const char* button;
+      const char* page;
+    } cases[] = {
+        {a.emphasis, "EmphasisHelp", "emphasis.html"},
+        {a.taskSpread, "TaskSpreadHelp", "task-spread.html"},
+        {a.resources, "ResourceCalendarHelp", "resources.html"},
+    };
+    for (const auto& c : cases) {
+      c.opens->trigger();
+      p.tick();
+      auto* button = p.main.findChild<QPushButton*>(c.button);
+      QVERIFY2(button && button->isVisible(), c.button);
+      p.main.helpWindow().hide();
+      QTest::mouseClick(button, Qt::LeftButton);
+      QVERIFY2(p.main.helpWindow().isVisible(), c.button);
+      QCOMPARE(Page(p), QString(c.page));
+    }
   }
 
   // Help > Contents still opens the contents, whatever has the keys.

@@ -3,8 +3,8 @@
 #include <QColorDialog>
 
 #include "app/help_topics.h"
-#include "app/ui/help_context.h"
 #include "app/ui/box_owner.h"
+#include "app/ui/help_context.h"
 #include "app/ui/qt_colour.h"
 
 namespace app::ui {

@@ -6,8 +6,8 @@
 #include <QGridLayout>
 
 #include "app/help_topics.h"
-#include "app/ui/help_context.h"
 #include "app/ui/box_owner.h"
+#include "app/ui/help_context.h"
 
 namespace app::ui {
 namespace {

@@ -1,5 +1,8 @@
 #pragma once
 
+class QFrame;
+class QPushButton;
+class QString;
 class QWidget;
 
 namespace app::ui {
@@ -10,5 +13,10 @@ namespace app::ui {
 void SetHelpTopic(QWidget& widget, int context);
 // The topic of `from` or its nearest parent that has one; app::help::Contents for none.
 int HelpTopicAt(const QWidget* from);
+
+class PlanSession;
+// A "?" button before the "X" of a floating panel's title row (SetUpFloatingPanel) that
+// asks the session for help topic `context`.
+QPushButton* AddHelpButton(QFrame& panel, PlanSession& session, int context, const QString& name);
 
 }  // namespace app::ui

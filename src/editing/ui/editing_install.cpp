@@ -5,9 +5,9 @@
 #include <QStatusBar>
 #include <QToolButton>
 
-#include "app/ui/help_context.h"
 #include "app/help_topics.h"
 #include "app/ui/dock_host.h"
+#include "app/ui/help_context.h"
 #include "app/ui/main_actions.h"
 #include "app/ui/panel_button.h"
 #include "app/ui/plan_session.h"

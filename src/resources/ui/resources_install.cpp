@@ -2,9 +2,9 @@
 
 #include <QAction>
 
-#include "app/ui/help_context.h"
 #include "app/help_topics.h"
 #include "app/ui/dock_host.h"
+#include "app/ui/help_context.h"
 #include "app/ui/main_actions.h"
 #include "app/ui/panel_button.h"
 #include "app/ui/plan_session.h"

@@ -2,8 +2,8 @@
 
 #include <QAction>
 
-#include "app/ui/help_context.h"
 #include "app/help_topics.h"
+#include "app/ui/help_context.h"
 #include "app/ui/main_actions.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/shell_context.h"
