@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "app/ui/main_actions.h"
+#include "files/ui/plan_files.h"
 #include "gantt/ui/gantt_window.h"
 #include "pert/ui/pert_window.h"
 #include "shell/ui/splash_panel.h"
@@ -32,9 +33,11 @@ bool ShowsSomething(const QImage& image) {
   return colours.size() >= 16;
 }
 
-// Small enough to keep beside the pages, large enough to read.
+// Small enough to keep beside the pages, large enough to read: a window's few colours
+// fit a palette of 256, which keeps the files small.
 QImage Sized(const QImage& image, int width) {
-  return image.width() <= width ? image : image.scaledToWidth(width, Qt::SmoothTransformation);
+  const QImage sized = image.width() <= width ? image : image.scaledToWidth(width, Qt::SmoothTransformation);
+  return sized.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
 }
 
 QSet<QString> PicturesNamedByThePages(const QString& folder) {
@@ -60,7 +63,8 @@ class HelpPicturesTest : public QObject {
     QVERIFY(QFile::copy(QUORVEL_SAMPLE_PLAN, plan));
     Program p;
     p.main.resize(1280, 760);
-    QVERIFY(p.main.session().openPlan(plan));
+    p.main.planFiles().openPath(plan);
+    QVERIFY(p.tickUntil([&] { return p.plan.taskCount >= 16; }));
     p.tick(3);
     if (p.main.splash()) p.main.splash()->hide();
     p.main.actions().gantt->trigger();
