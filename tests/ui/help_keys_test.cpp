@@ -163,6 +163,26 @@ class HelpKeysTest : public QObject {
     }
   }
 
+  // Back and Forward go through the pages read, as in a web browser.
+  void backAndForwardGoThroughThePagesRead() {
+    Program p(Program::Letters(2));
+    shell::ui::HelpWindow& help = p.main.helpWindow();
+    p.main.session().requestHelp(app::help::Welcome);
+    auto* back = help.findChild<QPushButton*>("HelpBack");
+    auto* forward = help.findChild<QPushButton*>("HelpForward");
+    QVERIFY(back && forward);
+    // As a click on the page's link to the task grid does.
+    help.browser()->setSource(QUrl("task-grid.html"));
+    QCOMPARE(Page(p), QString("task-grid.html"));
+    QTest::mouseClick(back, Qt::LeftButton);
+    QCOMPARE(Page(p), QString("welcome.html"));
+    QVERIFY(forward->isEnabled());
+    QTest::mouseClick(forward, Qt::LeftButton);
+    QCOMPARE(Page(p), QString("task-grid.html"));
+    QTest::mouseClick(help.findChild<QPushButton*>("HelpContents"), Qt::LeftButton);
+    QCOMPARE(Page(p), QString("index.html"));
+  }
+
   // Help > Contents still opens the contents, whatever has the keys.
   void contentsOpensTheContents() {
     Program p(Program::Letters(2));

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTextBrowser>
@@ -30,6 +31,14 @@ HelpWindow::HelpWindow(const QString& helpFolder, QWidget* parent, const QTableV
   resize(560, 480);
   auto* layout = new QVBoxLayout(this);
   auto* row = new QHBoxLayout;
+  // A page's links lead on; these lead back.
+  back_ = new QPushButton("&Back", this);
+  back_->setObjectName("HelpBack");
+  forward_ = new QPushButton("&Forward", this);
+  forward_->setObjectName("HelpForward");
+  auto* contents = new QPushButton("C&ontents", this);
+  contents->setObjectName("HelpContents");
+  for (QPushButton* button : {back_, forward_, contents}) row->addWidget(button);
   row->addWidget(new QLabel("Search for:", this));
   search_ = new QLineEdit(this);
   search_->setObjectName("HelpSearch");
@@ -42,6 +51,13 @@ HelpWindow::HelpWindow(const QString& helpFolder, QWidget* parent, const QTableV
   // Links to the web open in the desktop's browser, not here.
   browser_->setOpenExternalLinks(true);
   layout->addWidget(browser_, 1);
+  back_->setEnabled(false);
+  forward_->setEnabled(false);
+  connect(browser_, &QTextBrowser::backwardAvailable, back_, &QPushButton::setEnabled);
+  connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QPushButton::setEnabled);
+  connect(back_, &QPushButton::clicked, browser_, &QTextBrowser::backward);
+  connect(forward_, &QPushButton::clicked, browser_, &QTextBrowser::forward);
+  connect(contents, &QPushButton::clicked, this, &HelpWindow::showContents);
   connect(search_, &QLineEdit::returnPressed, this, [this] { search(search_->text()); });
 }
 

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QLineEdit;
+class QPushButton;
 class QTableView;
 class QTextBrowser;
 
@@ -37,6 +38,8 @@ class HelpWindow : public QWidget {
   QString folder_;
   const QTableView* keepClear_;
   bool placed_ = false;
+  QPushButton* back_;
+  QPushButton* forward_;
   QLineEdit* search_;
   QTextBrowser* browser_;
 };
