@@ -57,15 +57,6 @@ std::string Number(double v) {
   return text;
 }
 
-const char* ComparisonText(schedule::Comparison c) {
-  switch (c) {
-    case schedule::Comparison::LessThan: return "<";
-    case schedule::Comparison::AtMost: return "<=";
-    case schedule::Comparison::AtLeast: return ">=";
-  }
-  return "";
-}
-
 int RunCheck(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   CheckArguments a;
   if (const auto refused = ReadCommandLine(CheckLine(a), args, err)) return *refused;
@@ -89,7 +80,7 @@ int RunCheck(const std::vector<std::string>& args, std::ostream& out, std::ostre
     for (const auto& c : checks) {
       json.BeginObject().Key("name").String(c.name).Key("title").String(c.title).Key("count").Number(c.count);
       json.Key("base").Number(c.base).Key("value").Decimal(c.value);
-      json.Key("comparison").String(ComparisonText(c.comparison)).Key("threshold").Decimal(c.threshold);
+      json.Key("comparison").String(schedule::ComparisonSymbol(c.comparison)).Key("threshold").Decimal(c.threshold);
       json.Key("passed").Bool(c.passed).Key("tasks").BeginArray();
       for (int r : c.tasks) json.Number(r);
       json.EndArray().Key("note").String(c.note).EndObject();
@@ -99,7 +90,7 @@ int RunCheck(const std::vector<std::string>& args, std::ostream& out, std::ostre
     out << "check\ttitle\tcount\tof\tvalue\tthreshold\tresult\ttasks\tnote\n";
     for (const auto& c : checks) {
       out << c.name << '\t' << c.title << '\t' << c.count << '\t' << (c.base ? std::to_string(c.base) : "") << '\t'
-          << Number(c.value) << '\t' << ComparisonText(c.comparison) << ' ' << Number(c.threshold) << '\t'
+          << Number(c.value) << '\t' << schedule::ComparisonSymbol(c.comparison) << ' ' << Number(c.threshold) << '\t'
           << (c.passed ? "pass" : "FAIL") << '\t' << rows(c.tasks) << '\t' << c.note << '\n';
     }
   }

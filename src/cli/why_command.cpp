@@ -37,35 +37,6 @@ CommandLine WhyLine(WhyArguments& a) {
           .refusal = Refusal::Explained};
 }
 
-// What the step did, in words.
-std::string StepText(const schedule::ChainStep& s) {
-  auto days = [](int64_t n, bool calendar) {
-    return std::to_string(n) + (calendar ? " calendar day" : " working day") + (n == 1 ? "" : "s");
-  };
-  auto lagText = [&](int32_t lag) {
-    return lag == 0 ? std::string("no lag") : "lag " + days(lag < 0 ? -int64_t{lag} : lag, lag >= 0);
-  };
-  switch (s.kind) {
-    case schedule::StepKind::Link:
-      return std::string(schedule::RelationName(s.relation)) + " link " + std::to_string(s.link) + " from row " +
-             std::to_string(s.from) + ", " + lagText(s.lag);
-    case schedule::StepKind::Duration: return "duration " + days(s.days, s.allDays);
-    case schedule::StepKind::NonWorkingDays:
-      return "moved over " + std::to_string(s.days) + " non-working day" + (s.days == 1 ? "" : "s");
-    case schedule::StepKind::StartNotBefore: return "\"Can't start before\" date";
-    case schedule::StepKind::FixedFinish: return "\"Fixed Finish\" date";
-    case schedule::StepKind::GroupLink:
-      return "link " + std::to_string(s.link) + " with a group row, whose own dates summarise its tasks";
-    case schedule::StepKind::GroupSummary: {
-      const bool start = s.date == schedule::DateKind::EarlyStart || s.date == schedule::DateKind::LateStart;
-      return std::string("the group row takes the ") + (start ? "earliest " : "latest ") +
-             schedule::DateKindName(s.date) + " of the tasks below it";
-    }
-    case schedule::StepKind::Open: return "no late date: nothing after the task ties it";
-    default: return schedule::StepKindName(s.kind);
-  }
-}
-
 int RunWhy(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   WhyArguments a;
   const CommandLine line = WhyLine(a);
@@ -96,7 +67,7 @@ int RunWhy(const std::vector<std::string>& args, std::ostream& out, std::ostream
         if (s.kind == schedule::StepKind::Link) {
           json.Key("relation").String(schedule::RelationName(s.relation)).Key("lag").Number(s.lag);
         }
-        json.Key("days").Number(s.days).Key("text").String(StepText(s)).EndObject();
+        json.Key("days").Number(s.days).Key("text").String(schedule::StepText(s)).EndObject();
       }
       json.EndArray().EndObject();
     }
@@ -113,7 +84,7 @@ int RunWhy(const std::vector<std::string>& args, std::ostream& out, std::ostream
       out << schedule::DateKindName(kind) << '\t' << i + 1 << '\t' << s.task << '\t' << FieldText(p.tasks.name[s.task])
           << '\t' << schedule::DateKindName(s.date) << '\t' << date(s.day) << '\t' << schedule::StepKindName(s.kind)
           << '\t' << (s.link ? std::to_string(s.link) : "") << '\t' << (link ? schedule::RelationName(s.relation) : "")
-          << '\t' << (link ? std::to_string(s.lag) : "") << '\t' << s.days << '\t' << StepText(s) << '\n';
+          << '\t' << (link ? std::to_string(s.lag) : "") << '\t' << s.days << '\t' << schedule::StepText(s) << '\n';
     }
   }
   return ExitOk;

@@ -37,6 +37,11 @@ void DrawAxis(const Layout& layout, gfx::Canvas& canvas) {
 
 void DrawBar(const Layout& layout, const TaskBar& bar, gfx::Canvas& canvas) {
   const int y0 = bar.baseLine;
+  if (bar.onChain) {
+    // Across the whole row, within its height, so that it reads at any scale.
+    canvas.SetBrushColour(ChainBand);
+    canvas.FillRect({0, y0 - 11, layout.width, y0 + 5});
+  }
   canvas.SetPen({gfx::Black, 1, gfx::PenStyle::Solid});
   canvas.SetFont(LabelFont());
   if (bar.header) {

@@ -72,6 +72,7 @@ TaskBar LayOutRow(const model::ProjectData& plan, int row, int baseLine, const C
   bar.header = model::IsHeader(t.flags[row]);
   bar.xEarlyStart = columns.X(t.earlyStart[row]);
   bar.labelAt = {bar.xEarlyStart + 4, baseLine - 10};
+  bar.onChain = std::binary_search(options.chainRows.begin(), options.chainRows.end(), row);
   if (bar.header) {
     // A group's summary dates span its tasks; a group with none yet keeps its label alone.
     bar.summary = t.earlyStart[row] > 0 && t.earlyFinish[row] > t.earlyStart[row];
@@ -165,11 +166,12 @@ void LayOutLinks(Layout& layout, const model::ProjectData& plan, const ChartOpti
     const int b = l.precedent[n];
     if (!(a > firstRow || b > firstRow) || !(a <= firstRow + rows || b <= firstRow + rows)) continue;
     const LinkLook look = LookOfLink(plan, n, options, colours);
-    if (!look.shown) continue;
+    const bool onChain = std::binary_search(options.chainLinks.begin(), options.chainLinks.end(), n);
+    if (!onChain && (options.hideLinks || !look.shown)) continue;
 
-    gfx::Colour colour = look.classColour;
-    int width = 1;
-    if (options.showCritical) {
+    gfx::Colour colour = onChain ? ChainOutline : look.classColour;
+    int width = onChain ? 3 : 1;
+    if (options.showCritical && !onChain) {
       if (look.critical) colour = colours.Get(style::ColourMarginal);
       if (look.zeroFloat) {
         width = 2;
@@ -252,6 +254,7 @@ Layout LayoutGantt(const model::ProjectData& plan, const ChartView& view, const 
   LayOutAxis(layout, plan, firstDay, format, metrics);
   const bool linksDrawn = !options.hideLinks;
   layout.someLinksHidden = linksDrawn && (plan.linkShowMask & model::LinkClassAll) != model::LinkClassAll;
+  const bool chainDrawn = !options.chainLinks.empty();
 
   for (int i = 1; i <= rows; ++i) {
     TaskBar bar = LayOutRow(plan, firstRow + i, BaseLine(i, rowHeight), options, columns, layout.scale);
@@ -263,7 +266,7 @@ Layout LayoutGantt(const model::ProjectData& plan, const ChartView& view, const 
     }
     layout.bars.push_back(std::move(bar));
   }
-  if (linksDrawn) LayOutLinks(layout, plan, options, columns, firstRow, rows, rowHeight, colours);
+  if (linksDrawn || chainDrawn) LayOutLinks(layout, plan, options, columns, firstRow, rows, rowHeight, colours);
   if (plan.today > 0) {
     layout.xToday = columns.X(plan.today) + 2;
     layout.todayShown = layout.xToday >= 0 && layout.xToday < layout.width;

@@ -22,14 +22,18 @@ struct ChartOptions {
   // Names written after the end of their bars, clear of every bar, rather than on them.
   bool namesBesideBars = false;
   int selectedRow = 0;  // 0 for none
+  // The rows and links of a driving chain picked out on the chart, each list in order;
+  // its links show whatever the boxes above hide.
+  std::vector<int> chainRows;
+  std::vector<int> chainLinks;
 };
 
 // The image and the part of the chart it shows.
 struct ChartView {
   int width = 0;
   int height = 0;
-  int firstRow = 0;    // rows above the window
-  int scrollDays = 0;  // days from the project start to the first column
+  int firstRow = 0;           // rows above the window
+  int scrollDays = 0;         // days from the project start to the first column
   int rowHeight = RowHeight;  // the task grid's, when the chart shares its rows
 };
 
@@ -37,6 +41,8 @@ constexpr gfx::Colour SelectedOutline = 0xFFFF00;   // cyan
 constexpr gfx::Colour FixedDateOutline = 0xC000C0;  // purple
 constexpr gfx::Colour WarningText = 0x0000FF;       // red
 constexpr gfx::Colour TodayLine = 0x0000C0;         // dark red
+constexpr gfx::Colour ChainOutline = 0x0080FF;      // orange: the driving chain's links
+constexpr gfx::Colour ChainBand = 0xB3E0FF;         // pale orange: its rows
 constexpr int DiamondSize = 17;
 
 gfx::Font AxisFont();
@@ -62,6 +68,7 @@ struct TaskBar {
   bool summary = false;  // a header row with summary dates, drawn as a summary bar
   gfx::Point labelAt;
   bool selected = false;
+  bool onChain = false;  // a step of the driving chain: a band across the row
   bool emphasized = false;
   bool fixedDate = false;
   bool zeroDuration = false;

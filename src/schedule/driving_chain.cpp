@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 
 #include "schedule/day_ranks.h"
 #include "schedule/day_steps.h"
@@ -352,6 +353,34 @@ const char* DateKindName(DateKind date) {
     case DateKind::LateFinish: return "late finish";
   }
   return "";
+}
+
+std::string StepText(const ChainStep& s) {
+  auto days = [](int64_t n, bool calendar) {
+    return std::to_string(n) + (calendar ? " calendar day" : " working day") + (n == 1 ? "" : "s");
+  };
+  auto lagText = [&](int32_t lag) {
+    return lag == 0 ? std::string("no lag") : "lag " + days(lag < 0 ? -int64_t{lag} : lag, lag >= 0);
+  };
+  switch (s.kind) {
+    case StepKind::Link:
+      return std::string(RelationName(s.relation)) + " link " + std::to_string(s.link) + " from row " +
+             std::to_string(s.from) + ", " + lagText(s.lag);
+    case StepKind::Duration: return "duration " + days(s.days, s.allDays);
+    case StepKind::NonWorkingDays:
+      return "moved over " + std::to_string(s.days) + " non-working day" + (s.days == 1 ? "" : "s");
+    case StepKind::StartNotBefore: return "\"Can't start before\" date";
+    case StepKind::FixedFinish: return "\"Fixed Finish\" date";
+    case StepKind::GroupLink:
+      return "link " + std::to_string(s.link) + " with a group row, whose own dates summarise its tasks";
+    case StepKind::GroupSummary: {
+      const bool start = s.date == DateKind::EarlyStart || s.date == DateKind::LateStart;
+      return std::string("the group row takes the ") + (start ? "earliest " : "latest ") + DateKindName(s.date) +
+             " of the tasks below it";
+    }
+    case StepKind::Open: return "no late date: nothing after the task ties it";
+    default: return StepKindName(s.kind);
+  }
 }
 
 }  // namespace schedule

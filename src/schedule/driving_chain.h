@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "dates/day_number.h"
@@ -55,5 +56,8 @@ dates::DayNumber RecordedDate(const model::ProjectData& plan, int task, DateKind
 const char* RelationName(Relation relation);  // "finish-to-start", ...
 const char* StepKindName(StepKind kind);      // "link", "duration", ...
 const char* DateKindName(DateKind date);      // "early start", ...
+
+// What the step did, in words: "finish-to-start link 3 from row 2, no lag", ...
+std::string StepText(const ChainStep& step);
 
 }  // namespace schedule

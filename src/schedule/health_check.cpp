@@ -336,6 +336,15 @@ HealthCheck CriticalPathLengthIndex(const model::ProjectData& plan, double thres
 
 }  // namespace
 
+const char* ComparisonSymbol(Comparison comparison) {
+  switch (comparison) {
+    case Comparison::LessThan: return "<";
+    case Comparison::AtMost: return "<=";
+    case Comparison::AtLeast: return ">=";
+  }
+  return "";
+}
+
 bool SetHealthThreshold(HealthThresholds& thresholds, const std::string& name, double value) {
   for (const auto& f : ThresholdFields) {
     if (name == f.name) {
@@ -344,6 +353,13 @@ bool SetHealthThreshold(HealthThresholds& thresholds, const std::string& name, d
     }
   }
   return false;
+}
+
+std::optional<double> GetHealthThreshold(const HealthThresholds& thresholds, const std::string& name) {
+  for (const auto& f : ThresholdFields) {
+    if (name == f.name) return thresholds.*f.field;
+  }
+  return std::nullopt;
 }
 
 std::vector<std::string> HealthThresholdNames() {

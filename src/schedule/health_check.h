@@ -38,8 +38,10 @@ struct HealthThresholds {
 // False when the name is unknown.
 bool SetHealthThreshold(HealthThresholds& thresholds, const std::string& name, double value);
 std::vector<std::string> HealthThresholdNames();
+std::optional<double> GetHealthThreshold(const HealthThresholds& thresholds, const std::string& name);
 
 enum class Comparison { LessThan, AtMost, AtLeast };
+const char* ComparisonSymbol(Comparison comparison);  // "<", "<=", ">="
 
 struct HealthCheck {
   std::string name;   // "missing-logic", ...

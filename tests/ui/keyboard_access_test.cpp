@@ -20,6 +20,8 @@
 #include "gantt/ui/gantt_window.h"
 #include "pert/ui/pert_window.h"
 #include "resources/ui/resources_panel.h"
+#include "schedule/ui/health_check_panel.h"
+#include "schedule/ui/why_panel.h"
 #include "support/program_fixture.h"
 
 using app::ui::Prompter;
@@ -146,6 +148,8 @@ class KeyboardAccessTest : public QObject {
         {Qt::Key_4, &p.main.resourcesPanel()},
         {Qt::Key_5, &p.main.percentPanel()},
         {Qt::Key_6, &p.main.adminPanel()},
+        {Qt::Key_7, p.main.schedulePanels().why},
+        {Qt::Key_8, p.main.schedulePanels().healthCheck},
     };
     for (const auto& [key, panel] : cases) {
       QVERIFY(!panel->isVisible());

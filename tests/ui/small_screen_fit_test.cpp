@@ -54,6 +54,8 @@ const std::pair<const char*, Open> Openers[] = {
     {"tip of the day", Trigger(&MainActions::tipOfTheDay)},
     {"about", Trigger(&MainActions::about)},
     {"task spread", Trigger(&MainActions::taskSpread)},
+    {"why these dates", Trigger(&MainActions::whyDates)},
+    {"schedule health check", Trigger(&MainActions::healthCheck)},
     {"insert assistance",
      [](Program& p) {
        p.main.session().setAssistance(true);

@@ -77,6 +77,10 @@ struct MainActions {
   QAction* selectLinks = nullptr;
   QAction* assistance = nullptr;
 
+  // Window: the docks with no tool button.
+  QAction* whyDates = nullptr;
+  QAction* healthCheck = nullptr;
+
   // Help.
   QAction* contents = nullptr;
   QAction* searchHelp = nullptr;

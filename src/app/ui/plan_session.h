@@ -120,6 +120,15 @@ class PlanSession : public QObject {
     autoRecalc_ = on;
     emit autoRecalcChanged(on);
   }
+  // The driving chain of the current task that the Gantt chart picks out, as
+  // the why panel asks: none, or the chain of the early or of the late dates.
+  enum class ChainHighlight { None, Early, Late };
+  ChainHighlight chainHighlight() const { return chainHighlight_; }
+  void setChainHighlight(ChainHighlight highlight) {
+    if (chainHighlight_ == highlight) return;
+    chainHighlight_ = highlight;
+    emit chainHighlightChanged();
+  }
   // While a modal step runs the window takes no input and the calculation waits.
   void setInputBlocked(bool blocked) { inputBlocked_ = blocked; }
 
@@ -196,6 +205,7 @@ class PlanSession : public QObject {
   void pickedUpChanged(bool pickedUp, const QString& name);
   void assistanceChanged(bool on);
   void autoRecalcChanged(bool on);
+  void chainHighlightChanged();
   // Calculation status for the status bar.
   void statusText(const QString& text);
   // A long calculation is at pass `pass` (shown as "Calculating Pass %d" while it runs).
@@ -255,6 +265,7 @@ class PlanSession : public QObject {
   bool autoRecalc_ = true;
   bool assistance_ = false;
   bool inputBlocked_ = false;
+  ChainHighlight chainHighlight_ = ChainHighlight::None;
   bool calculating_ = false;  // a calculation's own refreshes never start another
   // The circle has been reported since the plan last changed.
   bool circleReported_ = false;

@@ -15,6 +15,7 @@
 #include "gantt/chart_window.h"
 #include "gfx/qt/qt_canvas.h"
 #include "model/value_limits.h"
+#include "schedule/driving_chain.h"
 #include "style/colour_items.h"
 
 namespace {
@@ -31,6 +32,23 @@ constexpr app::ui::TickBox<GanttBoxes> TickBoxes[] = {
     {"NamesBesideBars", "Names beside bars", "Write each task's name after its bar, clear of every bar",
      &GanttBoxes::namesBesideBars, true, ChartRow::Links},
 };
+
+// The rows and links of the chains that fixed both dates of `task`, as the why panel lists them.
+void AddDrivingChain(const model::ProjectData& plan, int task, bool late, gantt::ChartOptions& options) {
+  using schedule::DateKind;
+  const DateKind dates[2] = {late ? DateKind::LateStart : DateKind::EarlyStart,
+                             late ? DateKind::LateFinish : DateKind::EarlyFinish};
+  for (const DateKind date : dates) {
+    for (const schedule::ChainStep& step : schedule::DrivingChain(plan, task, date)) {
+      options.chainRows.push_back(step.task);
+      if (step.link > 0) options.chainLinks.push_back(step.link);
+    }
+  }
+  for (std::vector<int>* list : {&options.chainRows, &options.chainLinks}) {
+    std::sort(list->begin(), list->end());
+    list->erase(std::unique(list->begin(), list->end()), list->end());
+  }
+}
 
 }  // namespace
 
@@ -78,6 +96,7 @@ GanttWindow::GanttWindow(app::ui::PlanSession& session, QWidget* parent) : Chart
   connect(&session_.display(), &app::ui::DisplaySettings::coloursChanged, this, redraw);
   connect(&session_.display(), &app::ui::DisplaySettings::dateFormatChanged, this, redraw);
   connect(&session_, &app::ui::PlanSession::paperChanged, this, &GanttWindow::schedulePageCount);
+  connect(&session_, &app::ui::PlanSession::chainHighlightChanged, chart(), qOverload<>(&QWidget::update));
   app::ui::SharedRows& rows = session_.display().rows();
   connect(&rows, &app::ui::SharedRows::topRowChanged, this, &GanttWindow::followSharedRows);
   connect(&rows, &app::ui::SharedRows::rowHeightChanged, this, &GanttWindow::followSharedRows);
@@ -146,6 +165,9 @@ gantt::ChartOptions GanttWindow::options() const {
   options.showRowNumbers = boxes_.rowNumbers->isChecked();
   options.namesBesideBars = boxes_.namesBesideBars->isChecked();
   options.selectedRow = session_.currentTask();
+  using Highlight = app::ui::PlanSession::ChainHighlight;
+  if (const Highlight chain = session_.chainHighlight(); chain != Highlight::None)
+    AddDrivingChain(session_.plan(), options.selectedRow, chain == Highlight::Late, options);
   return options;
 }
 

@@ -13,9 +13,11 @@
 #include "app/ui/shell_context.h"
 #include "schedule/ui/emphasis_panel.h"
 #include "schedule/ui/float_panel.h"
+#include "schedule/ui/health_check_panel.h"
 #include "schedule/ui/link_select_panel.h"
 #include "schedule/ui/task_spread_panel.h"
 #include "schedule/ui/undo_chain_panel.h"
+#include "schedule/ui/why_panel.h"
 
 namespace schedule::ui {
 namespace {
@@ -77,11 +79,17 @@ SchedulePanels InstallSchedule(app::ui::ShellContext& shell) {
       Qt::QueuedConnection);
   made.undoChain = new UndoChainPanel(session, &shell.window);
   app::ui::BindPanelButton(actions.undoChain, made.undoChain, app::ui::OpenOrHide);
+  made.why = new WhyPanel(session, &shell.window);
+  app::ui::BindPanelButton(actions.whyDates, made.why, app::ui::OpenOrHide);
+  made.healthCheck = new HealthCheckPanel(session, &shell.window);
+  app::ui::BindPanelButton(actions.healthCheck, made.healthCheck, app::ui::OpenOrHide);
   const std::pair<QWidget*, int> panels[] = {{made.linkSelect, app::help::LinkClasses},
                                              {made.floatPanel, app::help::Float},
                                              {made.emphasis, app::help::Emphasis},
                                              {spread, app::help::TaskSpread},
-                                             {made.undoChain, app::help::UndoChain}};
+                                             {made.undoChain, app::help::UndoChain},
+                                             {made.why, app::help::WhyThisDate},
+                                             {made.healthCheck, app::help::ScheduleCheck}};
   for (const auto& [panel, topic] : panels) {
     app::ui::SetHelpTopic(*panel, topic);
     shell.docks.addPanel(*panel, app::ui::DockArea::Side);

@@ -149,12 +149,16 @@ void BuildMenus(QMainWindow& window, QUndoStack& undo, MainActions& a) {
     const char* text;
     int key;  // with Ctrl; 0 for none
   };
+  a.whyDates = Make(window, "WhyDates", QString());
+  a.healthCheck = Make(window, "HealthCheck", QString());
   const WindowItem windows[] = {{a.calendar, "Work Day &Calendar", Qt::Key_1},
                                 {a.gantt, "&Gantt Chart", Qt::Key_2},
                                 {a.pert, "&PERT Chart", Qt::Key_3},
                                 {a.resources, "&Resources", Qt::Key_4},
                                 {a.completion, "Percent Co&mpletion", Qt::Key_5},
                                 {a.admin, "&Administrative Details", Qt::Key_6},
+                                {a.whyDates, "&Why These Dates", Qt::Key_7},
+                                {a.healthCheck, "Schedule &Health Check", Qt::Key_8},
                                 {a.defaultWindows, "&Default Window Positions", 0},
                                 {a.restoreWindows, "R&estore Saved Windows", 0}};
   for (const WindowItem& item : windows) {

@@ -35,9 +35,11 @@
 #include "resources/ui/resources_panel.h"
 #include "schedule/ui/emphasis_panel.h"
 #include "schedule/ui/float_panel.h"
+#include "schedule/ui/health_check_panel.h"
 #include "schedule/ui/link_select_panel.h"
 #include "schedule/ui/task_spread_panel.h"
 #include "schedule/ui/undo_chain_panel.h"
+#include "schedule/ui/why_panel.h"
 #include "shell/ui/command_state_view.h"
 #include "shell/ui/splash_panel.h"
 #include "shell/ui/status_tick.h"
@@ -177,7 +179,8 @@ void MainWindow::connectDockFocus() {
       {actions_.floatOptions, schedule_.floatPanel}, {actions_.selectLinks, schedule_.linkSelect},
       {actions_.resources, resources_.resources},    {actions_.report, exchange_.report},
       {actions_.previewReport, exchange_.report},    {actions_.gantt, gantt_.window.get()},
-      {actions_.pert, pert_.window.get()},
+      {actions_.pert, pert_.window.get()},           {actions_.whyDates, schedule_.why},
+      {actions_.healthCheck, schedule_.healthCheck},
   };
   for (auto [button, content] : opened) docks_->focusOnTrigger(*button, *content);
 }
