@@ -1,8 +1,9 @@
 // The window at full size: a 1000-task, 2000-link plan open with the Gantt chart shown
 // (and the PERT chart beside it in the second case), a duration typed into the task grid
-// and committed with Return. Timed: from the Return key to the moment both the grid and
-// the Gantt chart have painted the recalculated dates, with the window's own 100 ms tick
-// and event loop running; nothing is refreshed by the benchmark itself.
+// and committed with Return, or a bar's end dragged on the Gantt chart. Timed: from the
+// Return key (or the press on the bar) to the moment both the grid and the Gantt chart
+// have painted the recalculated dates, with the window's own 100 ms tick and event loop
+// running; nothing is refreshed by the benchmark itself.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -16,8 +17,10 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "gantt/chart_layout.h"
 #include "gantt/ui/gantt_window.h"
 #include "pert/ui/pert_window.h"
 #include "ui/support/program_fixture.h"
@@ -83,6 +86,39 @@ struct FullWindow : Program {
     QTest::keyClick(editor(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(editor(), QString::number(days));
   }
+  // The point on the edited row's bar end in the Gantt chart, or none when it is not in view.
+  std::optional<QPoint> barEnd() const {
+    auto* gantt = static_cast<GanttWindow*>(main.ganttWindow());
+    const gantt::ChartView view = gantt->view();
+    const QPoint at(gantt::ColumnOfDay(plan, view, plan.tasks.earlyFinish[EditedRow]) + 2,
+                    gantt::BaseLine(EditedRow - view.firstRow, view.rowHeight, view.rowsTop) - 3);
+    if (gantt->rowAt(at) != EditedRow || at.x() < 0 || at.x() >= view.width) return std::nullopt;
+    return at;
+  }
+  // The press on the bar's end, a move of `days` and the release, then the event loop
+  // until every view on screen has painted; as commitAndWaitForFrame.
+  double dragAndWaitForFrame(QPoint end, int days, const std::vector<PaintWatch*>& watches) {
+    for (PaintWatch* watch : watches) watch->arm();
+    QWidget* chart = main.ganttWindow()->chart();
+    const QPoint to = end + QPoint(days * plan.ganttScale, 0);
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mousePress(chart, Qt::LeftButton, {}, end);
+    QTest::mouseMove(chart, (end + to) / 2);
+    QTest::mouseMove(chart, to);
+    QTest::mouseRelease(chart, Qt::LeftButton, {}, to);
+    return waitForFrame(clock, watches);
+  }
+  double waitForFrame(const QElapsedTimer& clock, const std::vector<PaintWatch*>& watches) {
+    const auto painted = [&] {
+      return std::all_of(watches.begin(), watches.end(), [](const PaintWatch* w) { return w->painted(); });
+    };
+    while (!painted()) {
+      if (clock.elapsed() > GiveUpMs) return -1;
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    }
+    return static_cast<double>(clock.nsecsElapsed()) * 1e-9;
+  }
   // The edited row's finish has moved from where it was before the edit.
   bool datesFollow(dates::DayNumber finishBefore) const {
     return !plan.recalcNeeded && plan.tasks.earlyFinish[EditedRow] != finishBefore;
@@ -102,16 +138,25 @@ struct FullWindow : Program {
     QElapsedTimer clock;
     clock.start();
     QTest::keyClick(editor(), Qt::Key_Return);
-    const auto painted = [&] {
-      return std::all_of(watches.begin(), watches.end(), [](const PaintWatch* w) { return w->painted(); });
-    };
-    while (!painted()) {
-      if (clock.elapsed() > GiveUpMs) return -1;
-      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-    }
-    return static_cast<double>(clock.nsecsElapsed()) * 1e-9;
+    return waitForFrame(clock, watches);
+  }
+  // Paint watches on the grid and each chart on screen, which a paint counts for once
+  // `ready` holds.
+  std::vector<std::unique_ptr<PaintWatch>> watchViews(const std::function<bool()>& ready) {
+    std::vector<std::unique_ptr<PaintWatch>> watches;
+    for (QWidget* view : {static_cast<QWidget*>(grid().viewport()), main.ganttWindow()->chart(),
+                          main.pertWindow() ? main.pertWindow()->chart() : nullptr})
+      if (view && view->isVisible() && !view->visibleRegion().isEmpty())
+        watches.push_back(std::make_unique<PaintWatch>(*view, ready));
+    return watches;
   }
 };
+
+std::vector<PaintWatch*> Watched(const std::vector<std::unique_ptr<PaintWatch>>& watches) {
+  std::vector<PaintWatch*> watched;
+  for (const auto& watch : watches) watched.push_back(watch.get());
+  return watched;
+}
 
 void CommitADurationToRepaintedWindows(benchmark::State& state) {
   FullWindow window(state.range(0) != 0);
@@ -119,14 +164,8 @@ void CommitADurationToRepaintedWindows(benchmark::State& state) {
   dates::DayNumber finishBefore = 0;
   const auto ready = [&] { return window.datesFollow(finishBefore); };
   // The charts docked together show one at a time: the one in front is watched.
-  std::vector<std::unique_ptr<PaintWatch>> watches;
-  std::vector<PaintWatch*> watched;
-  for (QWidget* view : {static_cast<QWidget*>(window.grid().viewport()), window.main.ganttWindow()->chart(),
-                        window.main.pertWindow() ? window.main.pertWindow()->chart() : nullptr})
-    if (view && view->isVisible() && !view->visibleRegion().isEmpty()) {
-      watches.push_back(std::make_unique<PaintWatch>(*view, ready));
-      watched.push_back(watches.back().get());
-    }
+  const auto watches = window.watchViews(ready);
+  const std::vector<PaintWatch*> watched = Watched(watches);
   if (watched.size() < 2) state.SkipWithError("no chart is on screen");
   for (auto _ : state) {
     days = days == 2 ? 3 : 2;
@@ -147,6 +186,37 @@ BENCHMARK(CommitADurationToRepaintedWindows)
     ->Arg(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// A bar's end dragged four days right, then back, on the Gantt chart beside the grid.
+void DragABarsEndToRepaintedWindows(benchmark::State& state) {
+  FullWindow window(false);
+  int32_t durationBefore = 0;
+  dates::DayNumber finishBefore = 0;
+  const auto ready = [&] {
+    return window.datesFollow(finishBefore) && window.plan.tasks.duration[EditedRow] != durationBefore;
+  };
+  const auto watches = window.watchViews(ready);
+  const std::vector<PaintWatch*> watched = Watched(watches);
+  if (watched.size() < 2) state.SkipWithError("no chart is on screen");
+  int days = -4;
+  for (auto _ : state) {
+    const std::optional<QPoint> end = window.barEnd();
+    if (!end) {
+      state.SkipWithError("the edited row's bar end is not in view");
+      break;
+    }
+    days = -days;
+    durationBefore = window.plan.tasks.duration[EditedRow];
+    finishBefore = window.plan.tasks.earlyFinish[EditedRow];
+    const double seconds = window.dragAndWaitForFrame(*end, days, watched);
+    if (seconds < 0) {
+      state.SkipWithError("no frame with the recalculated dates came after the drag");
+      break;
+    }
+    state.SetIterationTime(seconds);
+  }
+}
+BENCHMARK(DragABarsEndToRepaintedWindows)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The work alone, as the refresh runs it: recalculation, re-reading and one frame.
 void RefreshToRepaintedWindows(benchmark::State& state) {

@@ -119,6 +119,39 @@ std::optional<model::Refusal> AddPrecedentRefusal(const model::ProjectData& plan
   return std::nullopt;
 }
 
+std::optional<model::Refusal> DrawnLinkRefusal(const model::ProjectData& plan, int precedent, int dependent) {
+  const auto& l = plan.links;
+  const int linkCount = std::clamp(plan.linkCount, 0, model::MaxLinks);
+  for (int n = 1; n <= linkCount; ++n) {
+    if ((l.precedent[n] == precedent && l.dependent[n] == dependent) ||
+        (l.precedent[n] == dependent && l.dependent[n] == precedent)) {
+      return model::Refusal{AlreadyLinkedText, model::Caption::Sorry};
+    }
+  }
+  if (precedent == dependent || model::WouldCloseCircle(plan, precedent, dependent))
+    return model::Refusal{CircularLinkText, model::Caption::Sorry};
+  return std::nullopt;
+}
+
+LinkEditOutcome AddDrawnLink(model::ProjectData& plan, int precedent, int dependent) {
+  LinkEditOutcome outcome;
+  for (const int task : {precedent, dependent})
+    if (!ValidTask(plan, task) || model::IsHeader(plan.tasks.flags[task])) return outcome;
+  std::optional<model::Refusal> refusal = DrawnLinkRefusal(plan, precedent, dependent);
+  if (!refusal) refusal = AddPrecedentRefusal(plan);
+  if (refusal) return model::Refused<LinkEditOutcome>(std::move(*refusal));
+  const int n = ++plan.linkCount;
+  plan.links.dependent[n] = dependent;
+  plan.links.precedent[n] = precedent;
+  plan.links.lagFS[n] = 0;
+  plan.links.lagSS[n] = plan.links.lagFF[n] = model::LagUnused;
+  plan.links.linkClass[n] = model::LinkClassRegular;
+  plan.recalcNeeded = 1;
+  outcome.done = true;
+  outcome.link = n;
+  return outcome;
+}
+
 LinkEditOutcome ApplyLinkEdit(model::ProjectData& plan, const EditedLink& edited, const LinkEditInput& input) {
   LinkEditOutcome outcome;
   const int t = edited.dependent;

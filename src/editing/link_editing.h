@@ -109,6 +109,19 @@ LinkEditOutcome ApplyLinkEdit(model::ProjectData& plan, const EditedLink& edited
 // Whether Add may append another link; the refusal to show when not.
 std::optional<model::Refusal> AddPrecedentRefusal(const model::ProjectData& plan);
 
+// ---- A link drawn on a chart from one task to another ------------------------
+
+constexpr const char* AlreadyLinkedText = "These tasks are already linked";
+constexpr const char* CircularLinkText = "This link would create circular dependencies";
+
+// Why a new link from `precedent` to `dependent` is refused, or nothing: a link already
+// joins them in either direction, or the dependent already leads to the precedent.
+std::optional<model::Refusal> DrawnLinkRefusal(const model::ProjectData& plan, int precedent, int dependent);
+
+// Appends the link a chart draws: finish-to-start, lag 0, regular class. Refused as
+// DrawnLinkRefusal says and when the table is full; not done for a header row.
+LinkEditOutcome AddDrawnLink(model::ProjectData& plan, int precedent, int dependent);
+
 // The confirmation asked before deleting `link`; none for a link without a
 // named precedent.
 std::optional<std::string> DeletePrecedentQuestion(const model::ProjectData& plan, int link);

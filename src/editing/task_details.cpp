@@ -40,18 +40,38 @@ void SetConstrainedStart(model::ProjectData& plan, int row, bool ticked) {
   plan.recalcNeeded = 1;
 }
 
+namespace {
+
+model::Refusal DayOutOfBounds(int row) {
+  return {"Task row " + std::to_string(row) + ": a fixed date lies from " + model::PlanDaysText +
+              ", the span of the calendar.",
+          model::Caption::InvalidAction};
+}
+
+}  // namespace
+
 TaskDateOutcome PickTaskDate(model::ProjectData& plan, int row, dates::DayNumber day) {
   auto& t = plan.tasks;
-  if (!model::PlanDayInBounds(day))
-    return model::Refused<TaskDateOutcome>({"Task row " + std::to_string(row) + ": a fixed date lies from " +
-                                                model::PlanDaysText + ", the span of the calendar.",
-                                            model::Caption::InvalidAction});
+  if (!model::PlanDayInBounds(day)) return model::Refused<TaskDateOutcome>(DayOutOfBounds(row));
   plan.recalcNeeded = 1;
   if ((t.flags[row] & model::FlagStartNotBefore) && t.startFromFinish[row] >= day) {
     t.flags[row] &= ~model::FlagStartNotBefore;
     return model::Refused<TaskDateOutcome>({LaterDateText, model::Caption::MustUseLaterDate});
   }
   t.fixedDate[row] = day;
+  TaskDateOutcome outcome;
+  outcome.stored = true;
+  return outcome;
+}
+
+TaskDateOutcome ConstrainStartTo(model::ProjectData& plan, int row, dates::DayNumber day) {
+  auto& t = plan.tasks;
+  if (!model::PlanDayInBounds(day)) return model::Refused<TaskDateOutcome>(DayOutOfBounds(row));
+  if (t.startFromFinish[row] >= day)
+    return model::Refused<TaskDateOutcome>({LaterDateText, model::Caption::MustUseLaterDate});
+  t.flags[row] = model::WithConstraint(t.flags[row], model::FlagStartNotBefore);
+  t.fixedDate[row] = day;
+  plan.recalcNeeded = 1;
   TaskDateOutcome outcome;
   outcome.stored = true;
   return outcome;

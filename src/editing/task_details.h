@@ -33,6 +33,11 @@ struct TaskDateOutcome : model::Outcome {
 };
 TaskDateOutcome PickTaskDate(model::ProjectData& plan, int row, dates::DayNumber day);
 
+// A bar put down on a chart at `day`: "Can't start before" that day. Held to the same rule
+// as a picked date, a day equal to or earlier than the current start is refused, but the
+// plan is left as it was, its constraint included.
+TaskDateOutcome ConstrainStartTo(model::ProjectData& plan, int row, dates::DayNumber day);
+
 // ---- Administrative texts ------------------------------------------------
 
 enum class AdminText { CostCode, Manager, EventDescription };

@@ -56,6 +56,7 @@ void PresetWebPageFromReport(const ReportOptions& report, ExportOptions& options
   c[ColCost] = report.costs;
   c[ColPrecedents] = report.precedents;
   c[ColResources] = report.resources;
+  c[ColBaselineStart] = c[ColBaselineFinish] = c[ColStartVariance] = c[ColFinishVariance] = report.baseline;
 }
 
 }  // namespace exchange

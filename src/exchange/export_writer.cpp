@@ -7,18 +7,21 @@
 #include "model/link_rules.h"
 #include "model/task_flags.h"
 #include "model/text_encoding.h"
+#include "schedule/baseline.h"
 
 namespace exchange {
 namespace {
 
 constexpr const char* kLabels[ExportColumnCount] = {
-    "Row Number", "Duration",   "Early Start", "Late Start", "Early Finish", "Late Finish",
-    "Float",      "Cost",       "Cost Code",   "Manager",    "Unique Key",   "Percent Complete",
-    "Precedents", "Dependents", "Resources",   "Task Notes", "Status Number"};
+    "Row Number",      "Duration",       "Early Start",    "Late Start", "Early Finish",  "Late Finish",
+    "Float",           "Cost",           "Cost Code",      "Manager",    "Unique Key",    "Percent Complete",
+    "Precedents",      "Dependents",     "Resources",      "Task Notes", "Status Number", "Baseline Start",
+    "Baseline Finish", "Start Variance", "Finish Variance"};
 constexpr const char* kKeywords[ExportColumnCount] = {
-    "row-number", "duration",   "early-start", "late-start", "early-finish", "late-finish",
-    "float",      "cost",       "cost-code",   "manager",    "unique-key",   "percent-complete",
-    "precedents", "dependents", "resources",   "task-notes", "status-number"};
+    "row-number",      "duration",       "early-start",    "late-start", "early-finish",  "late-finish",
+    "float",           "cost",           "cost-code",      "manager",    "unique-key",    "percent-complete",
+    "precedents",      "dependents",     "resources",      "task-notes", "status-number", "baseline-start",
+    "baseline-finish", "start-variance", "finish-variance"};
 
 constexpr const char* kProductAddress = "https://quorvel.example.org/";
 constexpr const char* kDefaultLink1 = "Quorvel home page";
@@ -248,6 +251,14 @@ class ExportBuilder {
       case ColResources: return s + Typed(ResourceList(row));
       case ColTaskNotes: return s + Typed(t.notes[row]);
       case ColStatusNumber: return s + Int(t.statusNumber[row]);
+      case ColBaselineStart: return s + (t.HasBaseline(row) ? Date(t.baselineStart[row]) : "");
+      case ColBaselineFinish: return s + (t.HasBaseline(row) ? Date(t.baselineFinish[row]) : "");
+      case ColStartVariance:
+      case ColFinishVariance: {
+        const auto variance = schedule::VarianceFromBaseline(plan_, row);
+        if (!variance) return right;
+        return right + Int(col == ColStartVariance ? variance->start : variance->finish);
+      }
     }
     return s;
   }

@@ -31,6 +31,11 @@ enum ExportColumn : int {
   ColResources,
   ColTaskNotes,
   ColStatusNumber,
+  // The baseline and the working days the early dates lie from it; empty without one.
+  ColBaselineStart,
+  ColBaselineFinish,
+  ColStartVariance,
+  ColFinishVariance,
   ExportColumnCount
 };
 

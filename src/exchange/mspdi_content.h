@@ -34,6 +34,11 @@ struct ImportedTask {
   dates::DayNumber fixedDate = 0;
   std::optional<DateTime> start;
   std::optional<DateTime> finish;
+  // The document's baseline 0, in the plan's terms; all 0 without one.
+  dates::DayNumber baselineStart = 0;
+  dates::DayNumber baselineFinish = 0;
+  int32_t baselineDuration = 0;
+  int32_t baselineCost = 0;
   pugi::xml_node node;  // read for the duration once it is known not to be a group row
   std::vector<ImportedLink> links;
 };

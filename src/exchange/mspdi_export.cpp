@@ -54,8 +54,7 @@ DateTime FinishOf(const ProjectData& plan, int row, DayNumber start, DayNumber f
 }
 
 // Negative durations count their size in working days, as the calculation takes them.
-int64_t DurationMinutes(const ProjectData& plan, int row) {
-  const int32_t duration = plan.tasks.duration[row];
+int64_t DurationMinutes(const ProjectData& plan, int row, int32_t duration) {
   if (duration < 0) return -static_cast<int64_t>(duration) * MinutesPerDay;
   return static_cast<int64_t>(duration) * (AllDays(plan, row) ? ElapsedMinutesPerDay : MinutesPerDay);
 }
@@ -184,6 +183,21 @@ void AddDate(pugi::xml_node task, const char* name, DateTime moment) {
   if (RealDay(moment.day)) Add(task, name, FormatDateTime(moment));
 }
 
+// The saved baseline, number 0 of the document's eleven; it follows the links, as the
+// schema orders a task's elements.
+void AddBaseline(pugi::xml_node task, const ProjectData& plan, int row) {
+  const auto& t = plan.tasks;
+  if (!t.HasBaseline(row)) return;
+  pugi::xml_node baseline = task.append_child("Baseline");
+  Add(baseline, "Number", 0);
+  AddDate(baseline, "Start", StartOf(t.baselineStart[row]));
+  AddDate(baseline, "Finish", FinishOf(plan, row, t.baselineStart[row], t.baselineFinish[row]));
+  const bool allDays = AllDays(plan, row) && t.baselineDuration[row] >= 0;
+  Add(baseline, "Duration", FormatDuration(DurationMinutes(plan, row, t.baselineDuration[row])));
+  Add(baseline, "DurationFormat", allDays ? FormatElapsedDays : FormatDays);
+  Add(baseline, "Cost", static_cast<int64_t>(t.baselineCost[row]) * 100);
+}
+
 void AddTask(pugi::xml_node tasks, const ProjectData& plan, int row, int level, const std::string& outlineNumber,
              int64_t workMinutes, std::vector<std::string>& dropped, std::string& extra) {
   const auto& t = plan.tasks;
@@ -206,7 +220,7 @@ void AddTask(pugi::xml_node tasks, const ProjectData& plan, int row, int level, 
     Add(task, "Duration", FormatDuration(static_cast<int64_t>(days) * MinutesPerDay));
     Add(task, "DurationFormat", FormatDays);
   } else {
-    Add(task, "Duration", FormatDuration(DurationMinutes(plan, row)));
+    Add(task, "Duration", FormatDuration(DurationMinutes(plan, row, t.duration[row])));
     Add(task, "DurationFormat", allDays ? FormatElapsedDays : FormatDays);
   }
   Add(task, "Work", FormatDuration(workMinutes));
@@ -264,6 +278,7 @@ void AddTask(pugi::xml_node tasks, const ProjectData& plan, int row, int level, 
                std::to_string(relation.type) + ":" + std::to_string(relation.lag);
     }
   }
+  AddBaseline(task, plan, row);
 }
 
 struct DayRange {

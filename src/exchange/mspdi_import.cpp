@@ -214,6 +214,10 @@ void FillPlan(const Content& content, model::ProjectData& plan, std::vector<std:
     t.percentComplete[row] = task.headerLevel ? 0 : task.percent;
     t.notes[row] = task.notes;
     t.eventCost[row] = task.eventCost;
+    t.baselineStart[row] = task.baselineStart;
+    t.baselineFinish[row] = task.baselineFinish;
+    t.baselineDuration[row] = task.baselineDuration;
+    t.baselineCost[row] = task.baselineCost;
   }
   for (const PlannedLink& link : content.links) {
     // The calculation never settles on a circle of links.

@@ -53,9 +53,10 @@ const DayHours& TaskReader::HoursOn(DayNumber day) const { return hours_[dates::
 
 // The day a start's work begins: writers put a dependent's start at the end of the
 // day its precedent finishes, which is the next working day's beginning.
-DayNumber TaskReader::StartDay(DateTime start) const {
-  const DayNumber day = start.minute >= HoursOn(start.day).end ? start.day + 1 : start.day;
-  return days_.AddWorkingDays(day, 0, false);
+DayNumber TaskReader::StartDay(DateTime start) const { return days_.AddWorkingDays(DayOfStart(start), 0, false); }
+
+DayNumber TaskReader::DayOfStart(DateTime start) const {
+  return start.minute >= HoursOn(start.day).end ? start.day + 1 : start.day;
 }
 
 // The first day after the work, from a finish moment: a finish at or before the
@@ -174,6 +175,41 @@ void TaskReader::ReadLinks(pugi::xml_node node, ImportedTask& task, const std::s
   }
 }
 
+bool TaskReader::ReadBaseline(pugi::xml_node node, ImportedTask& task, const std::string& owner) {
+  bool onlyFirst = true;
+  for (pugi::xml_node baseline : node.children("Baseline")) {
+    if (IntegerElement(baseline, "Number", owner).value_or(0) != 0) {
+      onlyFirst = false;
+      continue;
+    }
+    const auto start = DateElement(baseline, "Start", owner);
+    const auto finish = DateElement(baseline, "Finish", owner);
+    if (!start || !finish) continue;
+    if (!model::PlanDayInBounds(start->day) || !model::PlanDayInBounds(finish->day)) {
+      report_.push_back(owner + ": its baseline lies outside the calendar, " + model::PlanDaysText +
+                        ", and was left out.");
+      continue;
+    }
+    const bool allDays = IsElapsedFormat(static_cast<int>(
+        IntegerElement(baseline, "DurationFormat", owner).value_or(task.allDays ? FormatElapsedDays : 0)));
+    // A record of dates as they were: read as written, never moved onto working days.
+    task.baselineStart = DayOfStart(*start);
+    task.baselineFinish = std::max(task.baselineStart, FinishDay(*finish, true));
+    const char* text = baseline.child_value("Duration");
+    if (const auto minutes = ParseDurationMinutes(text, allDays ? ElapsedMinutesPerDay : minutesPerDay_)) {
+      task.baselineDuration = Days(*minutes, allDays, owner, "baseline duration", model::MaxDuration);
+    } else if (text[0] != '\0') {
+      report_.push_back(owner + ": the baseline Duration " + Quoted(text) + " is not a duration; it is 0.");
+    }
+    if (const auto cost = DecimalElement(baseline, "Cost", owner)) {
+      const double units = std::round(*cost / 100);  // hundredths of the currency, as FixedCost
+      if (std::fabs(units) > std::numeric_limits<int32_t>::max()) Refuse(owner + ": the baseline Cost is too large.");
+      task.baselineCost = static_cast<int32_t>(units);
+    }
+  }
+  return onlyFirst;
+}
+
 void TaskReader::Read(pugi::xml_node tasks) {
   bool manualSeen = false;
   int blankRows = 0;
@@ -184,11 +220,11 @@ void TaskReader::Read(pugi::xml_node tasks) {
     bool seen = false;
   };
   LeftOut leftOut[] = {
-      {"Baseline", "Baselines were left out: the plan keeps none."},
       {"ActualStart", "Actual starts and finishes were left out; percent complete was kept."},
       {"Deadline", "Deadlines were left out: the plan has none."},
       {"ExtendedAttribute", "Custom fields (extended attributes) were left out."},
   };
+  bool otherBaselines = false;
   for (pugi::xml_node node : tasks.children("Task")) {
     ImportedTask task;
     const auto uid = IntegerElement(node, "UID", "A task");
@@ -234,12 +270,14 @@ void TaskReader::Read(pugi::xml_node tasks) {
     }
     ReadConstraint(node, task, named);
     ReadLinks(node, task, named);
+    otherBaselines = !ReadBaseline(node, task, named) || otherBaselines;
     for (LeftOut& kind : leftOut) kind.seen = kind.seen || node.child(kind.element);
     tasks_.push_back(std::move(task));
   }
   for (const LeftOut& kind : leftOut) {
     if (kind.seen) report_.push_back(kind.text);
   }
+  if (otherBaselines) report_.push_back("Baselines 1 to 10 were left out: the plan keeps one, baseline 0.");
   if (tasks_.empty()) Refuse("The document holds no tasks.");
   if (manualSeen) report_.push_back("Manually scheduled tasks are scheduled from their links like every other task.");
   if (blankRows == 1) report_.push_back("A blank task row was left out.");

@@ -33,11 +33,15 @@ class TaskReader {
   int32_t Days(double minutes, bool elapsed, const std::string& owner, const char* what, int32_t most);
   const DayHours& HoursOn(dates::DayNumber day) const;
   dates::DayNumber StartDay(DateTime start) const;
+  // The day a start moment begins, working or not.
+  dates::DayNumber DayOfStart(DateTime start) const;
   dates::DayNumber FinishDay(DateTime finish, bool allDays) const;
   int32_t DurationFromDates(const ImportedTask& task, const std::string& owner);
   void ReadDuration(ImportedTask& task, const std::string& owner);
   void ReadConstraint(pugi::xml_node node, ImportedTask& task, const std::string& owner);
   void ReadLinks(pugi::xml_node node, ImportedTask& task, const std::string& owner);
+  // False when the task holds baselines other than number 0, which the plan has no place for.
+  bool ReadBaseline(pugi::xml_node node, ImportedTask& task, const std::string& owner);
   void PlaceGroups();
   bool Encloses(int group, int row) const;
   void PlanLinks();

@@ -9,6 +9,7 @@
 #include "model/float_mark.h"
 #include "model/link_rules.h"
 #include "model/task_flags.h"
+#include "schedule/baseline.h"
 
 namespace exchange {
 namespace {
@@ -112,6 +113,7 @@ class ReportBuilder {
       AddContinuation("             Cost: " + options_.currency + Int(t.cost[row]) + " " + code, KindContinuation, row,
                       emphasised);
     }
+    if (options_.baseline) AddBaseline(row, emphasised);
     if (options_.resources) AddResources(row, emphasised);
     if (options_.precedents) AddPrecedents(row, emphasised);
     // Whatever the continuation lines did not carry of the name gets lines of its own.
@@ -149,6 +151,17 @@ class ReportBuilder {
       for (size_t i = 3; i < parts.size(); ++i) rest += " " + parts[i];
       AddContinuation("    " + rest, KindContinuation, row, emphasised);
     }
+  }
+
+  // The baseline's dates sit under the early dates they were taken from.
+  void AddBaseline(int row, bool emphasised) {
+    const auto variance = schedule::VarianceFromBaseline(plan_, row);
+    if (!variance) return;
+    const auto& t = plan_.tasks;
+    const auto date = [&](dates::DayNumber d) { return RightPad(options_.format.Format(d), 11); };
+    AddContinuation(" Baseline: " + date(t.baselineStart[row]) + std::string(15, ' ') + date(t.baselineFinish[row]) +
+                        "  Variance: start " + Int(variance->start) + ", finish " + Int(variance->finish),
+                    KindContinuation, row, emphasised);
   }
 
   void AddResources(int row, bool emphasised) {
@@ -291,8 +304,8 @@ std::string ReportHtml(const std::vector<ReportLine>& lines) {
       for (size_t k = 0; k < starts.size(); ++k) {
         const size_t to = k + 1 < starts.size() ? starts[k + 1] : CharCount(line.text);
         const std::string field = Trimmed(Slice(line.text, starts[k], std::max(to, starts[k])));
-        html += std::string("<") + cell + ">" + (field.empty() ? "" : Styled(line, EscapeHtml(field))) + "</" +
-                cell + ">";
+        html +=
+            std::string("<") + cell + ">" + (field.empty() ? "" : Styled(line, EscapeHtml(field))) + "</" + cell + ">";
       }
     } else {
       // Indented lines keep their indent: notes and precedents hang under the task's name.

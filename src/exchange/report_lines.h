@@ -20,8 +20,8 @@ struct ReportLine {
   int task = 0;  // task row, 0 for lines that belong to no task
   bool bold = false;
   bool italic = false;
-  int boldPrefix = 0;  // characters at the start shown bold when the line is not bold
-  int percent = 0;     // the task's percent complete, for the printed progress circle
+  int boldPrefix = 0;    // characters at the start shown bold when the line is not bold
+  int percent = 0;       // the task's percent complete, for the printed progress circle
   bool columns = false;  // a task's main line: its fields stand under the column headings
 };
 
@@ -36,6 +36,7 @@ struct ReportOptions {
   bool notes = false;
   bool manager = false;
   bool uniqueKey = false;
+  bool baseline = false;       // a line under each task with a baseline: its dates and the variance
   bool calendarFloat = false;  // "Float is Calendar Days"
   std::string currency;        // the regional currency symbol, may be empty
   dates::DateFormat format;

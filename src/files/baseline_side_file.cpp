@@ -52,8 +52,9 @@ std::optional<std::vector<Section>> ReadSections(const std::string& path, bool& 
   return sections;
 }
 
-// Fills the columns from a section's rows; false, leaving them alone, when a row is not one.
-bool FillRows(const std::string& rows, model::ProjectData& plan) {
+}  // namespace
+
+bool ReadBaselineRows(const std::string& rows, model::ProjectData& plan) {
   model::TaskTable::Column<dates::DayNumber> start{}, finish{};
   model::TaskTable::Column<int32_t> duration{}, cost{};
   std::istringstream lines(rows);
@@ -82,8 +83,6 @@ bool FillRows(const std::string& rows, model::ProjectData& plan) {
   return true;
 }
 
-}  // namespace
-
 std::string BaselineSideFileName(const std::string& realProjectPath) {
   const std::string undo = UndoSideFileName(realProjectPath);
   return undo.substr(0, undo.size() - 4) + "baseline";
@@ -101,16 +100,21 @@ bool PlanHasBaseline(const model::ProjectData& plan) {
   return false;
 }
 
-std::string BaselineSideFileImage(const model::ProjectData& plan, const PlanStamp& stamp,
-                                  const std::optional<StampedBaseline>& replaced) {
+std::string BaselineRowsImage(const model::ProjectData& plan) {
   std::ostringstream out;
-  out << Heading << '\n' << StampLine("plan", stamp) << ColumnNames << '\n';
   const auto& t = plan.tasks;
   for (int i = 1; i <= plan.taskCount && i < model::TaskTable::Rows; ++i) {
     if (!t.HasBaseline(i)) continue;
     out << i << '\t' << t.baselineStart[i] << '\t' << t.baselineFinish[i] << '\t' << t.baselineDuration[i] << '\t'
         << t.baselineCost[i] << '\n';
   }
+  return out.str();
+}
+
+std::string BaselineSideFileImage(const model::ProjectData& plan, const PlanStamp& stamp,
+                                  const std::optional<StampedBaseline>& replaced) {
+  std::ostringstream out;
+  out << Heading << '\n' << StampLine("plan", stamp) << ColumnNames << '\n' << BaselineRowsImage(plan);
   if (replaced) out << StampLine("replaces", replaced->plan) << replaced->rows;
   return out.str();
 }
@@ -132,11 +136,11 @@ BaselineRead ReadBaselineSideFile(const std::string& path, const PlanStamp& stam
   if (!sections) return BaselineRead::Damaged;
   for (const Section& s : *sections) {
     if (s.plan == stamp) {
-      if (!FillRows(s.rows, plan)) return BaselineRead::Damaged;
+      if (!ReadBaselineRows(s.rows, plan)) return BaselineRead::Damaged;
       return PlanHasBaseline(plan) ? BaselineRead::Matched : BaselineRead::Missing;
     }
   }
-  if (!FillRows(sections->front().rows, plan)) return BaselineRead::Damaged;
+  if (!ReadBaselineRows(sections->front().rows, plan)) return BaselineRead::Damaged;
   return PlanHasBaseline(plan) ? BaselineRead::Other : BaselineRead::Missing;
 }
 

@@ -16,6 +16,12 @@ std::string BaselineSideFileName(const std::string& realProjectPath);
 // True when any row has a baseline.
 bool PlanHasBaseline(const model::ProjectData& plan);
 
+// The plan's baseline as the side file's rows, one line a row that has one; and those rows
+// back into rows 1..taskCount, every other row left without (false, leaving the plan
+// alone, when a line is not a row).
+std::string BaselineRowsImage(const model::ProjectData& plan);
+bool ReadBaselineRows(const std::string& rows, model::ProjectData& plan);
+
 // The rows of a baseline as the side file holds them, and the plan file they belong to.
 struct StampedBaseline {
   PlanStamp plan;

@@ -1,5 +1,7 @@
 #include "gantt/chart_drawing.h"
 
+#include <algorithm>
+
 #include "gfx/link_arrow.h"
 
 namespace gantt {
@@ -19,6 +21,8 @@ namespace {
 void DrawAxis(const Layout& layout, gfx::Canvas& canvas) {
   canvas.SetFont(AxisFont());
   canvas.SetBrushColour(gfx::White);
+  // Drawn last, over a row that starts under it to stay level with the grid's.
+  canvas.FillRect({0, 0, layout.width, HeaderHeight});
   for (const AxisText& label : layout.monthLabels) canvas.TextOut(label.at, label.text);
   for (const AxisText& label : layout.dayLabels) canvas.TextOut(label.at, label.text);
   const gfx::Colour working = layout.colours.Get(style::ColourWorkingDays);
@@ -35,6 +39,15 @@ void DrawAxis(const Layout& layout, gfx::Canvas& canvas) {
   }
 }
 
+// Against the underside of the live bar (of a group's band, just under its points), so
+// it reads as that row's: where the work was planned to lie.
+void DrawBaselineBar(const TaskBar& bar, gfx::Canvas& canvas) {
+  const int top = bar.baseLine + (bar.header ? 2 : 4);
+  canvas.SetPen({BaselineBar, 1, gfx::PenStyle::Solid});
+  canvas.SetBrushColour(BaselineBar);
+  canvas.Rectangle({bar.xBaselineStart + 2, top, std::max(bar.xBaselineFinish, bar.xBaselineStart + 1) + 3, top + 3});
+}
+
 void DrawBar(const Layout& layout, const TaskBar& bar, gfx::Canvas& canvas) {
   const int y0 = bar.baseLine;
   if (bar.onChain) {
@@ -42,6 +55,7 @@ void DrawBar(const Layout& layout, const TaskBar& bar, gfx::Canvas& canvas) {
     canvas.SetBrushColour(ChainBand);
     canvas.FillRect({0, y0 - 11, layout.width, y0 + 5});
   }
+  if (bar.baseline) DrawBaselineBar(bar, canvas);
   canvas.SetPen({gfx::Black, 1, gfx::PenStyle::Solid});
   canvas.SetFont(LabelFont());
   if (bar.header) {
@@ -128,7 +142,6 @@ void DrawLegend(const Layout& layout, gfx::Canvas& canvas) {
 void DrawGantt(const Layout& layout, gfx::Canvas& canvas) {
   canvas.SetBrushColour(gfx::White);
   canvas.FillRect({0, 0, layout.width, layout.height - 2});
-  DrawAxis(layout, canvas);
   for (const TaskBar& bar : layout.bars) DrawBar(layout, bar, canvas);
   for (const LinkArrow& arrow : layout.arrows) DrawArrow(arrow, canvas);
   if (layout.todayShown) {
@@ -141,6 +154,7 @@ void DrawGantt(const Layout& layout, gfx::Canvas& canvas) {
     canvas.TextOut({layout.xToday + 3, HeaderHeight + 5}, "Today");
     canvas.SetFontColour(gfx::Black);
   }
+  DrawAxis(layout, canvas);
   DrawLegend(layout, canvas);
 }
 

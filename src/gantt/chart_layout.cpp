@@ -72,6 +72,11 @@ TaskBar LayOutRow(const model::ProjectData& plan, int row, int baseLine, const C
   bar.header = model::IsHeader(t.flags[row]);
   bar.xEarlyStart = columns.X(t.earlyStart[row]);
   bar.labelAt = {bar.xEarlyStart + 4, baseLine - 10};
+  if (options.baseline && t.HasBaseline(row)) {
+    bar.baseline = true;
+    bar.xBaselineStart = columns.X(t.baselineStart[row]);
+    bar.xBaselineFinish = columns.X(t.baselineFinish[row]);
+  }
   bar.onChain = std::binary_search(options.chainRows.begin(), options.chainRows.end(), row);
   if (bar.header) {
     // A group's summary dates span its tasks; a group with none yet keeps its label alone.
@@ -158,7 +163,8 @@ std::vector<LinkEnds> EndsOfLink(const model::ProjectData& plan, int n) {
 namespace {
 
 void LayOutLinks(Layout& layout, const model::ProjectData& plan, const ChartOptions& options, const DayColumns& columns,
-                 int firstRow, int rows, int rowHeight, const style::ColourTable& colours) {
+                 int firstRow, int rows, const ChartView& view, const style::ColourTable& colours) {
+  const int rowHeight = view.rowHeight;
   const auto& l = plan.links;
   const int linkCount = std::clamp(plan.linkCount, 0, model::MaxLinks);
   for (int n = 1; n <= linkCount; ++n) {
@@ -178,8 +184,8 @@ void LayOutLinks(Layout& layout, const model::ProjectData& plan, const ChartOpti
         colour = colours.Get(style::ColourCritical);
       }
     }
-    const int yA = BaseLine(a - firstRow, rowHeight);
-    const int yB = BaseLine(b - firstRow, rowHeight);
+    const int yA = BaseLine(a - firstRow, rowHeight, view.rowsTop);
+    const int yB = BaseLine(b - firstRow, rowHeight, view.rowsTop);
     // From the predecessor's bar toward the successor's, leaving and entering on the facing sides.
     const int tailY = b < a ? yB + 4 : yB - 10;
     const int tipY = b < a ? yA - 10 : yA + 4;
@@ -216,13 +222,36 @@ void LayOutLegend(Layout& layout, const gfx::Canvas& metrics) {
   int left = 0;
   for (int k = 0; k < shown; ++k) {
     const int width = metrics.TextWidth(LabelFont(), items[k].text) + 8;
-    layout.legend.push_back({items[k].colour, {left, layout.legendTop, left + width, layout.legendTop + 16}, items[k].text});
+    layout.legend.push_back(
+        {items[k].colour, {left, layout.legendTop, left + width, layout.legendTop + 16}, items[k].text});
     left += width;
   }
   layout.legendDiamondX = left + 12;
 }
 
 }  // namespace
+
+namespace {
+
+DayNumber FirstDayOf(const model::ProjectData& plan, const ChartView& view) {
+  return static_cast<DayNumber>(
+      std::min<int64_t>(int64_t{plan.projectStart} + std::max(0, view.scrollDays), model::LastReachableDay));
+}
+
+int ScaleOf(const model::ProjectData& plan) { return std::clamp(plan.ganttScale, 1, model::MaxGanttScale); }
+
+}  // namespace
+
+int ColumnOfDay(const model::ProjectData& plan, const ChartView& view, DayNumber day) {
+  return DayColumns(FirstDayOf(plan, view), ScaleOf(plan), view.width).X(day);
+}
+
+DayNumber DayNearColumn(const model::ProjectData& plan, const ChartView& view, int x) {
+  const int scale = ScaleOf(plan);
+  const int64_t offset = static_cast<int64_t>(x) - scale / 3;
+  const int64_t days = (offset >= 0 ? offset + scale / 2 : offset - scale / 2) / scale;
+  return static_cast<DayNumber>(std::clamp<int64_t>(FirstDayOf(plan, view) + days, 1, model::LastReachableDay));
+}
 
 int LegendWidth(const gfx::Canvas& metrics, bool showFloat) {
   Layout layout;
@@ -237,7 +266,7 @@ Layout LayoutGantt(const model::ProjectData& plan, const ChartView& view, const 
   layout.width = std::max(0, view.width);
   layout.height = std::max(0, view.height);
   // A scale past the largest a plan holds would overflow the columns of a wide image.
-  layout.scale = std::clamp(plan.ganttScale, 1, model::MaxGanttScale);
+  layout.scale = ScaleOf(plan);
   layout.colours = colours;
   layout.showFloat = options.showFloat;
   layout.legendTop = layout.height - 18;
@@ -246,9 +275,10 @@ Layout LayoutGantt(const model::ProjectData& plan, const ChartView& view, const 
   const int rowHeight = std::clamp(view.rowHeight, RowHeight, 4 * RowHeight);
   // Rows shared with the task grid may start further down than a full window allows.
   const int firstRow = std::clamp(view.firstRow, 0, std::max(0, taskCount - 1));
-  const int rows = VisibleRowCount(layout.height, taskCount - firstRow, rowHeight);
-  const DayNumber firstDay = static_cast<DayNumber>(
-      std::min<int64_t>(int64_t{plan.projectStart} + std::max(0, view.scrollDays), model::LastReachableDay));
+  ChartView rowsView = view;
+  rowsView.rowHeight = rowHeight;
+  const int rows = VisibleRowCount(layout.height, taskCount - firstRow, rowHeight, view.rowsTop);
+  const DayNumber firstDay = FirstDayOf(plan, view);
   const DayColumns columns(firstDay, layout.scale, layout.width);
 
   LayOutAxis(layout, plan, firstDay, format, metrics);
@@ -257,7 +287,7 @@ Layout LayoutGantt(const model::ProjectData& plan, const ChartView& view, const 
   const bool chainDrawn = !options.chainLinks.empty();
 
   for (int i = 1; i <= rows; ++i) {
-    TaskBar bar = LayOutRow(plan, firstRow + i, BaseLine(i, rowHeight), options, columns, layout.scale);
+    TaskBar bar = LayOutRow(plan, firstRow + i, BaseLine(i, rowHeight, view.rowsTop), options, columns, layout.scale);
     if (bar.summary || (options.namesBesideBars && !bar.header)) bar.labelAt.x = RightOfBar(bar, options.showFloat) + 4;
     if (!bar.header && options.showCritical) {
       const int32_t totalFloat = plan.tasks.totalFloat[bar.row];
@@ -266,7 +296,7 @@ Layout LayoutGantt(const model::ProjectData& plan, const ChartView& view, const 
     }
     layout.bars.push_back(std::move(bar));
   }
-  if (linksDrawn || chainDrawn) LayOutLinks(layout, plan, options, columns, firstRow, rows, rowHeight, colours);
+  if (linksDrawn || chainDrawn) LayOutLinks(layout, plan, options, columns, firstRow, rows, rowsView, colours);
   if (plan.today > 0) {
     layout.xToday = columns.X(plan.today) + 2;
     layout.todayShown = layout.xToday >= 0 && layout.xToday < layout.width;

@@ -21,6 +21,8 @@ struct ChartOptions {
   bool showRowNumbers = false;
   // Names written after the end of their bars, clear of every bar, rather than on them.
   bool namesBesideBars = false;
+  // Each row's saved baseline as a thin bar under its bar.
+  bool baseline = false;
   int selectedRow = 0;  // 0 for none
   // The rows and links of a driving chain picked out on the chart, each list in order;
   // its links show whatever the boxes above hide.
@@ -35,12 +37,16 @@ struct ChartView {
   int firstRow = 0;           // rows above the window
   int scrollDays = 0;         // days from the project start to the first column
   int rowHeight = RowHeight;  // the task grid's, when the chart shares its rows
+  // The top of the first row's band: the grid's top row's, level with it beside the chart;
+  // the part of a band that starts higher is hidden under the axis.
+  int rowsTop = RowsTop;
 };
 
 constexpr gfx::Colour SelectedOutline = 0xFFFF00;   // cyan
 constexpr gfx::Colour FixedDateOutline = 0xC000C0;  // purple
 constexpr gfx::Colour WarningText = 0x0000FF;       // red
 constexpr gfx::Colour TodayLine = 0x0000C0;         // dark red
+constexpr gfx::Colour BaselineBar = 0x909090;       // grey
 constexpr gfx::Colour ChainOutline = 0x0080FF;      // orange: the driving chain's links
 constexpr gfx::Colour ChainBand = 0xB3E0FF;         // pale orange: its rows
 constexpr int DiamondSize = 17;
@@ -83,6 +89,9 @@ struct TaskBar {
   bool interferingFloat = false;  // only while float is shown
   bool completion = false;
   int completionWidth = 0;
+  bool baseline = false;  // drawn only while the baseline is shown
+  int xBaselineStart = 0;
+  int xBaselineFinish = 0;
 };
 
 // An arrow from the tail (with its circle) to the tip (with its two barbs).
@@ -125,6 +134,11 @@ struct Layout {
 // taken as the last calculation left them.
 Layout LayoutGantt(const model::ProjectData& plan, const ChartView& view, const ChartOptions& options,
                    const style::ColourTable& colours, const dates::DateFormat& format, const gfx::Canvas& metrics);
+
+// The image column where `day` starts in the view, as the bars are drawn.
+int ColumnOfDay(const model::ProjectData& plan, const ChartView& view, dates::DayNumber day);
+// The day whose start lies nearest image column x.
+dates::DayNumber DayNearColumn(const model::ProjectData& plan, const ChartView& view, int x);
 
 // How far the legend reaches, its last words included.
 int LegendWidth(const gfx::Canvas& metrics, bool showFloat);

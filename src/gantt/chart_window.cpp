@@ -12,13 +12,15 @@ dates::DayNumber LatestLateFinish(const model::ProjectData& plan) {
   return latest;
 }
 
-int VisibleRowCount(int imageHeight, int taskCount, int rowHeight) {
-  // The rows start under the 22-pixel axis and stop clear of the 18-pixel legend.
-  const int fit = std::max(0, (imageHeight - 43) / std::max(1, rowHeight));
+int VisibleRowCount(int imageHeight, int taskCount, int rowHeight, int rowsTop) {
+  // The rows stop clear of the 18-pixel legend.
+  const int fit = std::max(0, (imageHeight - rowsTop - 15) / std::max(1, rowHeight));
   return std::min(fit, std::max(0, taskCount));
 }
 
-int BaseLine(int i, int rowHeight) { return HeaderHeight + rowHeight * i - (rowHeight - RowHeight) / 2; }
+int BaseLine(int i, int rowHeight, int rowsTop) {
+  return rowsTop - (RowsTop - HeaderHeight) + rowHeight * i - (rowHeight - RowHeight) / 2;
+}
 
 int FirstVisibleRow(int taskCount, int visibleRows, int position, int maximum) {
   if (maximum <= 0) return 0;
@@ -32,12 +34,12 @@ int ScrollDays(dates::DayNumber latestFinish, dates::DayNumber projectStart, int
   return static_cast<int>(std::clamp<int64_t>(span * position / maximum, 0, span));
 }
 
-int RowAtY(int y, int firstRow, int taskCount, int rowHeight) {
-  // Above the first band the division would truncate toward row 1, so it is tested first.
-  const int bandTop = HeaderHeight + 6;
-  if (y < bandTop) return 0;
-  const int row = (y - bandTop) / std::max(1, rowHeight) + firstRow + 1;
-  return row <= taskCount ? row : 0;
+int RowAtY(int y, int firstRow, int taskCount, int rowHeight, int rowsTop) {
+  // Above the first band the division would truncate toward row 1, so it is tested first;
+  // a band that starts under the axis is hidden there.
+  if (y < std::max(rowsTop, HeaderHeight + 4)) return 0;
+  const int row = (y - rowsTop) / std::max(1, rowHeight) + firstRow + 1;
+  return row >= 1 && row <= taskCount ? row : 0;
 }
 
 int DayLabelInterval(int scale) {

@@ -33,18 +33,4 @@ gfx::Rect SlotOfScreenCell(GridCell screenCell, int scale) {
           6 * s * screenCell.row};
 }
 
-std::optional<model::Refusal> LinkRefusal(const model::ProjectData& plan, int precedent, int dependent) {
-  const auto& l = plan.links;
-  const int linkCount = std::clamp(plan.linkCount, 0, model::MaxLinks);
-  for (int n = 1; n <= linkCount; ++n) {
-    if ((l.precedent[n] == precedent && l.dependent[n] == dependent) ||
-        (l.precedent[n] == dependent && l.dependent[n] == precedent)) {
-      return model::Refusal{AlreadyLinkedText, model::Caption::Sorry};
-    }
-  }
-  if (precedent == dependent || model::WouldCloseCircle(plan, precedent, dependent))
-    return model::Refusal{CircularLinkText, model::Caption::Sorry};
-  return std::nullopt;
-}
-
 }  // namespace pert

@@ -8,12 +8,9 @@
 #include "model/refusal.h"
 #include "pert/box_positions.h"
 
-// Editing on the chart: which cell a click lands on, which task stands there, where a box
-// put down goes, and whether a link drawn from box to box may be made.
+// Editing on the chart: which cell a click lands on, which task stands there and where a
+// box put down goes.
 namespace pert {
-
-constexpr const char* AlreadyLinkedText = "These tasks are already linked";
-constexpr const char* CircularLinkText = "This link would create circular dependencies";
 
 // The window's cell under a point of the image, counted from 1.
 GridCell ScreenCellAt(gfx::Point at, int scale);
@@ -26,9 +23,5 @@ int TaskInCell(const model::ProjectData& plan, GridCell screenCell, int rowOffse
 
 // The slot outline drawn round the cell last clicked.
 gfx::Rect SlotOfScreenCell(GridCell screenCell, int scale);
-
-// Why a new link from `precedent` to `dependent` is refused, or nothing: a link already
-// joins them in either direction, or the dependent already leads to the precedent.
-std::optional<model::Refusal> LinkRefusal(const model::ProjectData& plan, int precedent, int dependent);
 
 }  // namespace pert

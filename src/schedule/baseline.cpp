@@ -27,4 +27,16 @@ std::optional<BaselineVariance> VarianceFromBaseline(const model::ProjectData& p
                           between(t.baselineFinish[row], t.earlyFinish[row])};
 }
 
+const std::array<const char*, BaselineColumns> BaselineColumnTitles = {"Baseline Start", "Baseline Finish",
+                                                                       "Start Variance", "Finish Variance"};
+
+std::array<std::string, BaselineColumns> BaselineColumnTexts(const model::ProjectData& plan, int row,
+                                                             const dates::DateFormat& format) {
+  const auto variance = VarianceFromBaseline(plan, row);
+  if (!variance) return {};
+  const auto& t = plan.tasks;
+  return {format.Format(t.baselineStart[row]), format.Format(t.baselineFinish[row]), std::to_string(variance->start),
+          std::to_string(variance->finish)};
+}
+
 }  // namespace schedule

@@ -1,6 +1,9 @@
 #pragma once
+#include <array>
 #include <optional>
+#include <string>
 
+#include "dates/date_format.h"
 #include "model/project_data.h"
 
 namespace schedule {
@@ -16,5 +19,12 @@ struct BaselineVariance {
 };
 // Nothing for a row without a baseline.
 std::optional<BaselineVariance> VarianceFromBaseline(const model::ProjectData& plan, int row);
+
+// The task grid's baseline columns: the baseline's start and finish and the variance of
+// each in working days; empty for a row without a baseline.
+constexpr int BaselineColumns = 4;
+extern const std::array<const char*, BaselineColumns> BaselineColumnTitles;
+std::array<std::string, BaselineColumns> BaselineColumnTexts(const model::ProjectData& plan, int row,
+                                                             const dates::DateFormat& format);
 
 }  // namespace schedule

@@ -389,5 +389,61 @@ TEST(LinkEditing, TheCircleQuestionNamesItsTasksAndOffersTheLastLink) {
   EXPECT_EQ(longOne.text.find("[13] T13"), std::string::npos);
 }
 
+// A link drawn on a chart from one task to another, refused where it would repeat a link,
+// close a circle, not fit the table or join a header row.
+TEST(LinkEditing, ADrawnLinkIsFinishToStartUnlessItRepeatsALinkOrClosesACircle) {
+  struct Case {
+    const char* name;
+    int precedent, dependent;
+    std::optional<std::string> refusal;
+  };
+  // 1 -> 2 -> 3, and 4 -> 5 -> 6 in a class that is not in use; 7 is a header.
+  const Case cases[] = {
+      {"new link", 1, 4, std::nullopt},
+      {"same direction again", 1, 2, AlreadyLinkedText},
+      {"opposite direction of a link", 2, 1, AlreadyLinkedText},
+      {"closes a circle through another task", 3, 1, CircularLinkText},
+      {"closes a circle through a class not in use", 5, 4, AlreadyLinkedText},
+      {"circle through a class not in use", 6, 4, CircularLinkText},
+      {"a task to itself", 2, 2, CircularLinkText},
+      {"forward past a task", 1, 3, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    plans::PlanBuilder builder(plans::Mon);
+    for (int i = 0; i < 6; ++i) builder.Task(1);
+    builder.Header(1);
+    builder.Link(1, 2);
+    builder.Link(2, 3);
+    builder.Link(4, 5, 0, plans::NoLag, plans::NoLag, 0x02);
+    builder.Link(5, 6, 0, plans::NoLag, plans::NoLag, 0x02);
+    model::ProjectData& plan = builder.Plan();
+    plan.linkSelectMask = model::LinkClassRegular;
+    const auto refusal = DrawnLinkRefusal(plan, c.precedent, c.dependent);
+    EXPECT_EQ(refusal ? std::optional(refusal->text) : std::nullopt, c.refusal);
+    const LinkEditOutcome outcome = AddDrawnLink(plan, c.precedent, c.dependent);
+    EXPECT_EQ(outcome.done, !c.refusal);
+    EXPECT_EQ(plan.linkCount, c.refusal ? 4 : 5);
+    if (outcome.done) {
+      EXPECT_EQ(LinkText(plan, 5), std::to_string(c.precedent) + ">" + std::to_string(c.dependent));
+      EXPECT_EQ(plan.links.lagFS[5], 0);
+      EXPECT_EQ(plan.links.lagSS[5], LagUnused);
+      EXPECT_EQ(plan.links.lagFF[5], LagUnused);
+      EXPECT_EQ(plan.links.linkClass[5], model::LinkClassRegular);
+    }
+  }
+  plans::PlanBuilder builder(plans::Mon);
+  for (int i = 0; i < 3; ++i) builder.Task(1);
+  builder.Header(1);
+  model::ProjectData& plan = builder.Plan();
+  EXPECT_FALSE(AddDrawnLink(plan, 1, 4).done);
+  EXPECT_FALSE(AddDrawnLink(plan, 4, 1).refusal);
+  while (plan.linkCount < model::MaxLinks) AddLink(plan, 1, 2);
+  const LinkEditOutcome full = AddDrawnLink(plan, 1, 3);
+  ASSERT_TRUE(full.refusal);
+  EXPECT_EQ(full.refusal->text, LinkTableFullRefusal().text);
+  EXPECT_EQ(plan.linkCount, model::MaxLinks);
+}
+
 }  // namespace
 }  // namespace editing

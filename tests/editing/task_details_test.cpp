@@ -87,6 +87,38 @@ TEST(DateConstraints, PickedDayIsStoredUnlessItMovesAConstrainedStartEarlier) {
   }
 }
 
+// A bar put down later than it starts constrains its start there; put down earlier, the
+// plan stays as it was, unlike a picked day, which drops the constraint.
+TEST(DateConstraints, ABarPutDownLaterConstrainsItsStartEarlierIsRefused) {
+  struct Case {
+    const char* what;
+    uint32_t flags;
+    dates::DayNumber day;
+    bool stored;
+  };
+  const Case cases[] = {
+      {"free task, a later day", 0, Mon + 17, true},
+      {"fixed finish, a later day", FlagFixedFinish, Mon + 17, true},
+      {"constrained start, a later day", FlagStartNotBefore, Mon + 15, true},
+      {"constrained start, the start day", FlagStartNotBefore, Mon + 14, false},
+      {"free task, an earlier day", 0, Mon + 9, false},
+      {"outside the calendar", 0, dates::WorkingDayStore::LastConsultedDay + 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto plan = ScheduledPlan(c.flags);
+    plan->tasks.fixedDate[1] = Mon + 14;
+    const TaskDateOutcome outcome = ConstrainStartTo(*plan, 1, c.day);
+    EXPECT_EQ(outcome.stored, c.stored);
+    EXPECT_EQ(outcome.refusal.has_value(), !c.stored);
+    EXPECT_EQ(plan->tasks.flags[1], c.stored ? FlagStartNotBefore : c.flags);
+    EXPECT_EQ(plan->tasks.fixedDate[1], c.stored ? c.day : Mon + 14);
+    EXPECT_EQ(plan->recalcNeeded, c.stored ? 1 : 0);
+  }
+  auto plan = ScheduledPlan();
+  EXPECT_EQ(ConstrainStartTo(*plan, 1, Mon + 3).refusal->ShownCaption(), "Must use later date");
+}
+
 TEST(DateConstraints, APickedDayOutsideTheCalendarIsRefusedNamingTheRow) {
   for (const dates::DayNumber day : {dates::DayNumber{0}, dates::WorkingDayStore::CalendarBaseDay - 1,
                                      dates::WorkingDayStore::LastConsultedDay + 1, dates::OpenDate}) {

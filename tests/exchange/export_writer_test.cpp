@@ -88,10 +88,11 @@ TEST(ExportTest, EveryColumnInHeadingOrder) {
   EXPECT_EQ(lines[0],
             "Task Name/Description\tRow Number\tDuration\tEarly Start\tLate Start\tEarly Finish\tLate Finish\tFloat\t"
             "Cost\tCost Code\tManager\tUnique Key\tPercent Complete\tPrecedents\tDependents\tResources\tTask Notes\t"
-            "Status Number");
+            "Status Number\tBaseline Start\tBaseline Finish\tStart Variance\tFinish Variance");
+  // Without a baseline its four cells are empty.
   EXPECT_EQ(lines[2],
             "B\t2\t3 \t2005-01-03\t2005-01-07\t2005-01-06\t2005-01-10\t4+\t300\tCC\tMo\tK\t40\tA\tC\t"
-            "Crane, Crew[0.50]\tnote\t2");
+            "Crane, Crew[0.50]\tnote\t2\t\t\t\t");
   EXPECT_EQ(lines[1].substr(0, 2), "A\t");
   EXPECT_NE(lines[1].find("\t\tB, C\t"), std::string::npos);  // no precedents, two dependents
   EXPECT_NE(lines[3].find("\tA, B\t\t"), std::string::npos);  // two precedents, no dependents
@@ -279,4 +280,36 @@ TEST(ExportTest, WebTextsFallBackToTheProjectAndTheDefaults) {
 TEST(ExportTest, ColumnKeywords) {
   for (int c = 0; c < ExportColumnCount; ++c) EXPECT_EQ(ExportColumnByKeyword(ExportColumnKeyword(c)), c);
   EXPECT_EQ(ExportColumnByKeyword("nonsense"), -1);
+}
+
+TEST(ExportTest, BaselineColumnsGiveTheVarianceInWorkingDays) {
+  auto plan = fixture::EmptyPlan();
+  AddTask(*plan, {"Kept", 2, 0});
+  const int late = AddTask(*plan, {"Late", 3, 0});
+  AddTask(*plan, {"New", 1, 0});
+  auto& t = plan->tasks;
+  for (int row : {1, 2}) {
+    t.baselineStart[row] = t.earlyStart[row];
+    t.baselineFinish[row] = t.earlyFinish[row];
+  }
+  // Friday 7 to Tuesday 11 January: the weekend between is no working day.
+  t.earlyStart[late] = fixture::Day0 + 4;
+  t.earlyFinish[late] = fixture::Day0 + 8;
+  const ExportColumns baseline = Only({ColBaselineStart, ColBaselineFinish, ColStartVariance, ColFinishVariance});
+  auto o = Options(ExportDestination::TabFile);
+  o.columns = baseline;
+  const auto lines = Lines(WriteExport(*plan, o));
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0], "Task Name/Description\tBaseline Start\tBaseline Finish\tStart Variance\tFinish Variance");
+  EXPECT_EQ(lines[1], "Kept\t2005-01-03\t2005-01-05\t0\t0");
+  EXPECT_EQ(lines[2], "Late\t2005-01-03\t2005-01-06\t4\t3");
+  EXPECT_EQ(lines[3], "New\t\t\t\t");
+
+  o = Options(ExportDestination::WebPage);
+  o.columns = baseline;
+  const auto rows = WebRows(WriteExport(*plan, o));
+  ASSERT_EQ(rows.size(), 3u);
+  const std::string r = "</TD><TD ALIGN=RIGHT>";
+  EXPECT_EQ(rows[1], "<TR><TD>Late</TD><TD>2005-01-03</TD><TD>2005-01-06" + r + "4" + r + "3</TD></TR>");
+  EXPECT_EQ(rows[2], "<TR><TD>New</TD><TD></TD><TD>" + r + r + "</TD></TR>");
 }

@@ -280,14 +280,41 @@ TEST(MspdiImport, TasksWithoutDurationOrDatesLastNothingAndSaySo) {
 }
 
 TEST(MspdiImport, DataWithoutAPlaceInThePlanIsReportedOnce) {
-  const std::string extras = "<Baseline><Number>0</Number></Baseline><ActualStart>2026-01-05T08:00:00</ActualStart>";
+  const std::string extras = "<Baseline><Number>3</Number></Baseline><ActualStart>2026-01-05T08:00:00</ActualStart>";
   auto plan = NewPlan();
   const auto outcome = exchange::ImportMspdi(Document(Task(1, extras) + Task(2, extras)), *plan);
   ASSERT_TRUE(outcome.done);
-  EXPECT_EQ(std::count(outcome.report.begin(), outcome.report.end(), "Baselines were left out: the plan keeps none."),
+  EXPECT_EQ(std::count(outcome.report.begin(), outcome.report.end(),
+                       "Baselines 1 to 10 were left out: the plan keeps one, baseline 0."),
             1);
+  EXPECT_FALSE(plan->tasks.HasBaseline(1));
   EXPECT_TRUE(Reported(outcome, "Actual starts and finishes were left out"));
   EXPECT_FALSE(Reported(outcome, "Deadlines"));
+}
+
+TEST(MspdiImport, BaselineZeroBecomesThePlansBaseline) {
+  // As other writers put it: the finish at the end of the last working day, hours of 8-hour
+  // days, the cost in hundredths; a baseline 1 beside it is not the plan's.
+  const std::string baseline =
+      "<Duration>PT24H0M0S</Duration><Baseline><Number>1</Number><Start>2026-01-12T08:00:00</Start>"
+      "<Finish>2026-01-14T17:00:00</Finish></Baseline><Baseline><Number>0</Number>"
+      "<Start>2026-01-09T08:00:00</Start><Finish>2026-01-13T17:00:00</Finish><Duration>PT24H0M0S</Duration>"
+      "<DurationFormat>7</DurationFormat><Cost>123450</Cost></Baseline>";
+  const std::string outside =
+      "<Baseline><Number>0</Number><Start>1066-10-14T08:00:00</Start>"
+      "<Finish>1066-10-15T17:00:00</Finish></Baseline>";
+  auto plan = NewPlan();
+  const auto outcome = exchange::ImportMspdi(Document(Task(1, baseline) + Task(2, outside) + Task(3)), *plan);
+  ASSERT_TRUE(outcome.done) << outcome.RefusalText();
+  const auto& t = plan->tasks;
+  EXPECT_EQ(t.baselineStart[1], DateToDayNumber(9, 1, 2026));
+  EXPECT_EQ(t.baselineFinish[1], DateToDayNumber(14, 1, 2026));  // the first day after the work
+  EXPECT_EQ(t.baselineDuration[1], 3);
+  EXPECT_EQ(t.baselineCost[1], 1235);
+  EXPECT_FALSE(t.HasBaseline(2));
+  EXPECT_TRUE(Reported(outcome, "its baseline lies outside the calendar"));
+  EXPECT_FALSE(t.HasBaseline(3));
+  EXPECT_TRUE(Reported(outcome, "Baselines 1 to 10 were left out"));
 }
 
 TEST(MspdiImport, SummariesDeeperThanThreeLevelsBecomeLevelThreeGroups) {

@@ -10,6 +10,7 @@
 #include "model/settings_block.h"
 #include "model/task_flags.h"
 #include "project/open_plan.h"
+#include "schedule/baseline.h"
 #include "schedule/critical_path.h"
 #include "schedule/plan_generator.h"
 
@@ -154,5 +155,44 @@ TEST(MspdiRoundTrip, RandomPlansScheduleTheSameAfterTheTrip) {
       EXPECT_EQ(back->resources.limit[r], original->resources.limit[r]);
     }
     EXPECT_EQ(back->assignmentCount, original->assignmentCount);
+  }
+}
+
+TEST(MspdiRoundTrip, TheBaselineComesBackAsItWasTaken) {
+  for (unsigned seed = 1; seed <= 100; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 rng(seed);
+    auto original = schedule_test::RandomPlan(rng);
+    BringToFormat(*original);
+    Calculate(*original, {});
+    auto& a = original->tasks;
+    for (int row = 1; row <= original->taskCount; ++row) a.cost[row] = static_cast<int32_t>(rng() % 5000);
+    schedule::TakeBaseline(*original);
+    // The plan moves on after the baseline, which must keep the dates it was taken with;
+    // one row in five never had one.
+    for (int row = 1; row <= original->taskCount; ++row) {
+      if (!model::IsHeader(a.flags[row])) a.duration[row] += static_cast<int32_t>(rng() % 3);
+      if (rng() % 5 == 0)
+        a.baselineStart[row] = a.baselineFinish[row] = a.baselineDuration[row] = a.baselineCost[row] = 0;
+    }
+    Calculate(*original, {});
+
+    auto back = NewPlan(original->today);
+    const exchange::MspdiImportOutcome outcome = exchange::ImportMspdi(exchange::WriteMspdi(*original), *back);
+    ASSERT_TRUE(outcome.done) << outcome.RefusalText();
+    EXPECT_TRUE(outcome.report.empty()) << outcome.report.front();
+    ASSERT_EQ(back->taskCount, original->taskCount);
+    const auto& b = back->tasks;
+    for (int row = 1; row <= original->taskCount; ++row) {
+      SCOPED_TRACE("row " + std::to_string(row));
+      EXPECT_EQ(b.baselineStart[row], a.baselineStart[row]);
+      EXPECT_EQ(b.HasBaseline(row), a.HasBaseline(row));
+      // The format writes a finish as the evening of the last working day: the day after the
+      // work may come back as the first day off rather than the next working day.
+      const auto [early, late] = std::minmax(a.baselineFinish[row], b.baselineFinish[row]);
+      EXPECT_EQ(original->workingDays.CountWorkingDays(early, late), 0) << a.baselineFinish[row];
+      EXPECT_EQ(b.baselineDuration[row], a.baselineDuration[row]);
+      EXPECT_EQ(b.baselineCost[row], a.baselineCost[row]);
+    }
   }
 }

@@ -377,3 +377,26 @@ TEST(ReportTest, HtmlTableCutsTaskLinesIntoTheHeadingsColumns) {
   EXPECT_NE(html.find("Unique Key: K-1</td>"), std::string::npos);
   EXPECT_EQ(html.substr(html.size() - 9), "</table>\n");
 }
+
+TEST(ReportTest, BaselineLineStandsUnderTheEarlyDates) {
+  auto plan = fixture::EmptyPlan();
+  const int late = AddTask(*plan, {"Late", 3, 0});
+  AddTask(*plan, {"New", 1, 0});
+  auto& t = plan->tasks;
+  t.baselineStart[late] = fixture::Day0;
+  t.baselineFinish[late] = fixture::Day0 + 3;
+  t.earlyStart[late] = fixture::Day0 + 1;
+  t.earlyFinish[late] = fixture::Day0 + 4;
+  auto o = Options();
+  EXPECT_EQ(Body(*plan, o).size(), 2u);
+  o.baseline = true;
+  const auto lines = Body(*plan, o);
+  ASSERT_EQ(lines.size(), 3u);  // nothing under a row without a baseline
+  const std::string& main = lines[0].text;
+  const std::string& under = lines[1].text;
+  EXPECT_EQ(under, Blank(43) + " Baseline:  2005-01-03" + Blank(16) + "2005-01-06  Variance: start 1, finish 1");
+  EXPECT_EQ(lines[1].task, late);
+  // The baseline's dates begin where the early start's and early finish's do.
+  EXPECT_EQ(under.find("2005-01-03"), main.find("2005-01-04"));
+  EXPECT_EQ(under.find("2005-01-06"), main.find("2005-01-07"));
+}

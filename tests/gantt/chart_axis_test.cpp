@@ -82,11 +82,14 @@ TEST(GanttAxisTest, WorkingDayStripFollowsTheCalendar) {
   }
   const auto cells = chart.canvas.CallsOf(gfx::CallKind::FillRect);
   ASSERT_GT(cells.size(), 7u);
-  // The first fill is the white background; then the strip's cells in their colours.
+  // The first fill is the white background; the axis, drawn over the rows, fills its own
+  // band white, then the strip's cells in their colours.
   EXPECT_EQ(cells[0].rect, (gfx::Rect{0, 0, 400, 198}));
   EXPECT_EQ(cells[0].brush.colour, gfx::White);
-  EXPECT_EQ(cells[3].brush.colour, chart.colours.Get(style::ColourNonWorkingDays));
-  EXPECT_EQ(cells[1].brush.colour, chart.colours.Get(style::ColourWorkingDays));
+  EXPECT_EQ(cells[1].rect, (gfx::Rect{0, 0, 400, 22}));
+  EXPECT_EQ(cells[1].brush.colour, gfx::White);
+  EXPECT_EQ(cells[4].brush.colour, chart.colours.Get(style::ColourNonWorkingDays));
+  EXPECT_EQ(cells[2].brush.colour, chart.colours.Get(style::ColourWorkingDays));
   // Days beyond the calendar count as working.
   chart.Plan().projectStart = dates::WorkingDayStore::LastConsultedDay + 1;
   for (const StripCell& cell : chart.Lay().strip) EXPECT_TRUE(cell.working);

@@ -1,5 +1,4 @@
-// Editing on the chart: the cell under the mouse, the task standing in it, and the links
-// a drag from box to box may not make.
+// Editing on the chart: the cell under the mouse and the task standing in it.
 #include <gtest/gtest.h>
 
 #include "network_fixture.h"
@@ -38,35 +37,4 @@ TEST(ChartCellsTest, TaskInCellIsTheLowestRowThere) {
   // Putting a box down stores the scrolled cell.
   EXPECT_EQ(pert::PositionOfScreenCell({1, 2}, 2, 2), pert::PositionWord({3, 4}));
   EXPECT_EQ(pert::SlotOfScreenCell({2, 3}, 8), (gfx::Rect{264, 72, 360, 96}));
-}
-
-TEST(ChartCellsTest, LinkRefusals) {
-  struct Case {
-    const char* name;
-    int precedent, dependent;
-    std::optional<std::string> refusal;
-  };
-  // 1 -> 2 -> 3, and 4 -> 5 in a class that is not in use.
-  const Case cases[] = {
-      {"new link", 1, 4, std::nullopt},
-      {"same direction again", 1, 2, pert::AlreadyLinkedText},
-      {"opposite direction of a link", 2, 1, pert::AlreadyLinkedText},
-      {"closes a circle through another task", 3, 1, pert::CircularLinkText},
-      {"closes a circle through a class not in use", 5, 4, pert::AlreadyLinkedText},
-      {"circle through a class not in use", 6, 4, pert::CircularLinkText},
-      {"a task to itself", 2, 2, pert::CircularLinkText},
-      {"forward past a task", 1, 3, std::nullopt},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    plans::PlanBuilder builder(plans::Mon);
-    for (int i = 0; i < 6; ++i) builder.Task(1);
-    builder.Link(1, 2);
-    builder.Link(2, 3);
-    builder.Link(4, 5, 0, plans::NoLag, plans::NoLag, 0x02);
-    builder.Link(5, 6, 0, plans::NoLag, plans::NoLag, 0x02);
-    builder.Plan().linkSelectMask = model::LinkClassRegular;
-    const auto refusal = pert::LinkRefusal(builder.Plan(), c.precedent, c.dependent);
-    EXPECT_EQ(refusal ? std::optional(refusal->text) : std::nullopt, c.refusal);
-  }
 }

@@ -34,6 +34,17 @@ TEST(Baseline, KeepsTheDatesDurationAndCostAndMeasuresTheVarianceInWorkingDays) 
   EXPECT_EQ(variance->finish, 2);
   EXPECT_EQ(schedule::VarianceFromBaseline(*plan, a)->finish, 2);
   EXPECT_EQ(t.baselineStart[c], Thu) << "a calculation leaves the baseline alone";
+
+  // The grid's cells: the baseline's dates in the chosen format, then the variance.
+  dates::DateFormat iso;
+  iso.dateType = 6;
+  const auto cells = schedule::BaselineColumnTexts(*plan, c, iso);
+  EXPECT_EQ(cells[0], iso.Format(Thu));
+  EXPECT_EQ(cells[1], iso.Format(Mon + 7));
+  EXPECT_EQ(cells[2], "2");
+  EXPECT_EQ(cells[3], "2");
+  plan->tasks.baselineStart[c] = plan->tasks.baselineFinish[c] = 0;
+  for (const std::string& cell : schedule::BaselineColumnTexts(*plan, c, iso)) EXPECT_EQ(cell, "");
 }
 
 }  // namespace

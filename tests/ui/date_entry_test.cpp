@@ -58,7 +58,8 @@ struct DateProgram : Program {
     box->setFocus();
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(box, text);
-    QTest::keyClick(box, Qt::Key_Return);
+    // Leaving the box enters the date; Return would also press the panel's OK.
+    QTest::keyClick(box, Qt::Key_Tab);
     tick(3);
   }
 };

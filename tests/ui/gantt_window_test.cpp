@@ -135,7 +135,7 @@ class GanttWindowTest : public QObject {
     p.main.session().goToTask(25);
     p.tick();
     const gantt::ChartView view = p.gantt->view();
-    const int rows = gantt::VisibleRowCount(view.height, p.plan.taskCount - view.firstRow, view.rowHeight);
+    const int rows = gantt::VisibleRowCount(view.height, p.plan.taskCount - view.firstRow, view.rowHeight, view.rowsTop);
     QVERIFY2(view.firstRow < 25 && 25 <= view.firstRow + rows, qPrintable(QString::number(view.firstRow)));
     const int start = p.plan.tasks.earlyStart[25] - p.plan.projectStart;
     QVERIFY2(view.scrollDays < start && start < view.scrollDays + view.width / p.plan.ganttScale,

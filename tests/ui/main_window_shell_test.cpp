@@ -28,7 +28,9 @@ class MainWindowShellTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&main));
 
     app::ui::StringGrid* grid = main.taskGrid();
-    QCOMPARE(grid->colCount(), 8);
+    // The baseline's four columns follow, hidden until asked for.
+    QCOMPARE(grid->colCount(), 12);
+    for (int c = 8; c < 12; ++c) QVERIFY(grid->isColumnHidden(c));
     QCOMPARE(grid->rowCount(), 2);
     const QStringList titles = {
         "Row",  "Task Name or Description", "Duration", "Early Start", "Late Start", "Early Finish", "Late Finish",

@@ -6,11 +6,14 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QtTest>
 #include <csignal>
 #include <memory>
 
+#include "files/baseline_side_file.h"
 #include "files/plan_lock.h"
+#include "files/project_file.h"
 #include "files/ui/plan_files.h"
 #include "files/ui/recovery_copy.h"
 #include "shell/ui/termination_signals.h"
@@ -144,6 +147,49 @@ class RecoveryCopyTest : public QObject {
       QVERIFY(runs.copies().isEmpty());
       QVERIFY(!runs.locked());
     }
+  }
+
+  void aBaselineSavedAndNotYetWrittenIsInTheCopy() {
+    Runs runs;
+    auto first = StartWith(runs.plan);
+    Recovery(*first).setPauses(0, 60000);
+    first->main.actions().saveBaseline->trigger();
+    first->tick();
+    QVERIFY(files::PlanHasBaseline(first->plan));
+    // Nothing the plan file holds has changed, yet the copy is written.
+    QVERIFY(RunEventsUntil([&] { return runs.copies().size() == 1; }));
+    const auto taken = first->plan.tasks.baselineFinish;
+    first->main.closeUnattended();
+    QVERIFY(RunEventsUntil([&] { return !first->main.isVisible(); }));
+    first.reset();
+
+    Program second;
+    QCOMPARE(second.prompter.asked.size(), 1);
+    QCOMPARE(second.prompter.asked[0].caption, QString(files::ui::RecoveryCopy::Caption));
+    QVERIFY(files::PlanHasBaseline(second.plan));
+    for (int r = 1; r <= 3; ++r) QCOMPARE(second.plan.tasks.baselineFinish[r], taken[r]);
+  }
+
+  void aCopyOfTheFirstFormWithoutABaselineIsStillRestored() {
+    Runs runs;
+    auto plan = std::make_unique<model::ProjectData>();
+    files::ClearPlanForOpen(*plan);
+    QVERIFY(files::OpenProject(runs.plan.toStdString(), *plan).ok);
+    plan->tasks.duration[1] = 12;
+    std::string image;
+    QVERIFY(files::ProjectFileImage(*plan, image));
+    QDir().mkpath(runs.settings.filePath("recovery"));
+    QFile copy(runs.settings.filePath("recovery/quorvel-1-1.recovery"));
+    QVERIFY(copy.open(QIODevice::WriteOnly));
+    copy.write("Quorvel recovery copy 1\n" + QUrl::toPercentEncoding(runs.plan) + "\nhouse\n\n" +
+               QByteArray::fromStdString(image));
+    copy.close();
+
+    Program second;
+    QCOMPARE(second.prompter.asked.size(), 1);
+    QCOMPARE(second.plan.taskCount, 3);
+    QCOMPARE(second.plan.tasks.duration[1], 12);
+    QVERIFY(!files::PlanHasBaseline(second.plan));
   }
 
   void aCopyOfARunStillGoingIsNotOffered() {

@@ -6,14 +6,46 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <algorithm>
 
+#include "app/ui/flow_layout.h"
 #include "app/ui/link_boxes.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/qt_colour.h"
 #include "style/colour_items.h"
 
 namespace app::ui {
+namespace {
+
+// The controls, as tall as their lines at the width given up to three lines; in a dock
+// too narrow for them in three they scroll, and the chart keeps its room.
+class ControlsArea : public QScrollArea {
+ public:
+  explicit ControlsArea(QWidget* parent) : QScrollArea(parent) {
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFocusPolicy(Qt::NoFocus);  // Tab goes to the controls themselves
+    setWidget(new QWidget(this));
+  }
+  QSize sizeHint() const override {
+    const QLayout* flow = widget()->layout();
+    const int line = flow->minimumSize().height();
+    return {flow->minimumSize().width(), std::min(flow->heightForWidth(viewport()->width()), 3 * line + 2 * 6)};
+  }
+  QSize minimumSizeHint() const override { return {0, widget()->layout()->minimumSize().height()}; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QScrollArea::resizeEvent(event);
+    if (event->oldSize().width() != event->size().width()) updateGeometry();
+  }
+};
+
+}  // namespace
 
 ChartWindowFrame::ChartWindowFrame(PlanSession& session, QWidget* parent) : QWidget(parent), session_(session) {
   layout_ = new QVBoxLayout(this);
@@ -23,12 +55,11 @@ ChartWindowFrame::ChartWindowFrame(PlanSession& session, QWidget* parent) : QWid
   // dock as wide as every tick box would push the window off a small screen.
   layout_->setSizeConstraint(QLayout::SetNoConstraint);
   setMinimumSize(240, 160);
-  linkRow_ = new QHBoxLayout;
-  toolRow_ = new QHBoxLayout;
-  for (QHBoxLayout* row : {linkRow_, toolRow_}) {
-    row->setSpacing(6);
-    layout_->addLayout(row);
-  }
+  // The two rows run on as one, in the order their controls are made, so that a narrow
+  // dock takes as few lines as their widths allow.
+  auto* controls = new ControlsArea(this);
+  linkRow_ = toolRow_ = new FlowLayout(controls->widget(), 6);
+  layout_->addWidget(controls);
   connect(&session_.display(), &DisplaySettings::coloursChanged, this, &ChartWindowFrame::colourCriticalLabels);
   connect(&session_, &PlanSession::currentTaskChanged, this, &ChartWindowFrame::followSelectedTask);
 }
@@ -67,14 +98,17 @@ void ChartWindowFrame::followSelectedTask(int row) {
 }
 
 void ChartWindowFrame::addScaleControls(const ScaleControls& controls) {
-  linkRow_->addStretch(1);
-  toolRow_->addStretch(1);
   pageLabel_ = new QLabel(controls.pageText, this);
   pageLabel_->setObjectName(controls.pageName);
   toolRow_->addWidget(pageLabel_);
-  auto* caption = new QLabel(controls.caption, this);
+  // The caption and its two buttons stay together on one line.
+  auto* scale = new QWidget(this);
+  auto* scaleRow = new QHBoxLayout(scale);
+  scaleRow->setContentsMargins(0, 0, 0, 0);
+  scaleRow->setSpacing(6);
+  auto* caption = new QLabel(controls.caption, scale);
   caption->setObjectName(controls.captionName);
-  toolRow_->addWidget(caption);
+  scaleRow->addWidget(caption);
   struct Button {
     QPushButton*& button;
     const char* name;
@@ -84,16 +118,18 @@ void ChartWindowFrame::addScaleControls(const ScaleControls& controls) {
   };
   for (const Button& b : {Button{scaleDown_, "ScaleDown", "<<", controls.downHint, -1},
                           Button{scaleUp_, "ScaleUp", ">>", controls.upHint, 1}}) {
-    b.button = new QPushButton(b.text, this);
+    b.button = new QPushButton(b.text, scale);
     b.button->setObjectName(b.name);
     b.button->setToolTip(b.hint);
     b.button->setFixedWidth(b.button->fontMetrics().horizontalAdvance(">>") + 16);
     connect(b.button, &QPushButton::clicked, this, [this, step = b.step] { changeScale(step); });
-    toolRow_->addWidget(b.button);
+    scaleRow->addWidget(b.button);
   }
+  toolRow_->addWidget(scale);
 }
 
-void ChartWindowFrame::addChart(QWidget& chart, const char* verticalName, const char* horizontalName) {
+void ChartWindowFrame::addChart(QWidget& chart, const char* verticalName, const char* horizontalName,
+                                bool aboveRows) {
   chart_ = &chart;
   auto* grid = new QGridLayout;
   grid->setSpacing(0);
@@ -104,7 +140,7 @@ void ChartWindowFrame::addChart(QWidget& chart, const char* verticalName, const 
   grid->addWidget(chart_, 0, 0);
   grid->addWidget(vertical_, 0, 1);
   grid->addWidget(horizontal_, 1, 0);
-  layout_->addLayout(grid, 1);
+  layout_->insertLayout(aboveRows ? 0 : -1, grid, 1);
   for (QScrollBar* bar : {vertical_, horizontal_})
     connect(bar, &QScrollBar::valueChanged, chart_, qOverload<>(&QWidget::update));
 }

@@ -4,7 +4,7 @@
 #include <type_traits>
 
 class QCheckBox;
-class QHBoxLayout;
+class QLayout;
 class QLabel;
 class QPushButton;
 class QScrollBar;
@@ -49,9 +49,10 @@ struct ScaleControls {
   const char* upHint;
 };
 
-// What the Gantt and PERT windows have in common: a row of link boxes and a tool row
-// above the chart, the page label and the scale buttons "<<" and ">>" (named ScaleDown
-// and ScaleUp) at the tool row's end, and the chart with a scroll bar to its right and
+// What the Gantt and PERT windows have in common: the link boxes and the tool row's
+// controls above or below the chart, the page label and the scale buttons "<<" and ">>"
+// (named ScaleDown and ScaleUp) at the end; they run on into further lines where a narrow
+// dock runs out of width, and the chart with a scroll bar to its right and
 // one below. F9 recalculates. The main window shows it as a view in a dock. Of the tick boxes,
 // the box over every link and the two narrower kinds exclude one another, "Critical this
 // colr" and the marginal label after it are written in the colours they name, and while
@@ -72,10 +73,11 @@ class ChartWindowFrame : public QWidget {
  protected:
   ChartWindowFrame(PlanSession& session, QWidget* parent);
 
-  // The window's column: the link row and the tool row, then the chart once added.
+  // The window's column: the controls, with the chart under them or above them. The link
+  // row and the tool row are one run of controls that wraps.
   QVBoxLayout& frameLayout() const { return *layout_; }
-  QHBoxLayout& linkRow() const { return *linkRow_; }
-  QHBoxLayout& toolRow() const { return *toolRow_; }
+  QLayout& linkRow() const { return *linkRow_; }
+  QLayout& toolRow() const { return *toolRow_; }
   // Makes the boxes of `table` in its order, each in its row, the marginal label right
   // after "Critical this colr".
   template <class Boxes>
@@ -91,8 +93,9 @@ class ChartWindowFrame : public QWidget {
   }
   // Ends both rows' own controls; the tool row goes on with `controls`.
   void addScaleControls(const ScaleControls& controls);
-  // `chart` below the rows, taking the rest of the window; scrolling repaints it.
-  void addChart(QWidget& chart, const char* verticalName, const char* horizontalName);
+  // `chart` below the rows (above them with `aboveRows`), taking the rest of the window;
+  // scrolling repaints it.
+  void addChart(QWidget& chart, const char* verticalName, const char* horizontalName, bool aboveRows = false);
 
   // A scale button asks for a step of -1 or +1.
   virtual void changeScale(int step) = 0;
@@ -108,11 +111,11 @@ class ChartWindowFrame : public QWidget {
   void addMarginalLabel(const char* caption, ChartRow row);
   void colourCriticalLabels();
   void followSelectedTask(int row);
-  QHBoxLayout& rowLayout(ChartRow row) const { return row == ChartRow::Links ? *linkRow_ : *toolRow_; }
+  QLayout& rowLayout(ChartRow row) const { return row == ChartRow::Links ? *linkRow_ : *toolRow_; }
 
   QVBoxLayout* layout_ = nullptr;
-  QHBoxLayout* linkRow_ = nullptr;
-  QHBoxLayout* toolRow_ = nullptr;
+  QLayout* linkRow_ = nullptr;
+  QLayout* toolRow_ = nullptr;
   ChartBoxes chartBoxes_;
   QLabel* marginalLabel_ = nullptr;
   QLabel* pageLabel_ = nullptr;

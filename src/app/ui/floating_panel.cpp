@@ -1,16 +1,21 @@
 #include "app/ui/floating_panel.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 #include "app/panel_drag.h"
@@ -149,5 +154,75 @@ QWidget* FirstControl(QWidget& panel) {
 void FocusFirstControl(QWidget& panel) {
   if (QWidget* first = FirstControl(panel)) first->setFocus(Qt::ShortcutFocusReason);
 }
+
+namespace {
+
+// A control that takes Tab itself: a multi-line field, or a grid's cell editor. A grid
+// is one stop, whose cells the arrows reach.
+bool TakesTab(const QWidget& control, const QWidget& panel) {
+  if (auto* text = qobject_cast<const QPlainTextEdit*>(&control))
+    return !text->tabChangesFocus() && !text->isReadOnly();
+  if (auto* text = qobject_cast<const QTextEdit*>(&control)) return !text->tabChangesFocus() && !text->isReadOnly();
+  for (const QWidget* w = &control; w && w != &panel; w = w->parentWidget())
+    if (w != &control && qobject_cast<const QAbstractItemView*>(w)) return true;
+  return false;
+}
+
+bool Showing(const QAbstractButton* button) { return button && button->isVisible() && button->isEnabled(); }
+
+// Seen before any widget: Tab on a control inside the panel; Esc and Return once the
+// focused control has left them to the panel.
+class DialogKeys : public QObject {
+ public:
+  DialogKeys(QWidget& panel, const QList<QAbstractButton*>& cancel) : QObject(&panel), panel_(panel) {
+    for (QAbstractButton* button : cancel) cancel_ << button;
+    qApp->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType() || !panel_.isVisible()) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers mods = key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (mods != Qt::NoModifier) return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    if (widget == &panel_) return pressFor(key->key());
+    // Esc closes from a list or grid too, which keep it; a cell's editor keeps its own.
+    if (key->key() == Qt::Key_Escape && widget == QApplication::focusWidget() && panel_.isAncestorOf(widget) &&
+        qobject_cast<QAbstractItemView*>(widget))
+      return pressFor(key->key());
+    if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && widget == QApplication::focusWidget() &&
+        panel_.isAncestorOf(widget) && !TakesTab(*widget, panel_))
+      return CycleFocusWithin(panel_, key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+    return false;
+  }
+
+ private:
+  bool pressFor(int key) {
+    QAbstractButton* button = nullptr;
+    if (key == Qt::Key_Escape) {
+      for (const QPointer<QAbstractButton>& cancel : cancel_)
+        if (Showing(cancel)) {
+          button = cancel;
+          break;
+        }
+    } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+      if (Showing(focused) && panel_.isAncestorOf(focused)) button = focused;
+      for (QPushButton* push : panel_.findChildren<QPushButton*>())
+        if (!button && push->isDefault() && Showing(push)) button = push;
+    }
+    if (!button) return false;
+    button->click();
+    return true;
+  }
+
+  QWidget& panel_;
+  QList<QPointer<QAbstractButton>> cancel_;
+};
+
+}  // namespace
+
+void GiveDialogKeys(QWidget& panel, const QList<QAbstractButton*>& cancel) { new DialogKeys(panel, cancel); }
 
 }  // namespace app::ui

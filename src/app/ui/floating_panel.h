@@ -1,7 +1,9 @@
 #pragma once
+#include <QList>
 #include <QRect>
 #include <QString>
 
+class QAbstractButton;
 class QFrame;
 class QWidget;
 class QPushButton;
@@ -23,6 +25,12 @@ FloatingPanelParts SetUpFloatingPanel(QFrame& panel, const QString& title, const
 void MakePanelDraggable(QFrame& panel);
 // Moves `panel` whole into its window (before showing it).
 void KeepPanelInWindow(QFrame& panel);
+// Gives `panel` a dialog's keys, as it floats over the window without being a dialog:
+// Esc presses the first of `cancel` that is showing; Return and Enter, when the focused
+// control leaves them (a multi-line field or a grid keeps them), press the focused push
+// button or else the panel's default one (QPushButton::setDefault); Tab and Shift+Tab go
+// round the panel's controls and never leave it.
+void GiveDialogKeys(QWidget& panel, const QList<QAbstractButton*>& cancel);
 // Moves the focus to the next (or previous) control inside `panel`, round at its
 // end, as a dialog's Tab does (a group of choices is one stop, reached by the arrows).
 bool CycleFocusWithin(QWidget& panel, bool next);

@@ -35,6 +35,7 @@ struct MainActions {
   QAction* open = nullptr;
   QAction* save = nullptr;
   QAction* saveAs = nullptr;
+  QAction* saveBaseline = nullptr;
   QAction* exportPlan = nullptr;
   QAction* openMspdi = nullptr;
   QAction* saveMspdi = nullptr;
@@ -76,6 +77,7 @@ struct MainActions {
   QAction* changeColours = nullptr;
   QAction* selectLinks = nullptr;
   QAction* assistance = nullptr;
+  QAction* baselineColumns = nullptr;  // checkable: the task grid's baseline and variance columns
 
   // Window: the docks with no tool button.
   QAction* whyDates = nullptr;

@@ -101,7 +101,11 @@ PaperSetup PaperFor(PlanSession& session) {
   std::optional<PaperSetup>& chosen = ChosenPaper(printer);
   if (!chosen && printer) {
     const QPrinter device(QPrinter::HighResolution);
-    chosen = PaperSetup{device.pageLayout(), device.resolution()};
+    // Qt's default margins are its own, not the printer's: as the PDF, print as near the
+    // edge as the printer can, so a sheet of the same size holds the same pages.
+    QPageLayout layout = device.pageLayout();
+    layout.setMargins(layout.minimumMargins());
+    chosen = PaperSetup{layout, device.resolution()};
   }
   if (!chosen) return {QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()), PdfDotsPerInch};
   return *chosen;
@@ -173,7 +177,8 @@ void MeasurePaper(PlanSession& session,
 bool PrintPages(PlanSession& session, QWidget* parent, const QString& title, const Printout& printout) {
   int64_t pages = 0;
   if (printout.count) {
-    MeasurePaper(session, [&](gfx::Canvas& metrics, const gfx::Paper& paper) { pages = printout.count(metrics, paper); });
+    MeasurePaper(session,
+                 [&](gfx::Canvas& metrics, const gfx::Paper& paper) { pages = printout.count(metrics, paper); });
   }
   if (pages > gfx::PageLimit &&
       session.prompter().ask(QString("This printout takes %1 pages, more than %2.\nPrint all %1 pages?")

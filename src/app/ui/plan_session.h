@@ -94,6 +94,7 @@ class PlanSession : public QObject {
   void requestGanttArrangement() { emit ganttArrangementRequested(); }
   void requestGanttRestore() { emit ganttRestoreRequested(); }
   void requestTaskSpread() { emit taskSpreadRequested(); }
+  void requestPrecedentEdit(int task, int link) { emit precedentEditRequested(task, link); }
   void reportTaskSourceMissing() { emit taskSourceMissing(); }
   // Turns `day` of the working-day calendar from working to non-working or back, as one
   // undoable step; the next tick recalculates. False for a day outside the calendar.
@@ -231,7 +232,8 @@ class PlanSession : public QObject {
   void ganttRestoreRequested();
   // The task spread panel, for the current task (the task grid's Change Duration).
   void taskSpreadRequested();
-  // Open the precedent panel on `link`, a precedent link of the current task `task`.
+  // Open the precedent panel on `link`, a precedent link of the current task `task`; on a
+  // new precedent of it for `link` 0.
   void precedentEditRequested(int task, int link);
 
  private:

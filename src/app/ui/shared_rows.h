@@ -1,5 +1,7 @@
 #pragma once
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 
 namespace app::ui {
 
@@ -16,6 +18,10 @@ class SharedRows : public QObject {
   // Both emit only on a change, so a follower that sets back what it got stops there.
   void setTopRow(int row);
   void setRowHeight(int height);
+  // The widget whose top edge is the top row's top, so that a view in the same window
+  // can stand its rows level with the grid's.
+  QWidget* rowsArea() const { return rowsArea_; }
+  void setRowsArea(QWidget* area) { rowsArea_ = area; }
 
  signals:
   void topRowChanged(int row);
@@ -24,6 +30,7 @@ class SharedRows : public QObject {
  private:
   int topRow_ = 1;
   int rowHeight_ = 16;
+  QPointer<QWidget> rowsArea_;
 };
 
 }  // namespace app::ui

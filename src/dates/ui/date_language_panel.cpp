@@ -71,6 +71,7 @@ DateLanguagePanel::DateLanguagePanel(app::ui::PlanSession& session, QWidget* win
 
   fillGrids();
   updateFormatList();
+  app::ui::GiveDialogKeys(*this, {close});
   connect(close, &QPushButton::clicked, this, &QWidget::hide);
   connect(formats_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
     session_.display().setDateType(formats_->row(item));

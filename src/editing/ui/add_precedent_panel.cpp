@@ -144,6 +144,8 @@ void AddPrecedentPanel::build() {
   // OK changes the plan and the grids under the widget that asked: it runs once
   // the click or double click has returned.
   auto acceptLater = [this] { QTimer::singleShot(0, this, &AddPrecedentPanel::accept); };
+  ok_->setDefault(true);
+  app::ui::GiveDialogKeys(*this, {cancel_});
   connect(ok_, &QPushButton::clicked, this, acceptLater);
   connect(tasks_, &QListWidget::itemDoubleClicked, this, acceptLater);
   connect(cancel_, &QPushButton::clicked, this, &AddPrecedentPanel::cancel);
@@ -275,7 +277,5 @@ void AddPrecedentPanel::finish(bool applied) {
   ok_->setEnabled(false);
   emit closed(applied);
 }
-
-bool AddPrecedentPanel::focusNextPrevChild(bool next) { return app::ui::CycleFocusWithin(*this, next); }
 
 }  // namespace editing::ui

@@ -48,11 +48,6 @@ class AddPrecedentPanel : public QFrame {
   // The panel closed; `applied` when OK changed the plan.
   void closed(bool applied);
 
- protected:
-  // Tab stays among the panel's own controls: outside it lies the task grid, whose
-  // cells would change the task the panel is open for.
-  bool focusNextPrevChild(bool next) override;
-
  private:
   void build();
   // Shows `input` after the overlap rules.

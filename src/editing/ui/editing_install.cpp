@@ -123,6 +123,8 @@ EditingPanels InstallEditing(app::ui::ShellContext& shell) {
   QObject::connect(actions.undo, &QAction::triggered, &session, &PlanSession::undo);
   QObject::connect(actions.redo, &QAction::triggered, &session, &PlanSession::redo);
   QObject::connect(made.taskGrid, &TaskGridPanel::tallChanged, &shell.lowerArea, &QWidget::setHidden);
+  QObject::connect(shell.actions.baselineColumns, &QAction::toggled, made.taskGrid,
+                   &TaskGridPanel::showBaselineColumns);
   QObject::connect(made.taskGrid, &TaskGridPanel::typingRefused, &shell.statusBar,
                    [&bar = shell.statusBar](const QString& why) { bar.showMessage(why, 5000); });
   // The task grid's Change Duration opens the task spread panel.

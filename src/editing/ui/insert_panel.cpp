@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "app/help_topics.h"
+#include "app/ui/floating_panel.h"
 #include "app/ui/number_input.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/prompter.h"
@@ -168,6 +169,9 @@ void InsertPanel::build() {
           [this](int index) { QTimer::singleShot(0, this, [this, index] { onPrecedentChosen(index); }); });
   connect(name_, &QLineEdit::textEdited, this, &InsertPanel::onNameEdited);
   connect(duration_, &QLineEdit::textEdited, this, &InsertPanel::onDurationEdited);
+  ok->setDefault(true);
+  // Esc is the X of the form showing: the small form hides, the full one finishes.
+  app::ui::GiveDialogKeys(*this, {hideSmall_, closeFull_});
   connect(addAnother_, &QPushButton::clicked, this, later([this] { addAnother(); }));
   connect(ok, &QPushButton::clicked, this, later([this] { finish(); }));
   connect(closeFull_, &QPushButton::clicked, this, later([this] { finish(); }));

@@ -239,6 +239,7 @@ void PrecedencePanel::editorClosed() {
 
 void PrecedencePanel::editLinkOf(int task, int link) {
   if (task != session_.currentTask()) return;
+  if (link == 0) return addPrecedent();
   const std::vector<int>& links = model_->links();
   const auto found = std::find(links.begin(), links.end(), link);
   if (found == links.end()) return;

@@ -3,6 +3,7 @@
 #include "app/ui/plan_session.h"
 #include "editing/cell_edit.h"
 #include "editing/task_grid_text.h"
+#include "schedule/baseline.h"
 
 namespace editing::ui {
 
@@ -13,9 +14,7 @@ TaskGridModel::TaskGridModel(app::ui::PlanSession& session, QObject* parent)
 
 int TaskGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
 
-int TaskGridModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : editing::TaskGridColumns;
-}
+int TaskGridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : Columns; }
 
 QVariant TaskGridModel::data(const QModelIndex& index, int role) const {
   if (role == RowIdRole && index.isValid() && index.row() >= 1) return index.row();
@@ -23,12 +22,15 @@ QVariant TaskGridModel::data(const QModelIndex& index, int role) const {
 }
 
 QString TaskGridModel::cell(int col, int row) const {
-  if (col < 0 || col >= editing::TaskGridColumns || row < 0 || row >= rows_) return {};
-  if (row == 0) return editing::TaskGridTitles[col];
+  if (col < 0 || col >= Columns || row < 0 || row >= rows_) return {};
+  const int baseline = col - editing::TaskGridColumns;
+  if (row == 0) return baseline < 0 ? editing::TaskGridTitles[col] : schedule::BaselineColumnTitles[baseline];
   const model::ProjectData& plan = session_.plan();
   // During a bulk update the rows wait for the update to end.
   if (plan.bulkUpdate || row > plan.taskCount) return {};
-  return QString::fromStdString(editing::TaskGridRowTexts(plan, row, session_.display().dateFormat())[col]);
+  const dates::DateFormat& format = session_.display().dateFormat();
+  if (baseline >= 0) return QString::fromStdString(schedule::BaselineColumnTexts(plan, row, format)[baseline]);
+  return QString::fromStdString(editing::TaskGridRowTexts(plan, row, format)[col]);
 }
 
 bool TaskGridModel::cellEditable(int col, int row) const {
@@ -46,8 +48,8 @@ void TaskGridModel::refresh() {
     rows_ = rows;
     endRemoveRows();
   }
-  if (rows_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, editing::TaskGridColumns - 1));
-  emit headerDataChanged(Qt::Horizontal, 0, editing::TaskGridColumns - 1);
+  if (rows_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, Columns - 1));
+  emit headerDataChanged(Qt::Horizontal, 0, Columns - 1);
 }
 
 }  // namespace editing::ui

@@ -1,5 +1,7 @@
 #pragma once
 #include "app/ui/string_grid.h"
+#include "editing/task_grid_text.h"
+#include "schedule/baseline.h"
 
 namespace app::ui {
 class PlanSession;
@@ -9,9 +11,13 @@ namespace editing::ui {
 
 // The task grid's cells, read from the plan on demand: row r is task row r,
 // row 0 the titles. Typing reaches the plan through the session, never through here.
+// The baseline's columns follow the calculated ones; the grid hides them until asked.
 class TaskGridModel : public app::ui::GridModel {
   Q_OBJECT
  public:
+  static constexpr int FirstBaselineColumn = editing::TaskGridColumns;
+  static constexpr int Columns = FirstBaselineColumn + schedule::BaselineColumns;
+
   explicit TaskGridModel(app::ui::PlanSession& session, QObject* parent = nullptr);
 
   int rowCount(const QModelIndex& parent = {}) const override;

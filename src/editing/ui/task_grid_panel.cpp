@@ -35,6 +35,7 @@
 #include "editing/ui/task_grid_model.h"
 #include "model/float_mark.h"
 #include "model/text_encoding.h"
+#include "schedule/baseline.h"
 
 namespace editing::ui {
 namespace {
@@ -137,6 +138,7 @@ void TaskGridPanel::setUpGrid() {
   });
   // The views beside the grid show its rows: it tells where it stands and follows their scrolling.
   app::ui::SharedRows& shared = session_.display().rows();
+  shared.setRowsArea(grid_->viewport());
   auto publish = [this, &shared] {
     shared.setRowHeight(grid_->defaultRowHeight());
     shared.setTopRow(grid_->topRow());
@@ -174,9 +176,34 @@ void TaskGridPanel::fitColumns() {
   // The float carries its mark (critical, marginal) and the calendar-day "+".
   grid_->setColWidth(7, widest({QString("-9999+ ") + model::CriticalMarkText,
                                 QString("-9999+ ") + model::MarginalMarkText, Q(titles[7])}));
+  // The baseline's columns scroll into view rather than widen the window past the screen,
+  // and the names keep room to be read beside them.
+  const int nameWidth = metrics.horizontalAdvance(QString(24, 'n'));
+  grid_->horizontalHeader()->setSectionResizeMode(1, baselineShown_ ? QHeaderView::Interactive : QHeaderView::Stretch);
+  if (baselineShown_) grid_->setColWidth(1, std::max(grid_->colWidth(1), nameWidth));
+  for (int i = 0; i < schedule::BaselineColumns; ++i) {
+    const int col = TaskGridModel::FirstBaselineColumn + i;
+    const QString title = Q(schedule::BaselineColumnTitles[i]);
+    grid_->setColWidth(col, i < 2 ? std::max(dateWidth + padding, widest({title})) : widest({"-99999", title}));
+    grid_->setColumnHidden(col, !baselineShown_);
+  }
   grid_->setMinimumWidth(grid_->colWidth(0) + grid_->colWidth(2) + 4 * grid_->colWidth(3) + grid_->colWidth(7) +
                          metrics.horizontalAdvance(QString(16, 'n')) + grid_->verticalScrollBar()->sizeHint().width() +
                          2 * grid_->frameWidth());
+}
+
+void TaskGridPanel::showBaselineColumns(bool shown) {
+  if (shown == baselineShown_) return;
+  baselineShown_ = shown;
+  fitColumns();
+  // Columns asked for come into view, once the grid has laid them out and its scroll bar
+  // reaches them.
+  QScrollBar* across = grid_->horizontalScrollBar();
+  disconnect(bringBaselineIntoView_);
+  if (shown)
+    bringBaselineIntoView_ = connect(
+        across, &QScrollBar::rangeChanged, this, [across](int, int most) { across->setValue(most); },
+        Qt::SingleShotConnection);
 }
 
 void TaskGridPanel::buildMenu() {

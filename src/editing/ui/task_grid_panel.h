@@ -60,6 +60,8 @@ class TaskGridPanel : public QObject {
   void toggleSize();
   // The right-click menu's captions for the current row.
   void updateMenuCaptions();
+  // The baseline's start and finish and their variance, after the calculated columns.
+  void showBaselineColumns(bool shown);
 
  signals:
   // The grid grew over the areas below it (true) or gave them back (false).
@@ -99,6 +101,8 @@ class TaskGridPanel : public QObject {
   bool tall_ = false;
   // An erased name waits for its question, asked once the editor's signal has returned.
   bool eraseQuestionQueued_ = false;
+  bool baselineShown_ = false;
+  QMetaObject::Connection bringBaselineIntoView_;
 };
 
 }  // namespace editing::ui

@@ -46,7 +46,9 @@ constexpr std::pair<const char*, const char*> kColumnBoxes[] = {
     {"ClipUniqueKey", "Unique Key"},  {"ClipPercent", "Percent Complete"},
     {"ClipPrecedents", "Precedents"}, {"ClipDependents", "Dependents"},
     {"ClipResources", "Resources"},   {"ClipTaskNotes", "Task Notes"},
-    {"ClipLevel", "Status Number"},
+    {"ClipLevel", "Status Number"},   {"ClipBaselineStart", "Baseline Start"},
+    {"ClipBaselineFinish", "Baseline Finish"}, {"ClipStartVariance", "Start Variance"},
+    {"ClipFinishVariance", "Finish Variance"},
 };
 
 // In ExportRowFilter order.
@@ -168,6 +170,8 @@ ExportPanel::ExportPanel(app::ui::PlanSession& session, QWidget* parent) : QFram
   commands->addWidget(export_);
   commands->addWidget(cancel_);
   frame->addLayout(commands);
+  export_->setDefault(true);
+  app::ui::GiveDialogKeys(*this, {cancel_});
 
   // The dialogs and questions of an export wait until the click has been handled.
   connect(export_, &QPushButton::clicked, this,

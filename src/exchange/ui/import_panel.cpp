@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QShortcut>
 #include <QStringList>
 #include <QTableWidget>
 #include <ctime>
@@ -117,9 +116,8 @@ ImportPanel::ImportPanel(app::ui::PlanSession& session, QWidget* parent) : QFram
           [this] { QMetaObject::invokeMethod(this, &ImportPanel::importTasks, Qt::QueuedConnection); });
   connect(cancel_, &QPushButton::clicked, this, &QWidget::hide);
   connect(close_, &QPushButton::clicked, this, &QWidget::hide);
-  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  escape->setContext(Qt::WidgetWithChildrenShortcut);
-  connect(escape, &QShortcut::activated, this, &QWidget::hide);
+  ok_->setDefault(true);
+  app::ui::GiveDialogKeys(*this, {cancel_});
   resetColumns();
   // The file dialog and the questions of the route that asked wait until it has returned.
   connect(

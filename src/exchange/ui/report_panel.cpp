@@ -45,6 +45,7 @@ constexpr OptionBox kOptions[] = {
     {&ReportOptions::notes, "ReportNotes", "Task Notes"},
     {&ReportOptions::manager, "ReportManager", "Manager"},
     {&ReportOptions::uniqueKey, "ReportKey", "Unique Key"},
+    {&ReportOptions::baseline, "ReportBaseline", "Baseline"},
 };
 
 constexpr const char* kBottomNote =

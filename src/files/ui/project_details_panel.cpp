@@ -146,6 +146,8 @@ ProjectDetailsPanel::ProjectDetailsPanel(app::ui::PlanSession& session, QWidget*
   bottom->addWidget(ok);
   layout->addLayout(bottom);
 
+  ok->setDefault(true);
+  app::ui::GiveDialogKeys(*this, {close});
   connect(ok, &QPushButton::clicked, this, &ProjectDetailsPanel::finish);
   connect(close, &QPushButton::clicked, this, &ProjectDetailsPanel::finish);
   connect(&session_, &app::ui::PlanSession::planChanged, this, [this] {
@@ -216,6 +218,8 @@ void ProjectDetailsPanel::showForChange() {
   sourceBox_->hide();
   showAt(108);
   calendar_->showDay(session_.plan().projectStart);
+  // Opened by its menu item or key, it takes the keyboard, so that Esc and Return reach it.
+  app::ui::FocusFirstControl(*this);
 }
 
 void ProjectDetailsPanel::chooseImportFile() {

@@ -6,11 +6,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
+#include <optional>
 
 #include "app/ui/plan_session.h"
 #include "app/ui/prompter.h"
 #include "app/ui/system_services.h"
 #include "files/atomic_file.h"
+#include "files/baseline_side_file.h"
 #include "files/project_file.h"
 #include "files/ui/plan_files.h"
 #include "model/project_data.h"
@@ -18,37 +20,46 @@
 namespace files::ui {
 namespace {
 
-constexpr const char* Heading = "Quorvel recovery copy 1";
+// Copies of the first form, from earlier runs, carry no baseline.
+constexpr const char* FirstHeading = "Quorvel recovery copy 1";
+constexpr const char* Heading = "Quorvel recovery copy 2";
 constexpr const char* Suffix = ".recovery";
 
-// The copy: a heading, the plan's file and project names (percent-encoded, one a line),
-// an empty line, then the plan's file image.
+// The copy: a heading, the plan's file and project names and the baseline's rows
+// (percent-encoded, one a line), an empty line, then the plan's file image.
 struct CopyContents {
   QString planPath;
   QString projectName;
+  std::optional<std::string> baseline;  // none in a copy of the first form
   std::string image;
 };
 
 std::string CopyBytes(const CopyContents& copy) {
   const auto line = [](const QString& text) { return QUrl::toPercentEncoding(text).toStdString() + "\n"; };
-  return std::string(Heading) + "\n" + line(copy.planPath) + line(copy.projectName) + "\n" + copy.image;
+  return std::string(Heading) + "\n" + line(copy.planPath) + line(copy.projectName) +
+         line(QString::fromStdString(copy.baseline.value_or(""))) + "\n" + copy.image;
 }
 
 bool ReadCopy(const QString& path, CopyContents& copy) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return false;
   const QByteArray bytes = file.readAll();
-  QByteArray lines[4];
   qsizetype from = 0;
-  for (QByteArray& line : lines) {
+  const auto nextLine = [&](QByteArray& line) {
     const qsizetype end = bytes.indexOf('\n', from);
     if (end < 0) return false;
     line = bytes.mid(from, end - from);
     from = end + 1;
-  }
-  if (lines[0] != Heading || !lines[3].isEmpty()) return false;
-  copy.planPath = QUrl::fromPercentEncoding(lines[1]);
-  copy.projectName = QUrl::fromPercentEncoding(lines[2]);
+    return true;
+  };
+  QByteArray heading, planPath, projectName, baseline, empty;
+  if (!nextLine(heading) || (heading != Heading && heading != FirstHeading)) return false;
+  if (!nextLine(planPath) || !nextLine(projectName)) return false;
+  const bool withBaseline = heading == Heading;
+  if ((withBaseline && !nextLine(baseline)) || !nextLine(empty) || !empty.isEmpty()) return false;
+  copy.planPath = QUrl::fromPercentEncoding(planPath);
+  copy.projectName = QUrl::fromPercentEncoding(projectName);
+  if (withBaseline) copy.baseline = QUrl::fromPercentEncoding(baseline).toStdString();
   copy.image = bytes.mid(from).toStdString();
   return !copy.image.empty();
 }
@@ -102,6 +113,7 @@ void RecoveryCopy::setPauses(int pauseMs, int longestMs) {
 void RecoveryCopy::planSavedOrReplaced() {
   savedImage_.clear();
   files::ProjectFileImage(session_.plan(), savedImage_);
+  savedBaseline_ = files::BaselineRowsImage(session_.plan());
   pause_.stop();
   pendingSince_ = -1;
   QFile::remove(copyPath_);
@@ -118,17 +130,20 @@ void RecoveryCopy::edited() {
   pause_.start();
 }
 
-bool RecoveryCopy::unsavedChanges(std::string& image) const {
+// The baseline is saved beside the plan file, so a change to it alone is unsaved work too.
+bool RecoveryCopy::unsavedChanges(std::string& image, std::string& baseline) const {
   const model::ProjectData& plan = session_.plan();
   if (NothingToRecover(plan) || !files::ProjectFileImage(plan, image)) return false;
-  return image != savedImage_;
+  baseline = files::BaselineRowsImage(plan);
+  return image != savedImage_ || baseline != savedBaseline_;
 }
 
 void RecoveryCopy::update() {
   pause_.stop();
   pendingSince_ = -1;
   CopyContents copy;
-  if (!unsavedChanges(copy.image)) {
+  copy.baseline.emplace();
+  if (!unsavedChanges(copy.image, *copy.baseline)) {
     QFile::remove(copyPath_);
     return;
   }
@@ -198,6 +213,8 @@ bool RecoveryCopy::restore(const QString& path) {
                 [&](model::ProjectData& plan) {
                   auto read = std::make_unique<model::ProjectData>(plan);
                   if (!files::OpenProjectImage(copy.image, readAs, *read).ok) return false;
+                  // The copy's baseline, not the one beside the plan's file.
+                  if (copy.baseline && !files::ReadBaselineRows(*copy.baseline, *read)) return false;
                   read->projectFileName = planPath;
                   read->readOnlyFileName = plan.readOnlyFileName;
                   read->today = plan.today;

@@ -45,13 +45,14 @@ class RecoveryCopy : public QObject {
 
   QString folder() const;
   QString copyPath() const { return copyPath_; }
-  // The text the plan's last open or save left, against which changes are found.
+  // The text the plan's last open or save left, against which changes are found (with
+  // the baseline's rows, which its side file holds).
   const std::string& savedImage() const { return savedImage_; }
 
  private:
   void planSavedOrReplaced();
   void edited();
-  bool unsavedChanges(std::string& image) const;
+  bool unsavedChanges(std::string& image, std::string& baseline) const;
   bool restore(const QString& path);
 
   app::ui::PlanSession& session_;
@@ -59,6 +60,7 @@ class RecoveryCopy : public QObject {
   QString copyPath_;
   std::unique_ptr<QLockFile> owned_;
   std::string savedImage_;
+  std::string savedBaseline_;  // the baseline's rows, as the side file holds them
   QTimer pause_;
   qint64 pendingSince_ = -1;  // when the first unwritten edit came, -1 for none
   int longestMs_ = LongestMs;

@@ -13,6 +13,7 @@
 #include "app/ui/shared_rows.h"
 #include "gantt/chart_drawing.h"
 #include "gantt/chart_window.h"
+#include "gantt/ui/gantt_bar_drag.h"
 #include "gfx/qt/qt_canvas.h"
 #include "model/value_limits.h"
 #include "schedule/driving_chain.h"
@@ -31,6 +32,8 @@ constexpr app::ui::TickBox<GanttBoxes> TickBoxes[] = {
     {"AutoPosition", "Auto Position Chart", nullptr, &GanttBoxes::autoPosition, true, ChartRow::Links},
     {"NamesBesideBars", "Names beside bars", "Write each task's name after its bar, clear of every bar",
      &GanttBoxes::namesBesideBars, true, ChartRow::Links},
+    {"ShowBaseline", "Show Baseline", "Draw each task's saved baseline as a grey bar under its bar",
+     &GanttBoxes::baseline, false, ChartRow::Tools},
 };
 
 // The rows and links of the chains that fixed both dates of `task`, as the why panel lists them.
@@ -52,23 +55,51 @@ void AddDrivingChain(const model::ProjectData& plan, int task, bool late, gantt:
 
 }  // namespace
 
-// The drawing surface: paints the chart and turns presses into task selection.
+// The drawing surface: paints the chart, turns presses into task selection and drags
+// into edits.
 class GanttChart : public QWidget {
  public:
-  explicit GanttChart(GanttWindow& window) : QWidget(&window), window_(window) {
+  explicit GanttChart(GanttWindow& window)
+      : QWidget(&window), window_(window), drag_(window, window.session_, *this) {
     setObjectName("GanttImage");
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    setMinimumSize(200, gantt::HeaderHeight + 3 * gantt::RowHeight + 40);
+    // Small, so that in a short dock the controls under it keep their room.
+    setMinimumSize(120, gantt::RowsTop + 2 * gantt::RowHeight + 18);
+    setMouseTracking(true);  // the cursor tells what a press would do
+    setFocusPolicy(Qt::ClickFocus);
   }
+  // Room for some rows before the controls under it take more lines.
+  QSize sizeHint() const override { return {400, gantt::RowsTop + 8 * gantt::RowHeight + 18}; }
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     window_.paintChart(painter);
+    drag_.paint(painter);
   }
   void mousePressEvent(QMouseEvent* event) override {
     const int row = window_.rowAt(event->position().toPoint());
+    window_.pressed_ = true;
     if (row >= 1) window_.session_.goToTask(row);
+    window_.pressed_ = false;
+    drag_.press(*event);
+  }
+  void mouseMoveEvent(QMouseEvent* event) override { drag_.move(*event); }
+  void mouseReleaseEvent(QMouseEvent* event) override { drag_.release(*event); }
+  void mouseDoubleClickEvent(QMouseEvent* event) override {
+    if (!drag_.doubleClick(*event)) QWidget::mouseDoubleClickEvent(event);
+  }
+  void keyPressEvent(QKeyEvent* event) override {
+    if (!drag_.key(*event)) QWidget::keyPressEvent(event);
+  }
+  bool event(QEvent* event) override {
+    // Esc drops a drag here, before any shortcut of the window takes it.
+    if (event->type() == QEvent::ShortcutOverride && drag_.dragging() &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+      event->accept();
+      return true;
+    }
+    return QWidget::event(event);
   }
   void wheelEvent(QWheelEvent* event) override { window_.wheel(*event); }
   void resizeEvent(QResizeEvent* event) override {
@@ -78,6 +109,7 @@ class GanttChart : public QWidget {
 
  private:
   GanttWindow& window_;
+  GanttBarDrag drag_;
 };
 
 GanttWindow::GanttWindow(app::ui::PlanSession& session, QWidget* parent) : ChartWindowFrame(session, parent) {
@@ -113,7 +145,7 @@ void GanttWindow::followSharedRows() {
   const model::ProjectData& plan = session_.plan();
   if (!boxes_.autoPosition->isChecked() || !chart()->isVisible() || top > plan.taskCount) return;
   const gantt::ChartView now = view();
-  const int rows = gantt::VisibleRowCount(now.height, plan.taskCount - (top - 1), now.rowHeight);
+  const int rows = gantt::VisibleRowCount(now.height, plan.taskCount - (top - 1), now.rowHeight, now.rowsTop);
   const dates::DayNumber first = plan.projectStart + now.scrollDays;
   const dates::DayNumber last = first + now.width / std::max(1, plan.ganttScale);
   for (int r = top; r < top + rows; ++r)
@@ -152,7 +184,8 @@ void GanttWindow::build() {
   addTickBoxes(boxes_, TickBoxes, ", Marginal this colr");
   addScaleControls({"PageCountLabel", "", "", "Time Scale:", "Make Chart Days Narrower", "Spread Chart Days Wider"});
   addOutputButtons(toolRow());
-  addChart(*new GanttChart(*this), "BarChartVert", "BarChartHoriz");
+  // Above the controls, so that its rows can stand level with the grid's beside it.
+  addChart(*new GanttChart(*this), "BarChartVert", "BarChartHoriz", true);
 }
 
 gantt::ChartOptions GanttWindow::options() const {
@@ -164,6 +197,7 @@ gantt::ChartOptions GanttWindow::options() const {
   options.showCritical = boxes_.showCritical->isChecked();
   options.showRowNumbers = boxes_.rowNumbers->isChecked();
   options.namesBesideBars = boxes_.namesBesideBars->isChecked();
+  options.baseline = boxes_.baseline->isChecked();
   options.selectedRow = session_.currentTask();
   using Highlight = app::ui::PlanSession::ChainHighlight;
   if (const Highlight chain = session_.chainHighlight(); chain != Highlight::None)
@@ -178,6 +212,13 @@ gantt::ChartView GanttWindow::view() const {
   view.height = chart()->height();
   view.rowHeight = session_.display().rows().rowHeight();
   view.firstRow = std::clamp(verticalBar()->value(), 0, std::max(0, plan.taskCount - 1));
+  // Beside the grid in one window, each row at the height of the grid's row of that task;
+  // a chart well above or below the grid's rows, or torn off, keeps its own.
+  const QWidget* area = session_.display().rows().rowsArea();
+  if (area && beyondGrid_ == 0 && area->isVisible() && area->window() == window()) {
+    const int top = area->mapToGlobal(QPoint()).y() - chart()->mapToGlobal(QPoint()).y();
+    if (top >= gantt::HeaderHeight + 4 - view.rowHeight / 2 && top <= view.height / 2) view.rowsTop = top;
+  }
   view.scrollDays = gantt::ScrollDays(gantt::LatestLateFinish(plan), plan.projectStart, horizontalBar()->value(),
                                       horizontalBar()->maximum());
   return view;
@@ -185,7 +226,7 @@ gantt::ChartView GanttWindow::view() const {
 
 int GanttWindow::rowAt(const QPoint& pos) const {
   const gantt::ChartView now = view();
-  return gantt::RowAtY(pos.y(), now.firstRow, session_.plan().taskCount, now.rowHeight);
+  return gantt::RowAtY(pos.y(), now.firstRow, session_.plan().taskCount, now.rowHeight, now.rowsTop);
 }
 
 void GanttWindow::updateRanges() {
@@ -194,8 +235,9 @@ void GanttWindow::updateRanges() {
     // The bar counts rows above the chart, as the grid's does.
     const QSignalBlocker quiet(verticalBar());
     verticalBar()->setMaximum(std::max(0, plan.taskCount - 1));
+    const gantt::ChartView now = view();
     verticalBar()->setPageStep(
-        std::max(1, gantt::VisibleRowCount(chart()->height(), plan.taskCount, session_.display().rows().rowHeight())));
+        std::max(1, gantt::VisibleRowCount(now.height, plan.taskCount, now.rowHeight, now.rowsTop)));
     verticalBar()->setValue(session_.display().rows().topRow() - 1 + beyondGrid_);
   }
   const dates::DayNumber latest = gantt::LatestLateFinish(plan);
@@ -218,7 +260,7 @@ void GanttWindow::stepScale(int step) {
 }
 
 void GanttWindow::bringIntoView(int row) {
-  if (row < 1) return;
+  if (row < 1 || pressed_) return;
   const model::ProjectData& plan = session_.plan();
   // Only a chart on screen has a size to measure its rows and days by; it is positioned when shown.
   if (row > plan.taskCount || !chart()->isVisible()) return;
@@ -229,8 +271,11 @@ void GanttWindow::bringIntoView(int row) {
   } else {
     // The grid shows its current row itself; the chart, shorter than the grid beside it,
     // looks further down for a row under its last one, and never moves the grid for it.
-    const int rows = std::max(1, gantt::VisibleRowCount(now.height, plan.taskCount - (top - 1), now.rowHeight));
-    beyondGrid_ = std::max(0, row - (top - 1) - rows);
+    // Scrolled past the grid's rows, the chart's rows are its own again, under its axis.
+    const auto rows = [&](int rowsTop) {
+      return std::max(1, gantt::VisibleRowCount(now.height, plan.taskCount - (top - 1), now.rowHeight, rowsTop));
+    };
+    beyondGrid_ = row - (top - 1) <= rows(now.rowsTop) ? 0 : std::max(0, row - (top - 1) - rows(gantt::RowsTop));
     showFirstRow(top + beyondGrid_);
   }
   showDaysOf(row);

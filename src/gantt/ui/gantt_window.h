@@ -3,7 +3,7 @@
 #include "gantt/chart_layout.h"
 #include "gantt/gantt_pages.h"
 
-class QBoxLayout;
+class QLayout;
 class QCheckBox;
 class QWheelEvent;
 
@@ -11,6 +11,7 @@ class QWheelEvent;
 struct GanttBoxes : app::ui::ChartBoxes {
   QCheckBox* showFloat = nullptr;
   QCheckBox* namesBesideBars = nullptr;
+  QCheckBox* baseline = nullptr;
 };
 
 // The Gantt chart window: the plan as bars over a date axis, with its check boxes,
@@ -46,7 +47,7 @@ class GanttWindow : public app::ui::ChartWindowFrame {
  private:
   friend class GanttChart;
   void build();
-  void addOutputButtons(QBoxLayout& row);
+  void addOutputButtons(QLayout& row);
   // The page label's "%d printed pages": what Print would take on the paper it would use.
   // Counting measures on a printer's paper, so it follows the redraws, never within one.
   void schedulePageCount();
@@ -70,4 +71,6 @@ class GanttWindow : public app::ui::ChartWindowFrame {
   GanttBoxes boxes_;
   bool pageCountDue_ = false;
   int beyondGrid_ = 0;  // rows the chart is scrolled past the grid's top row
+  // A press on the chart selects a task it shows: the chart stays put under the pointer.
+  bool pressed_ = false;
 };

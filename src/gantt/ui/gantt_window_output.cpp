@@ -16,7 +16,7 @@
 #include "gantt/ui/gantt_window.h"
 #include "gfx/qt/qt_canvas.h"
 
-void GanttWindow::addOutputButtons(QBoxLayout& row) {
+void GanttWindow::addOutputButtons(QLayout& row) {
   struct Button {
     const char* name;
     const char* text;

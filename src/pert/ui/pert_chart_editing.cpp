@@ -138,26 +138,19 @@ void PertChartEditing::completeLink(bool byClick) {
       const int precedent = precedentWanted ? b : p;
       const int dependent = precedentWanted ? p : b;
       pendingTarget_ = pendingSource_ = 0;
-      const model::ProjectData& plan = session_.plan();
-      std::optional<model::Refusal> refusal = pert::LinkRefusal(plan, precedent, dependent);
-      if (!refusal) refusal = editing::AddPrecedentRefusal(plan);
+      std::optional<model::Refusal> refusal;
+      session_.edit("Add Precedent Link",
+                    [&](model::ProjectData& plan) {
+                      const editing::LinkEditOutcome outcome = editing::AddDrawnLink(plan, precedent, dependent);
+                      refusal = outcome.refusal;
+                      return outcome.done;
+                    },
+                    {.recalc = app::ui::Recalc::AfterPause});
       if (refusal) {
         app::ui::ShowRefusal(session_.prompter(), *refusal);
         redraw();
         return;
       }
-      session_.edit("Add Precedent Link",
-                    [precedent, dependent](model::ProjectData& plan) {
-                      if (plan.LinkTableFull()) return false;
-                      const int n = ++plan.linkCount;
-                      plan.links.dependent[n] = dependent;
-                      plan.links.precedent[n] = precedent;
-                      plan.links.lagFS[n] = 0;
-                      plan.links.lagSS[n] = plan.links.lagFF[n] = model::LagUnused;
-                      plan.links.linkClass[n] = model::LinkClassRegular;
-                      return true;
-                    },
-                    {.recalc = app::ui::Recalc::AfterPause, .marksRecalc = true});
     }
   }
   if (byClick && pickedUp_ != 0 && b == 0) {

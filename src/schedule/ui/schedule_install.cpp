@@ -15,6 +15,7 @@
 #include "schedule/ui/float_panel.h"
 #include "schedule/ui/health_check_panel.h"
 #include "schedule/ui/link_select_panel.h"
+#include "schedule/ui/save_baseline.h"
 #include "schedule/ui/task_spread_panel.h"
 #include "schedule/ui/undo_chain_panel.h"
 #include "schedule/ui/why_panel.h"
@@ -67,6 +68,9 @@ SchedulePanels InstallSchedule(app::ui::ShellContext& shell) {
   QObject::connect(actions.autoEmphasis, &QAction::triggered, showEmphasis,
                    [showEmphasis] { showEmphasis->setChecked(true); });
   made.calcPanel = InstallCalculation(shell);
+  // Its question waits until the menu has closed.
+  QObject::connect(
+      actions.saveBaseline, &QAction::triggered, &session, [&session] { SaveBaseline(session); }, Qt::QueuedConnection);
 
   TaskSpreadPanel* spread = made.taskSpread = new TaskSpreadPanel(session, &shell.window);
   QAction* spreadOn = actions.taskSpread;

@@ -78,6 +78,9 @@ void BuildMenus(QMainWindow& window, QUndoStack& undo, MainActions& a) {
   a.open = item("Open1", "&Open...");
   a.save = item("Save1", "&Save");
   a.saveAs = item("SaveAs1", "Save &As...");
+  a.saveBaseline = item("SaveBaseline1", "Save &Baseline");
+  a.saveBaseline->setStatusTip(
+      "Keep each task's early start, early finish, duration and cost to measure progress against");
   a.exportPlan = item("ExportPlan1", "&Export Plan Data to the clipboard, a file or a web page");
   a.openMspdi = item("OpenMspdi1", "Open &Microsoft Project XML ...");
   a.saveMspdi = item("SaveMspdi1", "Save as Microsoft Pro&ject XML ...");
@@ -141,6 +144,8 @@ void BuildMenus(QMainWindow& window, QUndoStack& undo, MainActions& a) {
   a.selectLinks = item("SelectLinks1", "Select &Precedence Links To Use ...");
   a.assistance = item("Assistance1", "&Task Definition Assistance");
   a.assistance->setCheckable(true);
+  a.baselineColumns = item("BaselineColumns1", "&Show Baseline Columns in the Task Grid");
+  a.baselineColumns->setCheckable(true);
 
   // Every window of the tool bar, under a key of its own.
   menu = window.menuBar()->addMenu("&Window");

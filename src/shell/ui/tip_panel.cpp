@@ -49,6 +49,8 @@ TipPanel::TipPanel(app::ui::PlanSession& session, const QString& tipFile, QWidge
   resize(TipSize);
   hide();
 
+  closeTip->setDefault(true);
+  app::ui::GiveDialogKeys(*this, {close});
   connect(next, &QPushButton::clicked, this, &TipPanel::showNextTip);
   connect(details_, &QPushButton::clicked, this, [this] { session_.requestHelp(topic_); });
   connect(close, &QPushButton::clicked, this, &QWidget::hide);

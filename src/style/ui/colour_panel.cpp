@@ -51,6 +51,7 @@ ColourPanel::ColourPanel(app::ui::PlanSession& session, QWidget* window)
   resize(360, 480);
   hide();
 
+  app::ui::GiveDialogKeys(*this, {close});
   connect(close, &QPushButton::clicked, this, &QWidget::hide);
   connect(defaults, &QPushButton::clicked, this, &ColourPanel::restoreDefaults);
   connect(saved, &QPushButton::clicked, this, &ColourPanel::restoreSaved);

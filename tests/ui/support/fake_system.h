@@ -26,8 +26,10 @@ class FakeSystem : public app::ui::SystemServices {
     return {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
   }
   QStringList localDayNames() const override { return {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"}; }
-  // Printing writes a PDF, so no test waits on a print dialog.
-  bool printerInstalled() const override { return false; }
+  // Printing writes a PDF, so no test waits on a print dialog, unless a test that has a
+  // print queue of its own says there is a printer.
+  bool printerInstalled() const override { return printer; }
+  bool printer = false;
   // Records the files opened; `desktopHandler` false plays a desktop with no program for them.
   bool openWithDesktop(const QString& path) override {
     opened.append(path);
