@@ -4,9 +4,8 @@
 namespace shell::ui {
 
 // F1 in any window of the program, a torn-off view, a dock, a floating panel or a
-// dialog, asks the session for the help topic of the widget with the keys
-// (app::ui::HelpTopicAt). Watching the whole application keeps it in one place,
-// so no panel handles the key itself.
+// dialog, asks for the help topic of the widget with the keys (app::ui::HelpTopicAt).
+// Watching the whole application keeps it in one place, so no panel handles the key.
 class HelpKey : public QObject {
   Q_OBJECT
  public:
