@@ -51,7 +51,7 @@ class HelpKeysTest : public QObject {
   Q_OBJECT
  private slots:
   // Every help topic a window, panel or dialog names opens a page of its own that is
-  // there, and every dock's panel names its own, not the main window's.
+  // there, and every dock and panel names its own, not the main window's.
   void everyTopicInUseHasItsPage() {
     Program p(Program::Letters(3));
     QSet<int> used;
@@ -61,9 +61,13 @@ class HelpKeysTest : public QObject {
       QVERIFY2(topic == app::help::Contents || page != app::HelpContentsPage, qPrintable(QString::number(topic)));
       QVERIFY2(QFileInfo::exists(p.main.lifecycle().helpFolder() + "/" + page), qPrintable(page));
     }
-    for (QDockWidget* dock : p.main.findChildren<QDockWidget*>()) {
-      const int topic = app::ui::HelpTopicAt(dock->widget());
-      QVERIFY2(topic != app::help::MainWindow && topic != app::help::Contents, qPrintable(dock->windowTitle()));
+    // Every dock and every panel with a title row of its own (SetUpFloatingPanel).
+    QList<QWidget*> panels;
+    for (QDockWidget* dock : p.main.findChildren<QDockWidget*>()) panels << dock->widget();
+    for (QWidget* title : p.main.findChildren<QWidget*>("PanelTitle")) panels << title->parentWidget();
+    for (QWidget* panel : panels) {
+      const int topic = app::ui::HelpTopicAt(panel);
+      QVERIFY2(topic != app::help::MainWindow && topic != app::help::Contents, qPrintable(panel->objectName()));
     }
   }
 
@@ -82,6 +86,12 @@ class HelpKeysTest : public QObject {
     QVERIFY(floatPanel.isVisible());
     QWidget* control = floatPanel.focusWidget() ? floatPanel.focusWidget() : &floatPanel;
     QCOMPARE(PressF1In(p, *control), QString("float.html"));
+    // The panel's title row is its dock's title bar.
+    auto* floatDock = qobject_cast<QDockWidget*>(floatPanel.parentWidget());
+    QVERIFY(floatDock && floatDock->titleBarWidget());
+    auto* closeButton = floatDock->titleBarWidget()->findChild<QPushButton*>();
+    QVERIFY(closeButton);
+    QCOMPARE(PressF1In(p, *closeButton), QString("float.html"));
 
     p.main.actions().gantt->trigger();
     p.tick();

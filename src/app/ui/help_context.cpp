@@ -1,5 +1,6 @@
 #include "app/ui/help_context.h"
 
+#include <QDockWidget>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -18,7 +19,10 @@ void SetHelpTopic(QWidget& widget, int context) { widget.setProperty(TopicProper
 
 int HelpTopicAt(const QWidget* from) {
   for (const QWidget* w = from; w; w = w->parentWidget()) {
-    const QVariant topic = w->property(TopicProperty);
+    QVariant topic = w->property(TopicProperty);
+    // A dock's title bar is its panel's title row: the dock is the panel's.
+    if (const auto* dock = qobject_cast<const QDockWidget*>(w); !topic.isValid() && dock && dock->widget())
+      topic = dock->widget()->property(TopicProperty);
     if (topic.isValid()) return topic.toInt();
   }
   return app::help::Contents;
