@@ -1,6 +1,7 @@
 // One full calculation of a 1000-task, 2000-link plan in several shapes, by the
-// engine, by the plain loops and by a minimal critical-path pass, with the
-// speed-up over the plain loops and the ratio to the minimal pass printed at the end.
+// engine (again after an edit of the links), by the plain loops and by a minimal
+// critical-path pass, with the speed-up over the plain loops and the ratios to the
+// minimal pass printed at the end.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -213,7 +214,9 @@ std::map<std::string, double> nanosPerRun;
 // Every allocation of the program, so that a run's own can be counted.
 std::atomic<int64_t> allocations{0};
 
-void RunEngine(benchmark::State& state, schedule::ForwardMethod method) {
+// With `editLinks`, each run follows an edit of a link (its class, between two that are
+// both switched on), so the links are read afresh as after any edit of the network.
+void RunEngine(benchmark::State& state, schedule::ForwardMethod method, bool editLinks = false) {
   auto plan = MakePlan(static_cast<Shape>(state.range(0)));
   auto usage = std::make_unique<resources::ResourceUsage>();
   schedule::CalculationOptions options;
@@ -223,6 +226,7 @@ void RunEngine(benchmark::State& state, schedule::ForwardMethod method) {
   const int64_t allocatedBefore = allocations;
   for (auto _ : state) {
     plan->recalcNeeded = 1;
+    if (editLinks) plan->links.linkClass[1] ^= 1;
     auto result = schedule::CalculateSchedule(*plan, options, usage.get());
     if (!result.Calculated()) state.SkipWithError("not calculated");
     benchmark::DoNotOptimize(result);
@@ -273,8 +277,10 @@ void Minimal(benchmark::State& state) {
 
 void Engine(benchmark::State& state) { RunEngine(state, schedule::ForwardMethod::Automatic); }
 void EngineSweepsOnly(benchmark::State& state) { RunEngine(state, schedule::ForwardMethod::Sweeps); }
+void EngineAfterLinkEdit(benchmark::State& state) { RunEngine(state, schedule::ForwardMethod::Automatic, true); }
 
 BENCHMARK(Engine)->DenseRange(0, ShapeCount - 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(EngineAfterLinkEdit)->DenseRange(0, ShapeCount - 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(EngineSweepsOnly)->DenseRange(0, ShapeCount - 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Minimal)->DenseRange(0, ShapeCount - 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Literal)->DenseRange(0, ShapeCount - 1)->Unit(benchmark::kMicrosecond)->Iterations(2);
@@ -309,8 +315,9 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   SpeedUpReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  std::printf("\nOne full calculation, 1000 tasks and 2000 links unless shown:\n%-26s %12s %12s %9s %12s %7s\n",
-              "shape", "engine", "plain loops", "speed-up", "minimal", "ratio");
+  std::printf(
+      "\nOne full calculation, 1000 tasks and 2000 links unless shown:\n%-26s %12s %12s %9s %12s %7s %14s %7s\n",
+      "shape", "engine", "plain loops", "speed-up", "minimal", "ratio", "after a link edit", "ratio");
   auto find = [](const char* name, int shape) {
     const auto it = nanosPerRun.find(std::string(name) + "/" + std::to_string(shape));
     return it == nanosPerRun.end() ? 0.0 : it->second;
@@ -322,6 +329,8 @@ int main(int argc, char** argv) {
     if (l > 0) std::printf(" %9.1f us %8.0fx", l / 1e3, l / e);
     else std::printf(" %12s %9s", "", "");
     if (m > 0) std::printf(" %9.1f us %6.2fx", m / 1e3, e / m);
+    if (const double k = find("EngineAfterLinkEdit", s); k > 0 && m > 0)
+      std::printf(" %14.1f us %6.2fx", k / 1e3, k / m);
     if (minimalDisagrees[s] > 0) std::printf("  (minimal pass differs on %d rows)", minimalDisagrees[s]);
     std::printf("\n");
   }

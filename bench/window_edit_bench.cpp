@@ -1,14 +1,18 @@
 // The window at full size: a 1000-task, 2000-link plan open with the Gantt chart shown
-// (and the PERT chart beside it in the second case), a duration typed into the task grid
-// and committed with Return, or a bar's end dragged on the Gantt chart. Timed: from the
-// Return key (or the press on the bar) to the moment both the grid and the Gantt chart
-// have painted the recalculated dates, with the window's own 100 ms tick and event loop
-// running; nothing is refreshed by the benchmark itself.
+// (and the PERT chart beside it in the second case), and an edit committed in each of the
+// ways a user commits one: a duration typed into the task grid and committed with Return,
+// with Tab or by a click on another cell, and a precedent's lag typed into the precedent
+// panel and committed with its OK button; and a bar's end dragged on the Gantt chart.
+// Timed: from the committing key or click (or the press on the bar) to the moment both the
+// grid and the chart in front have painted the recalculated dates, with the window's own
+// 100 ms tick and event loop running; nothing is refreshed by the benchmark itself.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 #include <sys/resource.h>
 
@@ -20,6 +24,7 @@
 #include <optional>
 #include <vector>
 
+#include "editing/ui/add_precedent_panel.h"
 #include "gantt/chart_layout.h"
 #include "gantt/ui/gantt_window.h"
 #include "pert/ui/pert_window.h"
@@ -28,7 +33,12 @@
 namespace {
 
 constexpr int EditedRow = 500;
+constexpr int NameColumn = 1;
 constexpr int DurationColumn = 2;
+
+// How the edit is committed.
+enum Commit { ReturnKey, TabKey, ClickOnAnotherCell, PanelOk };
+const char* const CommitNames[] = {"Return", "Tab", "click on another cell", "precedent panel's OK"};
 // A frame that does not come within this is a fault, not a slow figure.
 constexpr int GiveUpMs = 5000;
 
@@ -86,6 +96,55 @@ struct FullWindow : Program {
     QTest::keyClick(editor(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(editor(), QString::number(days));
   }
+  // The finish-to-start lag of the edited row's first precedent link, typed into the
+  // precedent panel opened on it by a double click in the precedent grid.
+  void typeLag(int days) {
+    app::ui::StringGrid& lags = *main.lagGrid();
+    const QPoint cell = lags.cellRect(1, 1).center();
+    QTest::mouseClick(lags.viewport(), Qt::LeftButton, {}, cell);
+    QTest::mouseDClick(lags.viewport(), Qt::LeftButton, {}, cell);
+    QCoreApplication::processEvents();
+    auto* lag = main.findChild<QLineEdit*>("FtoSin");
+    lag->setFocus();
+    QTest::keyClick(lag, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(lag, QString::number(days));
+  }
+  bool panelOpen() { return main.addPrecedentPanel().isOpen(); }
+  // The link the precedent grid lists first for the edited row.
+  int editedLink() const {
+    for (int i = 1; i <= plan.linkCount; ++i)
+      if (plan.links.dependent[i] == EditedRow) return i;
+    return 0;
+  }
+  // The edited row's finish has moved from where it was before the edit.
+  bool datesFollow(dates::DayNumber finishBefore) const {
+    return !plan.recalcNeeded && plan.tasks.earlyFinish[EditedRow] != finishBefore;
+  }
+  // What the status tick does when the refresh delay has run out, then one frame of
+  // the grid and the chart.
+  void refreshAndRepaint() {
+    main.session().refreshViews();
+    QCoreApplication::processEvents();
+    grid().viewport()->repaint();
+    main.ganttWindow()->chart()->repaint();
+  }
+  // The commit, then the event loop until every view on screen has painted; the seconds
+  // it took, or a negative number when no frame came.
+  double commitAndWaitForFrame(Commit commit, const std::vector<PaintWatch*>& watches) {
+    for (PaintWatch* watch : watches) watch->arm();
+    QPushButton* ok = main.addPrecedentPanel().okButton();
+    QElapsedTimer clock;
+    clock.start();
+    switch (commit) {
+      case ReturnKey: QTest::keyClick(editor(), Qt::Key_Return); break;
+      case TabKey: QTest::keyClick(editor(), Qt::Key_Tab); break;
+      case ClickOnAnotherCell:
+        QTest::mouseClick(grid().viewport(), Qt::LeftButton, {}, cellCentre(NameColumn, EditedRow + 1));
+        break;
+      case PanelOk: QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center()); break;
+    }
+    return waitForFrame(clock, watches);
+  }
   // The point on the edited row's bar end in the Gantt chart, or none when it is not in view.
   std::optional<QPoint> barEnd() const {
     auto* gantt = static_cast<GanttWindow*>(main.ganttWindow());
@@ -119,29 +178,8 @@ struct FullWindow : Program {
     }
     return static_cast<double>(clock.nsecsElapsed()) * 1e-9;
   }
-  // The edited row's finish has moved from where it was before the edit.
-  bool datesFollow(dates::DayNumber finishBefore) const {
-    return !plan.recalcNeeded && plan.tasks.earlyFinish[EditedRow] != finishBefore;
-  }
-  // What the status tick does when the refresh delay has run out, then one frame of
-  // the grid and the chart.
-  void refreshAndRepaint() {
-    main.session().refreshViews();
-    QCoreApplication::processEvents();
-    grid().viewport()->repaint();
-    main.ganttWindow()->chart()->repaint();
-  }
-  // Return, then the event loop until every view on screen has painted; the seconds it
-  // took, or a negative number when no frame came.
-  double commitAndWaitForFrame(const std::vector<PaintWatch*>& watches) {
-    for (PaintWatch* watch : watches) watch->arm();
-    QElapsedTimer clock;
-    clock.start();
-    QTest::keyClick(editor(), Qt::Key_Return);
-    return waitForFrame(clock, watches);
-  }
   // Paint watches on the grid and each chart on screen, which a paint counts for once
-  // `ready` holds.
+  // `ready` holds. The charts docked together show one at a time: the one in front is watched.
   std::vector<std::unique_ptr<PaintWatch>> watchViews(const std::function<bool()>& ready) {
     std::vector<std::unique_ptr<PaintWatch>> watches;
     for (QWidget* view : {static_cast<QWidget*>(grid().viewport()), main.ganttWindow()->chart(),
@@ -158,32 +196,43 @@ std::vector<PaintWatch*> Watched(const std::vector<std::unique_ptr<PaintWatch>>&
   return watched;
 }
 
-void CommitADurationToRepaintedWindows(benchmark::State& state) {
-  FullWindow window(state.range(0) != 0);
+void CommitAnEditToRepaintedWindows(benchmark::State& state) {
+  const auto commit = static_cast<Commit>(state.range(0));
+  FullWindow window(state.range(1) != 0);
   int days = 2;
   dates::DayNumber finishBefore = 0;
   const auto ready = [&] { return window.datesFollow(finishBefore); };
-  // The charts docked together show one at a time: the one in front is watched.
   const auto watches = window.watchViews(ready);
   const std::vector<PaintWatch*> watched = Watched(watches);
   if (watched.size() < 2) state.SkipWithError("no chart is on screen");
   for (auto _ : state) {
     days = days == 2 ? 3 : 2;
     finishBefore = window.plan.tasks.earlyFinish[EditedRow];
-    window.typeDuration(days);
-    const double seconds = window.commitAndWaitForFrame(watched);
+    if (commit == PanelOk) {
+      window.typeLag(7 * days);  // whole weeks, so the dates move whatever the weekday
+      if (!window.panelOpen()) {
+        state.SkipWithError("the precedent panel did not open");
+        break;
+      }
+    } else {
+      window.typeDuration(days);
+    }
+    const double seconds = window.commitAndWaitForFrame(commit, watched);
     if (seconds < 0) {
-      state.SkipWithError("no frame with the recalculated dates came after Return");
+      state.SkipWithError("no frame with the recalculated dates came after the commit");
       break;
     }
     state.SetIterationTime(seconds);
+    window.settle();  // the next edit starts from a window at rest, as a user's would
   }
-  if (window.plan.tasks.duration[EditedRow] != days) state.SkipWithError("the typed duration was not stored");
+  const int stored =
+      commit == PanelOk ? window.plan.links.lagFS[window.editedLink()] / 7 : window.plan.tasks.duration[EditedRow];
+  if (stored != days) state.SkipWithError("the typed value was not stored");
+  state.SetLabel(CommitNames[commit]);
 }
-BENCHMARK(CommitADurationToRepaintedWindows)
-    ->ArgName("pert")
-    ->Arg(0)
-    ->Arg(1)
+BENCHMARK(CommitAnEditToRepaintedWindows)
+    ->ArgNames({"commit", "pert"})
+    ->ArgsProduct({{ReturnKey, TabKey, ClickOnAnotherCell, PanelOk}, {0, 1}})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

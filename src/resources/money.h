@@ -20,17 +20,21 @@ int64_t AddUseCostWide(int64_t base, int64_t days, int64_t amountHundredths, int
 // sums need the wide form.
 class DayUseCost {
  public:
-  explicit DayUseCost(int64_t product)
-      : product_(product), step_(product / 100), exact_(product % 100 == 0), negative_(product < 0) {}
-  int64_t AddTo(int64_t base) const {
-    constexpr int64_t Safe = int64_t{1} << 61;
-    if (base > -Safe && base < Safe && (exact_ || base == 0 || (base < 0) == negative_)) return base + step_;
-    return AddUseCostWide(base, 1, product_, 1);
+  explicit DayUseCost(int64_t product) : product_(product), step_(product / 100) {
+    // The plain sum holds for a base in (-Safe, Safe), or only on the product's side of
+    // zero when the product is no whole number of units: base + offset_ < bound_, unsigned.
+    constexpr uint64_t Safe = uint64_t{1} << 61;
+    offset_ = product % 100 == 0 || product < 0 ? Safe - 1 : 0;
+    bound_ = product % 100 == 0 ? 2 * Safe - 1 : Safe;
   }
+  int64_t AddTo(int64_t base) const { return Plain(base) ? base + step_ : AddUseCostWide(base, 1, product_, 1); }
+  // Whether adding to `base` is the plain sum base + Step().
+  bool Plain(int64_t base) const { return static_cast<uint64_t>(base) + offset_ < bound_; }
+  int64_t Step() const { return step_; }
 
  private:
   int64_t product_, step_;
-  bool exact_, negative_;
+  uint64_t offset_, bound_;
 };
 
 // Clamps a wide sum into an int32 plan field.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <climits>
 #include <string>
 
 #include "resources/money.h"
@@ -9,7 +10,8 @@
 namespace resources {
 
 void AccumulateTask(const model::ProjectData& plan, int task, const int32_t* assignmentsBegin,
-                    const int32_t* assignmentsEnd, const UsersListChoice& choice, ResourceUsage& usage) {
+                    const int32_t* assignmentsEnd, const WorkingDayBits& working, const UsersListChoice& choice,
+                    ResourceUsage& usage) {
   const auto& tasks = plan.tasks;
   const auto& assignments = plan.assignments;
   const bool allDays = (tasks.flags[task] & model::FlagAllDays) != 0;
@@ -26,30 +28,53 @@ void AccumulateTask(const model::ProjectData& plan, int task, const int32_t* ass
   }
   if (from > to) return;
   const int firstDay = static_cast<int>(from - plan.projectStart), lastDay = static_cast<int>(to - plan.projectStart);
-  auto counts = [&](int d) { return allDays || plan.workingDays.IsWorkingDay(plan.projectStart + d); };
   const int userDay = choice.mode == 0 ? choice.selectedScheduleRow - 1 : -1;
-  const bool userOnItsDay = userDay >= firstDay && userDay <= lastDay && counts(userDay);
+  const bool userOnItsDay = userDay >= firstDay && userDay <= lastDay && (allDays || (working.From(userDay) & 1) != 0);
   for (const int32_t* a = assignmentsBegin; a != assignmentsEnd; ++a) {
     usage.NoteWritten(assignments.resource[*a], firstDay, lastDay);
     if (userOnItsDay && assignments.resource[*a] == choice.selectedResource) usage.AddUser(task);
   }
+  int64_t* const cost = usage.DailyCosts();
   // 64 days at a time, the days that count found once for all the assignments.
   // Each day still takes the assignments in their order, the event cost first.
   for (int chunk = firstDay; chunk <= lastDay; chunk += 64) {
-    const int end = std::min(lastDay, chunk + 63);
-    uint64_t counting = 0;
-    for (int d = chunk; d <= end; ++d) counting |= static_cast<uint64_t>(counts(d)) << (d - chunk);
+    const int width = std::min(lastDay, chunk + 63) - chunk + 1;
+    const uint64_t inChunk = width == 64 ? ~uint64_t{0} : (uint64_t{1} << width) - 1;
+    const uint64_t counting = (allDays ? ~uint64_t{0} : working.From(chunk)) & inChunk;
     for (const int32_t* a = assignmentsBegin; a != assignmentsEnd; ++a) {
-      if (chunk == firstDay && from == first) usage.SetDailyCost(firstDay, usage.DailyCost(firstDay) + tasks.eventCost[task]);
+      if (chunk == firstDay && from == first) cost[firstDay] += tasks.eventCost[task];
       if (zero) continue;
       const int r = assignments.resource[*a];
       const int32_t amount = assignments.amount[*a];
       const int32_t limit = plan.resources.limit[r];
       const DayUseCost dayCost(static_cast<int64_t>(amount) * plan.resources.costPerDay[r]);
-      for (uint64_t days = counting; days != 0; days &= days - 1) {
-        const int d = chunk + std::countr_zero(days);
-        usage.AddUse(r, d, amount, limit);
-        usage.SetDailyCost(d, dayCost.AddTo(usage.DailyCost(d)));
+      // Every day of the chunk is visited; a day that does not count adds nothing. The
+      // costs are added as plain sums, and taken back (exactly, in unsigned arithmetic)
+      // for the wide form when a day's sum is not plain.
+      int32_t* const use = usage.UseRow(r) + chunk;
+      int64_t* const costs = cost + chunk;
+      bool plain = true;
+      for (int k = 0; k < width; ++k) {
+        const uint64_t on = (counting >> k) & 1;
+        int32_t sum;
+        if (__builtin_add_overflow(use[k], amount & -static_cast<int32_t>(on), &sum))
+          sum = amount < 0 ? INT32_MIN : INT32_MAX;
+        use[k] = sum;
+        plain &= !on || dayCost.Plain(costs[k]);
+        costs[k] =
+            static_cast<int64_t>(static_cast<uint64_t>(costs[k]) + (static_cast<uint64_t>(dayCost.Step()) & -on));
+      }
+      if (limit != 0) {
+        uint64_t over = 0;
+        for (int k = 0; k < width; ++k) over |= static_cast<uint64_t>(limit < use[k]) << k;
+        if ((over &= counting) != 0) usage.MarkOverLimit(r, chunk, over);
+      }
+      if (!plain) {
+        for (uint64_t days = counting; days != 0; days &= days - 1) {
+          const int k = std::countr_zero(days);
+          costs[k] = static_cast<int64_t>(static_cast<uint64_t>(costs[k]) - static_cast<uint64_t>(dayCost.Step()));
+          costs[k] = dayCost.AddTo(costs[k]);
+        }
       }
     }
   }

@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
@@ -36,24 +37,21 @@ class ResourceUsage {
   // Clears every figure, including all days written since the last clear.
   void Clear();
   // The calculation's steps, in the order it calls them.
-  // Days first..last of a resource are about to be written by AddUse and SetDailyCost.
+  // Days first..last of a resource are about to be written through UseRow and DailyCosts.
   void NoteWritten(int resource, int first, int last) {
     firstWritten_[resource] = static_cast<int16_t>(std::min<int>(firstWritten_[resource], first));
     lastWritten_[resource] = static_cast<int16_t>(std::max<int>(lastWritten_[resource], last));
     costDays_ = std::max(costDays_, last + 1);
   }
-  // Inline: the calculation calls these for every day of every assignment.
-  void AddUse(int resource, int day, int32_t amount, int32_t limit) {
-    int32_t& cell = use_[static_cast<size_t>(resource) * Days + day];
-    const int64_t sum = static_cast<int64_t>(cell) + amount;
-    cell = static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
-    if (limit != 0 && limit < cell) {
-      resourceOverLimit_[resource] = 1;
-      dayOverLimit_[day] = 1;
-      anyOverLimit_ = true;
-    }
+  // The cells, for loops over many days: a resource's use by day, the costs by day.
+  int32_t* UseRow(int resource) { return use_.get() + static_cast<size_t>(resource) * Days; }
+  int64_t* DailyCosts() { return dailyCost_.data(); }
+  // Marks a resource over its limit on the days of `days` (bit k: day first + k).
+  void MarkOverLimit(int resource, int first, uint64_t days) {
+    resourceOverLimit_[resource] = 1;
+    anyOverLimit_ = true;
+    for (; days != 0; days &= days - 1) dayOverLimit_[first + std::countr_zero(days)] = 1;
   }
-  void SetDailyCost(int day, int64_t cost) { dailyCost_[day] = cost; }
   void AddUser(int task) { users_.push_back(task); }
   // Reverses the users list (collected bottom-up) and sums the cumulative costs.
   void Finish();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -167,16 +168,23 @@ struct Summary {
 };
 
 // Resource use, the smallest float and the group rows' summaries, bottom-up.
-int32_t SummariseBottomUp(model::ProjectData& plan, const RunIndex& index, const CalculationOptions& options,
-                          resources::ResourceUsage* usage) {
+int32_t SummariseBottomUp(model::ProjectData& plan, const RunIndex& index, const DayRanks& days,
+                          const CalculationOptions& options, resources::ResourceUsage* usage) {
   auto& t = plan.tasks;
   const Summary empty{OpenDate, OpenDate, plan.projectStart, plan.projectStart, 0};
   Summary sets[3] = {empty, empty, empty};
   int32_t smallestFloat = SmallestFloatStart;
   const resources::UsersListChoice choice{options.selectedResource, options.resourceUsersMode,
                                           options.selectedScheduleRow};
+  resources::WorkingDayBits working;
+  if (usage) {
+    for (size_t k = 0; k < working.words.size(); ++k)
+      working.words[k] = days.WorkingBits(static_cast<DayNumber>(std::min<int64_t>(
+          int64_t{plan.projectStart} + 64 * static_cast<int64_t>(k), std::numeric_limits<DayNumber>::max())));
+  }
   for (int P = plan.taskCount; P >= 1; --P) {
-    if (usage) resources::AccumulateTask(plan, P, index.AssignmentsBegin(P), index.AssignmentsEnd(P), choice, *usage);
+    if (usage)
+      resources::AccumulateTask(plan, P, index.AssignmentsBegin(P), index.AssignmentsEnd(P), working, choice, *usage);
     const uint32_t flags = t.flags[P];
     if (IsOrdinary(flags) && !(flags & model::FlagFixedFinish) && t.totalFloat[P] >= 0 &&
         t.totalFloat[P] < smallestFloat) {
@@ -338,7 +346,7 @@ CalculationResult CalculateSchedule(model::ProjectData& plan, const CalculationO
   ComputeFloat(plan, days, options.floatCalendarDays);
 
   if (usage) usage->Clear();
-  plan.smallestFloat = SummariseBottomUp(plan, index, options, usage);
+  plan.smallestFloat = SummariseBottomUp(plan, index, days, options, usage);
   if (usage) {
     usage->Finish();
     resources::StoreUsersList(plan, *usage);

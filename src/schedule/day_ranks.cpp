@@ -1,5 +1,6 @@
 #include "schedule/day_ranks.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -18,20 +19,33 @@ const DayRanks& DayRanks::For(const dates::WorkingDayStore& store) {
 void DayRanks::Build(const dates::WorkingDayStore& store) {
   store_ = store;
   const int size = dates::WorkingDayStore::ConsultedCount;
-  marks_.resize(size);
+  bits_.assign(size / 64 + 2, 0);
   before_.resize(size + 1);
   working_.clear();
   working_.reserve(size);
   int32_t count = 0;
   for (int i = 0; i < size; ++i) {
-    marks_[i] = store.MarkAt(i) != 0 ? 1 : 0;
     before_[i] = count;
-    if (marks_[i]) {
+    if (store.MarkAt(i) != 0) {
+      bits_[i / 64] |= uint64_t{1} << (i % 64);
       working_.push_back(i);
       ++count;
     }
   }
   before_[size] = count;
+}
+
+uint64_t DayRanks::WorkingBits(DayNumber d) const {
+  if (d < Base || d > Last - 63) {
+    uint64_t bits = 0;
+    for (int64_t k = 0; k < 64; ++k) {
+      const int64_t day = std::min<int64_t>(int64_t{d} + k, std::numeric_limits<DayNumber>::max());
+      bits |= static_cast<uint64_t>(IsWorkingDay(static_cast<DayNumber>(day))) << k;
+    }
+    return bits;
+  }
+  const int i = d - Base, w = i / 64, s = i % 64;
+  return s == 0 ? bits_[w] : (bits_[w] >> s) | (bits_[w + 1] << (64 - s));
 }
 
 int64_t DayRanks::RankOfNextWorking(DayNumber d) const {

@@ -18,10 +18,16 @@ class DayRanks {
   // The tables for this calendar, rebuilt only when the calendar changed.
   static const DayRanks& For(const dates::WorkingDayStore& store);
 
-  bool IsWorkingDay(DayNumber d) const { return d < Base || d > Last || marks_[static_cast<size_t>(d - Base)] != 0; }
+  bool IsWorkingDay(DayNumber d) const {
+    if (d < Base || d > Last) return true;
+    const auto i = static_cast<size_t>(d - Base);
+    return (bits_[i / 64] >> (i % 64) & 1) != 0;
+  }
   DayNumber AddWorkingDays(DayNumber d, int n, bool allDays) const;
   DayNumber SubtractWorkingDays(DayNumber d, int n, bool allDays) const;
   int CountWorkingDays(DayNumber a, DayNumber b) const;
+  // Days d .. d + 63 that are working days, day d in the lowest bit.
+  uint64_t WorkingBits(DayNumber d) const;
 
   // Lag and duration forms used by the sweeps.
   DayNumber AddLag(DayNumber d, int32_t lag) const {
@@ -45,7 +51,7 @@ class DayRanks {
   DayNumber DayOfRank(int64_t rank) const;
 
   dates::WorkingDayStore store_;  // the calendar these tables were built from
-  std::vector<uint8_t> marks_;
+  std::vector<uint64_t> bits_;    // one bit a day, set for a working day, and a word more
   std::vector<int32_t> before_;   // working days in the store before each index (size + 1 entries)
   std::vector<int32_t> working_;  // store index of each working day, by rank
 };

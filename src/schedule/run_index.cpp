@@ -4,13 +4,6 @@
 
 namespace schedule {
 
-bool LinkCounts(const model::ProjectData& plan, int link) {
-  const int32_t p = plan.links.precedent[link];
-  const int32_t d = plan.links.dependent[link];
-  return p >= 1 && p <= plan.taskCount && d >= 1 && d <= plan.taskCount &&
-         model::LinkIsActive(plan.links.linkClass[link], plan.linkSelectMask);
-}
-
 namespace {
 
 // Counting sort of (key, value) pairs into a start table, keeping input order per key.
@@ -33,7 +26,40 @@ void Bucket(int rows, int count, KeyOf keyOf, ValueOf valueOf, std::vector<int32
 
 }  // namespace
 
+// Compares and records in one pass, so a changed plan costs no second one.
+bool RunIndex::SameInputsAsLastBuild(const model::ProjectData& plan) {
+  const int rows = std::clamp<int32_t>(plan.taskCount, 0, model::MaxTasks);
+  const int linkCount = std::clamp<int32_t>(plan.linkCount, 0, model::MaxLinks);
+  const int assignmentCount = std::clamp<int32_t>(plan.assignmentCount, 0, model::MaxAssignments);
+  const size_t size = 4 + 4 * static_cast<size_t>(linkCount) + rows + 2 * static_cast<size_t>(assignmentCount);
+  bool same = inputs_.size() == size;
+  inputs_.resize(size);
+  int32_t* in = inputs_.data();
+  auto put = [&](int32_t v) {
+    same &= *in == v;
+    *in++ = v;
+  };
+  put(plan.taskCount);
+  put(plan.linkCount);
+  put(static_cast<int32_t>(plan.linkSelectMask));
+  put(plan.assignmentCount);
+  const auto& links = plan.links;
+  for (int i = 1; i <= linkCount; ++i) {
+    put(links.precedent[i]);
+    put(links.dependent[i]);
+    put(static_cast<int32_t>(links.linkClass[i]));
+    put(model::LagInUse(links.lagFS[i]) || model::LagInUse(links.lagFF[i]));
+  }
+  for (int r = 1; r <= rows; ++r) put(model::HeaderLevel(plan.tasks.flags[r]));
+  for (int a = 1; a <= assignmentCount; ++a) {
+    put(plan.assignments.task[a]);
+    put(plan.assignments.resource[a]);
+  }
+  return same;
+}
+
 void RunIndex::Build(const model::ProjectData& plan) {
+  if (SameInputsAsLastBuild(plan)) return;
   const int rows = plan.taskCount;
   const int linkCount = std::clamp<int32_t>(plan.linkCount, 0, model::MaxLinks);
   const auto& links = plan.links;
@@ -65,6 +91,11 @@ void RunIndex::Build(const model::ProjectData& plan) {
     const int p = links.precedent[i], d = links.dependent[i];
     if (within(p, d) || within(d, p)) continue;
     const bool finish = model::LagInUse(links.lagFS[i]) || model::LagInUse(links.lagFF[i]);
+    if (!isGroup(p) && !isGroup(d)) {  // most links join two tasks
+      hasFinishDependents_[p] |= finish;
+      expanded_.push_back({p, d, i});
+      continue;
+    }
     forTasks(p, [&](int from) {
       if (finish) hasFinishDependents_[from] = 1;
       forTasks(d, [&](int to) { expanded_.push_back({from, to, i}); });
@@ -81,10 +112,12 @@ void RunIndex::Build(const model::ProjectData& plan) {
   };
   precedentLinks_.resize(expanded_.size());
   slot_.resize(expanded_.size());
-  bucket(precedentStart_, [](const Pair& e) { return e.to; }, [&](size_t k, int32_t at) {
-    precedentLinks_[at] = PrecedentEntry{expanded_[k].from, expanded_[k].link};
-    slot_[k] = at;
-  });
+  bucket(
+      precedentStart_, [](const Pair& e) { return e.to; },
+      [&](size_t k, int32_t at) {
+        precedentLinks_[at] = PrecedentEntry{expanded_[k].from, expanded_[k].link};
+        slot_[k] = at;
+      });
   // Between two tasks the first active link joining them governs: the
   // precedent links of the dependent are in link order, so the first match wins.
   governing_.resize(expanded_.size());
@@ -103,9 +136,11 @@ void RunIndex::Build(const model::ProjectData& plan) {
     }
   }
   dependents_.resize(expanded_.size());
-  bucket(dependentStart_, [](const Pair& e) { return e.from; }, [&](size_t k, int32_t at) {
-    dependents_[at] = DependentEntry{expanded_[k].to, governing_[slot_[k]]};
-  });
+  bucket(
+      dependentStart_, [](const Pair& e) { return e.from; },
+      [&](size_t k, int32_t at) {
+        dependents_[at] = DependentEntry{expanded_[k].to, governing_[slot_[k]]};
+      });
 
   // Both queries hold the same entries, so the dependents regrouped by dependent fill the same slots.
   sweepPrecedents_.resize(precedentLinks_.size());

@@ -30,6 +30,8 @@ class RunIndex {
     int32_t link;
   };
 
+  // Builds the lookups, unless the links, groups and assignments are those of the
+  // last build (an edit of durations or dates changes none of them).
   void Build(const model::ProjectData& plan);
 
   // Entries of the dependent query of a task, in link order.
@@ -70,9 +72,16 @@ class RunIndex {
   std::vector<Pair> expanded_;
   std::vector<int32_t> slot_, governing_;
   std::vector<int32_t> scratch_;  // counting space, reused by each step of Build
+  std::vector<int32_t> inputs_;   // what the last build read
+  bool SameInputsAsLastBuild(const model::ProjectData& plan);
 };
 
 // Whether link i is active with both ends rows of the plan.
-bool LinkCounts(const model::ProjectData& plan, int link);
+inline bool LinkCounts(const model::ProjectData& plan, int link) {
+  const int32_t p = plan.links.precedent[link];
+  const int32_t d = plan.links.dependent[link];
+  return p >= 1 && p <= plan.taskCount && d >= 1 && d <= plan.taskCount &&
+         model::LinkIsActive(plan.links.linkClass[link], plan.linkSelectMask);
+}
 
 }  // namespace schedule

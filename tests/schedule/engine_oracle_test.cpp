@@ -61,6 +61,101 @@ TEST(EngineAgreesWithLiteralLoops, ForwardMethodsAgreeOnLargePlans) {
   }
 }
 
+int AnyLink(const model::ProjectData& p, std::mt19937& rng) {
+  return 1 + static_cast<int>(rng() % static_cast<unsigned>(p.linkCount));
+}
+
+// The same plan calculated, edited in one of the ways that change which links
+// and assignments count, and calculated again: nothing of the first run stays.
+TEST(EngineAgreesWithLiteralLoops, AfterEditsOfLinksGroupsAndAssignments) {
+  struct Edit {
+    const char* name;
+    void (*apply)(model::ProjectData&, std::mt19937&);
+  };
+  const Edit edits[] = {
+      {"a link's dependent moved to the last row",
+       [](model::ProjectData& p, std::mt19937& rng) { p.links.dependent[AnyLink(p, rng)] = p.taskCount; }},
+      {"a link's class switched off",
+       [](model::ProjectData& p, std::mt19937& rng) {
+         p.linkSelectMask = model::LinkClassAll & ~2u;
+         p.links.linkClass[AnyLink(p, rng)] = 2;
+       }},
+      {"the last link taken away", [](model::ProjectData& p, std::mt19937&) { --p.linkCount; }},
+      {"a finish-to-finish relation added",
+       [](model::ProjectData& p, std::mt19937& rng) {
+         const int i = AnyLink(p, rng);
+         p.links.lagFS[i] = p.links.lagSS[i] = model::LagUnused;
+         p.links.lagFF[i] = 1;
+       }},
+      {"a task made a group row", [](model::ProjectData& p, std::mt19937&) { p.tasks.flags[1] |= model::FlagHeader1; }},
+      {"a group row made a task",
+       [](model::ProjectData& p, std::mt19937&) {
+         for (int r = 1; r <= p.taskCount; ++r) p.tasks.flags[r] &= ~model::FlagHeaderMask;
+       }},
+      {"an assignment given to another task and resource",
+       [](model::ProjectData& p, std::mt19937&) {
+         if (p.assignmentCount == 0) p.assignmentCount = 1, p.assignments.amount[1] = 100;
+         p.assignments.task[1] = p.taskCount;
+         p.assignments.resource[1] = 1;
+       }},
+  };
+  std::mt19937 rng(4242);
+  auto engineUsage = std::make_unique<resources::ResourceUsage>();
+  for (const Edit& edit : edits) {
+    for (int n = 0; n < 60; ++n) {
+      GeneratorSettings settings;
+      settings.minTasks = 3;
+      auto engine = RandomPlan(rng, settings);
+      if (engine->linkCount == 0) continue;
+      auto options = RandomOptions(rng, *engine);
+      ASSERT_TRUE(schedule::CalculateSchedule(*engine, options, engineUsage.get()).Calculated());
+      edit.apply(*engine, rng);
+      engine->recalcNeeded = 1;
+      auto literal = std::make_unique<model::ProjectData>(*engine);
+      LiteralUsage literalUsage;
+      const bool calculated = schedule::CalculateSchedule(*engine, options, engineUsage.get()).Calculated();
+      ASSERT_EQ(calculated, LiteralCalculate(*literal, options, &literalUsage).settled) << edit.name << ", plan " << n;
+      if (!calculated) continue;  // the edit closed a circle
+      ASSERT_TRUE(SameSchedule(*engine, *literal)) << edit.name << ", plan " << n;
+      ASSERT_TRUE(SameUsage(*engine, *engineUsage, literalUsage)) << edit.name << ", plan " << n;
+    }
+  }
+}
+
+// Amounts, costs and limits of both signs, as a damaged or hand-written file may hold
+// them: day costs of mixed signs leave the plain sums for the exact wide form.
+TEST(EngineAgreesWithLiteralLoops, OnResourceFiguresOfBothSigns) {
+  struct Case {
+    const char* name;
+    int32_t amountSign, costSign, limitSign, eventCostSign;
+  };
+  const Case cases[] = {
+      {"negative amounts", -1, 1, 1, 1}, {"negative costs per day", 1, -1, 1, 1},
+      {"negative limits", 1, 1, -1, 1},  {"negative one-time costs", 1, 1, 1, -1},
+      {"every sign mixed", 0, 0, 0, 0},
+  };
+  std::mt19937 rng(99);
+  auto engineUsage = std::make_unique<resources::ResourceUsage>();
+  auto sign = [&](int32_t s) { return s != 0 ? s : (rng() % 2 ? 1 : -1); };
+  for (const Case& c : cases) {
+    for (int n = 0; n < 100; ++n) {
+      auto engine = RandomPlan(rng);
+      for (int a = 1; a <= engine->assignmentCount; ++a) engine->assignments.amount[a] *= sign(c.amountSign);
+      for (int r = 1; r <= engine->resourceCount; ++r) {
+        engine->resources.costPerDay[r] = sign(c.costSign) * (engine->resources.costPerDay[r] + 1);
+        engine->resources.limit[r] *= sign(c.limitSign);
+      }
+      for (int t = 1; t <= engine->taskCount; ++t) engine->tasks.eventCost[t] *= sign(c.eventCostSign);
+      const auto options = RandomOptions(rng, *engine);
+      auto literal = std::make_unique<model::ProjectData>(*engine);
+      LiteralUsage literalUsage;
+      ASSERT_TRUE(schedule::CalculateSchedule(*engine, options, engineUsage.get()).Calculated());
+      ASSERT_TRUE(LiteralCalculate(*literal, options, &literalUsage).settled);
+      ASSERT_TRUE(SameUsage(*engine, *engineUsage, literalUsage)) << c.name << ", plan " << n;
+    }
+  }
+}
+
 TEST(EngineAgreesWithLiteralLoops, BothRefuseACircle) {
   std::mt19937 rng(7);
   for (int n = 0; n < 200; ++n) {

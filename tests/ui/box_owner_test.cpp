@@ -68,7 +68,10 @@ class BoxOwnerTest : public QObject {
     QDockWidget& pert = *p.main.docks().dockOf(*p.main.pertWindow());
     pert.setFloating(true);
     p.tick();
-    // The user works in the torn-off view: a click on its chart.
+    // The user works in the torn-off view: a click on its chart. A real click makes the
+    // window manager activate the window; the test's click goes to the widget alone.
+    pert.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&pert));
     QWidget* chart = p.main.pertWindow()->chart();
     QTest::mouseClick(chart, Qt::LeftButton, {}, QPoint(chart->width() - 4, chart->height() - 4));
     p.tick();
@@ -83,6 +86,8 @@ class BoxOwnerTest : public QObject {
     QCOMPARE(seen.transientParent, pert.windowHandle());
 
     // Raised from the main window, the box is the main window's.
+    p.main.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&p.main));
     QTest::mouseClick(p.grid().viewport(), Qt::LeftButton, {}, p.cellCentre(1, 2));
     p.tick();
     CloseTheBoxWhenUp(seen);

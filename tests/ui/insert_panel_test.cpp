@@ -77,6 +77,39 @@ class InsertPanelTest : public QObject {
     QCOMPARE(p.grid().cell(1, 3), QString("Cure"));
   }
 
+  // A typed duration waits for the pause; Return, Tab or OK commits it and the dates
+  // follow at once, with no tick of the clock.
+  void aDurationCommittedInThePanelShowsItsDatesAtOnce_data() {
+    QTest::addColumn<QString>("commit");
+    QTest::newRow("Return") << "Return";
+    QTest::newRow("Tab") << "Tab";
+    QTest::newRow("OK") << "OK";
+  }
+  void aDurationCommittedInThePanelShowsItsDatesAtOnce() {
+    QFETCH(QString, commit);
+    Assisted p({"Dig", "Pour"});
+    p.main.taskGridPanel().makeCurrent(2, 1);
+    p.key(Qt::Key_Insert);
+    p.tick();
+    p.chooseBelow();
+    QCOMPARE(p.panel->newRow(), 3);
+    p.panel->durationBox()->setFocus();
+    p.panel->durationBox()->selectAll();
+    QTest::keyClicks(p.panel->durationBox(), "4");
+    QCOMPARE(p.plan.tasks.duration[3], 4);
+    QCOMPARE(p.plan.recalcNeeded, 1);  // the keystrokes alone wait
+    if (commit == "OK") {
+      auto* ok = p.panel->findChild<QPushButton*>("InsertFinish");
+      QTest::mouseClick(ok, Qt::LeftButton);
+    } else {
+      QTest::keyClick(p.panel->durationBox(), commit == "Tab" ? Qt::Key_Tab : Qt::Key_Return);
+    }
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(p.plan.recalcNeeded, 0);
+    QCOMPARE(p.plan.tasks.earlyFinish[3] - p.plan.tasks.earlyStart[3], 4);
+  }
+
   void theStartAfterBoxOwnsExactlyOneLinkAndRemoveTakesRowAndLink() {
     Assisted p({"Dig", "Pour", "Set"});
     p.main.taskGridPanel().makeCurrent(3, 1);

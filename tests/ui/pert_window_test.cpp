@@ -39,6 +39,9 @@ struct Networked : Program {
     // Torn off, in a window of its own large enough for every box.
     auto* dock = qobject_cast<QDockWidget*>(pert->parentWidget());
     dock->setFloating(true);
+    // A window manager places and sizes a new window when it maps it; a size asked for
+    // before then can be undone by the size the window was mapped with.
+    if (!QTest::qWaitForWindowExposed(dock)) qFatal("the torn-off PERT window was never shown");
     dock->resize(2600, 1000);
     tick();
   }
@@ -524,6 +527,29 @@ class PertWindowTest : public QObject {
     duration->selectAll();
     QTest::keyClick(duration, Qt::Key_Delete);
     QCOMPARE(p.plan.tasks.duration[6], 0);
+  }
+
+  // Keystrokes wait for the pause; Return or Tab commits them and the dates follow at
+  // once, with no tick of the clock.
+  void aDurationCommittedInTheBoxShowsItsDatesAtOnce_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Tab") << int(Qt::Key_Tab);
+  }
+  void aDurationCommittedInTheBoxShowsItsDatesAtOnce() {
+    QFETCH(int, key);
+    Networked p;
+    p.leftClick(p.boxCentre(6));
+    auto* duration = p.pert->findChild<QLineEdit*>("PertDuration");
+    duration->setFocus();
+    duration->selectAll();
+    QTest::keyClicks(duration, "12");
+    QCOMPARE(p.plan.tasks.duration[6], 12);
+    QCOMPARE(p.plan.recalcNeeded, 1);  // the keystrokes alone wait
+    QTest::keyClick(duration, static_cast<Qt::Key>(key));
+    QCoreApplication::processEvents();
+    QCOMPARE(p.plan.recalcNeeded, 0);
+    QVERIFY(p.plan.tasks.earlyFinish[6] - p.plan.tasks.earlyStart[6] >= 12);
   }
 
   void selectingATaskOutOfViewScrollsTheChartToIt() {

@@ -443,12 +443,11 @@ class PrecedentPanelTest : public QObject {
     QVERIFY(panel.useBox(0)->isChecked() && !panel.useBox(0)->isEnabled());
     QVERIFY(panel.useBox(1)->isChecked());
     QVERIFY(panel.hideBox(1)->isEnabled());
-    QTest::mouseClick(panel.useBox(1), Qt::LeftButton);
-    w.tick();
+    // On the boxes: in a wide dock a box reaches far right of its text, where a click does nothing.
+    w.click("LinkSelA");
     QCOMPARE(w.plan.linkSelectMask, model::LinkClassAll & ~0x02u);
     QVERIFY(!panel.hideBox(1)->isEnabled());
-    QTest::mouseClick(panel.hideBox(2), Qt::LeftButton);
-    w.tick();
+    w.click("LinkShowB");
     QCOMPARE(w.plan.linkShowMask, model::LinkClassAll & ~0x04u);
     QVERIFY(w.tickUntil([&] { return w.plan.recalcNeeded == 0; }));
     QVERIFY(w.plan.tasks.earlyStart[3] < heldBack);

@@ -137,7 +137,8 @@ class SmallScreenFitTest : public QObject {
 };
 
 int main(int argc, char** argv) {
-  // The offscreen screen is made the size of a small laptop's.
+  // The offscreen screen is made the size of a small laptop's; on a real X server the
+  // test is run on a server of that size (scripts/with-x-server).
   if (qgetenv("QT_QPA_PLATFORM") == "offscreen")
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" QUORVEL_TEST_DATA "/small_screen.json");
   QApplication app(argc, argv);

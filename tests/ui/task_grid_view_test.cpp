@@ -55,23 +55,23 @@ class TaskGridViewTest : public QObject {
     Program p(Program::Letters(3));
     p.plan.tasks.notes[2] = "Check the soil";
     QWidget* viewport = p.grid().viewport();
-    QTest::mouseMove(viewport, p.grid().cellRect(0, 2).center());
+    MovePointer(*viewport, p.grid().cellRect(0, 2).center());
     QVERIFY(p.main.toolTip().isVisible());
     QCOMPARE(p.main.toolTip().text(), QString(" Check the soil"));
-    QTest::mouseMove(viewport, p.grid().cellRect(1, 2).center());
+    MovePointer(*viewport, p.grid().cellRect(1, 2).center());
     QVERIFY(!p.main.toolTip().isVisible());
-    QTest::mouseMove(viewport, p.grid().cellRect(0, 3).center());
+    MovePointer(*viewport, p.grid().cellRect(0, 3).center());
     QVERIFY(!p.main.toolTip().isVisible());
     // A note of one character, even one written in two bytes, has no tooltip.
     p.plan.tasks.notes[3] = "\xC3\xA9";
-    QTest::mouseMove(viewport, p.grid().cellRect(0, 3).center() + QPoint(1, 0));
+    MovePointer(*viewport, p.grid().cellRect(0, 3).center() + QPoint(1, 0));
     QVERIFY(!p.main.toolTip().isVisible());
 
     // Moving onto the window elsewhere hides it too.
-    QTest::mouseMove(viewport, p.grid().cellRect(0, 2).center());
+    MovePointer(*viewport, p.grid().cellRect(0, 2).center());
     QVERIFY(p.main.toolTip().isVisible());
     QWidget* label = p.main.findChild<QWidget*>("RowOptions");
-    QTest::mouseMove(label, QPoint(2, 2));
+    MovePointer(*label, QPoint(2, 2));
     QVERIFY(!p.main.toolTip().isVisible());
   }
 

@@ -172,6 +172,10 @@ void InsertPanel::build() {
   ok->setDefault(true);
   // Esc is the X of the form showing: the small form hides, the full one finishes.
   app::ui::GiveDialogKeys(*this, {hideSmall_, closeFull_});
+  // Return, Tab or leaving a box commits its typing: the dates follow at once.
+  for (QLineEdit* box : {name_, duration_})
+    connect(box, &QLineEdit::editingFinished, this,
+            [this] { QTimer::singleShot(0, &session_, &app::ui::PlanSession::commitTyping); });
   connect(addAnother_, &QPushButton::clicked, this, later([this] { addAnother(); }));
   connect(ok, &QPushButton::clicked, this, later([this] { finish(); }));
   connect(closeFull_, &QPushButton::clicked, this, later([this] { finish(); }));
@@ -387,7 +391,10 @@ bool InsertPanel::eventFilter(QObject* watched, QEvent* event) {
   return QFrame::eventFilter(watched, event);
 }
 
-void InsertPanel::finish() { closePanel(true); }
+void InsertPanel::finish() {
+  session_.commitTyping();  // what was typed for the row is committed with OK
+  closePanel(true);
+}
 
 void InsertPanel::removeRow() {
   if (isVisible() && newRow_ >= 1 && newRow_ <= session_.plan().taskCount) {

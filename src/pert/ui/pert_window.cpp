@@ -164,10 +164,14 @@ void PertWindow::buildTaskEdits(QHBoxLayout& row) {
                   },
                   {.recalc = app::ui::Recalc::AfterPause, .marksRecalc = true, .merge = Typing(current, DurationEdit)});
   });
-  // An edit that has the focus finishes while the window is being destroyed: the step
-  // is closed through the session alone.
+  // Return, Tab or leaving the box commits the typing: the dates follow at once, once
+  // the box's signal has returned. An edit that has the focus finishes while the window
+  // is being destroyed: the step is closed through the session alone.
   for (QLineEdit* edit : {taskName_, duration_})
-    connect(edit, &QLineEdit::editingFinished, this, [&session = session_] { session.endMerge(); });
+    connect(edit, &QLineEdit::editingFinished, this, [&session = session_] {
+      session.endMerge();
+      QTimer::singleShot(0, &session, &app::ui::PlanSession::commitTyping);
+    });
 }
 
 void PertWindow::showCurrentTask(bool anotherTask) {

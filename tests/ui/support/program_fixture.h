@@ -31,6 +31,32 @@ inline bool DockedBesideTheGrid(const QMainWindow& main, const QWidget& content)
   return main.rect().contains(place) && !place.intersects(main.centralWidget()->geometry());
 }
 
+// Moves the pointer, with no button held, onto `at` in `widget` and waits until the move
+// has reached it: on a real X server the server moves the pointer and its event comes
+// back later, while the offscreen platform delivers it at once.
+inline void MovePointer(QWidget& widget, QPoint at) {
+  // A move to where the pointer already is makes no event: it comes from beside first.
+  if (QCursor::pos() == widget.mapToGlobal(at)) MovePointer(widget, at + QPoint(at.x() > 0 ? -1 : 1, 0));
+  // Seen by the application: a widget that does not track the mouse is not sent the move.
+  struct Arrival : QObject {
+    QWidget* widget;
+    QPoint at;
+    bool seen = false;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (watched == widget && event->type() == QEvent::MouseMove &&
+          static_cast<QMouseEvent*>(event)->position().toPoint() == at)
+        seen = true;
+      return false;
+    }
+  } arrival;
+  arrival.widget = &widget;
+  arrival.at = at;
+  qApp->installEventFilter(&arrival);
+  QTest::mouseMove(&widget, at);
+  if (!QTest::qWaitFor([&] { return arrival.seen; }))
+    qWarning("the pointer's move never reached the widget");
+}
+
 inline bool SavePlanFile(const QString& path, const QStringList& names) {
   auto plan = std::make_unique<model::ProjectData>();
   plan->SetStartupDefaults(2453365);
@@ -70,6 +96,8 @@ struct Program {
       }
     }
     main.show();
+    // A window manager maps the window in its own time; events before then are lost.
+    if (!QTest::qWaitForWindowExposed(&main)) qWarning("the main window was never shown");
     main.session().notifyPlanChanged();
     main.taskGridPanel().makeCurrent(1, 1);
     tick(shell::ui::WindowLifecycle::ShowAfterTicks);
