@@ -1,4 +1,5 @@
 // The task definition assistance, driven with keys and clicks as a user would.
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -6,6 +7,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "editing/ui/admin_panel.h"
 #include "editing/ui/insert_panel.h"
 #include "files/ui/project_details_panel.h"
 #include "gantt/ui/gantt_window.h"
@@ -195,6 +197,41 @@ class InsertPanelTest : public QObject {
     QVERIFY(!p.panel->isVisible());
     QVERIFY(!gantt.isVisible());
     QVERIFY(!p.main.projectDetails().useAssistance()->isChecked());
+  }
+
+  // Wherever the new row comes from, the keys land in its name box, though the admin
+  // panel opens beside it: the user types the name next.
+  void theNewRowsNameTakesTheKeys_data() {
+    QTest::addColumn<int>("way");
+    QTest::newRow("below, clicked") << 0;
+    QTest::newRow("Down on the last row") << 1;
+    QTest::newRow("first row of a new plan") << 2;
+  }
+  void theNewRowsNameTakesTheKeys() {
+    QFETCH(int, way);
+    Assisted p({"Dig", "Pour"});
+    QVERIFY(!p.main.adminPanel().isVisible());
+    p.main.taskGridPanel().makeCurrent(2, 1);
+    if (way == 0) {
+      p.key(Qt::Key_Insert);
+      p.tick();
+      p.chooseBelow();
+    } else if (way == 1) {
+      p.prompter.queue(Prompter::Ok);  // "last row" question
+      p.key(Qt::Key_Down);
+    } else {
+      p.main.actions().newPlan->trigger();
+      p.tick();
+      p.click(p.main.projectDetails().findChild<QPushButton*>("ProjectDetailOKButton"));
+    }
+    p.tick(2);
+    QCOMPARE(QApplication::focusWidget(), p.panel->nameBox());
+    const int row = p.panel->newRow();
+    p.panel->nameBox()->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), "Cure");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    p.tick();
+    QCOMPARE(p.plan.tasks.name[row], std::string("Cure"));
   }
 
   void aNewPlanOpensTheAssistanceForItsFirstRow() {

@@ -41,6 +41,27 @@ struct ChainProgram : Program {
   QString status() const { return main.statusBar()->currentMessage(); }
 };
 
+// Every warning Qt or the program prints while it lives.
+class WarningsCaught {
+ public:
+  WarningsCaught() {
+    caught_ = &texts_;
+    previous_ = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+      if (type != QtDebugMsg && type != QtInfoMsg) caught_->append(text);
+    });
+  }
+  ~WarningsCaught() {
+    qInstallMessageHandler(previous_);
+    caught_ = nullptr;
+  }
+  const QStringList& texts() const { return texts_; }
+
+ private:
+  static inline QStringList* caught_ = nullptr;
+  QStringList texts_;
+  QtMessageHandler previous_;
+};
+
 }  // namespace
 
 class TaskGridInputTest : public QObject {
@@ -116,6 +137,33 @@ class TaskGridInputTest : public QObject {
     edit->clear();
     QTest::keyClicks(edit, "abc+12.5");
     QCOMPARE(edit->text(), QString("125"));
+  }
+
+  // Tab and Shift+Tab step from editor to editor over the calculated columns between
+  // them, quietly: no cell the grid cannot edit is asked to open one.
+  void tabStepsOverTheCalculatedColumnsQuietly_data() {
+    QTest::addColumn<bool>("forward");
+    QTest::newRow("Tab") << true;
+    QTest::newRow("Shift+Tab") << false;
+  }
+  void tabStepsOverTheCalculatedColumnsQuietly() {
+    QFETCH(bool, forward);
+    ChainProgram p;
+    p.click(forward ? 1 : 2, forward ? 1 : 3);
+    QVERIFY(p.editor());
+    const WarningsCaught warnings;
+    QList<QPoint> visited;
+    for (int i = 0; i < 4; ++i) {
+      p.key(forward ? Qt::Key_Tab : Qt::Key_Backtab);
+      p.settleEvents();
+      const QModelIndex at = p.grid().currentIndex();
+      visited << QPoint(at.column(), at.row());
+      QVERIFY2(p.editor(), qPrintable(QString("no editor at column %1").arg(at.column())));
+    }
+    QVERIFY2(warnings.texts().isEmpty(), qPrintable(warnings.texts().join("; ")));
+    const QList<QPoint> expected =
+        forward ? QList<QPoint>{{2, 1}, {1, 2}, {2, 2}, {1, 3}} : QList<QPoint>{{1, 3}, {2, 2}, {1, 2}, {2, 1}};
+    QCOMPARE(visited, expected);
   }
 
   void typingWaitsForItsPauseAndACommitCalculatesAtOnce_data() {

@@ -1,5 +1,7 @@
 // The settings the window keeps between runs: window places, date format and names,
 // colours and options, stored at exit and read at the next start.
+#include <QApplication>
+#include <QCheckBox>
 #include <QDockWidget>
 #include <QGuiApplication>
 #include <QScreen>
@@ -141,6 +143,52 @@ class WindowSettingsTest : public QObject {
     QVERIFY(second.main.actions().assistance->isChecked());
     // The start-up row's early start (today) shows in the stored format.
     QCOMPARE(second.main.taskGrid()->cell(3, 1), QString("2004-12-25"));
+    qunsetenv("XDG_CONFIG_HOME");
+  }
+
+  // The baseline's two view options are the user's and come back at the next start:
+  // the grid's columns from the Options menu, and the Gantt chart's box.
+  void theBaselineOptionsSurviveARestart_data() {
+    QTest::addColumn<bool>("columns");
+    QTest::addColumn<bool>("bars");
+    QTest::newRow("grid columns") << true << false;
+    QTest::newRow("Gantt bars") << false << true;
+    QTest::newRow("both") << true << true;
+  }
+  void theBaselineOptionsSurviveARestart() {
+    QFETCH(bool, columns);
+    QFETCH(bool, bars);
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    QVERIFY(QDir().mkpath(config.path() + "/quorvel"));
+    files::ProfileStore store((config.path() + "/quorvel/quorvel.key").toStdString());
+    store.WriteString("Setup", "welcomed", app::VersionText);
+    store.WriteString("Setup", "TipOnStart", "FALSE");
+    for (int start = 0; start < 3; ++start) {
+      RealStart run;
+      const bool set = start == 1;  // ticked in the first run, cleared in the second
+      QCOMPARE(run.main.actions().baselineColumns->isChecked(), columns && start == 1);
+      QCOMPARE(run.main.ganttWindow()->boxes().baseline->isChecked(), bars && start == 1);
+      QCOMPARE(run.main.taskGrid()->isColumnHidden(8), !(columns && start == 1));
+      if (start == 2) break;
+      if (columns) {
+        if (QApplication::activeWindow() != &run.main) QApplication::setActiveWindow(&run.main);
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : &run.main, Qt::Key_O, Qt::AltModifier);
+        QVERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_S);
+        run.tick(1);
+        QCOMPARE(run.main.actions().baselineColumns->isChecked(), !set);
+      }
+      if (bars) {
+        if (!run.main.actions().gantt->isChecked()) run.main.actions().gantt->trigger();
+        run.tick(1);
+        QCheckBox* box = run.main.ganttWindow()->boxes().baseline;
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+        QCOMPARE(box->isChecked(), !set);
+      }
+      run.exit();
+    }
     qunsetenv("XDG_CONFIG_HOME");
   }
 

@@ -20,6 +20,8 @@
 namespace app::ui {
 namespace {
 
+constexpr int FlowSpacing = 6;  // between the controls, across and down
+
 // The controls, as tall as their lines at the width given up to three lines; in a dock
 // too narrow for them in three they scroll, and the chart keeps its room.
 class ControlsArea : public QScrollArea {
@@ -34,7 +36,8 @@ class ControlsArea : public QScrollArea {
   QSize sizeHint() const override {
     const QLayout* flow = widget()->layout();
     const int line = flow->minimumSize().height();
-    return {flow->minimumSize().width(), std::min(flow->heightForWidth(viewport()->width()), 3 * line + 2 * 6)};
+    return {flow->minimumSize().width(),
+            std::min(flow->heightForWidth(viewport()->width()), 3 * line + 2 * FlowSpacing)};
   }
   QSize minimumSizeHint() const override { return {0, widget()->layout()->minimumSize().height()}; }
 
@@ -58,19 +61,37 @@ ChartWindowFrame::ChartWindowFrame(PlanSession& session, QWidget* parent) : QWid
   // The two rows run on as one, in the order their controls are made, so that a narrow
   // dock takes as few lines as their widths allow.
   auto* controls = new ControlsArea(this);
-  linkRow_ = toolRow_ = new FlowLayout(controls->widget(), 6);
+  controls_ = controls;
+  linkRow_ = toolRow_ = new FlowLayout(controls->widget(), FlowSpacing);
   layout_->addWidget(controls);
   connect(&session_.display(), &DisplaySettings::coloursChanged, this, &ChartWindowFrame::colourCriticalLabels);
   connect(&session_, &PlanSession::currentTaskChanged, this, &ChartWindowFrame::followSelectedTask);
 }
 
 QCheckBox* ChartWindowFrame::addTickBox(const char* name, const char* caption, const char* hint, bool ticked,
-                                        ChartRow row) {
-  auto* box = new QCheckBox(caption, this);
+                                        ChartRow row, const char* marginalCaption) {
+  // "Critical this colr" and the label of the other colour are read together: they wrap
+  // as one block.
+  QWidget* holder = this;
+  QHBoxLayout* pair = nullptr;
+  if (marginalCaption) {
+    holder = new QWidget(this);
+    holder->setObjectName("CriticalColours");
+    pair = new QHBoxLayout(holder);
+    pair->setContentsMargins(0, 0, 0, 0);
+    pair->setSpacing(FlowSpacing);
+  }
+  auto* box = new QCheckBox(caption, holder);
   box->setObjectName(name);
   if (hint) box->setToolTip(hint);
   box->setChecked(ticked);
-  rowLayout(row).addWidget(box);
+  if (pair) {
+    pair->addWidget(box);
+    marginalLabel_ = new QLabel(marginalCaption, holder);
+    marginalLabel_->setObjectName("MarginLabel");
+    pair->addWidget(marginalLabel_);
+  }
+  rowLayout(row).addWidget(holder == this ? static_cast<QWidget*>(box) : holder);
   connect(box, &QCheckBox::clicked, this, [this, box](bool on) {
     ExcludeLinkBoxes({chartBoxes_.allLinks, chartBoxes_.criticalLinks, chartBoxes_.selectedTaskLinks}, *box, on);
     if (box == chartBoxes_.autoPosition && on) followSelectedTask(session_.currentTask());
@@ -78,12 +99,6 @@ QCheckBox* ChartWindowFrame::addTickBox(const char* name, const char* caption, c
   // Ticked by the user or by the insert panel's arrangement, the chart follows.
   connect(box, &QCheckBox::toggled, this, [this] { chart_->update(); });
   return box;
-}
-
-void ChartWindowFrame::addMarginalLabel(const char* caption, ChartRow row) {
-  marginalLabel_ = new QLabel(caption, this);
-  marginalLabel_->setObjectName("MarginLabel");
-  rowLayout(row).addWidget(marginalLabel_);
 }
 
 void ChartWindowFrame::colourCriticalLabels() {
@@ -143,6 +158,15 @@ void ChartWindowFrame::addChart(QWidget& chart, const char* verticalName, const 
   layout_->insertLayout(aboveRows ? 0 : -1, grid, 1);
   for (QScrollBar* bar : {vertical_, horizontal_})
     connect(bar, &QScrollBar::valueChanged, chart_, qOverload<>(&QWidget::update));
+}
+
+void ChartWindowFrame::resizeEvent(QResizeEvent* event) {
+  // A short view (a dock sharing its column) keeps two thirds for the chart; the controls
+  // keep at least a line and scroll, and show whole lines only.
+  const int line = controls_->minimumSizeHint().height();
+  const int lines = std::max(1, (event->size().height() / 3 + FlowSpacing) / (line + FlowSpacing));
+  controls_->setMaximumHeight(lines * (line + FlowSpacing) - FlowSpacing);
+  QWidget::resizeEvent(event);
 }
 
 void ChartWindowFrame::keyPressEvent(QKeyEvent* event) {

@@ -7,6 +7,7 @@ class QCheckBox;
 class QLayout;
 class QLabel;
 class QPushButton;
+class QResizeEvent;
 class QScrollBar;
 class QVBoxLayout;
 
@@ -85,8 +86,8 @@ class ChartWindowFrame : public QWidget {
                     const char* marginalCaption) {
     static_assert(std::is_base_of_v<ChartBoxes, Boxes>);
     for (const TickBox<Boxes>& b : table) {
-      boxes.*b.member = addTickBox(b.name, b.caption, b.hint, b.ticked, b.row);
-      if (b.member == &ChartBoxes::showCritical) addMarginalLabel(marginalCaption, b.row);
+      const bool critical = b.member == &ChartBoxes::showCritical;
+      boxes.*b.member = addTickBox(b.name, b.caption, b.hint, b.ticked, b.row, critical ? marginalCaption : nullptr);
     }
     chartBoxes_ = static_cast<const ChartBoxes&>(boxes);
     colourCriticalLabels();
@@ -103,17 +104,20 @@ class ChartWindowFrame : public QWidget {
   virtual void bringIntoView(int row) = 0;
 
   void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
   PlanSession& session_;
 
  private:
-  QCheckBox* addTickBox(const char* name, const char* caption, const char* hint, bool ticked, ChartRow row);
-  void addMarginalLabel(const char* caption, ChartRow row);
+  // With `marginalCaption`, the box and the marginal label after it are one block.
+  QCheckBox* addTickBox(const char* name, const char* caption, const char* hint, bool ticked, ChartRow row,
+                        const char* marginalCaption);
   void colourCriticalLabels();
   void followSelectedTask(int row);
   QLayout& rowLayout(ChartRow row) const { return row == ChartRow::Links ? *linkRow_ : *toolRow_; }
 
   QVBoxLayout* layout_ = nullptr;
+  QWidget* controls_ = nullptr;
   QLayout* linkRow_ = nullptr;
   QLayout* toolRow_ = nullptr;
   ChartBoxes chartBoxes_;

@@ -353,10 +353,18 @@ bool StringGrid::focusNextPrevChild(bool next) {
 
 void StringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
   const bool tab = hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem;
-  if (!tab || tabStop(hint == QAbstractItemDelegate::EditNextItem).isValid())
-    return QTableView::closeEditor(editor, hint);
+  if (!tab) return QTableView::closeEditor(editor, hint);
+  const bool next = hint == QAbstractItemDelegate::EditNextItem;
+  const QModelIndex target = tabStop(next);
   QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
-  leave(hint == QAbstractItemDelegate::EditNextItem);
+  if (!target.isValid()) {
+    leave(next);
+    return;
+  }
+  // The step is ours: the view's own would ask the cell for a second editor after the
+  // one the new current cell opens, and warn that it failed.
+  setCurrentIndex(target);
+  if (state() != QAbstractItemView::EditingState && currentIndex() == target) edit(target);
 }
 
 // The focus goes to the control before or after the grid in the window's tab chain,

@@ -80,8 +80,10 @@ InsertPanel* InstallAssistance(app::ui::ShellContext& shell, RowCommands& rows) 
                    });
   QObject::connect(insert, &InsertPanel::arrangementWanted, &session, &PlanSession::requestGanttArrangement);
   QObject::connect(insert, &InsertPanel::arrangementDone, &session, &PlanSession::requestGanttRestore);
+  // Pressed, not triggered: the admin panel opens beside the row without the keys, which
+  // stay in the row's name box for the user to type on.
   QObject::connect(insert, &InsertPanel::adminPanelWanted, &shell.window, [admin = actions.admin](bool show) {
-    if (admin->isCheckable() && admin->isChecked() != show) admin->trigger();
+    if (admin->isCheckable() && admin->isEnabled()) admin->setChecked(show);
   });
   return insert;
 }

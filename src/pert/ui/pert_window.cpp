@@ -135,7 +135,9 @@ void PertWindow::buildTaskEdits(QHBoxLayout& row) {
   row.addWidget(taskName_, 1);
   row.addWidget(new QLabel("Duration", this));
   row.addWidget(duration_);
-  row.addWidget(hint);
+  // The hint leads the controls' run, which wraps, so a narrow dock leaves the name its room.
+  linkRow().addWidget(hint);
+  taskName_->setMinimumWidth(taskName_->fontMetrics().horizontalAdvance(QString(12, 'n')));
   connect(taskName_, &QLineEdit::textEdited, this, [this](const QString& text) {
     const int current = session_.currentTask();
     const std::string name = model::FitToField(text.toStdString(), model::TaskNameWidth);

@@ -1,14 +1,17 @@
 #include "shell/ui/window_settings.h"
 
+#include <QCheckBox>
 #include <QDockWidget>
 #include <QGuiApplication>
 #include <QScreen>
 
 #include "app/display_settings.h"
 #include "app/ui/dock_host.h"
+#include "app/ui/main_actions.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/setting_values_adapter.h"
 #include "app/ui/system_services.h"
+#include "gantt/ui/gantt_window.h"
 #include "shell/ui/main_window.h"
 
 namespace shell::ui {
@@ -64,6 +67,9 @@ void WindowSettings::loadAtShow() {
   startHeight_ = main_.height();
   session.display().setDateType(app::ReadDateType(settings, session.system().shortDatePattern().toStdString()));
   session.setAssistance(settings.read("Setup", "Assistance") == "TRUE");
+  // The baseline is shown or not by the user's choice, not the plan's: it stays out of the file.
+  main_.actions().baselineColumns->setChecked(settings.read("Setup", "BaselineColumns") == "TRUE");
+  main_.ganttWindow()->boxes().baseline->setChecked(settings.read("Setup", "GanttBaseline") == "TRUE");
   project::CalculationChoices choices = session.choices();
   choices.floatCalendarDays = app::ReadCalendarFloat(settings);
   choices.critType = app::ReadCritType(settings);
@@ -80,6 +86,8 @@ void WindowSettings::storeAtClose() {
   app::StoreCustomColours(settings, session.display().customColours());
   app::StoreColours(settings, session.display().colours());
   settings.write("Setup", "Assistance", session.assistance() ? "TRUE" : "FALSE");
+  settings.write("Setup", "BaselineColumns", main_.actions().baselineColumns->isChecked() ? "TRUE" : "FALSE");
+  settings.write("Setup", "GanttBaseline", main_.ganttWindow()->boxes().baseline->isChecked() ? "TRUE" : "FALSE");
   saveWindowPositions();
 }
 
