@@ -80,6 +80,32 @@ void AccumulateTask(const model::ProjectData& plan, int task, const int32_t* ass
   }
 }
 
+void RecordUseInputs(const model::ProjectData& plan, const WorkingDayBits& working, const UsersListChoice& choice,
+                     ResourceUsage& usage) {
+  const int32_t scalars[] = {plan.projectStart, plan.taskCount, plan.assignmentCount, choice.mode,
+                             choice.selectedResource, choice.selectedScheduleRow};
+  usage.PutInputs(scalars, sizeof scalars);
+  usage.PutInputs(working.words.data(), sizeof working.words);
+  const auto& t = plan.tasks;
+  const size_t tasks = static_cast<size_t>(std::clamp<int32_t>(plan.taskCount, 0, model::MaxTasks)) + 1;
+  auto put = [&](const auto& column, size_t count) { usage.PutInputs(column.data(), count * sizeof column[0]); };
+  put(t.startFromFinish, tasks);
+  put(t.earlyFinish, tasks);
+  put(t.eventCost, tasks);
+  put(t.duration, tasks);
+  // Of the flags, only calendar days count: the others change from run to run.
+  thread_local std::vector<uint8_t> allDays;
+  allDays.resize(tasks);
+  for (size_t i = 0; i < tasks; ++i) allDays[i] = (t.flags[i] & model::FlagAllDays) != 0;
+  put(allDays, tasks);
+  const size_t assignments = static_cast<size_t>(std::clamp<int32_t>(plan.assignmentCount, 0, model::MaxAssignments)) + 1;
+  put(plan.assignments.task, assignments);
+  put(plan.assignments.resource, assignments);
+  put(plan.assignments.amount, assignments);
+  put(plan.resources.limit, plan.resources.limit.size());
+  put(plan.resources.costPerDay, plan.resources.costPerDay.size());
+}
+
 void StoreUsersList(model::ProjectData& plan, const ResourceUsage& usage) {
   const auto& users = usage.Users();
   const size_t n = std::min(users.size(), plan.tasks.calcOrder.size());

@@ -32,6 +32,12 @@ void AccumulateTask(const model::ProjectData& plan, int task, const int32_t* ass
                     const int32_t* assignmentsEnd, const WorkingDayBits& working, const UsersListChoice& choice,
                     ResourceUsage& usage);
 
+// Records into `usage` all that the figures of AccumulateTask depend on: the project
+// start, the working days, the choice, and the days, kinds and costs of every task,
+// the assignments and the resources. Called before the first task is accumulated.
+void RecordUseInputs(const model::ProjectData& plan, const WorkingDayBits& working, const UsersListChoice& choice,
+                     ResourceUsage& usage);
+
 // The users list, as the task rows in list order, into the plan's calcOrder
 // list (as many as it holds), and its lines "[row] name".
 void StoreUsersList(model::ProjectData& plan, const ResourceUsage& usage);

@@ -1,6 +1,7 @@
 #include "resources/resource_usage.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <new>
 
@@ -47,6 +48,16 @@ void ResourceUsage::Clear() {
   std::fill(cumulativeCost_.begin(), cumulativeCost_.begin() + costDays_, 0);
   costDays_ = 0;
   totalCost_ = 0;
+  figuresOfInputs_ = false;
+}
+
+void ResourceUsage::PutInputs(const void* data, size_t bytes) {
+  const size_t at = inputAt_;
+  inputAt_ += bytes;
+  if (inputs_.size() < inputAt_) inputs_.resize(inputAt_);  // takes space only while records grow
+  if (inputsSame_ && inputAt_ <= inputsHeld_ && std::memcmp(inputs_.data() + at, data, bytes) == 0) return;
+  inputsSame_ = false;
+  std::memcpy(inputs_.data() + at, data, bytes);
 }
 
 void ResourceUsage::Finish() {
@@ -57,6 +68,7 @@ void ResourceUsage::Finish() {
     cumulativeCost_[d] = running;
   }
   totalCost_ = running;
+  figuresOfInputs_ = true;
 }
 
 }  // namespace resources

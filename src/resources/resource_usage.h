@@ -56,6 +56,23 @@ class ResourceUsage {
   // Reverses the users list (collected bottom-up) and sums the cumulative costs.
   void Finish();
 
+  // The inputs the figures were made from, recorded afresh by each calculation before
+  // it accumulates, as runs of bytes: when they are those of the figures held, the
+  // figures stand. Compared and copied a run at a time, so a run that changed costs
+  // little more than its copy.
+  void BeginInputs() {
+    inputsHeld_ = inputs_.size();
+    inputAt_ = 0;
+    inputsSame_ = figuresOfInputs_;
+  }
+  void PutInputs(const void* data, size_t bytes);
+  // Ends the record; true when the figures held are those of its inputs.
+  bool InputsAsBefore() {
+    inputsSame_ &= inputAt_ == inputsHeld_;
+    inputs_.resize(inputAt_);
+    return inputsSame_;
+  }
+
  private:
   struct FreeMemory {
     void operator()(int32_t* p) const { std::free(p); }
@@ -71,6 +88,11 @@ class ResourceUsage {
   int costDays_ = 0;
   int64_t totalCost_ = 0;
   std::vector<int> users_;
+  std::vector<unsigned char> inputs_;
+  size_t inputAt_ = 0, inputsHeld_ = 0;  // the size of the last record
+  bool inputsSame_ = false;
+  // Set by Finish, cleared by Clear: the figures are whole and made from inputs_.
+  bool figuresOfInputs_ = false;
 };
 
 }  // namespace resources

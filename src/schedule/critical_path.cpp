@@ -167,7 +167,8 @@ struct Summary {
   int64_t cost;
 };
 
-// Resource use, the smallest float and the group rows' summaries, bottom-up.
+// Resource use (into `usage` unless it already holds this run's figures), the
+// smallest float and the group rows' summaries, bottom-up.
 int32_t SummariseBottomUp(model::ProjectData& plan, const RunIndex& index, const DayRanks& days,
                           const CalculationOptions& options, resources::ResourceUsage* usage) {
   auto& t = plan.tasks;
@@ -177,14 +178,23 @@ int32_t SummariseBottomUp(model::ProjectData& plan, const RunIndex& index, const
   const resources::UsersListChoice choice{options.selectedResource, options.resourceUsersMode,
                                           options.selectedScheduleRow};
   resources::WorkingDayBits working;
+  resources::ResourceUsage* accumulating = nullptr;
   if (usage) {
     for (size_t k = 0; k < working.words.size(); ++k)
       working.words[k] = days.WorkingBits(static_cast<DayNumber>(std::min<int64_t>(
           int64_t{plan.projectStart} + 64 * static_cast<int64_t>(k), std::numeric_limits<DayNumber>::max())));
+    // The loop below changes a row only after accumulating it, so the rows read here are those it reads.
+    usage->BeginInputs();
+    resources::RecordUseInputs(plan, working, choice, *usage);
+    if (!usage->InputsAsBefore()) {
+      usage->Clear();
+      accumulating = usage;
+    }
   }
   for (int P = plan.taskCount; P >= 1; --P) {
-    if (usage)
-      resources::AccumulateTask(plan, P, index.AssignmentsBegin(P), index.AssignmentsEnd(P), working, choice, *usage);
+    if (accumulating)
+      resources::AccumulateTask(plan, P, index.AssignmentsBegin(P), index.AssignmentsEnd(P), working, choice,
+                                *accumulating);
     const uint32_t flags = t.flags[P];
     if (IsOrdinary(flags) && !(flags & model::FlagFixedFinish) && t.totalFloat[P] >= 0 &&
         t.totalFloat[P] < smallestFloat) {
@@ -209,6 +219,7 @@ int32_t SummariseBottomUp(model::ProjectData& plan, const RunIndex& index, const
       }
     }
   }
+  if (accumulating) accumulating->Finish();
   return smallestFloat;
 }
 
@@ -345,12 +356,8 @@ CalculationResult CalculateSchedule(model::ProjectData& plan, const CalculationO
   plan.latestFinish = latestFinish;
   ComputeFloat(plan, days, options.floatCalendarDays);
 
-  if (usage) usage->Clear();
   plan.smallestFloat = SummariseBottomUp(plan, index, days, options, usage);
-  if (usage) {
-    usage->Finish();
-    resources::StoreUsersList(plan, *usage);
-  }
+  if (usage) resources::StoreUsersList(plan, *usage);
   plan.totalCost = resources::ClampToInt32(totalCost);
   plan.criticalThreshold = CriticalThresholdFor(options.critType, plan.smallestFloat);
   MarkCritical(plan);

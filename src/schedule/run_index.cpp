@@ -118,21 +118,17 @@ void RunIndex::Build(const model::ProjectData& plan) {
         precedentLinks_[at] = PrecedentEntry{expanded_[k].from, expanded_[k].link};
         slot_[k] = at;
       });
-  // Between two tasks the first active link joining them governs: the
-  // precedent links of the dependent are in link order, so the first match wins.
+  // Between two tasks the first active link joining them governs: the precedent
+  // links of the dependent are in link order, so the first seen for a precedent wins.
   governing_.resize(expanded_.size());
+  firstSeen_.assign(rows + 2, Seen{0, 0});
   for (int d = 1; d <= rows; ++d) {
     for (int32_t k = precedentStart_[d]; k < precedentStart_[d + 1]; ++k) {
       const int32_t link = precedentLinks_[k].link, p = precedentLinks_[k].precedent;
       governing_[k] = link;
       if (links.precedent[link] != p || links.dependent[link] != d) continue;  // a group link applies itself
-      for (int32_t j = precedentStart_[d]; j < k; ++j) {
-        const int32_t other = precedentLinks_[j].link;
-        if (links.precedent[other] == p && links.dependent[other] == d) {
-          governing_[k] = other;
-          break;
-        }
-      }
+      if (firstSeen_[p].dependent == d) governing_[k] = firstSeen_[p].link;
+      else firstSeen_[p] = Seen{d, link};
     }
   }
   dependents_.resize(expanded_.size());

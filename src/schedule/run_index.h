@@ -71,6 +71,10 @@ class RunIndex {
   };
   std::vector<Pair> expanded_;
   std::vector<int32_t> slot_, governing_;
+  struct Seen {
+    int32_t dependent, link;  // per precedent row: the first link to that dependent
+  };
+  std::vector<Seen> firstSeen_;
   std::vector<int32_t> scratch_;  // counting space, reused by each step of Build
   std::vector<int32_t> inputs_;   // what the last build read
   bool SameInputsAsLastBuild(const model::ProjectData& plan);

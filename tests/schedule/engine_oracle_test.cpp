@@ -65,13 +65,27 @@ int AnyLink(const model::ProjectData& p, std::mt19937& rng) {
   return 1 + static_cast<int>(rng() % static_cast<unsigned>(p.linkCount));
 }
 
+// Assignment 1, made first when the plan has none.
+int FirstAssignment(model::ProjectData& p) {
+  if (p.assignmentCount == 0) {
+    p.assignmentCount = 1;
+    p.assignments.task[1] = 1;
+    p.assignments.resource[1] = 1;
+    p.assignments.amount[1] = 100;
+  }
+  return 1;
+}
+
 // The same plan calculated, edited in one of the ways that change which links
-// and assignments count, and calculated again: nothing of the first run stays.
+// and assignments count, or only what the daily figures are made from, and
+// calculated again: nothing of the first run stays.
 TEST(EngineAgreesWithLiteralLoops, AfterEditsOfLinksGroupsAndAssignments) {
   struct Edit {
     const char* name;
     void (*apply)(model::ProjectData&, std::mt19937&);
+    void (*applyToOptions)(schedule::CalculationOptions&, const model::ProjectData&) = nullptr;
   };
+  auto unchanged = [](model::ProjectData&, std::mt19937&) {};
   const Edit edits[] = {
       {"a link's dependent moved to the last row",
        [](model::ProjectData& p, std::mt19937& rng) { p.links.dependent[AnyLink(p, rng)] = p.taskCount; }},
@@ -98,6 +112,32 @@ TEST(EngineAgreesWithLiteralLoops, AfterEditsOfLinksGroupsAndAssignments) {
          p.assignments.task[1] = p.taskCount;
          p.assignments.resource[1] = 1;
        }},
+      {"nothing changed", unchanged},
+      {"an assignment's amount changed",
+       [](model::ProjectData& p, std::mt19937&) { p.assignments.amount[FirstAssignment(p)] += 25; }},
+      {"a resource's cost per day changed",
+       [](model::ProjectData& p, std::mt19937&) { p.resources.costPerDay[p.assignments.resource[FirstAssignment(p)]] += 7; }},
+      {"a resource's limit changed",
+       [](model::ProjectData& p, std::mt19937&) {
+         const int r = p.assignments.resource[FirstAssignment(p)];
+         p.resources.limit[r] = p.resources.limit[r] == 0 ? 50 : 0;
+       }},
+      {"a one-time cost changed",
+       [](model::ProjectData& p, std::mt19937&) { p.tasks.eventCost[p.assignments.task[FirstAssignment(p)]] += 100; }},
+      {"a task made calendar days",
+       [](model::ProjectData& p, std::mt19937&) { p.tasks.flags[p.assignments.task[FirstAssignment(p)]] ^= model::FlagAllDays; }},
+      {"a holiday added", [](model::ProjectData& p, std::mt19937&) { p.workingDays.Toggle(p.projectStart + 3); }},
+      {"the project start a day later", [](model::ProjectData& p, std::mt19937&) { ++p.projectStart; }},
+      {"another resource selected", unchanged,
+       [](schedule::CalculationOptions& o, const model::ProjectData& p) {
+         o.selectedResource = p.resourceCount > 0 ? o.selectedResource % p.resourceCount + 1 : 1;
+       }},
+      {"the users list for another day", unchanged,
+       [](schedule::CalculationOptions& o, const model::ProjectData&) { ++o.selectedScheduleRow; }},
+      {"the users list for any day or the selected one", unchanged,
+       [](schedule::CalculationOptions& o, const model::ProjectData&) {
+         o.resourceUsersMode = o.resourceUsersMode == 0 ? 1 : 0;
+       }},
   };
   std::mt19937 rng(4242);
   auto engineUsage = std::make_unique<resources::ResourceUsage>();
@@ -110,6 +150,7 @@ TEST(EngineAgreesWithLiteralLoops, AfterEditsOfLinksGroupsAndAssignments) {
       auto options = RandomOptions(rng, *engine);
       ASSERT_TRUE(schedule::CalculateSchedule(*engine, options, engineUsage.get()).Calculated());
       edit.apply(*engine, rng);
+      if (edit.applyToOptions) edit.applyToOptions(options, *engine);
       engine->recalcNeeded = 1;
       auto literal = std::make_unique<model::ProjectData>(*engine);
       LiteralUsage literalUsage;
