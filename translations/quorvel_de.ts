@@ -504,6 +504,17 @@
     </message>
 </context>
 <context>
+    <name>app::ui::HelpContext</name>
+    <message>
+        <source>Help on this panel</source>
+        <translation>Hilfe zu diesem Feld</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+</context>
+<context>
     <name>app::ui::PagePrinting</name>
     <message>
         <source>%1 pages</source>
@@ -2702,6 +2713,18 @@ Rückgängig gibt den zuvor gespeicherten Basisplan zurück.</translation>
     <message>
         <source>&lt;p&gt;No help page contains &quot;%1&quot;.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Keine Hilfeseite enthält „%1“.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Vor</translation>
+    </message>
+    <message>
+        <source>C&amp;ontents</source>
+        <translation>&amp;Inhalt</translation>
     </message>
 </context>
 <context>

@@ -2,7 +2,9 @@
 
 #include <QMessageBox>
 
+#include "app/help_topics.h"
 #include "app/ui/box_owner.h"
+#include "app/ui/help_context.h"
 #include "app/ui/window_language.h"
 
 namespace app::ui {
@@ -10,6 +12,7 @@ namespace app::ui {
 Prompter::Button MessageBoxPrompter::ask(const QString& text, const QString& caption, int buttons, Icon icon) {
   QMessageBox box(BoxOwner(parent_));
   box.setWindowTitle(caption);
+  SetHelpTopic(box, app::help::Messages);
   box.setText(text);
   switch (icon) {
     case Information: box.setIcon(QMessageBox::Information); break;

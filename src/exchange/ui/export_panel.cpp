@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "app/help_topics.h"
 #include "app/ui/file_chooser.h"
 #include "app/ui/floating_panel.h"
 #include "app/ui/plan_session.h"
@@ -79,7 +80,6 @@ constexpr std::pair<const char*, const char*> kWebBoxes[] = {
     {"WebURL2", QT_TRANSLATE_NOOP("exchange::ui::ExportPanel", "Link URL 2:")},
 };
 
-constexpr int StatusNumberHelp = 52;
 constexpr int WebPageWidth = 600;
 constexpr int OpenTop = 32;
 
@@ -147,7 +147,7 @@ ExportPanel::ExportPanel(app::ui::PlanSession& session, QWidget* parent) : QFram
   }
   auto* statusHelp = new QPushButton(tr("Status Number"), this);
   statusHelp->setObjectName("StatusNumberDetail");
-  connect(statusHelp, &QPushButton::clicked, this, [this] { session_.requestHelp(StatusNumberHelp); });
+  connect(statusHelp, &QPushButton::clicked, this, [this] { session_.requestHelp(app::help::StatusNumber); });
   columnGrid->addWidget(statusHelp, ExportColumnCount / 3, ExportColumnCount % 3);
   layout->addLayout(columnGrid);
 
