@@ -8,13 +8,13 @@
 // 100 ms tick and event loop running; nothing is refreshed by the benchmark itself.
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>

@@ -11,6 +11,7 @@
 #include "app/ui/local_path.h"
 #include "app/ui/prompter.h"
 #include "app/ui/system_services.h"
+#include "app/ui/window_language.h"
 #include "app/version.h"
 #include "shell/ui/application_shell.h"
 #include "shell/ui/guarded_application.h"
@@ -82,12 +83,13 @@ Arguments Finished(int status) {
 // so a name that is not UTF-8 still opens; several words are one name split at its spaces.
 Arguments ReadArguments(int argc, char** argv) {
   QCommandLineParser parser;
-  parser.setApplicationDescription(
+  parser.setApplicationDescription(QCoreApplication::translate(
+      "main",
       "Quorvel, a critical-path project planner: tasks, links, float, Gantt and PERT charts.\n"
-      "For plans in a terminal, see quorvel-cli.");
+      "For plans in a terminal, see quorvel-cli."));
   parser.addHelpOption();
   parser.addVersionOption();
-  parser.addPositionalArgument("plan", "The plan file (.QVL) to open.", "[PLAN]");
+  parser.addPositionalArgument("plan", QCoreApplication::translate("main", "The plan file (.QVL) to open."), "[PLAN]");
   Arguments read;
   if (!parser.parse(QCoreApplication::arguments())) {
     std::fprintf(stderr, "quorvel: %s\nTry 'quorvel --help'.\n", qPrintable(parser.errorText()));
@@ -145,7 +147,11 @@ int main(int argc, char** argv) {
   else withoutDisplay = std::make_unique<QCoreApplication>(argc, argv);
   QCoreApplication::setApplicationName("quorvel");
   QCoreApplication::setApplicationVersion(app::VersionText);
+  // The help in the locale's language; the window's own choice is read with the settings.
+  auto helpLanguage = std::make_unique<app::ui::WindowLanguage>(
+      QString(), app::ui::CatalogueFolder(QCoreApplication::applicationDirPath()));
   const Arguments arguments = ReadArguments(argc, argv);
+  helpLanguage.reset();
   if (arguments.done) return arguments.status;
   if (!display) return WithoutDisplay(arguments);
   QApplication::setApplicationDisplayName(app::ApplicationTitle);

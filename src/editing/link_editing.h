@@ -9,6 +9,7 @@
 #include "editing/row_operations.h"
 #include "model/link_queries.h"
 #include "model/project_data.h"
+#include "model/shown_text.h"
 
 // Adding, editing and deleting the precedents of a task, and the link class
 // masks. The window's precedent panel keeps a new link out of the plan until
@@ -111,8 +112,9 @@ std::optional<model::Refusal> AddPrecedentRefusal(const model::ProjectData& plan
 
 // ---- A link drawn on a chart from one task to another ------------------------
 
-constexpr const char* AlreadyLinkedText = "These tasks are already linked";
-constexpr const char* CircularLinkText = "This link would create circular dependencies";
+constexpr const char* AlreadyLinkedText = QUORVEL_SHOWN_TEXT("model::Refusal", "These tasks are already linked");
+constexpr const char* CircularLinkText =
+    QUORVEL_SHOWN_TEXT("model::Refusal", "This link would create circular dependencies");
 
 // Why a new link from `precedent` to `dependent` is refused, or nothing: a link already
 // joins them in either direction, or the dependent already leads to the precedent.

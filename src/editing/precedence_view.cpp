@@ -3,11 +3,14 @@
 #include <cstdlib>
 
 #include "editing/integer_reader.h"
+#include "model/shown_text.h"
 
 namespace editing {
 
-const std::array<const char*, LagGridColumns> LagGridTitles = {"#", "", "Finish to Start", "Start to Start",
-                                                               "Finish to Finish"};
+const std::array<const char*, LagGridColumns> LagGridTitles = {
+    "#", "", QUORVEL_SHOWN_TEXT("editing::LagGridTitles", "Finish to Start"),
+    QUORVEL_SHOWN_TEXT("editing::LagGridTitles", "Start to Start"),
+    QUORVEL_SHOWN_TEXT("editing::LagGridTitles", "Finish to Finish")};
 
 namespace {
 

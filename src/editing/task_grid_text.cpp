@@ -1,9 +1,18 @@
 #include "editing/task_grid_text.h"
 
+#include "model/shown_text.h"
+
 namespace editing {
 
 const std::array<const char*, TaskGridColumns> TaskGridTitles = {
-    "Row", "Task Name or Description", "Duration", "Early Start", "Late Start", "Early Finish", "Late Finish", "Float"};
+    QUORVEL_SHOWN_TEXT("editing::TaskGridTitles", "Row"),
+    QUORVEL_SHOWN_TEXT("editing::TaskGridTitles", "Task Name or Description"),
+    QUORVEL_SHOWN_TEXT("editing::TaskGridTitles", "Duration"),
+    QUORVEL_SHOWN_TEXT("editing::TaskGridTitles", "Early Start"),
+    QUORVEL_SHOWN_TEXT("editing::TaskGridTitles", "Late Start"),
+    QUORVEL_SHOWN_TEXT("editing::TaskGridTitles", "Early Finish"),
+    QUORVEL_SHOWN_TEXT("editing::TaskGridTitles", "Late Finish"),
+    QUORVEL_SHOWN_TEXT("editing::TaskGridTitles", "Float")};
 
 std::array<std::string, TaskGridColumns> TaskGridRowTexts(const model::ProjectData& plan, int row,
                                                           const dates::DateFormat& format) {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "exchange/export_writer.h"
+#include "model/shown_text.h"
 
 // Texts and file names the report, export and import panels show, kept here so
 // that the windows and the command-line tool say the same things.
@@ -17,14 +18,16 @@ std::string ExportFileFilter(ExportDestination destination);
 // The plan file's base name; for the web page every character that is not a
 // letter or digit becomes "_".
 std::string ExportDefaultFileName(const std::string& projectFileName, ExportDestination destination);
-constexpr const char* WebPageCreatedQuestion = "Web page has been created.  Display it now?";
+constexpr const char* WebPageCreatedQuestion =
+    QUORVEL_SHOWN_TEXT("exchange::ExchangeTexts", "Web page has been created.  Display it now?");
 
 // ---- Rich Text ----
 constexpr const char* RtfDefaultExtension = "RTF";
 std::string RtfFileFilter();
 std::string RtfDefaultFileName(const std::string& projectFileName);  // empty for a plan never saved
-constexpr const char* RtfCreatedQuestion =
-    "Rich Text File has been created.  You will probably need to print it in LANDSCAPE mode. Open it now?";
+constexpr const char* RtfCreatedQuestion = QUORVEL_SHOWN_TEXT(
+    "exchange::ExchangeTexts",
+    "Rich Text File has been created.  You will probably need to print it in LANDSCAPE mode. Open it now?");
 
 // ---- Report panel and printed pages ----
 constexpr const char* ReportBottomLabelText =
@@ -39,7 +42,8 @@ std::string ReportPrintJobTitle(const std::string& projectName);  // "Quorvel: "
 
 // ---- Import ----
 constexpr const char* ImportScratchFileName = "~qrvlclip.txt";
-constexpr const char* ImportFileDialogTitle = "Please select the file containing the tasks";
+constexpr const char* ImportFileDialogTitle =
+    QUORVEL_SHOWN_TEXT("exchange::ExchangeTexts", "Please select the file containing the tasks");
 std::string FileNotFoundMessage(const std::string& path);
 // The confirmation before a clipboard import ahead of the row named `nameCellText`.
 std::string PasteTasksQuestion(const std::string& nameCellText);

@@ -133,7 +133,7 @@ void DrawLegend(const Layout& layout, gfx::Canvas& canvas) {
   canvas.SetBrushStyle(BrushStyle::Clear);
   canvas.SetFont(LabelFont());
   for (const LegendBox& box : layout.legend) canvas.TextOut({box.rect.left + 4, y + 1}, box.text);
-  canvas.TextOut({layout.legendDiamondX + 8, y + 1}, "Zero duration event");
+  canvas.TextOut({layout.legendDiamondX + 8, y + 1}, layout.zeroDurationText);
   DrawDiamond(canvas, {layout.legendDiamondX, y}, DiamondSize);
 }
 

@@ -5,6 +5,7 @@
 
 #include "gfx/link_arrow.h"
 #include "model/link_rules.h"
+#include "model/shown_text.h"
 #include "model/task_flags.h"
 #include "model/value_limits.h"
 
@@ -209,24 +210,26 @@ int RightOfBar(const TaskBar& bar, bool showFloat) {
 }
 
 // Each box as wide as its own text, so no text runs past its colour.
-void LayOutLegend(Layout& layout, const gfx::Canvas& metrics) {
+void LayOutLegend(Layout& layout, const gfx::Canvas& metrics, const ChartOptions& options) {
+  const auto shown = [&](const char* text) { return options.legendText ? options.legendText(text) : text; };
   struct Item {
     int colour;
     const char* text;
   };
-  const Item items[] = {{style::ColourCompletionBar, "% Done"},
-                        {style::ColourRemainingBar, "Remaining Duration"},
-                        {style::ColourFloatBar, "Float"},
-                        {style::ColourNegativeFloatBar, "Negative Float"}};
-  const int shown = layout.showFloat ? 4 : 2;
+  const Item items[] = {{style::ColourCompletionBar, QUORVEL_SHOWN_TEXT("gantt::Legend", "% Done")},
+                        {style::ColourRemainingBar, QUORVEL_SHOWN_TEXT("gantt::Legend", "Remaining Duration")},
+                        {style::ColourFloatBar, QUORVEL_SHOWN_TEXT("gantt::Legend", "Float")},
+                        {style::ColourNegativeFloatBar, QUORVEL_SHOWN_TEXT("gantt::Legend", "Negative Float")}};
+  const int count = layout.showFloat ? 4 : 2;
   int left = 0;
-  for (int k = 0; k < shown; ++k) {
-    const int width = metrics.TextWidth(LabelFont(), items[k].text) + 8;
-    layout.legend.push_back(
-        {items[k].colour, {left, layout.legendTop, left + width, layout.legendTop + 16}, items[k].text});
+  for (int k = 0; k < count; ++k) {
+    const std::string text = shown(items[k].text);
+    const int width = metrics.TextWidth(LabelFont(), text) + 8;
+    layout.legend.push_back({items[k].colour, {left, layout.legendTop, left + width, layout.legendTop + 16}, text});
     left += width;
   }
   layout.legendDiamondX = left + 12;
+  layout.zeroDurationText = shown(QUORVEL_SHOWN_TEXT("gantt::Legend", "Zero duration event"));
 }
 
 }  // namespace
@@ -253,11 +256,11 @@ DayNumber DayNearColumn(const model::ProjectData& plan, const ChartView& view, i
   return static_cast<DayNumber>(std::clamp<int64_t>(FirstDayOf(plan, view) + days, 1, model::LastReachableDay));
 }
 
-int LegendWidth(const gfx::Canvas& metrics, bool showFloat) {
+int LegendWidth(const gfx::Canvas& metrics, const ChartOptions& options) {
   Layout layout;
-  layout.showFloat = showFloat;
-  LayOutLegend(layout, metrics);
-  return layout.legendDiamondX + 8 + metrics.TextWidth(LabelFont(), "Zero duration event");
+  layout.showFloat = options.showFloat;
+  LayOutLegend(layout, metrics, options);
+  return layout.legendDiamondX + 8 + metrics.TextWidth(LabelFont(), layout.zeroDurationText);
 }
 
 Layout LayoutGantt(const model::ProjectData& plan, const ChartView& view, const ChartOptions& options,
@@ -301,7 +304,7 @@ Layout LayoutGantt(const model::ProjectData& plan, const ChartView& view, const 
     layout.xToday = columns.X(plan.today) + 2;
     layout.todayShown = layout.xToday >= 0 && layout.xToday < layout.width;
   }
-  LayOutLegend(layout, metrics);
+  LayOutLegend(layout, metrics, options);
   return layout;
 }
 

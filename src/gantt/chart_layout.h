@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ struct ChartOptions {
   // its links show whatever the boxes above hide.
   std::vector<int> chainRows;
   std::vector<int> chainLinks;
+  // The legend's words as the window shows them, in its language; empty: as written here.
+  std::function<std::string(const char*)> legendText;
 };
 
 // The image and the part of the chart it shows.
@@ -126,6 +129,7 @@ struct Layout {
   int legendTop = 0;
   std::vector<LegendBox> legend;
   int legendDiamondX = 0;  // the zero-duration diamond, its text after it
+  std::string zeroDurationText;
   bool todayShown = false;
   int xToday = 0;  // the reporting date's line, from the axis down to the legend
 };
@@ -141,7 +145,7 @@ int ColumnOfDay(const model::ProjectData& plan, const ChartView& view, dates::Da
 dates::DayNumber DayNearColumn(const model::ProjectData& plan, const ChartView& view, int x);
 
 // How far the legend reaches, its last words included.
-int LegendWidth(const gfx::Canvas& metrics, bool showFloat);
+int LegendWidth(const gfx::Canvas& metrics, const ChartOptions& options);
 
 // Whether a link is drawn under the window's check boxes and masks, rows in view aside,
 // and how: its class colour, and whether it joins critical or zero-float tasks.

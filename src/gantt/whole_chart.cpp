@@ -14,7 +14,7 @@ ChartView WholeChartView(const model::ProjectData& plan, const ChartOptions& opt
   const int64_t scale = std::max(1, plan.ganttScale);
   auto x = [&](dates::DayNumber d) { return scale / 3 + (static_cast<int64_t>(d) - plan.projectStart) * scale; };
   // The legend is as wide as its last words.
-  int64_t right = LegendWidth(metrics, options.showFloat);
+  int64_t right = LegendWidth(metrics, options);
   right = std::max(right, x(LatestLateFinish(plan)) + 4);
   for (int r = 1; r <= taskCount; ++r) {
     const std::string& name = plan.tasks.name[r];

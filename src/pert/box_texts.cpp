@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dates/day_number.h"
+#include "model/shown_text.h"
 #include "model/task_flags.h"
 
 namespace pert {
@@ -90,15 +91,16 @@ BoxTexts TextsOfTask(const model::ProjectData& plan, int task, const TextChoices
   return texts;
 }
 
-BoxTexts LegendTexts() {
+BoxTexts LegendTexts(const std::function<std::string(const char*)>& shown) {
+  const auto word = [&](const char* text) { return shown ? shown(text) : std::string(text); };
   BoxTexts texts;
-  texts.earlyStart = "Early Start";
-  texts.duration = "Duration";
-  texts.earlyFinish = "EarlyFinish";
-  texts.name = {"Task Name or Description", "", ""};
-  texts.lateStart = "Late Start";
-  texts.totalFloat = "Float";
-  texts.lateFinish = "Late Finish";
+  texts.earlyStart = word(QUORVEL_SHOWN_TEXT("pert::Legend", "Early Start"));
+  texts.duration = word(QUORVEL_SHOWN_TEXT("pert::Legend", "Duration"));
+  texts.earlyFinish = word(QUORVEL_SHOWN_TEXT("pert::Legend", "EarlyFinish"));
+  texts.name = {word(QUORVEL_SHOWN_TEXT("pert::Legend", "Task Name or Description")), "", ""};
+  texts.lateStart = word(QUORVEL_SHOWN_TEXT("pert::Legend", "Late Start"));
+  texts.totalFloat = word(QUORVEL_SHOWN_TEXT("pert::Legend", "Float"));
+  texts.lateFinish = word(QUORVEL_SHOWN_TEXT("pert::Legend", "Late Finish"));
   return texts;
 }
 
@@ -124,8 +126,8 @@ namespace {
 
 // Day and month names differ in width, digits barely: one day in each month of a year,
 // late in the month, gives every width the format writes.
-int WidestCornerText(const gfx::Font& font, const dates::DateFormat& format, const gfx::Canvas& metrics) {
-  const BoxTexts legend = LegendTexts();
+int WidestCornerText(const gfx::Font& font, const dates::DateFormat& format, const gfx::Canvas& metrics,
+                     const BoxTexts& legend) {
   int widest = 0;
   for (const std::string& text :
        {std::string("EVENT"), std::string("FIXED"), legend.earlyStart, legend.earlyFinish, legend.lateStart,
@@ -139,8 +141,7 @@ int WidestCornerText(const gfx::Font& font, const dates::DateFormat& format, con
   return widest;
 }
 
-int WidestCentreText(const gfx::Font& font, const gfx::Canvas& metrics) {
-  const BoxTexts legend = LegendTexts();
+int WidestCentreText(const gfx::Font& font, const gfx::Canvas& metrics, const BoxTexts& legend) {
   int widest = 0;
   for (const std::string& text : {std::string("9999+"), std::string("-9999+"), legend.duration, legend.totalFloat})
     widest = std::max(widest, metrics.TextWidth(font, text));
@@ -153,11 +154,12 @@ struct TextNeeds {
   int corner = 0;
   int centre = 0;
   int name = 0;
-  TextNeeds(const gfx::Font& font, const dates::DateFormat& format, const gfx::Canvas& metrics)
+  TextNeeds(const gfx::Font& font, const dates::DateFormat& format, const gfx::Canvas& metrics,
+            const BoxTexts& legend = LegendTexts())
       : line(metrics.TextHeight(font, "Wj")),
-        corner(WidestCornerText(font, format, metrics)),
-        centre(WidestCentreText(font, metrics)),
-        name(metrics.TextWidth(font, LegendTexts().name[0])) {}
+        corner(WidestCornerText(font, format, metrics, legend)),
+        centre(WidestCentreText(font, metrics, legend)),
+        name(metrics.TextWidth(font, legend.name[0])) {}
   // A corner text starts 2 pixels in on the left and 3 past the centre cell on the right.
   bool FitUnit(int unit) const {
     return line <= unit && corner + centre / 2 + 5 <= 6 * unit && name + 4 <= 12 * unit;
@@ -176,8 +178,9 @@ gfx::Font FittedBoxFont(int unit, const dates::DateFormat& format, const gfx::Ca
   return font;
 }
 
-int FittingUnit(int unit, const gfx::Font& font, const dates::DateFormat& format, const gfx::Canvas& metrics) {
-  const TextNeeds needs(font, format, metrics);
+int FittingUnit(int unit, const gfx::Font& font, const dates::DateFormat& format, const gfx::Canvas& metrics,
+                const BoxTexts& legend) {
+  const TextNeeds needs(font, format, metrics, legend);
   int s = std::clamp(unit, 1, MaxUnit);
   while (s < MaxUnit && !needs.FitUnit(s)) ++s;
   return s;

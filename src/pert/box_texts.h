@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -38,8 +39,9 @@ struct TextChoices {
 BoxTexts TextsOfTask(const model::ProjectData& plan, int task, const TextChoices& choices,
                      const dates::DateFormat& format);
 
-// The legend box: what each place of a box holds.
-BoxTexts LegendTexts();
+// The legend box: what each place of a box holds, in the words `shown` gives for the
+// English ones (the window's language on screen), or as written here.
+BoxTexts LegendTexts(const std::function<std::string(const char*)>& shown = {});
 
 // The chart font for a box unit of `unit` pixels: the largest Arial whose line is no higher than the unit.
 gfx::Font BoxFont(int unit, const gfx::Canvas& metrics);
@@ -55,6 +57,7 @@ gfx::Font FittedBoxFont(int unit, const dates::DateFormat& format, const gfx::Ca
 
 // The smallest unit from `unit` up at which the texts in `font` fit (the screen keeps the
 // chosen text size and fits the boxes to it).
-int FittingUnit(int unit, const gfx::Font& font, const dates::DateFormat& format, const gfx::Canvas& metrics);
+int FittingUnit(int unit, const gfx::Font& font, const dates::DateFormat& format, const gfx::Canvas& metrics,
+                const BoxTexts& legend = LegendTexts());
 
 }  // namespace pert

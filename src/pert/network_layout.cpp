@@ -27,12 +27,12 @@ NetworkView ScreenView(int width, int height, int scale, int rowOffset, int colu
 }
 
 NetworkView ReadableScreenView(int width, int height, int scale, int textSize, int rowOffset, int columnOffset,
-                               const dates::DateFormat& format, const gfx::Canvas& metrics) {
+                               const dates::DateFormat& format, const gfx::Canvas& metrics, const BoxTexts& legend) {
   const int scaleUnit = UnitOfScale(scale);
   gfx::Font font = BoxFont(scaleUnit, metrics);
   font.size = std::max(font.size, textSize);
   NetworkView view =
-      ScreenView(width, height, FittingUnit(scaleUnit, font, format, metrics), rowOffset, columnOffset);
+      ScreenView(width, height, FittingUnit(scaleUnit, font, format, metrics, legend), rowOffset, columnOffset);
   view.textSize = font.size;
   return view;
 }
@@ -231,7 +231,7 @@ NetworkLayout LayoutNetwork(const model::ProjectData& plan, const NetworkView& v
   }
   const int s = layout.unit;
   layout.legend.at = view.legendAt;
-  layout.legend.texts = LegendTexts();
+  layout.legend.texts = LegendTexts(options.legendText);
 
   NetworkView unitView = view;
   unitView.unit = s;

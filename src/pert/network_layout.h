@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -32,6 +33,8 @@ struct NetworkOptions {
   bool calendarFloat = false;      // "Float is Calendar Days"
   int selectedRow = 0;             // 0 for none
   int pickedUp = 0;                // 0 for none
+  // The legend's words as the window shows them, in its language; empty: as written.
+  std::function<std::string(const char*)> legendText;
 };
 
 // Screen: the window with its slot grid and selection. Picture: the whole diagram for
@@ -91,7 +94,8 @@ NetworkView ScreenView(int width, int height, int scale, int rowOffset, int colu
 // The window's view with box text of `textSize` points (or the scale's own font when that
 // is larger) and boxes grown from the scale's size until every field holds its text.
 NetworkView ReadableScreenView(int width, int height, int scale, int textSize, int rowOffset, int columnOffset,
-                               const dates::DateFormat& format, const gfx::Canvas& metrics);
+                               const dates::DateFormat& format, const gfx::Canvas& metrics,
+                               const BoxTexts& legend = LegendTexts());
 // Cells that fit the window across and down.
 int VisibleColumns(int width, int unit);
 int VisibleRows(int height, int unit);

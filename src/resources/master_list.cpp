@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "model/resource_name.h"
+#include "model/shown_text.h"
 #include "resources/money.h"
 
 namespace resources {
@@ -72,12 +73,14 @@ std::optional<model::Refusal> CheckResourceName(model::ProjectData& plan, int ro
   name = ShrinkBlankRuns(name);
   if (name.empty() || name == " ") {
     name = model::ResourceNameFromText(savedName);
-    return model::Refusal{"You may not have a blank resource name.", model::Caption::InvalidAction};
+    return model::Refusal{QUORVEL_SHOWN_TEXT("model::Refusal", "You may not have a blank resource name."),
+                          model::Caption::InvalidAction};
   }
   for (int i = 1; i <= plan.resourceCount; ++i) {
     if (i != row && plan.resources.name[i] == name) {
       name = model::ResourceNameFromText(savedName);
-      return model::Refusal{"You may not have duplicate resource names.", model::Caption::InvalidAction};
+      return model::Refusal{QUORVEL_SHOWN_TEXT("model::Refusal", "You may not have duplicate resource names."),
+                            model::Caption::InvalidAction};
     }
   }
   return std::nullopt;

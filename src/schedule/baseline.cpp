@@ -1,5 +1,6 @@
 #include "schedule/baseline.h"
 
+#include "model/shown_text.h"
 #include "schedule/day_ranks.h"
 
 namespace schedule {
@@ -27,8 +28,11 @@ std::optional<BaselineVariance> VarianceFromBaseline(const model::ProjectData& p
                           between(t.baselineFinish[row], t.earlyFinish[row])};
 }
 
-const std::array<const char*, BaselineColumns> BaselineColumnTitles = {"Baseline Start", "Baseline Finish",
-                                                                       "Start Variance", "Finish Variance"};
+const std::array<const char*, BaselineColumns> BaselineColumnTitles = {
+    QUORVEL_SHOWN_TEXT("schedule::BaselineColumnTitles", "Baseline Start"),
+    QUORVEL_SHOWN_TEXT("schedule::BaselineColumnTitles", "Baseline Finish"),
+    QUORVEL_SHOWN_TEXT("schedule::BaselineColumnTitles", "Start Variance"),
+    QUORVEL_SHOWN_TEXT("schedule::BaselineColumnTitles", "Finish Variance")};
 
 std::array<std::string, BaselineColumns> BaselineColumnTexts(const model::ProjectData& plan, int row,
                                                              const dates::DateFormat& format) {

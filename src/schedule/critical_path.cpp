@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "model/shown_text.h"
 #include "resources/money.h"
 #include "resources/resource_accumulation.h"
 #include "resources/resource_usage.h"
@@ -293,7 +294,8 @@ CalculationResult CalculateSchedule(model::ProjectData& plan, const CalculationO
 
   if (FindDuplicateResourceName(plan, options.selectedResource)) {
     result.outcome = CalculationOutcome::DuplicateResource;
-    result.refusal = model::Refusal{"You may not have duplicate resource names.", model::Caption::InvalidAction};
+    result.refusal = model::Refusal{QUORVEL_SHOWN_TEXT("model::Refusal", "You may not have duplicate resource names."),
+                                    model::Caption::InvalidAction};
     result.restoreResourceRow = options.selectedResource;
     if (options.selectedResourceNameBeforeEdit) {
       plan.resources.name[options.selectedResource] = *options.selectedResourceNameBeforeEdit;

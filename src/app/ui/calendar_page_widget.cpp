@@ -1,5 +1,6 @@
 #include "app/ui/calendar_page_widget.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -20,11 +21,13 @@ namespace app::ui {
 
 // The day cells: paints through the page and reports presses by day.
 class CalendarCells : public QWidget {
+  Q_DECLARE_TR_FUNCTIONS(app::ui::CalendarCells)
+
  public:
   explicit CalendarCells(CalendarPageWidget& page) : QWidget(&page), page_(page) {
     setObjectName("CalendarCells");
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName("Days of the month");
+    setAccessibleName(tr("Days of the month"));
     setMinimumSize(sizeHint());
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   }

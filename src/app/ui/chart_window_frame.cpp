@@ -81,13 +81,13 @@ QCheckBox* ChartWindowFrame::addTickBox(const char* name, const char* caption, c
     pair->setContentsMargins(0, 0, 0, 0);
     pair->setSpacing(FlowSpacing);
   }
-  auto* box = new QCheckBox(caption, holder);
+  auto* box = new QCheckBox(tr(caption), holder);
   box->setObjectName(name);
-  if (hint) box->setToolTip(hint);
+  if (hint) box->setToolTip(tr(hint));
   box->setChecked(ticked);
   if (pair) {
     pair->addWidget(box);
-    marginalLabel_ = new QLabel(marginalCaption, holder);
+    marginalLabel_ = new QLabel(tr(marginalCaption), holder);
     marginalLabel_->setObjectName("MarginLabel");
     pair->addWidget(marginalLabel_);
   }
@@ -99,6 +99,12 @@ QCheckBox* ChartWindowFrame::addTickBox(const char* name, const char* caption, c
   // Ticked by the user or by the insert panel's arrangement, the chart follows.
   connect(box, &QCheckBox::toggled, this, [this] { chart_->update(); });
   return box;
+}
+
+QPoint ChartWindowFrame::chartPoint(const QPointF& position) const {
+  QPoint point = position.toPoint();
+  if (chart_->isRightToLeft()) point.setX(chart_->width() - 1 - point.x());
+  return point;
 }
 
 void ChartWindowFrame::colourCriticalLabels() {
@@ -113,7 +119,7 @@ void ChartWindowFrame::followSelectedTask(int row) {
 }
 
 void ChartWindowFrame::addScaleControls(const ScaleControls& controls) {
-  pageLabel_ = new QLabel(controls.pageText, this);
+  pageLabel_ = new QLabel(tr(controls.pageText), this);
   pageLabel_->setObjectName(controls.pageName);
   toolRow_->addWidget(pageLabel_);
   // The caption and its two buttons stay together on one line.
@@ -121,7 +127,7 @@ void ChartWindowFrame::addScaleControls(const ScaleControls& controls) {
   auto* scaleRow = new QHBoxLayout(scale);
   scaleRow->setContentsMargins(0, 0, 0, 0);
   scaleRow->setSpacing(6);
-  auto* caption = new QLabel(controls.caption, scale);
+  auto* caption = new QLabel(tr(controls.caption), scale);
   caption->setObjectName(controls.captionName);
   scaleRow->addWidget(caption);
   struct Button {
@@ -135,7 +141,7 @@ void ChartWindowFrame::addScaleControls(const ScaleControls& controls) {
                           Button{scaleUp_, "ScaleUp", ">>", controls.upHint, 1}}) {
     b.button = new QPushButton(b.text, scale);
     b.button->setObjectName(b.name);
-    b.button->setToolTip(b.hint);
+    b.button->setToolTip(tr(b.hint));
     b.button->setFixedWidth(b.button->fontMetrics().horizontalAdvance(">>") + 16);
     connect(b.button, &QPushButton::clicked, this, [this, step = b.step] { changeScale(step); });
     scaleRow->addWidget(b.button);

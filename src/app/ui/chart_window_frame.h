@@ -3,6 +3,9 @@
 #include <span>
 #include <type_traits>
 
+#include "gfx/mirrored_canvas.h"
+#include "gfx/qt/qt_canvas.h"
+
 class QCheckBox;
 class QLayout;
 class QLabel;
@@ -14,6 +17,23 @@ class QVBoxLayout;
 namespace app::ui {
 
 class PlanSession;
+
+// What a chart is drawn on: the screen, mirrored over the chart's width in a right-to-left
+// layout, so that time runs from the right as the text does.
+class ChartCanvas {
+ public:
+  // Texts are placed by the drawing, mirrored or not, and read as they are written.
+  ChartCanvas(QPainter& painter, const QWidget& chart)
+      : screen_(painter), mirrored_(screen_, chart.width()), mirror_(chart.isRightToLeft()) {
+    painter.setLayoutDirection(Qt::LeftToRight);
+  }
+  gfx::Canvas& canvas() { return mirror_ ? static_cast<gfx::Canvas&>(mirrored_) : screen_; }
+
+ private:
+  gfx::QtCanvas screen_;
+  gfx::MirroredCanvas mirrored_;
+  bool mirror_;
+};
 
 // The tick boxes both charts have. `allLinks` is the box over every link: "Hide all
 // dependency links" on the Gantt chart, "All Dependencies" on the PERT chart.
@@ -65,6 +85,8 @@ class ChartWindowFrame : public QWidget {
   Q_OBJECT
  public:
   QWidget* chart() const { return chart_; }
+  // A position on the chart as its drawing counts it: mirrored in a right-to-left layout.
+  QPoint chartPoint(const QPointF& position) const;
   QScrollBar* verticalBar() const { return vertical_; }
   QScrollBar* horizontalBar() const { return horizontal_; }
   QLabel* pageLabel() const { return pageLabel_; }

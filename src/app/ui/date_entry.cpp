@@ -9,7 +9,7 @@ namespace app::ui {
 
 DateEntry::DateEntry(PlanSession& session, CalendarPageWidget& page, QWidget* parent)
     : QLineEdit(parent), session_(session), page_(page) {
-  setToolTip("Type a date in the chosen date format, or pick a day on the page");
+  setToolTip(tr("Type a date in the chosen date format, or pick a day on the page"));
   const QFontMetrics metrics(font());
   setMinimumWidth(metrics.horizontalAdvance("00-0000-0000") + 12);
   connect(&page_, &CalendarPageWidget::markedDayChanged, this, &DateEntry::showDay);
@@ -50,7 +50,7 @@ void DateEntry::enter() {
     page_.showDay(shown_);
     const QString example = QString::fromStdString(format.Format(session_.plan().today));
     session_.prompter().inform(
-        QString("\"%1\" is not a date. Please type a date as the chosen date format writes it, for example %2.")
+        tr("\"%1\" is not a date. Please type a date as the chosen date format writes it, for example %2.")
             .arg(typed, example),
         model::Caption::InvalidAction, Prompter::Warning);
   }

@@ -1,6 +1,7 @@
 #include "app/ui/file_chooser.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -32,7 +33,7 @@ FileDialogAnswer DialogFileChooser::chooseOpen(const FileDialogRequest& request)
   dialog.setFileMode(QFileDialog::ExistingFile);
   QCheckBox* readOnly = nullptr;
   if (request.readOnlyBox) {
-    readOnly = new QCheckBox("Open as &read-only", &dialog);
+    readOnly = new QCheckBox(QCoreApplication::translate("app::ui::DialogFileChooser", "Open as &read-only"), &dialog);
     readOnly->setObjectName("ReadOnlyBox");
     if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) grid->addWidget(readOnly, grid->rowCount(), 0, 1, -1);
   }

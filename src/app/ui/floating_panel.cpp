@@ -80,7 +80,7 @@ FloatingPanelParts SetUpFloatingPanel(QFrame& panel, const QString& title, const
   auto* caption = new QLabel(title, row);
   caption->setObjectName("PanelTitleText");
   top->addWidget(caption, 1);
-  auto* close = new QPushButton("X", row);
+  auto* close = new QPushButton(QCoreApplication::translate("app::ui::FloatingPanel", "X"), row);
   close->setObjectName(closeName);
   close->setFixedWidth(24);
   top->addWidget(close);

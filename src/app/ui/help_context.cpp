@@ -1,5 +1,6 @@
 #include "app/ui/help_context.h"
 
+#include <QCoreApplication>
 #include <QDockWidget>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -35,8 +36,8 @@ QPushButton* AddHelpButton(QFrame& panel, PlanSession& session, int context, con
   auto* help = new QPushButton("?", parent);
   help->setObjectName(name);
   help->setFixedWidth(24);
-  help->setToolTip("Help on this panel");
-  help->setAccessibleName("Help");
+  help->setToolTip(QCoreApplication::translate("app::ui::HelpContext", "Help on this panel"));
+  help->setAccessibleName(QCoreApplication::translate("app::ui::HelpContext", "Help"));
   // Before the "X", which ends the row.
   if (layout) layout->insertWidget(layout->count() - 1, help);
   QObject::connect(help, &QPushButton::clicked, &session, [&session, context] { session.requestHelp(context); });

@@ -1,6 +1,7 @@
 #include "app/ui/page_printing.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
@@ -23,6 +24,10 @@
 #include "gfx/qt/qt_canvas.h"
 
 namespace app::ui {
+
+struct Text {
+  Q_DECLARE_TR_FUNCTIONS(app::ui::PagePrinting)
+};
 namespace {
 
 // The PDF written instead of printing: as `quorvel-cli` writes it, so the pages agree.
@@ -76,13 +81,13 @@ class BoundedPrint {
   // Tells the user why nothing was printed.
   void Explain(Prompter& prompter) const {
     if (outOfMemory_) {
-      const QString what = pages_ > 0 ? QString("%1 pages").arg(Pages(pages_)) : QString("this printout");
+      const QString what = pages_ > 0 ? Text::tr("%1 pages").arg(Pages(pages_)) : Text::tr("this printout");
       prompter.ask(
-          QString("There is not enough memory to print %1. Nothing was printed; the plan is as it was.").arg(what),
+          Text::tr("There is not enough memory to print %1. Nothing was printed; the plan is as it was.").arg(what),
           model::Caption::Print, Prompter::Ok, Prompter::Error);
     } else if (tooMany_) {
       prompter.ask(
-          QString("On the paper chosen the printout takes %1 pages, more than the %2 agreed to. Nothing was printed.")
+          Text::tr("On the paper chosen the printout takes %1 pages, more than the %2 agreed to. Nothing was printed.")
               .arg(Pages(pages_), Pages(allowed_)),
           model::Caption::Print, Prompter::Ok, Prompter::Warning);
     }
@@ -137,15 +142,15 @@ std::optional<std::string> DrawPdf(const PaperSetup& paper, const QString& title
 bool PrintToPdf(PlanSession& session, const QString& title, BoundedPrint& print) {
   const QString plan = QString::fromStdString(session.plan().projectFileName);
   FileDialogRequest request;
-  request.title = "No printer is installed: save the printout as a PDF file";
-  request.filter = "PDF Files (*.pdf)";
+  request.title = Text::tr("No printer is installed: save the printout as a PDF file");
+  request.filter = Text::tr("PDF Files (*.pdf)");
   request.defaultExtension = "pdf";
   request.folder = plan.isEmpty() ? QString() : QFileInfo(plan).absolutePath();
   request.suggestedName = (plan.isEmpty() ? QString("Quorvel") : QFileInfo(plan).completeBaseName()) + ".pdf";
   const FileDialogAnswer answer = session.fileChooser().chooseSave(request);
   if (!answer.accepted()) return false;
   if (!plan.isEmpty() && files::SameFile(answer.path.toStdString(), plan.toStdString())) {
-    session.prompter().ask("The printout cannot be written over the plan itself:\n" + answer.path,
+    session.prompter().ask(Text::tr("The printout cannot be written over the plan itself:\n") + answer.path,
                            model::Caption::Print, Prompter::Ok, Prompter::Error);
     return false;
   }
@@ -155,8 +160,8 @@ bool PrintToPdf(PlanSession& session, const QString& title, BoundedPrint& print)
   QGuiApplication::restoreOverrideCursor();
   if (print.Failed()) print.Explain(session.prompter());
   else if (!written)
-    session.prompter().ask("The printout could not be written to\n" + answer.path, model::Caption::Print, Prompter::Ok,
-                           Prompter::Error);
+    session.prompter().ask(Text::tr("The printout could not be written to\n") + answer.path, model::Caption::Print,
+                           Prompter::Ok, Prompter::Error);
   return written;
 }
 
@@ -181,7 +186,7 @@ bool PrintPages(PlanSession& session, QWidget* parent, const QString& title, con
                  [&](gfx::Canvas& metrics, const gfx::Paper& paper) { pages = printout.count(metrics, paper); });
   }
   if (pages > gfx::PageLimit &&
-      session.prompter().ask(QString("This printout takes %1 pages, more than %2.\nPrint all %1 pages?")
+      session.prompter().ask(Text::tr("This printout takes %1 pages, more than %2.\nPrint all %1 pages?")
                                  .arg(Pages(pages), Pages(gfx::PageLimit)),
                              model::Caption::Print, Prompter::Yes | Prompter::No | Prompter::NoIsDefault,
                              Prompter::Question) != Prompter::Yes)

@@ -1,5 +1,6 @@
 #include "app/ui/plan_session.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QDateTime>
 #include <QGuiApplication>
@@ -48,7 +49,7 @@ void PlanSession::chooseResource(int resource, int scheduleRow) {
 bool PlanSession::flipWorkingDay(int day) {
   // Days outside the calendar count as working whatever their mark says.
   if (!dates::WorkingDayStore::InStore(day)) return false;
-  return edit("Working day",
+  return edit(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Working day"),
               [day](model::ProjectData& plan) {
                 plan.workingDays.Toggle(day);
                 return true;
@@ -94,7 +95,11 @@ bool PlanSession::edit(const QString& text, const std::function<bool(model::Proj
       circleReported_ = false;
       openStepBase_ = std::move(base);
       openStepGroups_ = changes;
-      openStep_ = new PlanEditCommand(*this, text, rowBefore, policy.merge, policy.kind);
+      // Steps are named in English where they are made (QT_TRANSLATE_NOOP under
+      // "app::ui::EditSteps") and shown in Edit › Undo in the window's language.
+      openStep_ =
+          new PlanEditCommand(*this, QCoreApplication::translate("app::ui::EditSteps", text.toUtf8().constData()),
+                              rowBefore, policy.merge, policy.kind);
       mergeOpen_ = policy.merge.merges();
       undoStack_->push(openStep_);
       emit planChanged();
@@ -177,7 +182,7 @@ bool PlanSession::calculate(editing::PlanChanges alsoTold) {
   if (schedule::CalculationSkipped(p, options)) return false;
   calculating_ = true;
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  emit statusText("Calculating times and critical path");
+  emit statusText(tr("Calculating times and critical path"));
   // Besides the dates a calculation may fill in progress and outline codes: it is compared.
   const auto before = std::make_unique<model::ProjectData>(p);
   const schedule::CalculationResult result = schedule::CalculateSchedule(p, options, usage_.get());

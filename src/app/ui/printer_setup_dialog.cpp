@@ -22,25 +22,25 @@ PrinterSetupDialog::PrinterSetupDialog(const QPageLayout& layout, int pagesWide,
     : QDialog(parent), layout_(layout), pdfOnly_(pdfOnly) {
   setObjectName("PrinterSetupDialog");
   SetHelpTopic(*this, app::help::Printing);
-  setWindowTitle(pdfOnly ? "Printer Setup: no printer is installed, printouts are PDF files" : "Printer Setup");
+  setWindowTitle(pdfOnly ? tr("Printer Setup: no printer is installed, printouts are PDF files") : tr("Printer Setup"));
   auto* rows = new QVBoxLayout(this);
 
   auto* paperRow = new QHBoxLayout;
   paper_ = new QLabel(this);
   paper_->setObjectName("PaperName");
-  auto* choose = new QPushButton("&Paper...", this);
+  auto* choose = new QPushButton(tr("&Paper..."), this);
   choose->setObjectName("ChoosePaper");
-  choose->setToolTip("Paper size, source and margins");
+  choose->setToolTip(tr("Paper size, source and margins"));
   connect(choose, &QPushButton::clicked, this, &PrinterSetupDialog::choosePaper);
   paperRow->addWidget(paper_, 1);
   paperRow->addWidget(choose);
   rows->addLayout(paperRow);
 
-  auto* orientation = new QGroupBox("Orientation", this);
+  auto* orientation = new QGroupBox(tr("Orientation"), this);
   auto* orientationRow = new QHBoxLayout(orientation);
-  portrait_ = new QRadioButton("P&ortrait", orientation);
+  portrait_ = new QRadioButton(tr("P&ortrait"), orientation);
   portrait_->setObjectName("Portrait");
-  landscape_ = new QRadioButton("&Landscape", orientation);
+  landscape_ = new QRadioButton(tr("&Landscape"), orientation);
   landscape_->setObjectName("Landscape");
   auto* group = new QButtonGroup(orientation);
   group->addButton(portrait_);
@@ -50,9 +50,9 @@ PrinterSetupDialog::PrinterSetupDialog(const QPageLayout& layout, int pagesWide,
   rows->addWidget(orientation);
 
   auto* fitRow = new QHBoxLayout;
-  fit_ = new QCheckBox("&Fit charts to", this);
+  fit_ = new QCheckBox(tr("&Fit charts to"), this);
   fit_->setObjectName("FitPagesWide");
-  fit_->setToolTip("Gantt and PERT charts are spread over this many pages across");
+  fit_->setToolTip(tr("Gantt and PERT charts are spread over this many pages across"));
   pagesWide_ = new QSpinBox(this);
   pagesWide_->setObjectName("PagesWide");
   pagesWide_->setRange(1, 99);
@@ -62,7 +62,7 @@ PrinterSetupDialog::PrinterSetupDialog(const QPageLayout& layout, int pagesWide,
   connect(fit_, &QCheckBox::toggled, pagesWide_, &QWidget::setEnabled);
   fitRow->addWidget(fit_);
   fitRow->addWidget(pagesWide_);
-  fitRow->addWidget(new QLabel("pages wide", this));
+  fitRow->addWidget(new QLabel(tr("pages wide"), this));
   fitRow->addStretch(1);
   rows->addLayout(fitRow);
 
@@ -95,7 +95,7 @@ void PrinterSetupDialog::choosePaper() {
 }
 
 void PrinterSetupDialog::showPaper() {
-  paper_->setText("Paper: " + layout_.pageSize().name());
+  paper_->setText(tr("Paper: ") + layout_.pageSize().name());
   (layout_.orientation() == QPageLayout::Landscape ? landscape_ : portrait_)->setChecked(true);
 }
 

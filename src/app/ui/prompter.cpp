@@ -5,6 +5,7 @@
 #include "app/help_topics.h"
 #include "app/ui/box_owner.h"
 #include "app/ui/help_context.h"
+#include "app/ui/window_language.h"
 
 namespace app::ui {
 
@@ -35,8 +36,13 @@ Prompter::Button MessageBoxPrompter::ask(const QString& text, const QString& cap
   }
 }
 
+QString ShownCaption(model::Caption caption) { return ShownText("model::Caption", model::CaptionText(caption)); }
+
+// A refusal's fixed texts are in the catalogue; one made with data stays as the core wrote it.
 void ShowRefusal(Prompter& prompter, const model::Refusal& refusal, Prompter::Icon icon) {
-  prompter.inform(QString::fromStdString(refusal.text), QString::fromStdString(refusal.ShownCaption()), icon);
+  prompter.inform(
+      ShownText("model::Refusal", refusal.text),
+      refusal.ownCaption.empty() ? ShownCaption(refusal.caption) : QString::fromStdString(refusal.ownCaption), icon);
 }
 
 }  // namespace app::ui

@@ -7,6 +7,9 @@ class QWidget;
 
 namespace app::ui {
 
+// A caption word in the window's language.
+QString ShownCaption(model::Caption caption);
+
 // Every message box of the program goes through a Prompter, so tests can answer them.
 class Prompter {
  public:
@@ -23,7 +26,7 @@ class Prompter {
 
   // The same under one of the program's caption words.
   Button ask(const QString& text, model::Caption caption, int buttons, Icon icon) {
-    return ask(text, QString::fromUtf8(model::CaptionText(caption)), buttons, icon);
+    return ask(text, ShownCaption(caption), buttons, icon);
   }
   void inform(const QString& text, model::Caption caption, Icon icon = Information) { ask(text, caption, Ok, icon); }
 };

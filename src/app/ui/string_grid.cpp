@@ -7,11 +7,24 @@
 #include <QPainter>
 #include <QPen>
 #include <QScopedValueRollback>
+#include <QStyle>
 
 namespace app::ui {
 namespace {
 
 constexpr int kDefaultRowHeight = 18;
+
+}  // namespace
+
+void DrawCellText(QPainter& painter, const QRect& rect, Qt::Alignment alignment, const QString& text) {
+  const Qt::Alignment placed = QStyle::visualAlignment(painter.layoutDirection(), alignment);
+  painter.save();
+  painter.setLayoutDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+  painter.drawText(rect, placed, text);
+  painter.restore();
+}
+
+namespace {
 
 // Draws fixed cells like title cells, hands other cells to the grid's callback,
 // and reports every keystroke of its editor.
@@ -29,12 +42,22 @@ class StringGridDelegate : public QStyledItemDelegate {
       painter->setPen(option.palette.mid().color());
       painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
       painter->setPen(option.palette.buttonText().color());
-      painter->drawText(option.rect.adjusted(2, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, index.data().toString());
+      DrawCellText(*painter, option.rect.adjusted(2, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                   index.data().toString());
       return;
     }
     QStyledItemDelegate::paint(painter, option, index);
   }
 
+ protected:
+  // The text reads in its own direction, placed from the layout's side (see DrawCellText).
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->displayAlignment = QStyle::visualAlignment(option->direction, option->displayAlignment);
+    option->direction = option->text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+  }
+
+ public:
   // While a keystroke is being handled the editor's text is the user's, whatever
   // the model repaints around it; any other change of the cell shows in the editor.
   // A text the user has not touched arrives selected, so typing replaces it, as it

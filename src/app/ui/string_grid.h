@@ -66,6 +66,11 @@ class StringGridModel : public GridModel {
   QVector<QVector<QString>> cells_;  // [row][col]
 };
 
+// Writes a cell's text placed from the layout's side (`alignment` as for a left-to-right
+// layout) but read in the text's own direction, so that a date or a number keeps its
+// order in a right-to-left layout.
+void DrawCellText(QPainter& painter, const QRect& rect, Qt::Alignment alignment, const QString& text);
+
 // A grid addressed (column, row) over a GridModel: owner drawing, an in-place editor
 // that reports every keystroke, and a key hook that sees keys first. Without a model
 // of its own it holds text cells (StringGridModel).

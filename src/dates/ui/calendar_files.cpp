@@ -12,7 +12,7 @@
 namespace dates::ui {
 namespace {
 
-QString FilterText() { return QString("Quorvel Calendar Files(*.%1)").arg(CalendarFiles::Extension); }
+QString FilterText() { return CalendarFiles::tr("Quorvel Calendar Files(*.%1)").arg(CalendarFiles::Extension); }
 
 }  // namespace
 
@@ -36,7 +36,7 @@ bool CalendarFiles::save() {
   const app::ui::FileDialogAnswer answer = chooser_.chooseSave(request);
   if (!answer.accepted()) return false;
   if (!files::SaveCalendarFile(answer.path.toStdString(), session_.plan().workingDays)) {
-    session_.prompter().inform("Unable to save calendar file: " + answer.path, model::Caption::UnableToSave,
+    session_.prompter().inform(tr("Unable to save calendar file: %1").arg(answer.path), model::Caption::UnableToSave,
                                app::ui::Prompter::Error);
     return false;
   }
@@ -55,13 +55,14 @@ bool CalendarFiles::load() {
   dates::WorkingDayStore store;
   const files::CalendarLoad loaded = files::LoadCalendarFile(answer.path.toStdString(), store);
   if (loaded != files::CalendarLoad::Loaded) {
-    const QString text = loaded == files::CalendarLoad::TooShort ? "This is not a whole calendar file: " + answer.path
-                                                                 : "Unable to open file: " + answer.path;
+    const QString text = (loaded == files::CalendarLoad::TooShort ? tr("This is not a whole calendar file: %1")
+                                                                  : tr("Unable to open file: %1"))
+                             .arg(answer.path);
     session_.prompter().inform(text, model::Caption::InvalidFile, app::ui::Prompter::Warning);
     return false;
   }
   // The dates rest on the calendar: they follow it.
-  session_.edit("Load calendar",
+  session_.edit(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Load calendar"),
                 [&store](model::ProjectData& plan) {
                   plan.workingDays = store;
                   return true;

@@ -1,5 +1,7 @@
 #include "dates/ui/date_language_panel.h"
 
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -10,22 +12,27 @@
 
 #include "app/ui/floating_panel.h"
 #include "app/ui/plan_session.h"
+#include "app/ui/settings_access.h"
 #include "app/ui/system_services.h"
+#include "app/ui/window_language.h"
 
 namespace dates::ui {
 namespace {
 
 constexpr int kSelectedColumn = 7;
-constexpr const char* kTodayText = "Today's date in this format is: ";
+struct Text {
+  Q_DECLARE_TR_FUNCTIONS(dates::ui::DateLanguagePanel)
+};
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-QTableWidget* NameGrid(int rows, const char* firstTitle, const char* name, QWidget* parent) {
+QTableWidget* NameGrid(int rows, const QString& firstTitle, const char* name, QWidget* parent) {
   auto* grid = new QTableWidget(rows, 8, parent);
   grid->setObjectName(name);
   grid->horizontalHeader()->hide();
   grid->verticalHeader()->hide();
-  const char* titles[8] = {firstTitle, "Local", "Roman", "English", "French", "German", "Spanish", "Selected"};
+  const QString titles[8] = {firstTitle,         Text::tr("Local"),  Text::tr("Roman"),   Text::tr("English"),
+                             Text::tr("French"), Text::tr("German"), Text::tr("Spanish"), Text::tr("Selected")};
   for (int c = 0; c < 8; ++c) grid->setItem(0, c, new QTableWidgetItem(titles[c]));
   for (int c = 0; c < 8; ++c) grid->setColumnWidth(c, 58);
   return grid;
@@ -38,19 +45,19 @@ DateLanguagePanel::DateLanguagePanel(app::ui::PlanSession& session, QWidget* win
   setObjectName("LanguagePanel");
   local_ = app::ui::LocalDateNames(session.system());
   const auto [layout, close] =
-      app::ui::SetUpFloatingPanel(*this, "Language and Format Options for Dates", "CloseMonthPanel");
+      app::ui::SetUpFloatingPanel(*this, tr("Language and Format Options for Dates"), "CloseMonthPanel");
   auto* grids = new QHBoxLayout;
-  months_ = NameGrid(13, "Month #", "MonthGrid", this);
-  days_ = NameGrid(8, "Day #", "DayGrid", this);
-  months_->setAccessibleName("Month names");
-  days_->setAccessibleName("Day names");
+  months_ = NameGrid(13, tr("Month #"), "MonthGrid", this);
+  days_ = NameGrid(8, tr("Day #"), "DayGrid", this);
+  months_->setAccessibleName(tr("Month names"));
+  days_->setAccessibleName(tr("Day names"));
   grids->addWidget(months_);
   grids->addWidget(days_);
   layout->addLayout(grids, 1);
   auto* presets = new QHBoxLayout;
-  const std::pair<const char*, const char*> buttons[] = {{"MonthDefault", "Use local"}, {"MonthRoman", "Use Rom"},
-                                                         {"MonthEnglish", "Use Engl"},  {"MonthFrench", "Use Fren"},
-                                                         {"MonthGerman", "Use Ger"},    {"MonthSpanish", "Use Span"}};
+  const std::pair<const char*, QString> buttons[] = {
+      {"MonthDefault", tr("Use local")}, {"MonthRoman", tr("Use Rom")},  {"MonthEnglish", tr("Use Engl")},
+      {"MonthFrench", tr("Use Fren")},   {"MonthGerman", tr("Use Ger")}, {"MonthSpanish", tr("Use Span")}};
   for (int i = 0; i < 6; ++i) {
     auto* button = new QPushButton(buttons[i].second, this);
     button->setObjectName(buttons[i].first);
@@ -61,11 +68,12 @@ DateLanguagePanel::DateLanguagePanel(app::ui::PlanSession& session, QWidget* win
   layout->addLayout(presets);
   formats_ = new QListWidget(this);
   formats_->setObjectName("DateFormat");
-  formats_->setAccessibleName("Date format");
+  formats_->setAccessibleName(tr("Date format"));
   layout->addWidget(formats_);
   today_ = new QLabel(this);
   today_->setObjectName("DateFormatToday");
   layout->addWidget(today_);
+  addLanguageChoice(*layout);
   resize(560, 520);
   hide();
 
@@ -79,6 +87,33 @@ DateLanguagePanel::DateLanguagePanel(app::ui::PlanSession& session, QWidget* win
   });
   connect(months_, &QTableWidget::cellChanged, this, [this](int row, int col) { nameEdited(row, col, true); });
   connect(days_, &QTableWidget::cellChanged, this, [this](int row, int col) { nameEdited(row, col, false); });
+}
+
+// The window's own language beside the dates' names: stored for the next start, since
+// every panel has made its texts by now.
+void DateLanguagePanel::addLanguageChoice(QVBoxLayout& layout) {
+  auto* row = new QHBoxLayout;
+  auto* label = new QLabel(tr("Language of the window:"), this);
+  language_ = new QComboBox(this);
+  language_->setObjectName("WindowLanguage");
+  label->setBuddy(language_);
+  language_->addItem(tr("As the system is set"), QString());
+  language_->addItem(QStringLiteral("English"), QStringLiteral("en"));
+  for (const QString& code : app::ui::CatalogueLanguages(app::ui::CatalogueFolder(session_.system().programFolder())))
+    language_->addItem(app::ui::NativeLanguageName(code), code);
+  const QString stored = session_.settings().read(app::ui::LanguageSection, app::ui::LanguageKey);
+  language_->setCurrentIndex(std::max(0, language_->findData(stored)));
+  languageNote_ = new QLabel(tr("The window shows the language chosen from its next start."), this);
+  languageNote_->setObjectName("WindowLanguageNote");
+  languageNote_->hide();
+  row->addWidget(label);
+  row->addWidget(language_, 1);
+  layout.addLayout(row);
+  layout.addWidget(languageNote_);
+  connect(language_, &QComboBox::activated, this, [this] {
+    session_.settings().write(app::ui::LanguageSection, app::ui::LanguageKey, language_->currentData().toString());
+    languageNote_->show();
+  });
 }
 
 void DateLanguagePanel::fillGrids() {
@@ -131,14 +166,15 @@ void DateLanguagePanel::updateFormatList() {
   formats_->clear();
   for (int type = 0; type < dates::DateTypeJulian; ++type)
     formats_->addItem(Q(dates::FormatDayNumber(dates::FormatSampleDay, type, format.names)));
-  formats_->addItem("Julian");
-  formats_->addItem("Unix Epoch Second");
+  formats_->addItem(tr("Julian"));
+  formats_->addItem(tr("Unix Epoch Second"));
   if (format.dateType >= 0 && format.dateType < dates::DateTypeCount) formats_->setCurrentRow(format.dateType);
   updateTodayLabel();
 }
 
 void DateLanguagePanel::updateTodayLabel() {
-  today_->setText(kTodayText + Q(session_.display().dateFormat().Format(session_.plan().today)));
+  today_->setText(tr("Today's date in this format is: ") +
+                  Q(session_.display().dateFormat().Format(session_.plan().today)));
 }
 
 void DateLanguagePanel::useNames(const dates::DateNames& names) {

@@ -3,9 +3,11 @@
 
 #include "dates/date_format.h"
 
+class QComboBox;
 class QLabel;
 class QListWidget;
 class QTableWidget;
+class QVBoxLayout;
 
 namespace app::ui {
 class PlanSession;
@@ -25,8 +27,11 @@ class DateLanguagePanel : public QFrame {
   QTableWidget* monthGrid() const { return months_; }
   QTableWidget* dayGrid() const { return days_; }
   QListWidget* formatList() const { return formats_; }
+  // The window's language: the locale's, English or one with a catalogue, from the next start.
+  QComboBox* languageChoice() const { return language_; }
 
  private:
+  void addLanguageChoice(QVBoxLayout& layout);
   void fillGrids();
   void fillSelectedColumn();
   // Rebuilds the format list in the current names and reselects the format in force.
@@ -41,6 +46,8 @@ class DateLanguagePanel : public QFrame {
   QTableWidget* days_ = nullptr;
   QListWidget* formats_ = nullptr;
   QLabel* today_ = nullptr;
+  QComboBox* language_ = nullptr;
+  QLabel* languageNote_ = nullptr;
   bool filling_ = false;
 };
 

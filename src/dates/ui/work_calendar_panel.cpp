@@ -17,15 +17,15 @@ namespace dates::ui {
 WorkCalendarPanel::WorkCalendarPanel(app::ui::PlanSession& session, QWidget* window)
     : QFrame(window), session_(session) {
   setObjectName("WorkCalendar");
-  const auto [layout, close] = app::ui::SetUpFloatingPanel(*this, "Work Day Calendar:", "Button10");
+  const auto [layout, close] = app::ui::SetUpFloatingPanel(*this, tr("Work Day Calendar:"), "Button10");
   close_ = close;
   page_ = new app::ui::CalendarPageWidget(session_, this);
   page_->setObjectName("Calendar");
   page_->setYearLimits(true);
   page_->setMarkedDay(session_.plan().today);
   layout->addWidget(page_, 1);
-  legend_[0] = new QLabel("Working Day", this);
-  legend_[1] = new QLabel("Non-Working", this);
+  legend_[0] = new QLabel(tr("Working Day"), this);
+  legend_[1] = new QLabel(tr("Non-Working"), this);
   auto* legend = new QHBoxLayout;
   for (QLabel* label : legend_) {
     label->setAutoFillBackground(true);
@@ -33,8 +33,8 @@ WorkCalendarPanel::WorkCalendarPanel(app::ui::PlanSession& session, QWidget* win
     legend->addWidget(label, 1);
   }
   layout->addLayout(legend);
-  layout->addWidget(new QLabel("Click on a date-> to alter its status", this));
-  currentMonth_ = new QPushButton("Current Month", this);
+  layout->addWidget(new QLabel(tr("Click on a date-> to alter its status"), this));
+  currentMonth_ = new QPushButton(tr("Current Month"), this);
   currentMonth_->setObjectName("CurrentMonth");
   layout->addWidget(currentMonth_);
   // The panel is worked with the mouse; the keys stay with the task grid.

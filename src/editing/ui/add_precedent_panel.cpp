@@ -28,8 +28,14 @@ constexpr int kLagInputChars = 7;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-const char* const kClassNames[editing::LinkClassCount] = {"Regular",   "Special A", "Special B", "Special C",
-                                                          "Special D", "Special E", "Special F"};
+const char* const kClassNames[editing::LinkClassCount] = {
+    QT_TRANSLATE_NOOP("editing::ui::AddPrecedentPanel", "Regular"),
+    QT_TRANSLATE_NOOP("editing::ui::AddPrecedentPanel", "Special A"),
+    QT_TRANSLATE_NOOP("editing::ui::AddPrecedentPanel", "Special B"),
+    QT_TRANSLATE_NOOP("editing::ui::AddPrecedentPanel", "Special C"),
+    QT_TRANSLATE_NOOP("editing::ui::AddPrecedentPanel", "Special D"),
+    QT_TRANSLATE_NOOP("editing::ui::AddPrecedentPanel", "Special E"),
+    QT_TRANSLATE_NOOP("editing::ui::AddPrecedentPanel", "Special F")};
 
 }  // namespace
 
@@ -55,7 +61,7 @@ AddPrecedentPanel::AddPrecedentPanel(app::ui::PlanSession& session, QWidget* win
 void AddPrecedentPanel::build() {
   auto* layout = new QVBoxLayout(this);
   auto* task = new QHBoxLayout;
-  task->addWidget(new QLabel("Selected task", this));
+  task->addWidget(new QLabel(tr("Selected task"), this));
   taskNumber_ = new QLabel(this);
   taskNumber_->setObjectName("PrecNumLabel");
   task->addWidget(taskNumber_);
@@ -67,7 +73,7 @@ void AddPrecedentPanel::build() {
   auto* body = new QHBoxLayout;
   tasks_ = new QListWidget(this);
   tasks_->setObjectName("TasksListBox");
-  tasks_->setAccessibleName("Precedent task");
+  tasks_->setAccessibleName(tr("Precedent task"));
   tasks_->setSelectionMode(QAbstractItemView::SingleSelection);
   tasks_->setMinimumWidth(fontMetrics().horizontalAdvance(QString(24, QChar('M'))));
   body->addWidget(tasks_, 1);
@@ -76,7 +82,7 @@ void AddPrecedentPanel::build() {
   auto* classLayout = new QVBoxLayout(classGroup_);
   classes_ = new QButtonGroup(this);
   for (int k = 0; k < editing::LinkClassCount; ++k) {
-    auto* choice = new QRadioButton(kClassNames[k], classGroup_);
+    auto* choice = new QRadioButton(tr(kClassNames[k]), classGroup_);
     choice->setObjectName(QString("LinkType%1").arg(k));
     classes_->addButton(choice, k);
     classLayout->addWidget(choice);
@@ -84,10 +90,10 @@ void AddPrecedentPanel::build() {
   body->addWidget(classGroup_);
   layout->addLayout(body, 1);
 
-  workingDays_ = new QCheckBox("Check here if lags are working days", this);
+  workingDays_ = new QCheckBox(tr("Check here if lags are working days"), this);
   workingDays_->setObjectName("WorkDayLags");
   layout->addWidget(workingDays_);
-  overlap_ = new QCheckBox("Check here if tasks may overlap", this);
+  overlap_ = new QCheckBox(tr("Check here if tasks may overlap"), this);
   overlap_->setObjectName("TaskOverlap");
   layout->addWidget(overlap_);
 
@@ -100,13 +106,13 @@ void AddPrecedentPanel::build() {
     input->setMaximumWidth(fontMetrics().horizontalAdvance(QString(kLagInputChars, QChar('0'))) + 12);
     return input;
   };
-  finishToStartLabel_ = new QLabel("Finish to Start lag", this);
+  finishToStartLabel_ = new QLabel(tr("Finish to Start lag"), this);
   finishToStartLabel_->setObjectName("FtoSLabel");
   finishToStart_ = lagInput("FtoSin");
-  startToStartBox_ = new QCheckBox("Start to Start lag", this);
+  startToStartBox_ = new QCheckBox(tr("Start to Start lag"), this);
   startToStartBox_->setObjectName("StoSbox");
   startToStart_ = lagInput("StoSin");
-  finishToFinishBox_ = new QCheckBox("Finish to Finish lag", this);
+  finishToFinishBox_ = new QCheckBox(tr("Finish to Finish lag"), this);
   finishToFinishBox_->setObjectName("FtoFbox");
   finishToFinish_ = lagInput("FtoFin");
   lags->addWidget(finishToStartLabel_, 0, 0);
@@ -132,10 +138,10 @@ void AddPrecedentPanel::build() {
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
-  ok_ = new QPushButton("OK", this);
+  ok_ = new QPushButton(tr("OK"), this);
   ok_->setObjectName("LagEnterOK");
   ok_->setEnabled(false);
-  cancel_ = new QPushButton("Cancel", this);
+  cancel_ = new QPushButton(tr("Cancel"), this);
   cancel_->setObjectName("LagEnterCancel");
   buttons->addWidget(ok_);
   buttons->addWidget(cancel_);
@@ -251,10 +257,12 @@ void AddPrecedentPanel::accept() {
   // Hidden first: the views the edit refreshes no longer show the new link's row.
   hide();
   editing::LinkEditOutcome outcome;
-  session_.edit(edited.link == 0 ? "Add Precedent" : "Edit Precedent", [&](model::ProjectData& plan) {
-    outcome = editing::ApplyLinkEdit(plan, edited, input);
-    return outcome.done;
-  });
+  session_.edit(edited.link == 0 ? QT_TRANSLATE_NOOP("app::ui::EditSteps", "Add Precedent")
+                                 : QT_TRANSLATE_NOOP("app::ui::EditSteps", "Edit Precedent"),
+                [&](model::ProjectData& plan) {
+                  outcome = editing::ApplyLinkEdit(plan, edited, input);
+                  return outcome.done;
+                });
   if (!outcome.done) {
     finish(false);
     if (outcome.refusal) app::ui::ShowRefusal(session_.prompter(), *outcome.refusal);

@@ -60,8 +60,8 @@ AdminPanel::AdminPanel(app::ui::PlanSession& session, TaskDetailCommands& detail
     edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * 32);
     return edit;
   };
-  auto label = [this](const char* text) { return new QLabel(text, this); };
-  auto twoLines = [this, label](const char* first, const char* second) {
+  auto label = [this](const QString& text) { return new QLabel(text, this); };
+  auto twoLines = [this, label](const QString& first, const QString& second) {
     auto* box = new QWidget(this);
     auto* lines = new QVBoxLayout(box);
     lines->setContentsMargins(0, 0, 0, 0);
@@ -73,27 +73,27 @@ AdminPanel::AdminPanel(app::ui::PlanSession& session, TaskDetailCommands& detail
 
   auto* grid = new QGridLayout;
   costCode_ = lineEdit("CostCodeEditBox");
-  grid->addWidget(label("Cost Code:"), 0, 0);
+  grid->addWidget(label(tr("Cost Code:")), 0, 0);
   grid->addWidget(costCode_, 0, 1);
   uniqueKey_ = lineEdit("UniqueKeyEditBox");
-  grid->addWidget(label("Unique Key:"), 1, 0);
+  grid->addWidget(label(tr("Unique Key:")), 1, 0);
   grid->addWidget(uniqueKey_, 1, 1);
   auto* wbsBox = new QWidget(this);
   auto* wbsLines = new QVBoxLayout(wbsBox);
   wbsLines->setContentsMargins(0, 0, 0, 0);
   wbsLines->setSpacing(0);
-  useWbs_ = new QCheckBox("Use WBS", wbsBox);
+  useWbs_ = new QCheckBox(tr("Use WBS"), wbsBox);
   useWbs_->setObjectName("usewbs");
   wbsLines->addWidget(useWbs_);
-  wbsLines->addWidget(new QLabel("as keys", wbsBox));
+  wbsLines->addWidget(new QLabel(tr("as keys"), wbsBox));
   grid->addWidget(wbsBox, 1, 2);
   manager_ = lineEdit("ManagerEditBox");
-  grid->addWidget(label("Manager:"), 2, 0);
+  grid->addWidget(label(tr("Manager:")), 2, 0);
   grid->addWidget(manager_, 2, 1);
-  grid->addWidget(twoLines("NAME, CODE", "or EMAIL"), 2, 2);
+  grid->addWidget(twoLines(tr("NAME, CODE"), tr("or EMAIL")), 2, 2);
   layout->addLayout(grid);
 
-  layout->addWidget(label("Task Notes (free form)"));
+  layout->addWidget(label(tr("Task Notes (free form)")));
   notes_ = new QPlainTextEdit(this);
   notes_->setObjectName("TaskNotesIn");
   // Tab goes on to the cost boxes below; the notes are one free-form text.
@@ -102,14 +102,14 @@ AdminPanel::AdminPanel(app::ui::PlanSession& session, TaskDetailCommands& detail
   layout->addWidget(notes_);
 
   auto* cost = new QGridLayout;
-  eventCostLabel_ = label("One-time Event Cost:");
+  eventCostLabel_ = label(tr("One-time Event Cost:"));
   eventCost_ = lineEdit("EventCostIn");
   // A credit may be entered as a negative cost.
   app::ui::AcceptNumbers(*eventCost_, {.digits = 9, .negative = true});
   eventCost_->setMinimumWidth(eventCost_->fontMetrics().horizontalAdvance("-2147483648") + 12);
   cost->addWidget(eventCostLabel_, 0, 0);
   cost->addWidget(eventCost_, 0, 1);
-  forLabel_ = label("for:");
+  forLabel_ = label(tr("for:"));
   forLabel_->setObjectName("EventForLabel");
   eventDescription_ = lineEdit("EventDescIn");
   cost->addWidget(forLabel_, 1, 0, Qt::AlignRight);

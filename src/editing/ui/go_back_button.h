@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -7,12 +8,19 @@
 
 namespace editing::ui {
 
+// The caption of Go Back to `row` (the history's target), "Go Back" for none, in the
+// window's language.
+inline QString GoBackCaption(int row) {
+  return row == 0 ? QCoreApplication::translate("editing::ui::GoBack", "Go Back")
+                  : QCoreApplication::translate("editing::ui::GoBack", "Go Back to %1").arg(row);
+}
+
 // "Go Back", or "Go Back to" the row visited before: as wide as the widest row
 // number needs, so the buttons beside it stay put while the user moves about.
 inline QPushButton* NewGoBackButton(const char* name, QWidget* parent) {
   QStringList captions;
-  for (int row : app::ui::WidestRowNumbers()) captions << QString::fromStdString(editing::GoBackHistory::CaptionFor(row));
-  auto* button = new app::ui::WideCaptionButton(QString::fromStdString(GoBackHistory::CaptionFor(0)), captions, parent);
+  for (int row : app::ui::WidestRowNumbers()) captions << GoBackCaption(row);
+  auto* button = new app::ui::WideCaptionButton(GoBackCaption(0), captions, parent);
   button->setObjectName(name);
   button->setEnabled(false);
   return button;

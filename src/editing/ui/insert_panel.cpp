@@ -58,7 +58,7 @@ void InsertPanel::build() {
   layout->setSpacing(4);
 
   auto* top = new QHBoxLayout;
-  auto* title = new QLabel("Add new row", this);
+  auto* title = new QLabel(tr("Add new row"), this);
   QFont bold = title->font();
   bold.setBold(true);
   title->setFont(bold);
@@ -68,9 +68,9 @@ void InsertPanel::build() {
   newRowLabel_->setFont(bold);
   top->addWidget(newRowLabel_);
   top->addStretch(1);
-  hideSmall_ = new QPushButton("X", this);
+  hideSmall_ = new QPushButton(tr("X"), this);
   hideSmall_->setObjectName("InsertPanelHide");
-  closeFull_ = new QPushButton("X", this);
+  closeFull_ = new QPushButton(tr("X"), this);
   closeFull_->setObjectName("InsertFinish2");
   for (QPushButton* x : {hideSmall_, closeFull_}) {
     x->setFixedWidth(x->fontMetrics().horizontalAdvance("X") + 14);
@@ -79,9 +79,9 @@ void InsertPanel::build() {
   layout->addLayout(top);
 
   auto* where = new QHBoxLayout;
-  auto* locationBox = new QGroupBox("(Please select)", this);
+  auto* locationBox = new QGroupBox(tr("(Please select)"), this);
   locationBox->setObjectName("InsertRowLocation");
-  location_ = app::ui::FillRadioGroup(locationBox, {"above ->", "below ->"}, false);
+  location_ = app::ui::FillRadioGroup(locationBox, {tr("above ->"), tr("below ->")}, false);
   where->addWidget(locationBox);
   reference_ = new QLabel(this);
   reference_->setObjectName("InsertRowLabel");
@@ -96,49 +96,50 @@ void InsertPanel::build() {
   auto* form = new QFormLayout;
   name_ = new QLineEdit(full_);
   name_->setObjectName("InsertTaskName");
-  form->addRow("Name/Description:", name_);
+  form->addRow(tr("Name/Description:"), name_);
   auto* durationRow = new QHBoxLayout;
   duration_ = new QLineEdit(full_);
   duration_->setObjectName("InsertDuration");
-  duration_->setAccessibleName("Duration");
+  duration_->setAccessibleName(tr("Duration"));
   app::ui::AcceptNumbers(*duration_, {});
   duration_->setMaximumWidth(duration_->fontMetrics().horizontalAdvance("0000000") + 12);
   durationRow->addWidget(duration_);
-  auto* dayTypeBox = new QGroupBox("measured in", full_);
+  auto* dayTypeBox = new QGroupBox(tr("measured in"), full_);
   dayTypeBox->setObjectName("InsertDayType");
-  dayType_ = app::ui::FillRadioGroup(dayTypeBox, {"Working days", "Calendar days"}, true);
+  dayType_ = app::ui::FillRadioGroup(dayTypeBox, {tr("Working days"), tr("Calendar days")}, true);
   durationRow->addWidget(dayTypeBox, 1);
-  form->addRow("Duration", durationRow);
+  form->addRow(tr("Duration"), durationRow);
   fullLayout->addLayout(form);
-  auto* typeBox = new QGroupBox("As (select one)", full_);
+  auto* typeBox = new QGroupBox(tr("As (select one)"), full_);
   typeBox->setObjectName("InsertType");
-  type_ = app::ui::FillRadioGroup(
-      typeBox, {"Task", "Group/Header level 1", "Group/Header level 2", "Group/Header level 3 ", "Emphasized Task"},
-      false);
+  type_ = app::ui::FillRadioGroup(typeBox,
+                                  {tr("Task"), tr("Group/Header level 1"), tr("Group/Header level 2"),
+                                   tr("Group/Header level 3 "), tr("Emphasized Task")},
+                                  false);
   auto* middle = new QHBoxLayout;
   middle->addWidget(typeBox);
   auto* precedentColumn = new QVBoxLayout;
-  precedent_ = new QCheckBox("Start after finish of", full_);
+  precedent_ = new QCheckBox(tr("Start after finish of"), full_);
   precedent_->setObjectName("InsertPrecedent");
   precedentColumn->addWidget(precedent_);
   precedents_ = new QComboBox(full_);
   precedents_->setObjectName("InsertPrecedentsComboBox");
-  precedents_->setAccessibleName("Start after finish of");
+  precedents_->setAccessibleName(tr("Start after finish of"));
   precedents_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   precedents_->setMinimumContentsLength(24);
   precedentColumn->addWidget(precedents_);
   precedentColumn->addStretch(1);
-  auto* help = new QPushButton("What assistance?", full_);
+  auto* help = new QPushButton(tr("What assistance?"), full_);
   help->setObjectName("DefinitionAssistanceHelp");
   precedentColumn->addWidget(help);
   middle->addLayout(precedentColumn, 1);
   fullLayout->addLayout(middle);
   auto* buttons = new QHBoxLayout;
-  addAnother_ = new QPushButton("Add Another", full_);
+  addAnother_ = new QPushButton(tr("Add Another"), full_);
   addAnother_->setObjectName("InsertAddAnother");
-  auto* remove = new QPushButton("Remove", full_);
+  auto* remove = new QPushButton(tr("Remove"), full_);
   remove->setObjectName("InsertCancel");
-  auto* ok = new QPushButton("OK", full_);
+  auto* ok = new QPushButton(tr("OK"), full_);
   ok->setObjectName("InsertFinish");
   buttons->addWidget(addAnother_, 1);
   buttons->addWidget(remove);
@@ -328,7 +329,7 @@ void InsertPanel::onPrecedentTicked(bool ticked) {
   const int chosen = precedents_->currentData().toInt();
   if (ticked && linkedPrecedent_ == 0 && chosen >= 1) {
     std::optional<model::Refusal> refusal;
-    session_.edit("Start after finish of", [&](model::ProjectData& plan) {
+    session_.edit(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Start after finish of"), [&](model::ProjectData& plan) {
       refusal = editing::AddStartAfterLink(plan, newRow_, chosen);
       return !refusal;
     });
@@ -340,7 +341,7 @@ void InsertPanel::onPrecedentTicked(bool ticked) {
     linkedPrecedent_ = chosen;
   } else if (!ticked && linkedPrecedent_ != 0) {
     const int precedent = linkedPrecedent_;
-    session_.edit("Start after finish of",
+    session_.edit(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Start after finish of"),
                   [&](model::ProjectData& plan) { return editing::RemoveStartAfterLink(plan, newRow_, precedent); });
     linkedPrecedent_ = 0;
   }
@@ -352,7 +353,7 @@ void InsertPanel::onPrecedentChosen(int index) {
   if (!isVisible() || !precedent_->isChecked() || linkedPrecedent_ == 0 || index < 0) return;
   const int chosen = precedents_->itemData(index).toInt();
   const int previous = linkedPrecedent_;
-  if (session_.edit("Start after finish of", [&](model::ProjectData& plan) {
+  if (session_.edit(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Start after finish of"), [&](model::ProjectData& plan) {
         return editing::RepointStartAfterLink(plan, newRow_, previous, chosen);
       }))
     linkedPrecedent_ = chosen;
@@ -364,7 +365,7 @@ void InsertPanel::onNameEdited(const QString& text) {
   const std::string name = text.toStdString();
   const std::string duration = std::to_string(session_.plan().tasks.duration[newRow_]);
   session_.edit(
-      "Typing a Name",
+      QT_TRANSLATE_NOOP("app::ui::EditSteps", "Typing a Name"),
       [&](model::ProjectData& plan) { return editing::ApplyCellEdit(plan, newRow_, 1, name, duration).stored; },
       {.merge = {app::ui::MergeKey::Source::TaskCell, newRow_, 1}});
 }
@@ -374,7 +375,7 @@ void InsertPanel::onDurationEdited(const QString& text) {
   const std::string name = session_.plan().tasks.name[newRow_];
   const std::string duration = text.toStdString();
   session_.edit(
-      "Typing a Duration",
+      QT_TRANSLATE_NOOP("app::ui::EditSteps", "Typing a Duration"),
       [&](model::ProjectData& plan) { return editing::ApplyCellEdit(plan, newRow_, 2, name, duration).stored; },
       {.recalc = app::ui::Recalc::AfterPause, .merge = {app::ui::MergeKey::Source::TaskCell, newRow_, 2}});
 }
@@ -400,7 +401,7 @@ void InsertPanel::removeRow() {
   if (isVisible() && newRow_ >= 1 && newRow_ <= session_.plan().taskCount) {
     if (linkedPrecedent_ != 0) {
       const int precedent = linkedPrecedent_;
-      session_.edit("Start after finish of",
+      session_.edit(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Start after finish of"),
                     [&](model::ProjectData& plan) { return editing::RemoveStartAfterLink(plan, newRow_, precedent); });
       linkedPrecedent_ = 0;
     }

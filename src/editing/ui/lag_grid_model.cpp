@@ -1,5 +1,7 @@
 #include "editing/ui/lag_grid_model.h"
 
+#include "app/ui/window_language.h"
+
 namespace editing::ui {
 
 int LagGridModel::rowCount(const QModelIndex& parent) const {
@@ -19,9 +21,8 @@ QString LagGridModel::cell(int col, int row) const {
   if (col < 0 || col >= editing::LagGridColumns || row < 0) return {};
   if (row == 0) {
     // Until a task is chosen the name column has a plain title.
-    if (col == 1)
-      return view_.precedentsTitle.empty() ? QString("Task") : QString::fromStdString(view_.precedentsTitle);
-    return editing::LagGridTitles[col];
+    if (col == 1) return view_.precedentsTitle.empty() ? tr("Task") : QString::fromStdString(view_.precedentsTitle);
+    return app::ui::ShownText("editing::LagGridTitles", editing::LagGridTitles[col]);
   }
   if (row > static_cast<int>(view_.rows.size())) return {};
   return QString::fromStdString(view_.rows[row - 1][col]);

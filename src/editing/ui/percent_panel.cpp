@@ -33,15 +33,15 @@ PercentPanel::PercentPanel(app::ui::PlanSession& session, TaskDetailCommands& de
   percents_ = new QButtonGroup(box_);
   for (int k = 0; k < Items; ++k) {
     // Padded to one width: "  0% Complete" .. "100% Complete".
-    auto* item = new QRadioButton(QString("%1% Complete").arg(5 * k, 3), box_);
+    auto* item = new QRadioButton(tr("%1% Complete").arg(5 * k, 3), box_);
     percents_->addButton(item, k);
     item->installEventFilter(this);
     items->addWidget(item, k % ItemRows, k / ItemRows);
   }
   layout->addWidget(box_);
-  allOnTime_ = new QPushButton("Mark all tasks as on time", this);
+  allOnTime_ = new QPushButton(tr("Mark all tasks as on time"), this);
   allOnTime_->setObjectName("AllOnTime");
-  clearAll_ = new QPushButton("Clear all percent completions", this);
+  clearAll_ = new QPushButton(tr("Clear all percent completions"), this);
   clearAll_->setObjectName("ClearAllProgress");
   layout->addWidget(allOnTime_);
   layout->addWidget(clearAll_);

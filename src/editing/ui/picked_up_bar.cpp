@@ -13,11 +13,11 @@ PickedUpBar::PickedUpBar(app::ui::PlanSession& session, QWidget* parent) : QFram
   setStyleSheet("#PickedUpPanel { background:#FFFFC0; }");
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(4, 1, 4, 1);
-  layout->addWidget(new QLabel("You have picked up:", this));
+  layout->addWidget(new QLabel(tr("You have picked up:"), this));
   name_ = new QLabel(this);
   name_->setObjectName("PickedUpLabel");
   layout->addWidget(name_);
-  layout->addWidget(new QLabel("Please click on a new row location for it.", this));
+  layout->addWidget(new QLabel(tr("Please click on a new row location for it."), this));
   layout->addStretch(1);
   hide();
   connect(&session, &app::ui::PlanSession::pickedUpChanged, this, [this](bool pickedUp, const QString& name) {

@@ -16,6 +16,7 @@
 #include "app/ui/qt_colour.h"
 #include "app/ui/string_grid.h"
 #include "app/ui/tool_tip_panel.h"
+#include "app/ui/window_language.h"
 #include "editing/link_editing.h"
 #include "editing/precedence_view.h"
 #include "editing/relation_lists.h"
@@ -66,13 +67,13 @@ PrecedencePanel::PrecedencePanel(app::ui::PlanSession& session, app::ui::ToolTip
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(2);
   auto* top = new QHBoxLayout;
-  top->addWidget(new QLabel("Precedence Details:", box_));
+  top->addWidget(new QLabel(tr("Precedence Details:"), box_));
   // The commands change the plan and the lag grid: they run once the click has returned.
-  const std::tuple<const char*, const char*, QPushButton**, void (PrecedencePanel::*)()> commands[] = {
+  const std::tuple<const char*, QString, QPushButton**, void (PrecedencePanel::*)()> commands[] = {
       // Alt and the marked letter reach them from the task grid, whose Tab walks its cells.
-      {"AddPrecedent", "Add &Precedent", &add_, &PrecedencePanel::addPrecedent},
-      {"EditPrecedent", "Edi&t Precedent", &edit_, &PrecedencePanel::editPrecedent},
-      {"DeletePrecedent", "De&lete Precedent", &delete_, &PrecedencePanel::deletePrecedent},
+      {"AddPrecedent", tr("Add &Precedent"), &add_, &PrecedencePanel::addPrecedent},
+      {"EditPrecedent", tr("Edi&t Precedent"), &edit_, &PrecedencePanel::editPrecedent},
+      {"DeletePrecedent", tr("De&lete Precedent"), &delete_, &PrecedencePanel::deletePrecedent},
   };
   for (const auto& [name, text, button, command] : commands) {
     *button = new QPushButton(text, box_);
@@ -91,12 +92,12 @@ PrecedencePanel::PrecedencePanel(app::ui::PlanSession& session, app::ui::ToolTip
   auto* body = new QHBoxLayout;
   lagGrid_ = new app::ui::StringGrid(box_);
   lagGrid_->setObjectName("LagGrid");
-  lagGrid_->setAccessibleName("Precedence Details");
+  lagGrid_->setAccessibleName(tr("Precedence Details"));
   model_ = new LagGridModel(this);
   lagGrid_->setGridModel(model_);
   body->addWidget(lagGrid_, 1);
   auto* right = new QVBoxLayout;
-  dependentsLabel_ = new QLabel("Dependents:", box_);
+  dependentsLabel_ = new QLabel(tr("Dependents:"), box_);
   right->addWidget(dependentsLabel_);
   dependents_ = new DependentList(*this, box_);
   QPalette palette = dependents_->palette();
@@ -131,10 +132,10 @@ void PrecedencePanel::setUpLagGrid() {
 void PrecedencePanel::fitLagColumns() {
   const QFontMetrics metrics(lagGrid_->font());
   const int padding = metrics.horizontalAdvance("00");
-  const auto& titles = editing::LagGridTitles;
-  lagGrid_->setColWidth(0, std::max(metrics.horizontalAdvance("9999"), metrics.horizontalAdvance(titles[0])) + padding);
+  const auto title = [](int col) { return app::ui::ShownText("editing::LagGridTitles", editing::LagGridTitles[col]); };
+  lagGrid_->setColWidth(0, std::max(metrics.horizontalAdvance("9999"), metrics.horizontalAdvance(title(0))) + padding);
   int lagWidth = metrics.horizontalAdvance("99999+");
-  for (int col = 2; col <= 4; ++col) lagWidth = std::max(lagWidth, metrics.horizontalAdvance(titles[col]));
+  for (int col = 2; col <= 4; ++col) lagWidth = std::max(lagWidth, metrics.horizontalAdvance(title(col)));
   for (int col = 2; col <= 4; ++col) lagGrid_->setColWidth(col, lagWidth + padding);
   lagGrid_->setMinimumWidth(lagGrid_->colWidth(0) + 3 * lagGrid_->colWidth(2) +
                             metrics.horizontalAdvance(QString(16, 'n')) +
@@ -225,7 +226,7 @@ void PrecedencePanel::deletePrecedent() {
                                 app::ui::Prompter::Question) != app::ui::Prompter::Ok)
       return;
   }
-  session_.edit("Delete Precedent",
+  session_.edit(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Delete Precedent"),
                 [link, t](model::ProjectData& plan) { return editing::DeletePrecedentLink(plan, link, t); });
   session_.refreshViews();
 }

@@ -52,14 +52,16 @@ void RowCommands::insertTask() {
   if (refusedForPickedUpRow()) return;
   const int row = session_.currentTask();
   const auto outcome = run(
-      "Insert Task", [&](auto& plan) { return editing::InsertTask(plan, row, newRowOptions()); }, Structural);
+      QT_TRANSLATE_NOOP("app::ui::EditSteps", "Insert Task"),
+      [&](auto& plan) { return editing::InsertTask(plan, row, newRowOptions()); }, Structural);
   if (outcome.done) session_.goToTask(outcome.currentRow, 1);
 }
 
 void RowCommands::addTask() {
   if (refusedForPickedUpRow()) return;
   const auto outcome = run(
-      "Add Task", [](auto& plan) { return editing::AddTask(plan); }, Structural);
+      QT_TRANSLATE_NOOP("app::ui::EditSteps", "Add Task"), [](auto& plan) { return editing::AddTask(plan); },
+      Structural);
   if (outcome.done) session_.goToTask(outcome.currentRow, 1);
 }
 
@@ -81,13 +83,14 @@ void RowCommands::deleteTask() {
       return;
   }
   const auto outcome = run(
-      "Delete Task", [&](auto& p) { return editing::DeleteTask(p, row); }, Structural);
+      QT_TRANSLATE_NOOP("app::ui::EditSteps", "Delete Task"), [&](auto& p) { return editing::DeleteTask(p, row); },
+      Structural);
   if (outcome.done) session_.goToTask(outcome.currentRow);
 }
 
 void RowCommands::removeLinks() {
   const int row = session_.currentTask();
-  session_.edit("Remove Links",
+  session_.edit(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Remove Links"),
                 [row](model::ProjectData& plan) {
                   editing::RemoveLinks(plan, row);
                   return true;
@@ -107,7 +110,8 @@ void RowCommands::pasteCopy() {
   if (refusedForPickedUpRow()) return;
   const int row = session_.currentTask();
   const auto outcome = run(
-      "Insert Copy", [&](auto& plan) { return editing::PasteCopy(plan, row, newRowOptions()); }, Structural);
+      QT_TRANSLATE_NOOP("app::ui::EditSteps", "Insert Copy"),
+      [&](auto& plan) { return editing::PasteCopy(plan, row, newRowOptions()); }, Structural);
   if (outcome.done) session_.goToTask(outcome.currentRow, 1);
 }
 
@@ -115,8 +119,9 @@ void RowCommands::pickUpRow() {
   if (session_.rowPickedUp()) return;
   const int row = session_.currentTask();
   const std::string name = session_.plan().tasks.name[row];
-  const auto outcome = run("Pick Up Row", [row](auto& plan) { return editing::PickUpRow(plan, row); },
-                           {.kind = app::ui::StepKind::PickUpRow});
+  const auto outcome =
+      run(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Pick Up Row"),
+          [row](auto& plan) { return editing::PickUpRow(plan, row); }, {.kind = app::ui::StepKind::PickUpRow});
   // The grid has shrunk by now: losing the last row moved its current row, which
   // is no click and must not drop the task straight back.
   if (outcome.done) session_.setPickedUp(true, name);
@@ -124,8 +129,9 @@ void RowCommands::pickUpRow() {
 
 void RowCommands::dropAt(int row) {
   session_.setInputBlocked(true);
-  const auto outcome = run("Move Row", [row](auto& plan) { return editing::DropRow(plan, row); },
-                           {.recalc = app::ui::Recalc::AfterPause});
+  const auto outcome =
+      run(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Move Row"),
+          [row](auto& plan) { return editing::DropRow(plan, row); }, {.recalc = app::ui::Recalc::AfterPause});
   // A refused drop leaves the task picked up, so it is not lost; it drops once there is room.
   if (outcome.done) {
     session_.setPickedUp(false);
@@ -138,7 +144,8 @@ void RowCommands::dropAt(int row) {
 void RowCommands::splitTask() {
   if (refusedForPickedUpRow()) return;
   const int row = session_.currentTask();
-  const auto outcome = run("Split Task", [&](auto& plan) { return editing::SplitTask(plan, row, newRowOptions()); });
+  const auto outcome = run(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Split Task"),
+                           [&](auto& plan) { return editing::SplitTask(plan, row, newRowOptions()); });
   if (!outcome.done) return;
   session_.goToTask(outcome.currentRow, 1);
   if (session_.autoRecalc()) session_.recalculateIfNeeded();
@@ -148,8 +155,8 @@ void RowCommands::insertPrecedentRowAbove() {
   if (refusedForPickedUpRow()) return;
   const int row = session_.currentTask();
   const auto outcome = run(
-      "Insert Precedent Task", [&](auto& plan) { return editing::InsertPrecedentRowAbove(plan, row, newRowOptions()); },
-      Structural);
+      QT_TRANSLATE_NOOP("app::ui::EditSteps", "Insert Precedent Task"),
+      [&](auto& plan) { return editing::InsertPrecedentRowAbove(plan, row, newRowOptions()); }, Structural);
   if (!outcome.done) return;
   session_.goToTask(outcome.currentRow, 1);
   // After the move: the refresh the new row's selection asked for gives way to this one.
@@ -158,7 +165,7 @@ void RowCommands::insertPrecedentRowAbove() {
 
 void RowCommands::toggleWorkingDays() {
   const int row = session_.currentTask();
-  session_.edit("Duration Days",
+  session_.edit(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Duration Days"),
                 [row](model::ProjectData& plan) {
                   editing::ToggleWorkingDays(plan, row);
                   return true;
@@ -169,14 +176,16 @@ void RowCommands::toggleWorkingDays() {
 bool RowCommands::setRowType(int index) {
   const int row = session_.currentTask();
   const auto outcome = run(
-      "Row Type", [&](auto& plan) { return editing::SetRowType(plan, row, index); }, Structural);
+      QT_TRANSLATE_NOOP("app::ui::EditSteps", "Row Type"),
+      [&](auto& plan) { return editing::SetRowType(plan, row, index); }, Structural);
   return outcome.done;
 }
 
 bool RowCommands::setDayType(int index) {
   const int row = session_.currentTask();
-  const auto outcome = run("Day Type", [&](auto& plan) { return editing::SetDayType(plan, row, index); },
-                           {.recalc = app::ui::Recalc::NextTick});
+  const auto outcome =
+      run(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Day Type"),
+          [&](auto& plan) { return editing::SetDayType(plan, row, index); }, {.recalc = app::ui::Recalc::NextTick});
   return outcome.done;
 }
 
@@ -185,7 +194,7 @@ void RowCommands::insertFromKey(bool linkBelow, bool linkAbove) {
   const int row = session_.currentTask();
   const int linksBefore = session_.plan().linkCount;
   const auto outcome = run(
-      "Insert Task",
+      QT_TRANSLATE_NOOP("app::ui::EditSteps", "Insert Task"),
       [&](auto& plan) { return editing::InsertRowByKey(plan, row, linkBelow, linkAbove, newRowOptions()); },
       Structural);
   if (!outcome.done) return;
@@ -197,7 +206,8 @@ void RowCommands::appendFromKey(bool linkAbove) {
   if (refusedForPickedUpRow()) return;
   const int linksBefore = session_.plan().linkCount;
   const auto outcome = run(
-      "Add Task", [&](auto& plan) { return editing::AppendRowByKey(plan, linkAbove); }, Structural);
+      QT_TRANSLATE_NOOP("app::ui::EditSteps", "Add Task"),
+      [&](auto& plan) { return editing::AppendRowByKey(plan, linkAbove); }, Structural);
   if (!outcome.done) return;
   if (session_.plan().linkCount != linksBefore) session_.session().refresh.Request(editing::DeferredRefresh::NextTick);
   session_.goToTask(outcome.currentRow, 1);

@@ -26,13 +26,13 @@ TaskDatePanel::TaskDatePanel(app::ui::PlanSession& session, TaskDetailCommands& 
   layout->addWidget(calendar_, 1);
   entry_ = new app::ui::DateEntry(session_, *calendar_, this);
   entry_->setObjectName("FixedDateEntry");
-  entry_->setAccessibleName("Date of the constraint");
+  entry_->setAccessibleName(tr("Date of the constraint"));
   layout->addWidget(entry_);
   auto* bottom = new QHBoxLayout;
-  show_ = new QPushButton("Show", this);
+  show_ = new QPushButton(tr("Show"), this);
   show_->setObjectName("Show");
   bottom->addWidget(show_);
-  autoUpdate_ = new QCheckBox("Automatically update progress", this);
+  autoUpdate_ = new QCheckBox(tr("Automatically update progress"), this);
   autoUpdate_->setObjectName("AutoUpdate");
   bottom->addWidget(autoUpdate_, 1);
   layout->addLayout(bottom);

@@ -49,7 +49,7 @@ bool TaskDetailCommands::editCurrent(const QString& text, Change change, const a
 
 void TaskDetailCommands::setFixedFinish(bool ticked) {
   session_.endMerge();
-  const bool done = editCurrent("Fixed Finish",
+  const bool done = editCurrent(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Fixed Finish"),
                                 [ticked](model::ProjectData& plan, int row) {
                                   editing::SetFixedFinish(plan, row, ticked);
                                   return true;
@@ -62,7 +62,7 @@ void TaskDetailCommands::setFixedFinish(bool ticked) {
 
 void TaskDetailCommands::setConstrainedStart(bool ticked) {
   session_.endMerge();
-  editCurrent("Can't start before",
+  editCurrent(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Can't start before"),
               [ticked](model::ProjectData& plan, int row) {
                 editing::SetConstrainedStart(plan, row, ticked);
                 return true;
@@ -73,7 +73,7 @@ void TaskDetailCommands::setConstrainedStart(bool ticked) {
 std::optional<model::Refusal> TaskDetailCommands::pickTaskDate(dates::DayNumber day) {
   session_.endMerge();
   std::optional<model::Refusal> refusal;
-  const bool done = editCurrent("Task date",
+  const bool done = editCurrent(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Task date"),
                                 [&](model::ProjectData& plan, int row) {
                                   refusal = editing::PickTaskDate(plan, row, day).refusal;
                                   return true;
@@ -121,7 +121,7 @@ void TaskDetailCommands::setAdminText(editing::AdminText field, const QString& t
 
 void TaskDetailCommands::setNotes(const QString& memoText) {
   const std::string value = memoText.toStdString();
-  editCurrent("Task notes",
+  editCurrent(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Task notes"),
               [&](model::ProjectData& plan, int row) {
                 editing::SetNotes(plan, row, value);
                 return true;
@@ -131,7 +131,7 @@ void TaskDetailCommands::setNotes(const QString& memoText) {
 
 void TaskDetailCommands::setEventCost(const QString& text) {
   const std::string value = text.toStdString();
-  editCurrent("Event cost",
+  editCurrent(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Event cost"),
               [&](model::ProjectData& plan, int row) {
                 editing::SetEventCost(plan, row, value);
                 return true;
@@ -143,7 +143,7 @@ std::optional<model::Refusal> TaskDetailCommands::setUniqueKey(const QString& te
   const std::string value = text.toStdString();
   std::optional<model::Refusal> refusal;
   session_.endMerge();
-  editCurrent("Unique key", [&](model::ProjectData& plan, int row) {
+  editCurrent(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Unique key"), [&](model::ProjectData& plan, int row) {
     const editing::KeyOutcome outcome = editing::SetUniqueKey(plan, row, value);
     refusal = outcome.refusal;
     return outcome.stored;
@@ -155,15 +155,17 @@ void TaskDetailCommands::setUseWbs(bool on) {
   session_.choices().useWbs = on;
   session_.endMerge();
   // The choice lives outside the plan; the step holds the calculation it asks for.
-  session_.edit("Use WBS", Unchanged, {.recalc = app::ui::Recalc::NextTick, .marksRecalc = true});
+  session_.edit(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Use WBS"), Unchanged,
+                {.recalc = app::ui::Recalc::NextTick, .marksRecalc = true});
 }
 
 void TaskDetailCommands::setPercent(int itemIndex) {
   session_.endMerge();
-  const bool done = editCurrent("Percent complete", [itemIndex](model::ProjectData& plan, int row) {
-    plan.tasks.percentComplete[row] = schedule::PercentForStorage(5 * itemIndex);
-    return true;
-  });
+  const bool done = editCurrent(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Percent complete"),
+                                [itemIndex](model::ProjectData& plan, int row) {
+                                  plan.tasks.percentComplete[row] = schedule::PercentForStorage(5 * itemIndex);
+                                  return true;
+                                });
   if (!done) return;
   const int row = session_.currentTask();
   const bool task = !model::IsHeader(session_.plan().tasks.flags[row]);
@@ -175,7 +177,7 @@ void TaskDetailCommands::setPercent(int itemIndex) {
 
 void TaskDetailCommands::markAllOnTime() {
   session_.endMerge();
-  session_.edit("Mark all tasks as on time", [](model::ProjectData& plan) {
+  session_.edit(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Mark all tasks as on time"), [](model::ProjectData& plan) {
     schedule::MarkAllOnTime(plan, plan.today);
     return true;
   });
@@ -183,7 +185,7 @@ void TaskDetailCommands::markAllOnTime() {
 
 void TaskDetailCommands::clearAllProgress() {
   session_.endMerge();
-  session_.edit("Clear all percent completions", [](model::ProjectData& plan) {
+  session_.edit(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Clear all percent completions"), [](model::ProjectData& plan) {
     schedule::ClearAllProgress(plan);
     return true;
   });

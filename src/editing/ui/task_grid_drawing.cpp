@@ -35,7 +35,7 @@ bool PaintTaskGridCell(QPainter& painter, app::ui::PlanSession& session, const a
   painter.setFont(font);
   painter.setPen(app::ui::ToQColor(style.textColour));
   const QRect textRect(rect.left() + 2, rect.top() + 1, rect.width() - 2, rect.height() - 1);
-  painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(style.text));
+  app::ui::DrawCellText(painter, textRect, Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(style.text));
   if (style.frame) {
     painter.setPen(Qt::black);
     painter.setBrush(Qt::NoBrush);

@@ -1,6 +1,7 @@
 #include "editing/ui/task_grid_model.h"
 
 #include "app/ui/plan_session.h"
+#include "app/ui/window_language.h"
 #include "editing/cell_edit.h"
 #include "editing/task_grid_text.h"
 #include "schedule/baseline.h"
@@ -24,7 +25,10 @@ QVariant TaskGridModel::data(const QModelIndex& index, int role) const {
 QString TaskGridModel::cell(int col, int row) const {
   if (col < 0 || col >= Columns || row < 0 || row >= rows_) return {};
   const int baseline = col - editing::TaskGridColumns;
-  if (row == 0) return baseline < 0 ? editing::TaskGridTitles[col] : schedule::BaselineColumnTitles[baseline];
+  if (row == 0)
+    return baseline < 0
+               ? app::ui::ShownText("editing::TaskGridTitles", editing::TaskGridTitles[col])
+               : app::ui::ShownText("schedule::BaselineColumnTitles", schedule::BaselineColumnTitles[baseline]);
   const model::ProjectData& plan = session_.plan();
   // During a bulk update the rows wait for the update to end.
   if (plan.bulkUpdate || row > plan.taskCount) return {};

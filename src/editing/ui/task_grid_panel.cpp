@@ -23,6 +23,7 @@
 #include "app/ui/string_grid.h"
 #include "app/ui/tool_tip_panel.h"
 #include "app/ui/wide_caption_button.h"
+#include "app/ui/window_language.h"
 #include "dates/date_format.h"
 #include "dates/day_number.h"
 #include "editing/cell_edit.h"
@@ -62,7 +63,7 @@ TaskGridPanel::TaskGridPanel(app::ui::PlanSession& session, RowCommands& rows, a
   buildHeader(box_);
   grid_ = new app::ui::StringGrid(box_);
   grid_->setObjectName("TaskGrid");
-  grid_->setAccessibleName("Task Details");
+  grid_->setAccessibleName(tr("Task Details"));
   model_ = new TaskGridModel(session_, this);
   grid_->setGridModel(model_);
   layout->addWidget(grid_, 1);
@@ -75,8 +76,9 @@ TaskGridPanel::TaskGridPanel(app::ui::PlanSession& session, RowCommands& rows, a
   // after the editor's own signal.
   connect(grid_, &app::ui::StringGrid::editorCommitted, &session_, &app::ui::PlanSession::commitTyping,
           Qt::QueuedConnection);
-  connect(grid_, &app::ui::StringGrid::typingRefused, this,
-          [this] { emit typingRefused("Only the task name and the duration are typed in; this cell is calculated"); });
+  connect(grid_, &app::ui::StringGrid::typingRefused, this, [this] {
+    emit typingRefused(tr("Only the task name and the duration are typed in; this cell is calculated"));
+  });
   connect(grid_, &app::ui::StringGrid::mousePressed, this,
           [this](Qt::MouseButton, const QPoint& p) { onMouseDown(p); });
   connect(grid_, &app::ui::StringGrid::mouseMoved, this, &TaskGridPanel::onMouseMove);
@@ -100,20 +102,22 @@ TaskGridPanel::TaskGridPanel(app::ui::PlanSession& session, RowCommands& rows, a
 void TaskGridPanel::buildHeader(QWidget* parent) {
   auto* row = new QHBoxLayout;
   row->setSpacing(6);
-  row->addWidget(new QLabel("Task Details:", parent));
-  row->addWidget(LegendLabel("Precedent", "#FF00FF",
-                             "Precedents to the currently selected task are indicated by this colour", parent));
-  row->addWidget(LegendLabel("Current", "#00FFFF", "The currently selected task is indicated by this colour", parent));
-  row->addWidget(LegendLabel("Dependent", "#FFFF00",
-                             "Dependents to the currently selected task are indicated by this colour", parent));
+  row->addWidget(new QLabel(tr("Task Details:"), parent));
+  row->addWidget(LegendLabel(tr("Precedent"), "#FF00FF",
+                             tr("Precedents to the currently selected task are indicated by this colour"), parent));
+  row->addWidget(
+      LegendLabel(tr("Current"), "#00FFFF", tr("The currently selected task is indicated by this colour"), parent));
+  row->addWidget(LegendLabel(tr("Dependent"), "#FFFF00",
+                             tr("Dependents to the currently selected task are indicated by this colour"), parent));
   // Cut short with "..." rather than widen the window; its place stays while it is hidden.
-  lastRow_ = new app::ui::ElidedLabel("Last Row is selected - Down Arrow will add another row", parent);
+  lastRow_ = new app::ui::ElidedLabel(tr("Last Row is selected - Down Arrow will add another row"), parent);
   lastRow_->setObjectName("LastRowLabel");
   app::ui::KeepPlaceWhenHidden(*lastRow_);
   lastRow_->setVisible(false);
   row->addWidget(lastRow_);
   row->addStretch(1);
-  toggleSize_ = new app::ui::WideCaptionButton("Show More Rows", {"Show More Rows", "Show Task Options"}, parent);
+  toggleSize_ =
+      new app::ui::WideCaptionButton(tr("Show More Rows"), {tr("Show More Rows"), tr("Show Task Options")}, parent);
   toggleSize_->setObjectName("ToggleTaskGridSize");
   connect(toggleSize_, &QPushButton::clicked, this, &TaskGridPanel::toggleSize);
   row->addWidget(toggleSize_);
@@ -164,18 +168,20 @@ void TaskGridPanel::fitColumns() {
     for (const QString& text : texts) width = std::max(width, metrics.horizontalAdvance(text));
     return width + padding;
   };
-  const auto& titles = editing::TaskGridTitles;
-  grid_->setColWidth(0, widest({"9999", Q(titles[0])}));
-  grid_->setColWidth(2, widest({"99999", Q(titles[2])}));
+  const auto title = [](int col) {
+    return app::ui::ShownText("editing::TaskGridTitles", editing::TaskGridTitles[col]);
+  };
+  grid_->setColWidth(0, widest({"9999", title(0)}));
+  grid_->setColWidth(2, widest({"99999", title(2)}));
   const dates::DateFormat& format = session_.display().dateFormat();
   int dateWidth = 0;
   for (int month = 1; month <= 12; ++month)
     dateWidth =
         std::max(dateWidth, metrics.horizontalAdvance(Q(format.Format(dates::DateToDayNumber(28, month, 2026)))));
-  for (int col = 3; col <= 6; ++col) grid_->setColWidth(col, std::max(dateWidth + padding, widest({Q(titles[col])})));
+  for (int col = 3; col <= 6; ++col) grid_->setColWidth(col, std::max(dateWidth + padding, widest({title(col)})));
   // The float carries its mark (critical, marginal) and the calendar-day "+".
   grid_->setColWidth(7, widest({QString("-9999+ ") + model::CriticalMarkText,
-                                QString("-9999+ ") + model::MarginalMarkText, Q(titles[7])}));
+                                QString("-9999+ ") + model::MarginalMarkText, title(7)}));
   // The baseline's columns scroll into view rather than widen the window past the screen,
   // and the names keep room to be read beside them.
   const int nameWidth = metrics.horizontalAdvance(QString(24, 'n'));
@@ -183,7 +189,7 @@ void TaskGridPanel::fitColumns() {
   if (baselineShown_) grid_->setColWidth(1, std::max(grid_->colWidth(1), nameWidth));
   for (int i = 0; i < schedule::BaselineColumns; ++i) {
     const int col = TaskGridModel::FirstBaselineColumn + i;
-    const QString title = Q(schedule::BaselineColumnTitles[i]);
+    const QString title = app::ui::ShownText("schedule::BaselineColumnTitles", schedule::BaselineColumnTitles[i]);
     grid_->setColWidth(col, i < 2 ? std::max(dateWidth + padding, widest({title})) : widest({"-99999", title}));
     grid_->setColumnHidden(col, !baselineShown_);
   }
@@ -214,17 +220,19 @@ void TaskGridPanel::buildMenu() {
     void (RowCommands::*run)();
   };
   static const Item items[] = {
-      {&TaskGridMenuItems::workingDays, "WorkingDays1", "Duration is Working Days", &RowCommands::toggleWorkingDays},
+      {&TaskGridMenuItems::workingDays, "WorkingDays1", QT_TR_NOOP("Duration is Working Days"),
+       &RowCommands::toggleWorkingDays},
       {nullptr, "", "", nullptr},
-      {&TaskGridMenuItems::insertRowAbove, "InsertRowAbove1", "InsertRowAbove", &RowCommands::insertTask},
-      {&TaskGridMenuItems::insertPrecedentRowAbove, "InsertPrecedentRowAbove1", "Insert Precedent Row Above",
-       &RowCommands::insertPrecedentRowAbove},
-      {&TaskGridMenuItems::pasteCopy, "PasteCopy1", "Paste Copy", &RowCommands::pasteCopy},
-      {&TaskGridMenuItems::copyRow, "CopyRow1", "CopyRow", &RowCommands::copyRow},
-      {&TaskGridMenuItems::cutRow, "CutRow1", "CutRow", &RowCommands::pickUpRow},
-      {&TaskGridMenuItems::deleteRow, "DeleteRow1", "DeleteRow", &RowCommands::deleteTask},
-      {&TaskGridMenuItems::splitTask, "SplitTask1", "Split Task", &RowCommands::splitTask},
-      {&TaskGridMenuItems::changeDuration, "ChangeDuration1", "Change Duration and Adjust Resources", nullptr},
+      {&TaskGridMenuItems::insertRowAbove, "InsertRowAbove1", QT_TR_NOOP("InsertRowAbove"), &RowCommands::insertTask},
+      {&TaskGridMenuItems::insertPrecedentRowAbove, "InsertPrecedentRowAbove1",
+       QT_TR_NOOP("Insert Precedent Row Above"), &RowCommands::insertPrecedentRowAbove},
+      {&TaskGridMenuItems::pasteCopy, "PasteCopy1", QT_TR_NOOP("Paste Copy"), &RowCommands::pasteCopy},
+      {&TaskGridMenuItems::copyRow, "CopyRow1", QT_TR_NOOP("CopyRow"), &RowCommands::copyRow},
+      {&TaskGridMenuItems::cutRow, "CutRow1", QT_TR_NOOP("CutRow"), &RowCommands::pickUpRow},
+      {&TaskGridMenuItems::deleteRow, "DeleteRow1", QT_TR_NOOP("DeleteRow"), &RowCommands::deleteTask},
+      {&TaskGridMenuItems::splitTask, "SplitTask1", QT_TR_NOOP("Split Task"), &RowCommands::splitTask},
+      {&TaskGridMenuItems::changeDuration, "ChangeDuration1", QT_TR_NOOP("Change Duration and Adjust Resources"),
+       nullptr},
   };
   menu_ = new QMenu(grid_);
   menu_->setObjectName("TaskGridMenu");
@@ -233,7 +241,7 @@ void TaskGridPanel::buildMenu() {
       menu_->addSeparator();
       continue;
     }
-    QAction* action = menu_->addAction(item.text);
+    QAction* action = menu_->addAction(tr(item.text));
     action->setObjectName(item.name);
     menuItems_.*item.item = action;
     if (item.run) connect(action, &QAction::triggered, this, [rows = &rows_, run = item.run] { (rows->*run)(); });
@@ -303,7 +311,8 @@ void TaskGridPanel::applyEditText(int col, int row, const QString& text) {
   const std::string name = col == 1 ? text.toStdString() : plan.tasks.name[row];
   const std::string duration = col == 2 ? text.toStdString() : std::to_string(plan.tasks.duration[row]);
   editing::CellEditResult change;
-  session_.edit(col == 1 ? "Typing a Name" : "Typing a Duration",
+  session_.edit(col == 1 ? QT_TRANSLATE_NOOP("app::ui::EditSteps", "Typing a Name")
+                         : QT_TRANSLATE_NOOP("app::ui::EditSteps", "Typing a Duration"),
                 [&](model::ProjectData& p) {
                   change = editing::ApplyCellEdit(p, row, col, name, duration);
                   return change.stored;
@@ -378,7 +387,7 @@ void TaskGridPanel::onMouseMove(const QPoint& pos) {
   const bool taskRow = row >= 1 && row >= grid_->topRow() && row <= plan.taskCount;
   QString text;
   if (taskRow && grid_->colAtPoint(pos) == 2 && editing::RowHasUsedUndoEntry(plan, row)) {
-    text = "This duration has been adjusted for resource levelling";
+    text = tr("This duration has been adjusted for resource levelling");
   } else if (taskRow && x <= 300 && model::Utf8Length(plan.tasks.notes[row]) >= 2) {
     text = " " + Q(plan.tasks.notes[row]);
   }
@@ -401,29 +410,28 @@ void TaskGridPanel::updateMenuCaptions() {
   const QString quoted = QString(" \"%1\"").arg(Q(plan.tasks.name[n]));
   struct Caption {
     QAction* TaskGridMenuItems::*item;
-    const char* prefix;
-    QString suffix;
+    QString text;  // %1 the row, %2 its task's name in quotes
     bool taskOnly;
   };
   const Caption captions[] = {
-      {&TaskGridMenuItems::workingDays, "Row ", header ? " is a Group/Header" : " duration is working days", true},
-      {&TaskGridMenuItems::insertRowAbove, "Insert New Task above Row ", "", false},
-      {&TaskGridMenuItems::insertPrecedentRowAbove, "Insert New Precedent Task above Row ", "", true},
-      {&TaskGridMenuItems::copyRow, "Copy Row ", "", false},
-      {&TaskGridMenuItems::cutRow, "Pick Up and Move Row ", "", false},
-      {&TaskGridMenuItems::deleteRow, "Delete Row ", "", false},
-      {&TaskGridMenuItems::splitTask, "Split Task in Row ", "", true},
+      {&TaskGridMenuItems::workingDays,
+       header ? tr("Row %1%2 is a Group/Header") : tr("Row %1%2 duration is working days"), true},
+      {&TaskGridMenuItems::insertRowAbove, tr("Insert New Task above Row %1%2"), false},
+      {&TaskGridMenuItems::insertPrecedentRowAbove, tr("Insert New Precedent Task above Row %1%2"), true},
+      {&TaskGridMenuItems::copyRow, tr("Copy Row %1%2"), false},
+      {&TaskGridMenuItems::cutRow, tr("Pick Up and Move Row %1%2"), false},
+      {&TaskGridMenuItems::deleteRow, tr("Delete Row %1%2"), false},
+      {&TaskGridMenuItems::splitTask, tr("Split Task in Row %1%2"), true},
   };
   for (const Caption& c : captions) {
     QAction* item = menuItems_.*c.item;
-    item->setText(c.prefix + QString::number(n) + quoted + c.suffix);
+    item->setText(c.text.arg(QString::number(n), quoted));
     // Pick Up keeps the state the tick gives it.
     if (item != menuItems_.cutRow) item->setEnabled(!(c.taskOnly && header));
   }
   const std::string& clip = plan.tasks.name[0];
   menuItems_.pasteCopy->setText(
-      clip.empty() ? QString("Insert Copy")
-                   : QString("Insert Copy of \"%1\" above  \"%2\"").arg(Q(clip), Q(plan.tasks.name[n])));
+      clip.empty() ? tr("Insert Copy") : tr("Insert Copy of \"%1\" above  \"%2\"").arg(Q(clip), Q(plan.tasks.name[n])));
 }
 
 void TaskGridPanel::showMenu(const QPoint& pos) {
@@ -436,9 +444,9 @@ void TaskGridPanel::toggleSize() {
   // The areas below make room and the grid takes their place, or gives it back.
   emit tallChanged(tall_);
   if (tall_) {
-    toggleSize_->setText("Show Task Options");
+    toggleSize_->setText(tr("Show Task Options"));
   } else {
-    toggleSize_->setText("Show More Rows");
+    toggleSize_->setText(tr("Show More Rows"));
     if (currentRow() > 6) grid_->setTopRow(currentRow() - 2);
     grid_->setFocus();
   }

@@ -43,20 +43,20 @@ TaskOptionsPanel::TaskOptionsPanel(app::ui::PlanSession& session, RowCommands& r
   buttonRow_ = new QHBoxLayout;
   buttonRow_->addStretch(1);
   left->addLayout(buttonRow_);
-  rowOptions_ = new QLabel("Row Options:", lead);
+  rowOptions_ = new QLabel(tr("Row Options:"), lead);
   rowOptions_->setObjectName("RowOptions");
   left->addWidget(rowOptions_);
-  nextEmph_ = new QPushButton("Next Emph. Task", lead);
+  nextEmph_ = new QPushButton(tr("Next Emph. Task"), lead);
   nextEmph_->setObjectName("NextEmphTask");
   app::ui::KeepPlaceWhenHidden(*nextEmph_);
   nextEmph_->setVisible(false);
   nextEmph_->installEventFilter(&nextEmphFilter_);
   left->addWidget(nextEmph_, 0, Qt::AlignLeft);
-  constrainedStart_ = new QCheckBox("Can't start before", lead);
+  constrainedStart_ = new QCheckBox(tr("Can't start before"), lead);
   constrainedStart_->setObjectName("ConstrainedStartCheckBox");
-  fixedDate_ = new QCheckBox("Fixed Finish", lead);
+  fixedDate_ = new QCheckBox(tr("Fixed Finish"), lead);
   fixedDate_->setObjectName("FixedDate");
-  autoUpdate_ = new QCheckBox("Automatically update progress", lead);
+  autoUpdate_ = new QCheckBox(tr("Automatically update progress"), lead);
   autoUpdate_->setObjectName("AutomaticUpdate1");
   for (QCheckBox* box : {constrainedStart_, fixedDate_, autoUpdate_}) left->addWidget(box);
   left->addStretch(1);
@@ -69,14 +69,14 @@ TaskOptionsPanel::TaskOptionsPanel(app::ui::PlanSession& session, RowCommands& r
   middle->setContentsMargins(0, 0, 0, 0);
   // Close together: this is the tallest of the three columns, and its height comes off the grid.
   middle->setSpacing(2);
-  rowTypeBox_ = new QGroupBox("Row Type", kinds);
+  rowTypeBox_ = new QGroupBox(tr("Row Type"), kinds);
   rowTypeBox_->setObjectName("RowType");
-  rowType_ = app::ui::FillRadioGroup(rowTypeBox_, {"Task", "Group/Header level 1", "Group/Header level 2",
-                                                   "Group/Header level 3 ", "Emphasized Task"});
+  rowType_ = app::ui::FillRadioGroup(rowTypeBox_, {tr("Task"), tr("Group/Header level 1"), tr("Group/Header level 2"),
+                                                   tr("Group/Header level 3 "), tr("Emphasized Task")});
   middle->addWidget(rowTypeBox_, 0, Qt::AlignLeft);
-  dayTypeBox_ = new QGroupBox("Duration uses:", kinds);
+  dayTypeBox_ = new QGroupBox(tr("Duration uses:"), kinds);
   dayTypeBox_->setObjectName("DayType");
-  dayType_ = app::ui::FillRadioGroup(dayTypeBox_, {"Working days", "Calendar days"});
+  dayType_ = app::ui::FillRadioGroup(dayTypeBox_, {tr("Working days"), tr("Calendar days")});
   middle->addWidget(dayTypeBox_, 0, Qt::AlignLeft);
   middle->addStretch(1);
   layout->addWidget(kinds);
@@ -115,7 +115,7 @@ void TaskOptionsPanel::showCurrentTask() {
   if (row < 1 || row > plan.taskCount || plan.bulkUpdate) return;
   showRowType(plan.tasks.flags[row]);
   mirror(plan.tasks.flags[row]);
-  showCaptions(editing::RowOptionCaptions(row));
+  showCaptions(captionsFor(row));
 }
 
 // The captions name the current row; each keeps the width of the widest row
@@ -129,17 +129,21 @@ void TaskOptionsPanel::fitCaptionWidths() {
     widget->setMaximumWidth(QWIDGETSIZE_MAX);
   }
   for (int row : app::ui::WidestRowNumbers()) {
-    showCaptions(editing::RowOptionCaptions(row));
+    showCaptions(captionsFor(row));
     for (int i = 0; i < 3; ++i) widths[i] = std::max(widths[i], widgets[i]->sizeHint().width());
   }
-  showCaptions({shownTexts[0].toStdString(), shownTexts[1].toStdString(), shownTexts[2].toStdString()});
+  showCaptions({shownTexts[0], shownTexts[1], shownTexts[2]});
   for (int i = 0; i < 3; ++i) widgets[i]->setFixedWidth(std::max(widths[i], widgets[i]->sizeHint().width()));
 }
 
-void TaskOptionsPanel::showCaptions(const std::array<std::string, 3>& captions) {
-  rowTypeBox_->setTitle(QString::fromStdString(captions[0]));
-  dayTypeBox_->setTitle(QString::fromStdString(captions[1]));
-  rowOptions_->setText(QString::fromStdString(captions[2]));
+std::array<QString, 3> TaskOptionsPanel::captionsFor(int row) {
+  return {tr("Row %1 is a:").arg(row), tr("Row %1 duration uses:").arg(row), tr("Row %1 options").arg(row)};
+}
+
+void TaskOptionsPanel::showCaptions(const std::array<QString, 3>& captions) {
+  rowTypeBox_->setTitle(captions[0]);
+  dayTypeBox_->setTitle(captions[1]);
+  rowOptions_->setText(captions[2]);
 }
 
 bool TaskOptionsPanel::eventFilter(QObject* watched, QEvent* event) {

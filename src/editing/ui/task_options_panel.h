@@ -68,7 +68,9 @@ class TaskOptionsPanel : public QObject {
   // The current task's row type, day type, constraints and captions.
   void showCurrentTask();
   void fitCaptionWidths();
-  void showCaptions(const std::array<std::string, 3>& captions);
+  // "Row n is a:", "Row n duration uses:" and "Row n options" over the task options.
+  static std::array<QString, 3> captionsFor(int row);
+  void showCaptions(const std::array<QString, 3>& captions);
   // A constraint box clicked: acted on once the click has returned, for the task it was clicked for.
   void constraintClicked(bool fixedFinish, bool ticked);
 

@@ -22,6 +22,7 @@
 #include "app/ui/qt_colour.h"
 #include "app/ui/radio_group.h"
 #include "app/ui/system_services.h"
+#include "app/ui/window_language.h"
 #include "exchange/clipboard_tasks.h"
 #include "exchange/exchange_texts.h"
 #include "exchange/export_settings.h"
@@ -38,31 +39,45 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 // Object names and captions of the column boxes, in ExportColumn order.
 constexpr std::pair<const char*, const char*> kColumnBoxes[] = {
-    {"ClipRow", "Row Number"},        {"ClipDuration", "Duration"},
-    {"ClipES", "Early Start"},        {"ClipLS", "Late Start"},
-    {"ClipEF", "Early Finish"},       {"ClipLF", "Late Finish"},
-    {"ClipFloat", "Float"},           {"ClipCost", "Cost"},
-    {"ClipCostCode", "Cost Code"},    {"ClipManager", "Manager"},
-    {"ClipUniqueKey", "Unique Key"},  {"ClipPercent", "Percent Complete"},
-    {"ClipPrecedents", "Precedents"}, {"ClipDependents", "Dependents"},
-    {"ClipResources", "Resources"},   {"ClipTaskNotes", "Task Notes"},
-    {"ClipLevel", "Status Number"},   {"ClipBaselineStart", "Baseline Start"},
-    {"ClipBaselineFinish", "Baseline Finish"}, {"ClipStartVariance", "Start Variance"},
-    {"ClipFinishVariance", "Finish Variance"},
+    {"ClipRow", QT_TRANSLATE_NOOP("exchange::ui::ExportPanel", "Row Number")},
+    {"ClipDuration", QT_TRANSLATE_NOOP("exchange::ui::ExportPanel", "Duration")},
+    {"ClipES", QT_TRANSLATE_NOOP("exchange::ui::ExportPanel", "Early Start")},
+    {"ClipLS", QT_TRANSLATE_NOOP("exchange::ui::ExportPanel", "Late Start")},
+    {"ClipEF", QT_TRANSLATE_NOOP("exchange::ui::ExportPanel", "Early Finish")},
+    {"ClipLF", QT_TRANSLATE_NOOP("exchange::ui::ExportPanel", "Late Finish")},
+    {"ClipFloat", QT_TRANSLATE_NOOP("exchange::ui::ExportPanel", "Float")},
+    {"ClipCost", QT_TRANSLATE_NOOP("exchange::ui::ExportPanel", "Cost")},
+    {"ClipCostCode", QT_TRANSLATE_NOOP("exchange::ui::ExportPanel", "Cost Code")},
+    {"ClipManager", QT_TRANSLATE_NOOP("exchange::ui::ExportPanel", "Manager")},
+    {"ClipUniqueKey", QT_TRANSLATE_NOOP("exchange::ui::ExportPanel", "Unique Key")},
+    {"ClipPercent", QT_TRANSLATE_NOOP("exchange::ui::ExportPanel", "Percent Complete")},
+    {"ClipPrecedents", QT_TRANSLATE_NOOP("exchange::ui::ExportPanel", "Precedents")},
+    {"ClipDependents", QT_TRANSLATE_NOOP("exchange::ui::ExportPanel", "Dependents")},
+    {"ClipResources", QT_TRANSLATE_NOOP("exchange::ui::ExportPanel", "Resources")},
+    {"ClipTaskNotes", QT_TRANSLATE_NOOP("exchange::ui::ExportPanel", "Task Notes")},
+    {"ClipLevel", QT_TRANSLATE_NOOP("exchange::ui::ExportPanel", "Status Number")},
+    {"ClipBaselineStart", QT_TRANSLATE_NOOP("exchange::ui::ExportPanel", "Baseline Start")},
+    {"ClipBaselineFinish", QT_TRANSLATE_NOOP("exchange::ui::ExportPanel", "Baseline Finish")},
+    {"ClipStartVariance", QT_TRANSLATE_NOOP("exchange::ui::ExportPanel", "Start Variance")},
+    {"ClipFinishVariance", QT_TRANSLATE_NOOP("exchange::ui::ExportPanel", "Finish Variance")},
 };
 
 // In ExportRowFilter order.
 constexpr std::pair<const char*, const char*> kRowBoxes[] = {
-    {"ExportAllRows", "Export All Rows"},
-    {"ExportHeadersOnly", "Export Heading Rows Only"},
-    {"ExportHeadersEmph", "Export Headings and Emphasized"},
-    {"ExportEmphOnly", "Export Emphasized Tasks Only"},
+    {"ExportAllRows", QT_TRANSLATE_NOOP("exchange::ui::ExportPanel", "Export All Rows")},
+    {"ExportHeadersOnly", QT_TRANSLATE_NOOP("exchange::ui::ExportPanel", "Export Heading Rows Only")},
+    {"ExportHeadersEmph", QT_TRANSLATE_NOOP("exchange::ui::ExportPanel", "Export Headings and Emphasized")},
+    {"ExportEmphOnly", QT_TRANSLATE_NOOP("exchange::ui::ExportPanel", "Export Emphasized Tasks Only")},
 };
 
 // In WebPageTexts order.
 constexpr std::pair<const char*, const char*> kWebBoxes[] = {
-    {"WebTitle1", "Title 1:"},    {"WebTitle2", "Title 2:"},  {"WebLink1", "Link text 1:"},
-    {"WebLink2", "Link Text 2:"}, {"WebURL1", "Link URL 1:"}, {"WebURL2", "Link URL 2:"},
+    {"WebTitle1", QT_TRANSLATE_NOOP("exchange::ui::ExportPanel", "Title 1:")},
+    {"WebTitle2", QT_TRANSLATE_NOOP("exchange::ui::ExportPanel", "Title 2:")},
+    {"WebLink1", QT_TRANSLATE_NOOP("exchange::ui::ExportPanel", "Link text 1:")},
+    {"WebLink2", QT_TRANSLATE_NOOP("exchange::ui::ExportPanel", "Link Text 2:")},
+    {"WebURL1", QT_TRANSLATE_NOOP("exchange::ui::ExportPanel", "Link URL 1:")},
+    {"WebURL2", QT_TRANSLATE_NOOP("exchange::ui::ExportPanel", "Link URL 2:")},
 };
 
 constexpr int WebPageWidth = 600;
@@ -72,12 +87,12 @@ constexpr int OpenTop = 32;
 
 ExportPanel::ExportPanel(app::ui::PlanSession& session, QWidget* parent) : QFrame(parent), session_(session) {
   setObjectName("ClipPanel");
-  const auto [frame, close] = app::ui::SetUpFloatingPanel(*this, "Task Data Export Options", "ExportPanelClose");
+  const auto [frame, close] = app::ui::SetUpFloatingPanel(*this, tr("Task Data Export Options"), "ExportPanelClose");
   close_ = close;
   // The boxes scroll in a window too low for them all; the title and the buttons stay in view.
   boxes_ = new QScrollArea(this);
   boxes_->setObjectName("ExportBoxes");
-  boxes_->setAccessibleName("Task Data Export Options");
+  boxes_->setAccessibleName(tr("Task Data Export Options"));
   boxes_->setFrameShape(QFrame::NoFrame);
   boxes_->setWidgetResizable(true);
   boxes_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -88,37 +103,37 @@ ExportPanel::ExportPanel(app::ui::PlanSession& session, QWidget* parent) : QFram
   boxes_->setWidget(body);
   boxes_->viewport()->setAutoFillBackground(false);
   frame->addWidget(boxes_, 1);
-  auto* memo = new QLabel(
-      "You may copy the chosen columns and rows to the system clipboard or a file and then paste or import the result "
-      "into another program such as a spreadsheet, database or word processor.",
-      this);
+  auto* memo = new QLabel(tr("You may copy the chosen columns and rows to the system clipboard or a file and then "
+                             "paste or import the result "
+                             "into another program such as a spreadsheet, database or word processor."),
+                          this);
   memo->setObjectName("Memo4");
   memo->setWordWrap(true);
   layout->addWidget(memo);
 
-  auto* destinationBox = new QGroupBox("Destination for exported data", this);
+  auto* destinationBox = new QGroupBox(tr("Destination for exported data"), this);
   destinationBox->setObjectName("ExportDestination");
-  destinations_ = app::ui::FillRadioGroup(
-      destinationBox, {"System Clipboard", "Tab delimited file", "Comma Separated File", "HTML file (Web Page)"});
+  destinations_ = app::ui::FillRadioGroup(destinationBox, {tr("System Clipboard"), tr("Tab delimited file"),
+                                                           tr("Comma Separated File"), tr("HTML file (Web Page)")});
   app::ui::ShowRadioChecked(destinations_, 0);
   connect(destinations_, &QButtonGroup::idClicked, this, &ExportPanel::destinationChosen);
   layout->addWidget(destinationBox);
 
-  const auto addBox = [this](const char* name, const char* text, bool checked) {
+  const auto addBox = [this](const char* name, const QString& text, bool checked) {
     auto* box = new QCheckBox(text, this);
     box->setObjectName(name);
     box->setChecked(checked);
     connect(box, &QCheckBox::toggled, this, &ExportPanel::storeTicks);
     return box;
   };
-  headings_ = addBox("HeadersToClipboard", "Include a row with Column Names", true);
-  groupDetails_ = addBox("GroupLevelAllDetails", "Include details for Group/Headers", true);
+  headings_ = addBox("HeadersToClipboard", tr("Include a row with Column Names"), true);
+  groupDetails_ = addBox("GroupLevelAllDetails", tr("Include details for Group/Headers"), true);
   layout->addWidget(headings_);
   layout->addWidget(groupDetails_);
-  auto* memo5 = new QLabel(
-      "Choose further task data with the boxes below. Without details for Group/Headers a header line holds its name "
-      "only, which may cause problems with programs that need data in every chosen column.",
-      this);
+  auto* memo5 = new QLabel(tr("Choose further task data with the boxes below. Without details for Group/Headers a "
+                              "header line holds its name "
+                              "only, which may cause problems with programs that need data in every chosen column."),
+                           this);
   memo5->setObjectName("Memo5");
   memo5->setWordWrap(true);
   layout->addWidget(memo5);
@@ -126,11 +141,11 @@ ExportPanel::ExportPanel(app::ui::PlanSession& session, QWidget* parent) : QFram
   auto* columnGrid = new QGridLayout;
   const ExportColumns initial = DefaultExportColumns();
   for (int c = 0; c < ExportColumnCount; ++c) {
-    QCheckBox* box = addBox(kColumnBoxes[c].first, kColumnBoxes[c].second, initial[c]);
+    QCheckBox* box = addBox(kColumnBoxes[c].first, tr(kColumnBoxes[c].second), initial[c]);
     columns_.push_back(box);
     columnGrid->addWidget(box, c / 3, c % 3);
   }
-  auto* statusHelp = new QPushButton("Status Number", this);
+  auto* statusHelp = new QPushButton(tr("Status Number"), this);
   statusHelp->setObjectName("StatusNumberDetail");
   connect(statusHelp, &QPushButton::clicked, this, [this] { session_.requestHelp(app::help::StatusNumber); });
   columnGrid->addWidget(statusHelp, ExportColumnCount / 3, ExportColumnCount % 3);
@@ -138,7 +153,7 @@ ExportPanel::ExportPanel(app::ui::PlanSession& session, QWidget* parent) : QFram
 
   auto* rowGrid = new QGridLayout;
   for (size_t i = 0; i < std::size(kRowBoxes); ++i) {
-    auto* box = new QCheckBox(kRowBoxes[i].second, this);
+    auto* box = new QCheckBox(tr(kRowBoxes[i].second), this);
     box->setObjectName(kRowBoxes[i].first);
     box->setChecked(i == 0);
     connect(box, &QCheckBox::clicked, this, [this, box] { rowFilterChosen(box); });
@@ -151,20 +166,20 @@ ExportPanel::ExportPanel(app::ui::PlanSession& session, QWidget* parent) : QFram
   for (size_t i = 0; i < std::size(kWebBoxes); ++i) {
     auto* edit = new QLineEdit(this);
     edit->setObjectName(kWebBoxes[i].first);
-    auto* label = new QLabel(kWebBoxes[i].second, this);
+    auto* label = new QLabel(tr(kWebBoxes[i].second), this);
     label->setBuddy(edit);
     webGrid->addWidget(label, static_cast<int>(i), 0);
     webGrid->addWidget(edit, static_cast<int>(i), 1);
     webTexts_.push_back(edit);
   }
-  webColour_ = addBox("WebColour", "Use colours in web page", true);
+  webColour_ = addBox("WebColour", tr("Use colours in web page"), true);
   webGrid->addWidget(webColour_, static_cast<int>(std::size(kWebBoxes)), 0, 1, 2);
   layout->addLayout(webGrid);
 
   auto* commands = new QHBoxLayout;
-  export_ = new QPushButton("Export", this);
+  export_ = new QPushButton(tr("Export"), this);
   export_->setObjectName("ClipPanelOK");
-  cancel_ = new QPushButton("Close", this);
+  cancel_ = new QPushButton(tr("Close"), this);
   cancel_->setObjectName("ClipPanelCancel");
   commands->addStretch(1);
   commands->addWidget(export_);
@@ -316,11 +331,12 @@ void ExportPanel::exportNow() {
   hide();
   if (o.destination != ExportDestination::WebPage) return;
   Prompter& prompter = session_.prompter();
-  if (prompter.ask(WebPageCreatedQuestion, path, Prompter::Yes | Prompter::No, Prompter::NoIcon) != Prompter::Yes)
+  if (prompter.ask(app::ui::ShownText("exchange::ExchangeTexts", WebPageCreatedQuestion), path,
+                   Prompter::Yes | Prompter::No, Prompter::NoIcon) != Prompter::Yes)
     return;
   if (!session_.system().openWithDesktop(path))
-    prompter.inform("No program on this desktop is set up to open " + path + ".", model::Caption::Sorry,
-                    Prompter::Warning);
+    prompter.inform(ExportPanel::tr("No program on this desktop is set up to open %1.").arg(path),
+                    model::Caption::Sorry, Prompter::Warning);
 }
 
 void ExportPanel::saveReportAsWebPage(const ReportOptions& report) {

@@ -44,23 +44,24 @@ bool IsWebPage(const QString& path) {
 
 ImportPanel::ImportPanel(app::ui::PlanSession& session, QWidget* parent) : QFrame(parent), session_(session) {
   setObjectName("ImportPanel");
-  const auto [layout, close] = app::ui::SetUpFloatingPanel(*this, "Task Data Import Selection", "Button13");
+  const auto [layout, close] = app::ui::SetUpFloatingPanel(*this, tr("Task Data Import Selection"), "Button13");
   close_ = close;
   auto* help = new QLabel(
-      "Select the Task Field data item to be imported, then click in the column below from which that data is to be "
-      "taken.  Repeat for each Task Field data item being imported.",
+      tr("Select the Task Field data item to be imported, then click in the column below from which that data is to be "
+         "taken.  Repeat for each Task Field data item being imported."),
       this);
   help->setWordWrap(true);
   layout->addWidget(help);
 
   auto* top = new QHBoxLayout;
-  auto* fieldBox = new QGroupBox("Task Field Being Selected", this);
+  auto* fieldBox = new QGroupBox(tr("Task Field Being Selected"), this);
   fieldBox->setObjectName("ImportField");
-  fields_ = app::ui::FillRadioGroup(fieldBox, {"WBS", "Name/Description", "Duration", "Cost Code", "Manager",
-                                               "Unique Key", "Percent Complete", "Notes", "Precedents"});
+  fields_ = app::ui::FillRadioGroup(
+      fieldBox, {tr("WBS"), tr("Name/Description"), tr("Duration"), tr("Cost Code"), tr("Manager"), tr("Unique Key"),
+                 tr("Percent Complete"), tr("Notes"), tr("Precedents")});
   top->addWidget(fieldBox);
   auto* listColumn = new QVBoxLayout;
-  listColumn->addWidget(new QLabel("Existing Source Columns", this));
+  listColumn->addWidget(new QLabel(tr("Existing Source Columns"), this));
   assigned_ = new QListWidget(this);
   assigned_->setObjectName("ImportColAssigned");
   assigned_->setFrameShape(QFrame::NoFrame);
@@ -69,9 +70,9 @@ ImportPanel::ImportPanel(app::ui::PlanSession& session, QWidget* parent) : QFram
   listColumn->addWidget(assigned_);
   top->addLayout(listColumn);
   auto* ticks = new QVBoxLayout;
-  omitFirstRow_ = new QCheckBox("First row is column headings (do not import)", this);
+  omitFirstRow_ = new QCheckBox(tr("First row is column headings (do not import)"), this);
   omitFirstRow_->setObjectName("OmitFirstRow");
-  chain_ = new QCheckBox("Link imported tasks into a dependency chain", this);
+  chain_ = new QCheckBox(tr("Link imported tasks into a dependency chain"), this);
   chain_->setObjectName("LinkImported");
   ticks->addWidget(omitFirstRow_);
   ticks->addWidget(chain_);
@@ -89,11 +90,11 @@ ImportPanel::ImportPanel(app::ui::PlanSession& session, QWidget* parent) : QFram
   layout->addWidget(grid_, 1);
 
   auto* commands = new QHBoxLayout;
-  ok_ = new QPushButton("OK", this);
+  ok_ = new QPushButton(tr("OK"), this);
   ok_->setObjectName("ImportedOK");
-  cancel_ = new QPushButton("Cancel", this);
+  cancel_ = new QPushButton(tr("Cancel"), this);
   cancel_->setObjectName("IportCancelButton");
-  reset_ = new QPushButton("Reset", this);
+  reset_ = new QPushButton(tr("Reset"), this);
   reset_->setObjectName("Button14");
   commands->addWidget(reset_);
   commands->addStretch(1);
@@ -147,7 +148,7 @@ void ImportPanel::pasteTasks() {
 void ImportPanel::importClipboard() {
   const ImportGrid grid = ReadClipboardTasks();
   if (grid.RowCount() == 0) {
-    session_.prompter().inform("The clipboard holds no text or table to import tasks from.", model::Caption::Sorry,
+    session_.prompter().inform(tr("The clipboard holds no text or table to import tasks from."), model::Caption::Sorry,
                                Prompter::Warning);
     return;
   }
@@ -224,7 +225,7 @@ void ImportPanel::importTasks() {
   request.now = static_cast<int64_t>(std::time(nullptr));
   project::PlanImportOutcome outcome;
   // The session's own calculation follows, with the resource schedule and its status text.
-  session_.edit("Import Tasks",
+  session_.edit(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Import Tasks"),
                 [&](model::ProjectData& plan) {
                   outcome = project::ImportIntoPlan(plan, source_, request);
                   return outcome.import.done;
@@ -242,7 +243,7 @@ void ImportPanel::importTasks() {
   if (!outcome.import.report.empty()) {
     QStringList lines;
     for (const std::string& line : outcome.import.report) lines << Q(line);
-    session_.prompter().inform("The tasks were imported; these precedents were left out:\n\n" + lines.join('\n'),
+    session_.prompter().inform(tr("The tasks were imported; these precedents were left out:\n\n") + lines.join('\n'),
                                model::Caption::PrecedentAdding, Prompter::Warning);
   }
 }

@@ -20,6 +20,7 @@
 #include "app/ui/plan_session.h"
 #include "app/ui/prompter.h"
 #include "app/ui/system_services.h"
+#include "app/ui/window_language.h"
 #include "exchange/exchange_texts.h"
 #include "exchange/report_pages.h"
 #include "exchange/rtf_writer.h"
@@ -38,14 +39,16 @@ struct OptionBox {
 
 // In the order ReportOptions lists them.
 constexpr OptionBox kOptions[] = {
-    {&ReportOptions::lineNumbers, "IncludeLineNumbers", "Include Line Numbers"},
-    {&ReportOptions::precedents, "ReportPrecedents", "Show precedent relationships"},
-    {&ReportOptions::costs, "ReportCosts", "Costs"},
-    {&ReportOptions::resources, "ReportResources", "Resources"},
-    {&ReportOptions::notes, "ReportNotes", "Task Notes"},
-    {&ReportOptions::manager, "ReportManager", "Manager"},
-    {&ReportOptions::uniqueKey, "ReportKey", "Unique Key"},
-    {&ReportOptions::baseline, "ReportBaseline", "Baseline"},
+    {&ReportOptions::lineNumbers, "IncludeLineNumbers",
+     QT_TRANSLATE_NOOP("exchange::ui::ReportPanel", "Include Line Numbers")},
+    {&ReportOptions::precedents, "ReportPrecedents",
+     QT_TRANSLATE_NOOP("exchange::ui::ReportPanel", "Show precedent relationships")},
+    {&ReportOptions::costs, "ReportCosts", QT_TRANSLATE_NOOP("exchange::ui::ReportPanel", "Costs")},
+    {&ReportOptions::resources, "ReportResources", QT_TRANSLATE_NOOP("exchange::ui::ReportPanel", "Resources")},
+    {&ReportOptions::notes, "ReportNotes", QT_TRANSLATE_NOOP("exchange::ui::ReportPanel", "Task Notes")},
+    {&ReportOptions::manager, "ReportManager", QT_TRANSLATE_NOOP("exchange::ui::ReportPanel", "Manager")},
+    {&ReportOptions::uniqueKey, "ReportKey", QT_TRANSLATE_NOOP("exchange::ui::ReportPanel", "Unique Key")},
+    {&ReportOptions::baseline, "ReportBaseline", QT_TRANSLATE_NOOP("exchange::ui::ReportPanel", "Baseline")},
 };
 
 constexpr const char* kBottomNote =
@@ -65,23 +68,23 @@ double PaperDotsPerInch(const gfx::Canvas& paper) {
 
 ReportPanel::ReportPanel(app::ui::PlanSession& session, QWidget* parent) : QFrame(parent), session_(session) {
   setObjectName("ReportPanel");
-  const auto [layout, close] = app::ui::SetUpFloatingPanel(*this, "Report", "Button11");
+  const auto [layout, close] = app::ui::SetUpFloatingPanel(*this, tr("Report"), "Button11");
   close_ = close;
-  close_->setToolTip("Close report preview");
+  close_->setToolTip(tr("Close report preview"));
 
   auto* commands = new QHBoxLayout;
-  print_ = new QPushButton("Print", this);
+  print_ = new QPushButton(tr("Print"), this);
   print_->setObjectName("PrintReportButton");
-  print_->setToolTip("Print to selected printer");
-  copy_ = new QPushButton("Copy", this);
+  print_->setToolTip(tr("Print to selected printer"));
+  copy_ = new QPushButton(tr("Copy"), this);
   copy_->setObjectName("CopyReportToClipBoard");
-  copy_->setToolTip("Copy report to Clipboard");
-  rtf_ = new QPushButton("Rich Text", this);
+  copy_->setToolTip(tr("Copy report to Clipboard"));
+  rtf_ = new QPushButton(tr("Rich Text"), this);
   rtf_->setObjectName("SaveAsRTF");
-  rtf_->setToolTip("Save to a Rich Text File");
-  webPage_ = new QPushButton("Web Page", this);
+  rtf_->setToolTip(tr("Save to a Rich Text File"));
+  webPage_ = new QPushButton(tr("Web Page"), this);
   webPage_->setObjectName("SaveAsWebPage");
-  webPage_->setToolTip("Save the report as a web page");
+  webPage_->setToolTip(tr("Save the report as a web page"));
   commands->addWidget(print_);
   commands->addWidget(copy_);
   commands->addWidget(rtf_);
@@ -91,7 +94,7 @@ ReportPanel::ReportPanel(app::ui::PlanSession& session, QWidget* parent) : QFram
 
   auto* boxes = new QGridLayout;
   for (size_t i = 0; i < std::size(kOptions); ++i) {
-    auto* box = new QCheckBox(kOptions[i].text, this);
+    auto* box = new QCheckBox(tr(kOptions[i].text), this);
     box->setObjectName(kOptions[i].name);
     boxes->addWidget(box, static_cast<int>(i / 4), static_cast<int>(i % 4));
     options_.push_back(box);
@@ -104,7 +107,7 @@ ReportPanel::ReportPanel(app::ui::PlanSession& session, QWidget* parent) : QFram
   preview_ = new ReportPreview;
   scroll_ = new QScrollArea(this);
   scroll_->setObjectName("ReportScroll");
-  scroll_->setAccessibleName("Report");
+  scroll_->setAccessibleName(tr("Report"));
   scroll_->setWidget(preview_);
   scroll_->setBackgroundRole(QPalette::Dark);
   layout->addWidget(scroll_, 1);
@@ -192,11 +195,12 @@ void ReportPanel::saveAsRtf() {
     prompter.inform(QString::fromStdString(CannotOpenMessage(path)), model::Caption::CannotOpenFile, Prompter::Error);
     return;
   }
-  if (prompter.ask(RtfCreatedQuestion, answer.path, Prompter::Yes | Prompter::No, Prompter::NoIcon) != Prompter::Yes)
+  if (prompter.ask(app::ui::ShownText("exchange::ExchangeTexts", RtfCreatedQuestion), answer.path,
+                   Prompter::Yes | Prompter::No, Prompter::NoIcon) != Prompter::Yes)
     return;
   if (!session_.system().openWithDesktop(answer.path))
-    prompter.inform("No program on this desktop is set up to open " + answer.path + ".", model::Caption::Sorry,
-                    Prompter::Warning);
+    prompter.inform(ReportPanel::tr("No program on this desktop is set up to open %1.").arg(answer.path),
+                    model::Caption::Sorry, Prompter::Warning);
 }
 
 void ReportPanel::print() {

@@ -22,7 +22,7 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-constexpr const char* NotSavedText = "NEW PROJECT - NOT SAVED";
+constexpr const char* NotSavedText = QT_TRANSLATE_NOOP("files::ui::PlanFiles", "NEW PROJECT - NOT SAVED");
 constexpr const char* SetupSection = "Setup";
 
 // A lock not taken says why: a read-only plan as an error, a lock held by another as a warning.
@@ -45,7 +45,7 @@ PlanFiles::PlanFiles(app::ui::PlanSession& session, app::ui::FileChooser& choose
 
 QString PlanFiles::filterText() {
   // Files keep their extension's case on this system, so both spellings are offered.
-  return QString("Quorvel Project Files(*.%1 *.%2)").arg(Extension, QString(Extension).toLower());
+  return tr("Quorvel Project Files(*.%1 *.%2)").arg(Extension, QString(Extension).toLower());
 }
 
 QString PlanFiles::openFilterText() {
@@ -81,7 +81,7 @@ void PlanFiles::keepName(const std::string& previous) {
   releaseLock();
   plan.projectFileName = previous;
   if (QFileInfo(Q(previous)).isFile()) files::LockPlan(plan, lock_, now());
-  emit fileNameChanged(previous.empty() ? QString(NotSavedText) : Q(previous));
+  emit fileNameChanged(previous.empty() ? tr(NotSavedText) : Q(previous));
   session_.notifyFileStateChanged();
 }
 
@@ -178,17 +178,17 @@ bool PlanFiles::overwriteChangedFile() {
   const files::FileStamp onDisk = files::StampOf(path);
   if (!onDisk.exists || onDisk == stamp_) return true;
   // Yes throws away the other program's work, so Return must not give it.
-  return session_.prompter().ask(Q(path) + " has been changed by another program since you opened it. Save over it?",
-                                 model::Caption::Caution,
-                                 app::ui::Prompter::Yes | app::ui::Prompter::No | app::ui::Prompter::NoIsDefault,
-                                 app::ui::Prompter::Warning) == app::ui::Prompter::Yes;
+  return session_.prompter().ask(
+             tr("%1 has been changed by another program since you opened it. Save over it?").arg(Q(path)),
+             model::Caption::Caution, app::ui::Prompter::Yes | app::ui::Prompter::No | app::ui::Prompter::NoIsDefault,
+             app::ui::Prompter::Warning) == app::ui::Prompter::Yes;
 }
 
 bool PlanFiles::saveFirst() {
   const model::ProjectData& plan = session_.plan();
   if (plan.taskCount <= 1 || !saved_.differs(plan)) return true;
   const app::ui::Prompter::Button answer = session_.prompter().ask(
-      "Save File " + Q(plan.projectFileName) + " (Otherwise changes will be lost)?", Q(plan.projectName),
+      tr("Save File %1 (Otherwise changes will be lost)?").arg(Q(plan.projectFileName)), Q(plan.projectName),
       app::ui::Prompter::Yes | app::ui::Prompter::No | app::ui::Prompter::Cancel, app::ui::Prompter::Question);
   if (answer == app::ui::Prompter::Cancel) return false;
   if (answer == app::ui::Prompter::Yes) save();
@@ -205,7 +205,7 @@ void PlanFiles::chooseAndOpen(const QString& filter, const QString& extension) {
   if (!saveFirst()) return;
   releaseLock();
   app::ui::FileDialogRequest request;
-  request.title = OpenTitle;
+  request.title = tr(OpenTitle);
   request.filter = filter;
   request.defaultExtension = extension;
   request.folder = startFolder();
@@ -229,7 +229,7 @@ void PlanFiles::openChosen(const QString& path, bool readOnlyBox) {
     if (!ImportMspdiPlan(session_, path)) return;
     stampPath_.clear();
     stamp_ = {};
-    emit fileNameChanged(NotSavedText);
+    emit fileNameChanged(tr(NotSavedText));
     session_.notifyFileStateChanged();
     return;
   }
@@ -266,7 +266,7 @@ void PlanFiles::openChosen(const QString& path, bool readOnlyBox) {
     const int saved = plan.settings[model::SettingsBlock::SelectedRow];
     session_.goToTask(saved >= 1 && saved <= plan.taskCount ? saved : 1, 1);
   }
-  emit fileNameChanged(plan.projectFileName.empty() ? QString(NotSavedText) : Q(plan.projectFileName));
+  emit fileNameChanged(plan.projectFileName.empty() ? tr(NotSavedText) : Q(plan.projectFileName));
   session_.notifyFileStateChanged();
 }
 
@@ -288,7 +288,7 @@ void PlanFiles::newPlan() {
   session_.setCurrentTask(1);
   session_.planReplaced();
   session_.goToTask(1, 1);
-  emit fileNameChanged(NotSavedText);
+  emit fileNameChanged(tr(NotSavedText));
   emit projectDetailsRequested();
 }
 

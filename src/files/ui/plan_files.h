@@ -18,7 +18,7 @@ class PlanFiles : public QObject {
   Q_OBJECT
  public:
   static constexpr const char* Extension = "QVL";
-  static constexpr const char* OpenTitle = "Please select the plan to open";
+  static constexpr const char* OpenTitle = QT_TRANSLATE_NOOP("files::ui::PlanFiles", "Please select the plan to open");
 
   PlanFiles(app::ui::PlanSession& session, app::ui::FileChooser& chooser, QObject* parent = nullptr);
 

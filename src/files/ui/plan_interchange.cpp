@@ -1,5 +1,6 @@
 #include "files/ui/plan_interchange.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringList>
 #include <memory>
@@ -16,6 +17,10 @@
 #include "project/plan_import.h"
 
 namespace files::ui {
+
+struct Text {
+  Q_DECLARE_TR_FUNCTIONS(files::ui::PlanInterchange)
+};
 namespace {
 
 // Longer reports are cut here; the rest is counted.
@@ -24,7 +29,7 @@ constexpr int ShownReportLines = 30;
 QString ReportLines(const std::vector<std::string>& lines) {
   QStringList shown;
   for (size_t i = 0; i < lines.size() && i < ShownReportLines; ++i) shown << QString::fromStdString(lines[i]);
-  if (lines.size() > ShownReportLines) shown << QString("... and %1 more.").arg(lines.size() - ShownReportLines);
+  if (lines.size() > ShownReportLines) shown << Text::tr("... and %1 more.").arg(lines.size() - ShownReportLines);
   return shown.join('\n');
 }
 
@@ -34,7 +39,8 @@ bool ImportMspdiPlan(app::ui::PlanSession& session, const QString& path) {
   std::string bytes;
   // One byte past the limit lets the import refuse a larger document whole.
   if (!files::ReadFilePrefix(path.toStdString(), exchange::MspdiMaxBytes + 1, bytes)) {
-    session.prompter().inform("Cannot read " + path, model::Caption::InvalidFile, app::ui::Prompter::Error);
+    session.prompter().inform(Text::tr("Cannot read %1").arg(path), model::Caption::InvalidFile,
+                              app::ui::Prompter::Error);
     return false;
   }
   // The document goes into a plan of its own, so a refusal leaves the open plan alone.
@@ -63,7 +69,7 @@ bool ImportMspdiPlan(app::ui::PlanSession& session, const QString& path) {
   session.setCurrentTask(1);
   session.goToTask(1, 1);
   if (!outcome.report.empty()) {
-    session.prompter().inform("The plan was read, with these changes:\n\n" + ReportLines(outcome.report),
+    session.prompter().inform(Text::tr("The plan was read, with these changes:\n\n") + ReportLines(outcome.report),
                               model::Caption::ProjectXml);
   }
   return true;
@@ -72,7 +78,7 @@ bool ImportMspdiPlan(app::ui::PlanSession& session, const QString& path) {
 void ExportMspdiPlan(app::ui::PlanSession& session) {
   const QString plan = QString::fromStdString(session.plan().projectFileName);
   app::ui::FileDialogRequest request;
-  request.title = "Save as Microsoft Project XML";
+  request.title = Text::tr("Save as Microsoft Project XML");
   request.filter = "Microsoft Project XML (*.xml)";
   request.defaultExtension = "xml";
   request.folder = plan.isEmpty() ? QString() : QFileInfo(plan).absolutePath();
@@ -82,7 +88,7 @@ void ExportMspdiPlan(app::ui::PlanSession& session) {
   const app::ui::FileDialogAnswer answer = session.fileChooser().chooseSave(request);
   if (!answer.accepted()) return;
   if (!plan.isEmpty() && files::SameFile(answer.path.toStdString(), plan.toStdString())) {
-    session.prompter().inform("The document cannot be written over the plan itself:\n" + answer.path,
+    session.prompter().inform(Text::tr("The document cannot be written over the plan itself:\n") + answer.path,
                               model::Caption::ProjectXml, app::ui::Prompter::Error);
     return;
   }
@@ -92,14 +98,15 @@ void ExportMspdiPlan(app::ui::PlanSession& session) {
   project::StoreOptionsForSave(*written, session.choices(), session.currentTask());
   const exchange::MspdiExport document = exchange::ExportMspdi(*written);
   if (!files::WriteFileAtomically(answer.path.toStdString(), document.text)) {
-    session.prompter().inform("The document could not be written to\n" + answer.path, model::Caption::UnableToSave,
-                              app::ui::Prompter::Error);
+    session.prompter().inform(Text::tr("The document could not be written to\n") + answer.path,
+                              model::Caption::UnableToSave, app::ui::Prompter::Error);
     return;
   }
   if (!document.dropped.empty()) {
-    session.prompter().inform("The document was written. Other planners keep one relation for each pair of tasks:\n\n" +
-                                  ReportLines(document.dropped),
-                              model::Caption::ProjectXml);
+    session.prompter().inform(
+        Text::tr("The document was written. Other planners keep one relation for each pair of tasks:\n\n") +
+            ReportLines(document.dropped),
+        model::Caption::ProjectXml);
   }
 }
 

@@ -21,6 +21,7 @@
 #include "app/ui/plan_session.h"
 #include "app/ui/prompter.h"
 #include "app/ui/settings_access.h"
+#include "app/ui/window_language.h"
 #include "editing/insert_assist.h"
 #include "exchange/exchange_texts.h"
 #include "files/new_plan.h"
@@ -35,14 +36,17 @@ std::string model::ProjectData::*const DetailFields[] = {
     &model::ProjectData::companyName, &model::ProjectData::projectName, &model::ProjectData::projectAuthor,
     &model::ProjectData::projectAccount};
 const char* const DetailEditNames[] = {"CompanyName", "ProjectName", "ProjectAuthor", "ProjectAccount"};
-const char* const DetailLabels[] = {"Company:", "Project:", "Author:", "Account:"};
+const char* const DetailLabels[] = {QT_TRANSLATE_NOOP("files::ui::ProjectDetailsPanel", "Company:"),
+                                    QT_TRANSLATE_NOOP("files::ui::ProjectDetailsPanel", "Project:"),
+                                    QT_TRANSLATE_NOOP("files::ui::ProjectDetailsPanel", "Author:"),
+                                    QT_TRANSLATE_NOOP("files::ui::ProjectDetailsPanel", "Account:")};
 
 }  // namespace
 
 ProjectDetailsPanel::ProjectDetailsPanel(app::ui::PlanSession& session, QWidget* parent)
     : QFrame(parent), session_(session) {
   setObjectName("ProjectDetailPanel");
-  const auto [layout, close] = app::ui::SetUpFloatingPanel(*this, "Project Details:", "ProjectDetailCloseButton");
+  const auto [layout, close] = app::ui::SetUpFloatingPanel(*this, tr("Project Details:"), "ProjectDetailCloseButton");
 
   auto* form = new QFormLayout;
   QLineEdit** edits[] = {&company_, &project_, &author_, &account_};
@@ -50,13 +54,13 @@ ProjectDetailsPanel::ProjectDetailsPanel(app::ui::PlanSession& session, QWidget*
     auto* edit = new QLineEdit(this);
     edit->setObjectName(DetailEditNames[i]);
     edit->setMaxLength(model::ProjectDetailWidth - 1);
-    form->addRow(DetailLabels[i], edit);
+    form->addRow(tr(DetailLabels[i]), edit);
     *edits[i] = edit;
     auto field = DetailFields[i];
     // Each box's keystrokes are one undo step.
     connect(edit, &QLineEdit::textEdited, this, [this, field, i](const QString& text) {
       const std::string value = text.toStdString();
-      session_.edit("Project details",
+      session_.edit(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Project details"),
                     [field, value](model::ProjectData& plan) {
                       plan.*field = value;
                       return true;
@@ -64,23 +68,23 @@ ProjectDetailsPanel::ProjectDetailsPanel(app::ui::PlanSession& session, QWidget*
                     {.merge = {app::ui::MergeKey::Source::ProjectDetail, 0, i}});
     });
   }
-  company_->setText("Enter Company Name Here");
+  company_->setText(tr("Enter Company Name Here"));
   // A new plan's company starts empty unless the user keeps a default.
-  company_->setPlaceholderText("Enter Company Name Here");
-  project_->setText("Project Number One");
+  company_->setPlaceholderText(tr("Enter Company Name Here"));
+  project_->setText(tr("Project Number One"));
   calendar_ = new app::ui::CalendarPageWidget(session_, this);
   calendar_->setObjectName("StartCalendar");
   calendar_->setPlainOutsideStore(true);
-  showStart_ = new QPushButton("Show project start month", this);
+  showStart_ = new QPushButton(tr("Show project start month"), this);
   showStart_->setObjectName("ShowStartDate");
   startEntry_ = new app::ui::DateEntry(session_, *calendar_, this);
   startEntry_->setObjectName("StartDateEntry");
-  startEntry_->setAccessibleName("Start Date");
+  startEntry_->setAccessibleName(tr("Start Date"));
   auto* start = new QVBoxLayout;
   start->addWidget(startEntry_);
   start->addWidget(calendar_, 1);
   start->addWidget(showStart_);
-  form->addRow("Start Date:", start);
+  form->addRow(tr("Start Date:"), start);
   layout->addLayout(form);
   connect(showStart_, &QPushButton::clicked, this, [this] { calendar_->showDay(session_.plan().projectStart); });
   // Queued: the plan changes, and the panel may close, after the click has returned.
@@ -97,11 +101,11 @@ ProjectDetailsPanel::ProjectDetailsPanel(app::ui::PlanSession& session, QWidget*
       },
       Qt::QueuedConnection);
 
-  sourceBox_ = new QGroupBox("Source of task data", this);
+  sourceBox_ = new QGroupBox(tr("Source of task data"), this);
   sourceBox_->setObjectName("TaskSource");
   auto* sourceLayout = new QVBoxLayout(sourceBox_);
   sources_ = new QButtonGroup(this);
-  const char* items[] = {"Enter tasks manually", "Import tasks from file", "Import tasks from clipboard"};
+  const QString items[] = {tr("Enter tasks manually"), tr("Import tasks from file"), tr("Import tasks from clipboard")};
   for (int i = 0; i < 3; ++i) {
     auto* item = new QRadioButton(items[i], sourceBox_);
     sources_->addButton(item, i);
@@ -113,7 +117,7 @@ ProjectDetailsPanel::ProjectDetailsPanel(app::ui::PlanSession& session, QWidget*
     if (id == FromFile) QMetaObject::invokeMethod(this, &ProjectDetailsPanel::chooseImportFile, Qt::QueuedConnection);
   });
   layout->addWidget(sourceBox_);
-  useAssistance_ = new QCheckBox("Use the Task Definition Assistance panel when entering tasks manually", this);
+  useAssistance_ = new QCheckBox(tr("Use the Task Definition Assistance panel when entering tasks manually"), this);
   useAssistance_->setObjectName("UseDefinitionAssistance");
   useAssistance_->setChecked(session_.assistance());
   layout->addWidget(useAssistance_);
@@ -123,7 +127,7 @@ ProjectDetailsPanel::ProjectDetailsPanel(app::ui::PlanSession& session, QWidget*
   connect(&session_, &app::ui::PlanSession::taskSourceMissing, this, &ProjectDetailsPanel::showForNewPlan,
           Qt::QueuedConnection);
 
-  clearProgress_ = new QPushButton("Clear % completions", this);
+  clearProgress_ = new QPushButton(tr("Clear % completions"), this);
   clearProgress_->setObjectName("ClearProgress");
   clearProgress_->setEnabled(false);
   layout->addWidget(clearProgress_, 0, Qt::AlignLeft);
@@ -132,16 +136,17 @@ ProjectDetailsPanel::ProjectDetailsPanel(app::ui::PlanSession& session, QWidget*
     connect(&session_, notice, this, &ProjectDetailsPanel::enableClearProgress);
   connect(clearProgress_, &QPushButton::clicked, this, [this] {
     session_.endMerge();
-    session_.edit("Clear all percent completions", [](model::ProjectData& plan) {
-      schedule::ClearAllProgress(plan);
-      return true;
-    });
+    session_.edit(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Clear all percent completions"),
+                  [](model::ProjectData& plan) {
+                    schedule::ClearAllProgress(plan);
+                    return true;
+                  });
   });
 
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(
-      new QLabel("You may change these details later by selecting Options... Change Project Options", this), 1);
-  auto* ok = new QPushButton("OK", this);
+      new QLabel(tr("You may change these details later by selecting Options... Change Project Options"), this), 1);
+  auto* ok = new QPushButton(tr("OK"), this);
   ok->setObjectName("ProjectDetailOKButton");
   bottom->addWidget(ok);
   layout->addLayout(bottom);
@@ -186,7 +191,7 @@ void ProjectDetailsPanel::setProjectStart(dates::DayNumber day) {
     });
     return;
   }
-  session_.edit("Project start",
+  session_.edit(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Project start"),
                 [day](model::ProjectData& plan) {
                   if (plan.projectStart == day) return false;
                   plan.projectStart = day;
@@ -225,7 +230,7 @@ void ProjectDetailsPanel::showForChange() {
 void ProjectDetailsPanel::chooseImportFile() {
   if (!sourceBox_->isVisible() || source() != FromFile) return;
   app::ui::FileDialogRequest request;
-  request.title = exchange::ImportFileDialogTitle;
+  request.title = app::ui::ShownText("exchange::ExchangeTexts", exchange::ImportFileDialogTitle);
   request.suggestedName = session_.settings().read("Setup", "TaskFile").left(255);
   request.folder = QString::fromStdString(session_.session().lastFolder);
   const app::ui::FileDialogAnswer answer = session_.fileChooser().chooseOpen(request);
@@ -238,10 +243,11 @@ void ProjectDetailsPanel::chooseImportFile() {
   if (project_->text() == files::NewProjectName) {
     const QString name = QFileInfo(answer.path).completeBaseName().left(model::ProjectDetailWidth - 1);
     project_->setText(name);
-    session_.edit("Project details", [value = name.toStdString()](model::ProjectData& plan) {
-      plan.projectName = value;
-      return true;
-    });
+    session_.edit(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Project details"),
+                  [value = name.toStdString()](model::ProjectData& plan) {
+                    plan.projectName = value;
+                    return true;
+                  });
     project_->setFocus();
   }
   session_.settings().write("Setup", "TaskFile", answer.path);
@@ -267,7 +273,7 @@ void ProjectDetailsPanel::finish() {
   forNewPlan_ = false;
   if (!firstRow) return;
   // The new plan's first row becomes a plain task of no duration, to be defined in the panel.
-  session_.edit("First row", [](model::ProjectData& plan) {
+  session_.edit(QT_TRANSLATE_NOOP("app::ui::EditSteps", "First row"), [](model::ProjectData& plan) {
     editing::PrepareFirstAssistedRow(plan);
     return true;
   });

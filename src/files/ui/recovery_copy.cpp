@@ -185,12 +185,13 @@ void RecoveryCopy::offerRestore() {
     }
     const QString name = !copy.planPath.isEmpty()      ? QFileInfo(copy.planPath).fileName()
                          : !copy.projectName.isEmpty() ? copy.projectName
-                                                       : QString("a plan never saved");
+                                                       : tr("a plan never saved");
     const QString when = info.lastModified().toString("d MMMM yyyy 'at' HH:mm");
     const app::ui::Prompter::Button answer = session_.prompter().ask(
-        "Quorvel ended without saving the changes to \"" + name + "\". A recovery copy of them was written on " + when +
-            ".\n\nRestore the unsaved changes? (No discards the copy.)",
-        Caption, app::ui::Prompter::Yes | app::ui::Prompter::No, app::ui::Prompter::Question);
+        tr("Quorvel ended without saving the changes to \"%1\". A recovery copy of them was written on %2.\n\n"
+           "Restore the unsaved changes? (No discards the copy.)")
+            .arg(name, when),
+        tr(Caption), app::ui::Prompter::Yes | app::ui::Prompter::No, app::ui::Prompter::Question);
     if (answer == app::ui::Prompter::Yes) restore(path);
     QFile::remove(path);
     // One copy a start: an older one is offered the next time.
@@ -224,7 +225,7 @@ bool RecoveryCopy::restore(const QString& path) {
                 },
                 {.recalc = app::ui::Recalc::Now, .marksRecalc = true});
   if (!restored)
-    session_.prompter().inform("The recovery copy " + path + " could not be read; it was removed.",
+    session_.prompter().inform(tr("The recovery copy %1 could not be read; it was removed.").arg(path),
                                model::Caption::InvalidFile, app::ui::Prompter::Warning);
   return restored;
 }

@@ -26,7 +26,7 @@ class RecoveryCopy : public QObject {
   // A copy is written this long after the last edit, and at least this often while edits go on.
   static constexpr int PauseMs = 3000;
   static constexpr int LongestMs = 120000;
-  static constexpr const char* Caption = "Restore unsaved changes";
+  static constexpr const char* Caption = QT_TRANSLATE_NOOP("files::ui::RecoveryCopy", "Restore unsaved changes");
 
   RecoveryCopy(app::ui::PlanSession& session, PlanFiles& files, QObject* parent = nullptr);
   ~RecoveryCopy() override;

@@ -1,6 +1,7 @@
 #include "gantt/ui/gantt_bar_drag.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -23,6 +24,10 @@
 #include "model/value_limits.h"
 
 namespace {
+
+struct Text {
+  Q_DECLARE_TR_FUNCTIONS(GanttBarDrag)
+};
 
 constexpr int EndReach = 4;  // pixels either side of a bar's right end that take its duration
 
@@ -56,11 +61,11 @@ GanttBarDrag::Grip GanttBarDrag::gripAt(QPoint at, Qt::KeyboardModifiers modifie
 
 bool GanttBarDrag::press(const QMouseEvent& event) {
   if (event.button() != Qt::LeftButton || session_.session().insertPanelShowing) return false;
-  const Grip grip = gripAt(event.position().toPoint(), event.modifiers(), &row_);
+  const Grip grip = gripAt(window_.chartPoint(event.position()), event.modifiers(), &row_);
   if (grip == Grip::None) return false;
   grip_ = grip;
   moved_ = false;
-  pressed_ = now_ = event.position().toPoint();
+  pressed_ = now_ = window_.chartPoint(event.position());
   // The keys come here, for Esc, while the button is held.
   chart_.setFocus(Qt::MouseFocusReason);
   if (grip_ == Grip::Start) chart_.setCursor(Qt::ClosedHandCursor);
@@ -68,7 +73,7 @@ bool GanttBarDrag::press(const QMouseEvent& event) {
 }
 
 void GanttBarDrag::move(const QMouseEvent& event) {
-  const QPoint at = event.position().toPoint();
+  const QPoint at = window_.chartPoint(event.position());
   if (!dragging()) {
     switch (gripAt(at, event.modifiers())) {
       case Grip::Finish: chart_.setCursor(Qt::SizeHorCursor); break;
@@ -87,7 +92,7 @@ void GanttBarDrag::move(const QMouseEvent& event) {
 
 bool GanttBarDrag::release(const QMouseEvent& event) {
   if (!dragging() || event.button() != Qt::LeftButton) return false;
-  now_ = event.position().toPoint();
+  now_ = window_.chartPoint(event.position());
   const Grip grip = grip_;
   const int row = row_;
   const bool moved = moved_;
@@ -108,7 +113,7 @@ bool GanttBarDrag::key(const QKeyEvent& event) {
 bool GanttBarDrag::doubleClick(const QMouseEvent& event) {
   int row = 0;
   if (event.button() != Qt::LeftButton || session_.session().insertPanelShowing ||
-      gripAt(event.position().toPoint(), {}, &row) == Grip::None)
+      gripAt(window_.chartPoint(event.position()), {}, &row) == Grip::None)
     return false;
   const model::ProjectData& plan = session_.plan();
   int link = 0;
@@ -160,14 +165,14 @@ QString GanttBarDrag::tip(const Landing& l) const {
   const dates::DateFormat& format = session_.display().dateFormat();
   switch (grip_) {
     case Grip::Finish:
-      return QString("Duration %1 %2, finishing %3")
+      return (AllDays(plan, row_) ? Text::tr("Duration %1 calendar days, finishing %2")
+                                  : Text::tr("Duration %1 working days, finishing %2"))
           .arg(l.duration)
-          .arg(AllDays(plan, row_) ? "calendar days" : "working days")
           .arg(Q(format.Format(l.finish)));
-    case Grip::Start: return QString("Can't start before %1").arg(Q(format.Format(l.start)));
+    case Grip::Start: return Text::tr("Can't start before %1").arg(Q(format.Format(l.start)));
     case Grip::Link:
-      if (l.target == 0) return QString("Link %1 to the task that follows it").arg(TaskText(plan, row_));
-      return QString("%1 finishes before %2 starts").arg(TaskText(plan, row_), TaskText(plan, l.target));
+      if (l.target == 0) return Text::tr("Link %1 to the task that follows it").arg(TaskText(plan, row_));
+      return Text::tr("%1 finishes before %2 starts").arg(TaskText(plan, row_), TaskText(plan, l.target));
     case Grip::None: break;
   }
   return {};
@@ -211,32 +216,34 @@ void GanttBarDrag::commit(Grip grip, int row, const Landing& l) {
     case Grip::Finish:
       if (l.duration == now.tasks.duration[row]) return;
       // As if typed into the grid's duration cell, so it is held and stored the same way.
-      session_.edit("Drag Duration",
-                    [&](model::ProjectData& plan) {
-                      return editing::ApplyCellEdit(plan, row, 2, plan.tasks.name[row], std::to_string(l.duration))
-                          .stored;
-                    },
-                    policy);
+      session_.edit(
+          QT_TRANSLATE_NOOP("app::ui::EditSteps", "Drag Duration"),
+          [&](model::ProjectData& plan) {
+            return editing::ApplyCellEdit(plan, row, 2, plan.tasks.name[row], std::to_string(l.duration)).stored;
+          },
+          policy);
       break;
     case Grip::Start:
       if (l.start == now.tasks.startFromFinish[row]) return;
-      session_.edit("Drag Start",
-                    [&](model::ProjectData& plan) {
-                      const editing::TaskDateOutcome outcome = editing::ConstrainStartTo(plan, row, l.start);
-                      refusal = outcome.refusal;
-                      return outcome.stored;
-                    },
-                    policy);
+      session_.edit(
+          QT_TRANSLATE_NOOP("app::ui::EditSteps", "Drag Start"),
+          [&](model::ProjectData& plan) {
+            const editing::TaskDateOutcome outcome = editing::ConstrainStartTo(plan, row, l.start);
+            refusal = outcome.refusal;
+            return outcome.stored;
+          },
+          policy);
       break;
     case Grip::Link:
       if (l.target == 0) return;
-      session_.edit("Add Precedent Link",
-                    [&](model::ProjectData& plan) {
-                      const editing::LinkEditOutcome outcome = editing::AddDrawnLink(plan, row, l.target);
-                      refusal = outcome.refusal;
-                      return outcome.done;
-                    },
-                    policy);
+      session_.edit(
+          QT_TRANSLATE_NOOP("app::ui::EditSteps", "Add Precedent Link"),
+          [&](model::ProjectData& plan) {
+            const editing::LinkEditOutcome outcome = editing::AddDrawnLink(plan, row, l.target);
+            refusal = outcome.refusal;
+            return outcome.done;
+          },
+          policy);
       break;
     case Grip::None: return;
   }

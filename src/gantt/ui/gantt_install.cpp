@@ -1,6 +1,7 @@
 #include "gantt/ui/gantt_install.h"
 
 #include <QAction>
+#include <QCoreApplication>
 
 #include "app/help_topics.h"
 #include "app/ui/dock_host.h"
@@ -13,6 +14,10 @@
 
 namespace gantt::ui {
 
+struct Text {
+  Q_DECLARE_TR_FUNCTIONS(gantt::ui::GanttInstall)
+};
+
 GanttPanels::GanttPanels() = default;
 GanttPanels::GanttPanels(GanttPanels&&) noexcept = default;
 GanttPanels& GanttPanels::operator=(GanttPanels&&) noexcept = default;
@@ -24,7 +29,7 @@ GanttPanels InstallGantt(app::ui::ShellContext& shell) {
   GanttPanels made;
   made.window = std::make_unique<GanttWindow>(session);
   GanttWindow* gantt = made.window.get();
-  shell.docks.addView(*gantt, "Gantt Chart", *button);
+  shell.docks.addView(*gantt, Text::tr("Gantt Chart"), *button);
   app::ui::SetHelpTopic(*gantt, app::help::Gantt);
   QObject::connect(shell.actions.printGantt, &QAction::triggered, gantt, &GanttWindow::print, Qt::QueuedConnection);
   QObject::connect(gantt, &GanttWindow::defaultWindowsRequested, shell.actions.defaultWindows, &QAction::trigger);

@@ -7,10 +7,12 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
+#include <QTransform>
 #include <QWheelEvent>
 
 #include "app/ui/plan_session.h"
 #include "app/ui/shared_rows.h"
+#include "app/ui/window_language.h"
 #include "gantt/chart_drawing.h"
 #include "gantt/chart_window.h"
 #include "gantt/ui/gantt_bar_drag.h"
@@ -23,16 +25,25 @@ namespace {
 
 using app::ui::ChartRow;
 constexpr app::ui::TickBox<GanttBoxes> TickBoxes[] = {
-    {"ShowDeps", "Hide all dependency links", nullptr, &GanttBoxes::allLinks, true, ChartRow::Links},
-    {"CritDepOnly", "Crit and Marg deps", nullptr, &GanttBoxes::criticalLinks, false, ChartRow::Links},
-    {"SelTaskDeps", "Selected Task deps", nullptr, &GanttBoxes::selectedTaskLinks, false, ChartRow::Links},
-    {"ShowFloat", "Show Float", nullptr, &GanttBoxes::showFloat, true, ChartRow::Tools},
-    {"ShowCritical", "Critical this colr", nullptr, &GanttBoxes::showCritical, false, ChartRow::Tools},
-    {"ShowRowNumbers", "Show Row Numbers", nullptr, &GanttBoxes::rowNumbers, false, ChartRow::Tools},
-    {"AutoPosition", "Auto Position Chart", nullptr, &GanttBoxes::autoPosition, true, ChartRow::Links},
-    {"NamesBesideBars", "Names beside bars", "Write each task's name after its bar, clear of every bar",
+    {"ShowDeps", QT_TRANSLATE_NOOP("app::ui::ChartWindowFrame", "Hide all dependency links"), nullptr,
+     &GanttBoxes::allLinks, true, ChartRow::Links},
+    {"CritDepOnly", QT_TRANSLATE_NOOP("app::ui::ChartWindowFrame", "Crit and Marg deps"), nullptr,
+     &GanttBoxes::criticalLinks, false, ChartRow::Links},
+    {"SelTaskDeps", QT_TRANSLATE_NOOP("app::ui::ChartWindowFrame", "Selected Task deps"), nullptr,
+     &GanttBoxes::selectedTaskLinks, false, ChartRow::Links},
+    {"ShowFloat", QT_TRANSLATE_NOOP("app::ui::ChartWindowFrame", "Show Float"), nullptr, &GanttBoxes::showFloat, true,
+     ChartRow::Tools},
+    {"ShowCritical", QT_TRANSLATE_NOOP("app::ui::ChartWindowFrame", "Critical this colr"), nullptr,
+     &GanttBoxes::showCritical, false, ChartRow::Tools},
+    {"ShowRowNumbers", QT_TRANSLATE_NOOP("app::ui::ChartWindowFrame", "Show Row Numbers"), nullptr,
+     &GanttBoxes::rowNumbers, false, ChartRow::Tools},
+    {"AutoPosition", QT_TRANSLATE_NOOP("app::ui::ChartWindowFrame", "Auto Position Chart"), nullptr,
+     &GanttBoxes::autoPosition, true, ChartRow::Links},
+    {"NamesBesideBars", QT_TRANSLATE_NOOP("app::ui::ChartWindowFrame", "Names beside bars"),
+     QT_TRANSLATE_NOOP("app::ui::ChartWindowFrame", "Write each task's name after its bar, clear of every bar"),
      &GanttBoxes::namesBesideBars, true, ChartRow::Links},
-    {"ShowBaseline", "Show Baseline", "Draw each task's saved baseline as a grey bar under its bar",
+    {"ShowBaseline", QT_TRANSLATE_NOOP("app::ui::ChartWindowFrame", "Show Baseline"),
+     QT_TRANSLATE_NOOP("app::ui::ChartWindowFrame", "Draw each task's saved baseline as a grey bar under its bar"),
      &GanttBoxes::baseline, false, ChartRow::Tools},
 };
 
@@ -75,10 +86,12 @@ class GanttChart : public QWidget {
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     window_.paintChart(painter);
+    // The drag's outlines are in the chart's own columns: mirrored with it right to left.
+    if (isRightToLeft()) painter.setTransform(QTransform(-1, 0, 0, 1, width() - 1, 0));
     drag_.paint(painter);
   }
   void mousePressEvent(QMouseEvent* event) override {
-    const int row = window_.rowAt(event->position().toPoint());
+    const int row = window_.rowAt(window_.chartPoint(event->position()));
     window_.pressed_ = true;
     if (row >= 1) window_.session_.goToTask(row);
     window_.pressed_ = false;
@@ -114,8 +127,8 @@ class GanttChart : public QWidget {
 
 GanttWindow::GanttWindow(app::ui::PlanSession& session, QWidget* parent) : ChartWindowFrame(session, parent) {
   setObjectName("GanttWindow");
-  setWindowTitle("Quorvel Pro - Gantt Chart: ");
-  setToolTip("You may move or re-size this window");
+  setWindowTitle(tr("Quorvel Pro - Gantt Chart: "));
+  setToolTip(tr("You may move or re-size this window"));
   build();
   resize(920, 330);
   auto redraw = [this] {
@@ -181,8 +194,10 @@ void GanttWindow::wheel(QWheelEvent& event) {
 }
 
 void GanttWindow::build() {
-  addTickBoxes(boxes_, TickBoxes, ", Marginal this colr");
-  addScaleControls({"PageCountLabel", "", "", "Time Scale:", "Make Chart Days Narrower", "Spread Chart Days Wider"});
+  addTickBoxes(boxes_, TickBoxes, QT_TRANSLATE_NOOP("app::ui::ChartWindowFrame", ", Marginal this colr"));
+  addScaleControls({"PageCountLabel", "", "", QT_TRANSLATE_NOOP("app::ui::ChartWindowFrame", "Time Scale:"),
+                    QT_TRANSLATE_NOOP("app::ui::ChartWindowFrame", "Make Chart Days Narrower"),
+                    QT_TRANSLATE_NOOP("app::ui::ChartWindowFrame", "Spread Chart Days Wider")});
   addOutputButtons(toolRow());
   // Above the controls, so that its rows can stand level with the grid's beside it.
   addChart(*new GanttChart(*this), "BarChartVert", "BarChartHoriz", true);
@@ -253,7 +268,7 @@ void GanttWindow::changeScale(int step) {
 void GanttWindow::stepScale(int step) {
   const int scale = session_.plan().ganttScale + step;
   if (scale < 1 || scale > model::MaxGanttScale) return;
-  session_.edit("Time Scale", [scale](model::ProjectData& plan) {
+  session_.edit(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Time Scale"), [scale](model::ProjectData& plan) {
     plan.ganttScale = scale;
     return true;
   });
@@ -299,8 +314,12 @@ void GanttWindow::showDaysOf(int row) {
 }
 
 void GanttWindow::paintChart(QPainter& painter) {
-  gfx::QtCanvas canvas(painter);
-  const auto layout = gantt::LayoutGantt(session_.plan(), view(), options(), session_.display().colours(),
+  app::ui::ChartCanvas chartCanvas(painter, *chart());
+  gfx::Canvas& canvas = chartCanvas.canvas();
+  // On screen the legend speaks the window's language; printouts keep their own words.
+  gantt::ChartOptions shown = options();
+  shown.legendText = [](const char* text) { return app::ui::ShownText("gantt::Legend", text).toStdString(); };
+  const auto layout = gantt::LayoutGantt(session_.plan(), view(), shown, session_.display().colours(),
                                          session_.display().dateFormat(), canvas);
   gantt::DrawGantt(layout, canvas);
 }

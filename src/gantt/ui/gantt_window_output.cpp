@@ -25,18 +25,21 @@ void GanttWindow::addOutputButtons(QLayout& row) {
     void (GanttWindow::*slot)();
   };
   const Button buttons[] = {
-      {"DefaultWindows", "Default", "Restore all windows to default positions", QStyle::SP_TitleBarNormalButton,
+      {"DefaultWindows", QT_TRANSLATE_NOOP("GanttWindow", "Default"),
+       QT_TRANSLATE_NOOP("GanttWindow", "Restore all windows to default positions"), QStyle::SP_TitleBarNormalButton,
        &GanttWindow::defaultWindowsRequested},
-      {"GanttToClipboard", "Copy", "Copy Chart To Clipboard", QStyle::SP_DialogSaveButton,
+      {"GanttToClipboard", QT_TRANSLATE_NOOP("GanttWindow", "Copy"),
+       QT_TRANSLATE_NOOP("GanttWindow", "Copy Chart To Clipboard"), QStyle::SP_DialogSaveButton,
        &GanttWindow::copyToClipboard},
-      {"PrintGantt", "Print", "Print Chart to selected printer", QStyle::SP_FileDialogDetailedView,
+      {"PrintGantt", QT_TRANSLATE_NOOP("GanttWindow", "Print"),
+       QT_TRANSLATE_NOOP("GanttWindow", "Print Chart to selected printer"), QStyle::SP_FileDialogDetailedView,
        &GanttWindow::print},
   };
   for (const Button& b : buttons) {
     auto* button = new QToolButton(this);
     button->setObjectName(b.name);
-    button->setText(b.text);
-    button->setToolTip(b.hint);
+    button->setText(tr(b.text));
+    button->setToolTip(tr(b.hint));
     button->setAutoRaise(true);
     // Queued: printing and copying recalculate and may open dialogs.
     connect(button, &QToolButton::clicked, this, b.slot, Qt::QueuedConnection);
@@ -56,7 +59,7 @@ void GanttWindow::countPages() {
   app::ui::MeasurePaper(session_, [&](gfx::Canvas& metrics, const gfx::Paper& paper) {
     pages = gantt::CountGanttPages(session_.plan(), paper, metrics).PageCount();
   });
-  pageLabel()->setText(QString("%1 printed pages").arg(static_cast<qlonglong>(pages)));
+  pageLabel()->setText(tr("%1 printed pages").arg(static_cast<qlonglong>(pages)));
 }
 
 gantt::PrintOptions GanttWindow::printOptions() {

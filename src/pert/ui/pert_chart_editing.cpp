@@ -27,14 +27,19 @@ struct MenuItem {
   QAction* Actions::*action;
 };
 constexpr MenuItem MenuItems[] = {
-    {"AddNewTask1", "Add New Task", &Actions::addTask},
-    {"DeleteThisTask1", "Delete This Task", &Actions::deleteTask},
-    {"PickUpThisTask1", "Pick Up This Task", &Actions::pickUp},
-    {"PutDownPickedUpTask1", "Put Down Picked Up Task", &Actions::putDown},
-    {"AddPrecedentLink1", "Add Precedent Link", &Actions::addPrecedentLink},
-    {"AddDependentLink1", "Add Dependent Link", &Actions::addDependentLink},
-    {"CompletePendingLink1", "Complete Pending Link", &Actions::completeLink},
-    {"CancelPendingAction1", "Cancel Pending Action", &Actions::cancel},
+    {"AddNewTask1", QT_TRANSLATE_NOOP("pert::ui::PertChartEditing", "Add New Task"), &Actions::addTask},
+    {"DeleteThisTask1", QT_TRANSLATE_NOOP("pert::ui::PertChartEditing", "Delete This Task"), &Actions::deleteTask},
+    {"PickUpThisTask1", QT_TRANSLATE_NOOP("pert::ui::PertChartEditing", "Pick Up This Task"), &Actions::pickUp},
+    {"PutDownPickedUpTask1", QT_TRANSLATE_NOOP("pert::ui::PertChartEditing", "Put Down Picked Up Task"),
+     &Actions::putDown},
+    {"AddPrecedentLink1", QT_TRANSLATE_NOOP("pert::ui::PertChartEditing", "Add Precedent Link"),
+     &Actions::addPrecedentLink},
+    {"AddDependentLink1", QT_TRANSLATE_NOOP("pert::ui::PertChartEditing", "Add Dependent Link"),
+     &Actions::addDependentLink},
+    {"CompletePendingLink1", QT_TRANSLATE_NOOP("pert::ui::PertChartEditing", "Complete Pending Link"),
+     &Actions::completeLink},
+    {"CancelPendingAction1", QT_TRANSLATE_NOOP("pert::ui::PertChartEditing", "Cancel Pending Action"),
+     &Actions::cancel},
 };
 
 }  // namespace
@@ -58,7 +63,7 @@ void PertChartEditing::buildMenu() {
   menu_ = new QMenu(&window_);
   menu_->setObjectName("PertPopup");
   for (const MenuItem& item : MenuItems) {
-    QAction* action = menu_->addAction(item.text);
+    QAction* action = menu_->addAction(tr(item.text));
     action->setObjectName(item.name);
     actions_.*item.action = action;
   }
@@ -139,7 +144,7 @@ void PertChartEditing::completeLink(bool byClick) {
       const int dependent = precedentWanted ? p : b;
       pendingTarget_ = pendingSource_ = 0;
       std::optional<model::Refusal> refusal;
-      session_.edit("Add Precedent Link",
+      session_.edit(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Add Precedent Link"),
                     [&](model::ProjectData& plan) {
                       const editing::LinkEditOutcome outcome = editing::AddDrawnLink(plan, precedent, dependent);
                       refusal = outcome.refusal;
@@ -166,7 +171,7 @@ void PertChartEditing::putDown() {
   if (task != 0 && task <= session_.plan().taskCount && cellTask() == 0) {
     const pert::NetworkView view = window_.view();
     const int32_t word = pert::PositionOfScreenCell(cell_, view.rowOffset, view.columnOffset);
-    session_.edit("Move Pert Box", [task, word](model::ProjectData& plan) {
+    session_.edit(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Move Pert Box"), [task, word](model::ProjectData& plan) {
       plan.tasks.pertPosition[task] = word;
       return true;
     });

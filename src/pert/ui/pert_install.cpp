@@ -1,6 +1,7 @@
 #include "pert/ui/pert_install.h"
 
 #include <QAction>
+#include <QCoreApplication>
 
 #include "app/help_topics.h"
 #include "app/ui/dock_host.h"
@@ -10,6 +11,10 @@
 #include "pert/ui/pert_window.h"
 
 namespace pert::ui {
+
+struct Text {
+  Q_DECLARE_TR_FUNCTIONS(pert::ui::PertInstall)
+};
 
 PertPanels::PertPanels() = default;
 PertPanels::PertPanels(PertPanels&&) noexcept = default;
@@ -21,7 +26,7 @@ PertPanels InstallPert(app::ui::ShellContext& shell) {
   PertPanels made;
   made.window = std::make_unique<PertWindow>(shell.session);
   PertWindow* pert = made.window.get();
-  shell.docks.addView(*pert, "PERT Chart", *actions.pert);
+  shell.docks.addView(*pert, Text::tr("PERT Chart"), *actions.pert);
   app::ui::SetHelpTopic(*pert, app::help::Pert);
   QObject::connect(actions.printPert, &QAction::triggered, pert, &PertWindow::print, Qt::QueuedConnection);
   QObject::connect(pert, &PertWindow::saveRequested, actions.saveButton, &QAction::trigger);

@@ -20,6 +20,7 @@
 #include "app/ui/page_printing.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/prompter.h"
+#include "app/ui/window_language.h"
 #include "editing/cell_edit.h"
 #include "gfx/qt/qt_canvas.h"
 #include "model/project_data.h"
@@ -31,7 +32,10 @@
 
 namespace {
 
-constexpr const char* AutoAlignQuestion = "You are about to move the positions of the boxes.";
+std::string ShownLegendWord(const char* text) { return app::ui::ShownText("pert::Legend", text).toStdString(); }
+
+constexpr const char* AutoAlignQuestion =
+    QT_TRANSLATE_NOOP("PertWindow", "You are about to move the positions of the boxes.");
 constexpr int SmallestScale = 2;
 // Keystrokes in one of the two edits merge into one step per task and edit.
 enum Edit { NameEdit, DurationEdit };
@@ -39,12 +43,18 @@ app::ui::MergeKey Typing(int row, Edit edit) { return {app::ui::MergeKey::Source
 
 using app::ui::ChartRow;
 constexpr app::ui::TickBox<PertBoxes> TickBoxes[] = {
-    {"ShowCritical", "Critical this colr", nullptr, &PertBoxes::showCritical, false, ChartRow::Tools},
-    {"Showdeps", "All Dependencies", nullptr, &PertBoxes::allLinks, true, ChartRow::Links},
-    {"CritDepOnly", "Critical Dependencies", nullptr, &PertBoxes::criticalLinks, false, ChartRow::Links},
-    {"SelTaskDeps", "Selected task deps", nullptr, &PertBoxes::selectedTaskLinks, false, ChartRow::Links},
-    {"ShowRowNumbers", "Row Numbers", nullptr, &PertBoxes::rowNumbers, false, ChartRow::Tools},
-    {"AutoPosition", "Auto Position Chart", nullptr, &PertBoxes::autoPosition, true, ChartRow::Tools},
+    {"ShowCritical", QT_TRANSLATE_NOOP("app::ui::ChartWindowFrame", "Critical this colr"), nullptr,
+     &PertBoxes::showCritical, false, ChartRow::Tools},
+    {"Showdeps", QT_TRANSLATE_NOOP("app::ui::ChartWindowFrame", "All Dependencies"), nullptr, &PertBoxes::allLinks,
+     true, ChartRow::Links},
+    {"CritDepOnly", QT_TRANSLATE_NOOP("app::ui::ChartWindowFrame", "Critical Dependencies"), nullptr,
+     &PertBoxes::criticalLinks, false, ChartRow::Links},
+    {"SelTaskDeps", QT_TRANSLATE_NOOP("app::ui::ChartWindowFrame", "Selected task deps"), nullptr,
+     &PertBoxes::selectedTaskLinks, false, ChartRow::Links},
+    {"ShowRowNumbers", QT_TRANSLATE_NOOP("app::ui::ChartWindowFrame", "Row Numbers"), nullptr, &PertBoxes::rowNumbers,
+     false, ChartRow::Tools},
+    {"AutoPosition", QT_TRANSLATE_NOOP("app::ui::ChartWindowFrame", "Auto Position Chart"), nullptr,
+     &PertBoxes::autoPosition, true, ChartRow::Tools},
 };
 
 }  // namespace
@@ -65,12 +75,14 @@ class PertChart : public QWidget {
     window_.paintChart(painter);
   }
   void mousePressEvent(QMouseEvent* event) override {
-    window_.editing_->press(event->position().toPoint(), event->button(), event->globalPosition().toPoint());
+    window_.editing_->press(window_.chartPoint(event->position()), event->button(), event->globalPosition().toPoint());
   }
   void mouseReleaseEvent(QMouseEvent* event) override {
     if (event->button() == Qt::LeftButton) window_.editing_->leftClick();
   }
-  void mouseMoveEvent(QMouseEvent* event) override { window_.editing_->mouseMoved(event->position().toPoint()); }
+  void mouseMoveEvent(QMouseEvent* event) override {
+    window_.editing_->mouseMoved(window_.chartPoint(event->position()));
+  }
   void resizeEvent(QResizeEvent* event) override {
     QWidget::resizeEvent(event);
     window_.updateRanges();
@@ -82,7 +94,7 @@ class PertChart : public QWidget {
 
 PertWindow::PertWindow(app::ui::PlanSession& session, QWidget* parent) : ChartWindowFrame(session, parent) {
   setObjectName("PertWindow");
-  setWindowTitle("Quorvel Pro - Pert Chart: ");
+  setWindowTitle(tr("Quorvel Pro - Pert Chart: "));
   build();
   editing_ = new PertChartEditing(session_, *this);
   resize(880, 420);
@@ -107,14 +119,16 @@ void PertWindow::build() {
   auto* task = new QHBoxLayout;
   buildTaskEdits(*task);
   frameLayout().insertLayout(0, task);
-  addTickBoxes(boxes_, TickBoxes, "Marginal this colr");
-  auto* autoPert = new QPushButton("Auto Align Pert Nodes", this);
+  addTickBoxes(boxes_, TickBoxes, QT_TRANSLATE_NOOP("app::ui::ChartWindowFrame", "Marginal this colr"));
+  auto* autoPert = new QPushButton(tr("Auto Align Pert Nodes"), this);
   autoPert->setObjectName("AutoPert");
   // The question waits until the click has returned.
   connect(autoPert, &QPushButton::clicked, this, [this] { QTimer::singleShot(0, this, &PertWindow::autoAlign); });
   linkRow().addWidget(autoPert);
-  addScaleControls(
-      {"PageLab", "no", "Scale", "printed pages   Scale:", "Make Chart Boxes Smaller", "Make Chart Boxes Bigger"});
+  addScaleControls({"PageLab", QT_TRANSLATE_NOOP("app::ui::ChartWindowFrame", "no"), "Scale",
+                    QT_TRANSLATE_NOOP("app::ui::ChartWindowFrame", "printed pages   Scale:"),
+                    QT_TRANSLATE_NOOP("app::ui::ChartWindowFrame", "Make Chart Boxes Smaller"),
+                    QT_TRANSLATE_NOOP("app::ui::ChartWindowFrame", "Make Chart Boxes Bigger")});
   buildMenus(frameLayout());
   addChart(*new PertChart(*this), "PertVert", "PertHoriz");
 }
@@ -122,18 +136,18 @@ void PertWindow::build() {
 void PertWindow::buildTaskEdits(QHBoxLayout& row) {
   taskName_ = new QLineEdit(this);
   taskName_->setObjectName("PertTaskName");
-  taskName_->setToolTip("You may change this task name");
+  taskName_->setToolTip(tr("You may change this task name"));
   duration_ = new QLineEdit(this);
   duration_->setObjectName("PertDuration");
   app::ui::AcceptNumbers(*duration_, {});
-  duration_->setToolTip("You may change this task duration");
+  duration_->setToolTip(tr("You may change this task duration"));
   duration_->setMaximumWidth(duration_->fontMetrics().horizontalAdvance("0000000") + 12);
-  auto* hint = new QLabel("Right-Click on a node to add or edit", this);
+  auto* hint = new QLabel(tr("Right-Click on a node to add or edit"), this);
   hint->setObjectName("Label3");
   hint->setStyleSheet("color: blue");
-  row.addWidget(new QLabel("Task Name:", this));
+  row.addWidget(new QLabel(tr("Task Name:"), this));
   row.addWidget(taskName_, 1);
-  row.addWidget(new QLabel("Duration", this));
+  row.addWidget(new QLabel(tr("Duration"), this));
   row.addWidget(duration_);
   // The hint leads the controls' run, which wraps, so a narrow dock leaves the name its room.
   linkRow().addWidget(hint);
@@ -142,7 +156,7 @@ void PertWindow::buildTaskEdits(QHBoxLayout& row) {
     const int current = session_.currentTask();
     const std::string name = model::FitToField(text.toStdString(), model::TaskNameWidth);
     if (current < 1 || current > session_.plan().taskCount || session_.plan().tasks.name[current] == name) return;
-    session_.edit("Task Name",
+    session_.edit(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Task Name"),
                   [current, name](model::ProjectData& plan) {
                     plan.tasks.name[current] = name;
                     return true;
@@ -159,7 +173,7 @@ void PertWindow::buildTaskEdits(QHBoxLayout& row) {
                          duration_);
     }
     if (current < 1 || current > session_.plan().taskCount || session_.plan().tasks.duration[current] == days) return;
-    session_.edit("Duration",
+    session_.edit(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Duration"),
                   [current, days](model::ProjectData& plan) {
                     plan.tasks.duration[current] = days;
                     return true;
@@ -188,18 +202,18 @@ void PertWindow::showCurrentTask(bool anotherTask) {
 
 void PertWindow::buildMenus(QVBoxLayout& layout) {
   auto* bar = new QMenuBar(this);
-  QMenu* file = bar->addMenu("&File");
-  QAction* setUp = file->addAction("Printer Setup");
+  QMenu* file = bar->addMenu(tr("&File"));
+  QAction* setUp = file->addAction(tr("Printer Setup"));
   setUp->setObjectName("PrinterSetup1");
-  QAction* print = file->addAction("Print Pert Chart");
+  QAction* print = file->addAction(tr("Print Pert Chart"));
   print->setObjectName("PrintPertChart1");
-  print->setToolTip("Print Chart to selected printer");
-  QAction* save = file->addAction("Save Plan");
+  print->setToolTip(tr("Print Chart to selected printer"));
+  QAction* save = file->addAction(tr("Save Plan"));
   save->setObjectName("SavePlan1");
-  QMenu* edit = bar->addMenu("&Edit");
-  QAction* whole = edit->addAction("Copy Whole Pert Diagram to Clipboard as Vector Graphic");
+  QMenu* edit = bar->addMenu(tr("&Edit"));
+  QAction* whole = edit->addAction(tr("Copy Whole Pert Diagram to Clipboard as Vector Graphic"));
   whole->setObjectName("CopyPertDiagramtoClipboardasVectorGraphic1");
-  QAction* shown = edit->addAction("Copy Displayed Portion of Pert Diagram to Clipboard as Bitmap Graphic");
+  QAction* shown = edit->addAction(tr("Copy Displayed Portion of Pert Diagram to Clipboard as Bitmap Graphic"));
   shown->setObjectName("CopyPertDiagramtoClipboardasBitmapGraphic1");
   // Dialogs and the clipboard wait until the menu has closed.
   connect(print, &QAction::triggered, this, [this] { QTimer::singleShot(0, this, &PertWindow::print); });
@@ -228,7 +242,8 @@ pert::NetworkView PertWindow::view() const {
   const auto metrics = gfx::QtCanvas::Measuring(*chart());
   return pert::ReadableScreenView(chart()->width(), chart()->height(), session_.plan().pertScale,
                                   std::max(1, chart()->font().pointSize()), verticalBar()->value(),
-                                  horizontalBar()->value(), session_.display().dateFormat(), *metrics);
+                                  horizontalBar()->value(), session_.display().dateFormat(), *metrics,
+                                  pert::LegendTexts(ShownLegendWord));
 }
 
 int PertWindow::taskAt(const QPoint& pos) const {
@@ -267,7 +282,7 @@ void PertWindow::changeScale(int step) {
   const int scale = std::clamp(session_.plan().pertScale, 1, pert::MaxUnit);
   const int wanted = step < 0 ? (scale > SmallestScale ? scale - 1 : scale) : std::min(scale + 1, pert::MaxUnit);
   if (wanted == session_.plan().pertScale) return;
-  session_.edit("Pert Scale", [wanted](model::ProjectData& plan) {
+  session_.edit(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Pert Scale"), [wanted](model::ProjectData& plan) {
     plan.pertScale = wanted;
     return true;
   });
@@ -278,12 +293,12 @@ void PertWindow::changeScale(int step) {
 
 void PertWindow::autoAlign() {
   const auto answer =
-      session_.prompter().ask(AutoAlignQuestion, model::Caption::PleaseConfirm,
+      session_.prompter().ask(tr(AutoAlignQuestion), model::Caption::PleaseConfirm,
                               app::ui::Prompter::Ok | app::ui::Prompter::Cancel, app::ui::Prompter::Warning);
   if (answer != app::ui::Prompter::Ok) return;
   // The levels come from a fresh calculation.
   session_.recalculate();
-  session_.edit("Auto Align Pert Nodes",
+  session_.edit(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Auto Align Pert Nodes"),
                 [](model::ProjectData& plan) { return pert::ApplyPlacement(plan, pert::AutoAlign(plan)); });
   placeBoxes();
 }
@@ -304,9 +319,12 @@ void PertWindow::bringIntoView(int row) {
 }
 
 void PertWindow::paintChart(QPainter& painter) {
-  gfx::QtCanvas canvas(painter);
+  app::ui::ChartCanvas chartCanvas(painter, *chart());
+  gfx::Canvas& canvas = chartCanvas.canvas();
   pert::NetworkOptions chosen = options();
   chosen.pickedUp = editing_->pickedUp();
+  // On screen the legend speaks the window's language; printouts keep their own words.
+  chosen.legendText = ShownLegendWord;
   const auto layout = pert::LayoutNetwork(session_.plan(), view(), chosen, session_.display().colours(),
                                           session_.display().dateFormat(), canvas);
   pert::DrawNetwork(layout, canvas);

@@ -16,23 +16,23 @@ ResourceScheduleBigPanel::ResourceScheduleBigPanel(app::ui::PlanSession& session
                                                    QWidget* window)
     : QFrame(window), session_(session) {
   setObjectName("ResourceCalendarPanelBig");
-  setWindowTitle("Resource Schedule");
+  setWindowTitle(tr("Resource Schedule"));
   setFrameShape(QFrame::Panel);
   setFrameShadow(QFrame::Raised);
   setAutoFillBackground(true);
   auto* layout = new QVBoxLayout(this);
   auto* top = new QHBoxLayout;
   top->addStretch(1);
-  top->addWidget(new QLabel("Click to return to main display", this));
-  close_ = new QPushButton("X", this);
+  top->addWidget(new QLabel(tr("Click to return to main display"), this));
+  close_ = new QPushButton(tr("X"), this);
   close_->setObjectName("CloseResourceCalendarPanelBig");
   close_->setFixedWidth(24);
-  close_->setToolTip("Return to main display");
+  close_->setToolTip(tr("Return to main display"));
   top->addWidget(close_);
   layout->addLayout(top);
   grid_ = new ScheduleGridView(model, 120, 1, this);
   grid_->setObjectName("ResourceScheduleGrid2");
-  grid_->setAccessibleName("Resource use by day");
+  grid_->setAccessibleName(tr("Resource use by day"));
   layout->addWidget(grid_, 1);
 
   connect(close_, &QPushButton::clicked, this, &ResourceScheduleBigPanel::close);

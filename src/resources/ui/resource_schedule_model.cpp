@@ -104,7 +104,7 @@ QVariant CostCalendarModel::data(const QModelIndex& index, int role) const {
 
 QVariant CostCalendarModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (role != Qt::DisplayRole) return {};
-  if (orientation == Qt::Horizontal) return section == 0 ? QString("Day's cost") : QString("Cumulative Cost");
+  if (orientation == Qt::Horizontal) return section == 0 ? tr("Day's cost") : tr("Cumulative Cost");
   if (section < 0 || section >= days_) return {};
   return DateText(plan_, format_, section);
 }

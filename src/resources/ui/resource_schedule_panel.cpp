@@ -32,7 +32,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 QTableView* NewCostView(QWidget* parent, QAbstractItemModel* model) {
   auto* view = new QTableView(parent);
   view->setObjectName("CostCalendarGrid");
-  view->setAccessibleName("Cost by day");
+  view->setAccessibleName(ResourceSchedulePanel::tr("Cost by day"));
   view->setModel(model);
   view->verticalHeader()->setDefaultSectionSize(15);
   // Fixed sizes: the view never asks every cell for its size.
@@ -59,19 +59,19 @@ ResourceSchedulePanel::ResourceSchedulePanel(app::ui::PlanSession& session, QWid
       new ResourceScheduleModel(session_.plan(), session_.usage(), display.dateFormat(), display.colours(), this);
   schedule_ = new ScheduleGridView(*scheduleModel_, 144, 0, this);
   schedule_->setObjectName("ResourceScheduleGrid");
-  schedule_->setAccessibleName("Resource use by day");
-  schedule_->setToolTip("Click in resource column to list tasks using that resource on that date ");
+  schedule_->setAccessibleName(tr("Resource use by day"));
+  schedule_->setToolTip(tr("Click in resource column to list tasks using that resource on that date "));
   middle->addWidget(schedule_, 1);
   auto* buttons = new QHBoxLayout;
-  copyUse_ = new QPushButton("Copy use", this);
+  copyUse_ = new QPushButton(tr("Copy use"), this);
   copyUse_->setObjectName("ResCalToClipButton");
-  copyUse_->setToolTip("Copy Resource Use Calendar matrix to clipboard");
-  copyCosts_ = new QPushButton("Copy costs", this);
+  copyUse_->setToolTip(tr("Copy Resource Use Calendar matrix to clipboard"));
+  copyCosts_ = new QPushButton(tr("Copy costs"), this);
   copyCosts_->setObjectName("CostCalToClipButton");
-  copyCosts_->setToolTip("Copy Cost Incurrence Calendar to clipboard");
-  enlarge_ = new QPushButton("Enlarge schedule", this);
+  copyCosts_->setToolTip(tr("Copy Cost Incurrence Calendar to clipboard"));
+  enlarge_ = new QPushButton(tr("Enlarge schedule"), this);
   enlarge_->setObjectName("SpeedButton4");
-  enlarge_->setToolTip("Enlarge resource schedule to the whole window");
+  enlarge_->setToolTip(tr("Enlarge resource schedule to the whole window"));
   buttons->addWidget(copyUse_);
   buttons->addWidget(copyCosts_);
   buttons->addStretch(1);
@@ -87,9 +87,9 @@ ResourceSchedulePanel::ResourceSchedulePanel(app::ui::PlanSession& session, QWid
   costs_->setMinimumWidth(dates + 2 * 100 + 2 * costs_->frameWidth() + costs_->verticalScrollBar()->sizeHint().width());
   right->addWidget(costs_, 1);
   usersMode_ = new QButtonGroup(this);
-  auto* onDate = new QRadioButton("On specific date", this);
+  auto* onDate = new QRadioButton(tr("On specific date"), this);
   onDate->setObjectName("UsedOnDate");
-  auto* anyDate = new QRadioButton("on any date by:", this);
+  auto* anyDate = new QRadioButton(tr("on any date by:"), this);
   anyDate->setObjectName("UsedOnAnyDate");
   usersMode_->addButton(onDate, 0);
   usersMode_->addButton(anyDate, 1);
@@ -101,8 +101,8 @@ ResourceSchedulePanel::ResourceSchedulePanel(app::ui::PlanSession& session, QWid
   right->addWidget(usedOn_);
   users_ = new QListWidget(this);
   users_->setObjectName("TaskResDateListBox");
-  users_->setAccessibleName("Tasks using the resource on the day");
-  users_->setToolTip("Right Click to make this the current task in the Task Details spreadsheet");
+  users_->setAccessibleName(tr("Tasks using the resource on the day"));
+  users_->setToolTip(tr("Right Click to make this the current task in the Task Details spreadsheet"));
   users_->viewport()->installEventFilter(this);
   right->addWidget(users_);
 
@@ -202,7 +202,7 @@ void ResourceSchedulePanel::offerDayFlip(int row) {
   // A day outside the calendar counts as working whatever its mark: nothing to change.
   if (!dates::WorkingDayStore::InStore(day)) return;
   const bool working = session_.plan().workingDays.IsWorkingDay(day);
-  const QString question = QString("Change %1 to %2 day?")
+  const QString question = tr("Change %1 to %2 day?")
                                .arg(scheduleModel_->headerData(row, Qt::Vertical, Qt::DisplayRole).toString(),
                                     working ? "non-working" : "working");
   if (session_.prompter().ask(question, model::Caption::PleaseConfirm, Prompter::Ok | Prompter::Cancel,

@@ -85,7 +85,7 @@ QString CellText(const QTableWidget* grid, int row, int col) {
 
 ResourcesPanel::ResourcesPanel(app::ui::PlanSession& session, QWidget* parent) : QFrame(parent), session_(session) {
   setObjectName("ResourcePanel");
-  const auto [layout, close] = app::ui::SetUpFloatingPanel(*this, "Resources", "CloseResourceButton");
+  const auto [layout, close] = app::ui::SetUpFloatingPanel(*this, tr("Resources"), "CloseResourceButton");
   app::ui::AddHelpButton(*this, session_, app::help::ResourceCalendar, "ResourceCalendarHelp");
   close_ = close;
   auto* columns = new QHBoxLayout;
@@ -94,26 +94,26 @@ ResourcesPanel::ResourcesPanel(app::ui::PlanSession& session, QWidget* parent) :
   auto* left = new QVBoxLayout;
   columns->addLayout(left);
   masterList_ = NewGrid(this, "ResourceMasterList", {"Resource Master List  Items", "Cost/Day", "Limit #"});
-  masterList_->setAccessibleName("Resource Master List");
+  masterList_->setAccessibleName(tr("Resource Master List"));
   masterList_->setToolTip(
-      "Defines resources to use in this project.  You may \"Drag and Drop\" a resource to a different row to change "
-      "sequence.  CTRL-DEL will delete the selected resource.");
+      tr("Defines resources to use in this project.  You may \"Drag and Drop\" a resource to a different row to change "
+         "sequence.  CTRL-DEL will delete the selected resource."));
   FitNameColumn(masterList_, 70);
   masterList_->setItemDelegateForColumn(1, new app::ui::NumberColumnDelegate({.digits = 9}, masterList_));
   masterList_->setItemDelegateForColumn(2, new app::ui::NumberColumnDelegate(Hundredths, masterList_));
   masterList_->installEventFilter(this);
   drag_ = new MasterListDrag(*masterList_);
   left->addWidget(masterList_);
-  add_ = new QPushButton("Add a New Resource", this);
+  add_ = new QPushButton(tr("Add a New Resource"), this);
   add_->setObjectName("AddNewResource");
   left->addWidget(add_);
   assign_ = new QPushButton(this);
   assign_->setObjectName("AssignResource");
-  assign_->setAccessibleName("Assign the resource to the current task");
+  assign_->setAccessibleName(tr("Assign the resource to the current task"));
   left->addWidget(assign_);
   assigned_ = NewGrid(this, "ResourcesAssigned", {"Resources", "Cost", "Amount"});
-  assigned_->setAccessibleName("Resources assigned to the task");
-  assigned_->setToolTip("You may edit the amount of a resource assigned to a task");
+  assigned_->setAccessibleName(tr("Resources assigned to the task"));
+  assigned_->setToolTip(tr("You may edit the amount of a resource assigned to a task"));
   FitNameColumn(assigned_, 60);
   assigned_->setItemDelegateForColumn(2, new app::ui::NumberColumnDelegate(Hundredths, assigned_));
   // The line of a task without resources says why in full.
@@ -122,7 +122,7 @@ ResourcesPanel::ResourcesPanel(app::ui::PlanSession& session, QWidget* parent) :
   assigned_->setMinimumWidth(why + 2 * 60 + 48);
   assigned_->installEventFilter(this);
   left->addWidget(assigned_);
-  remove_ = new QPushButton("Remove Selected Resource From Task", this);
+  remove_ = new QPushButton(tr("Remove Selected Resource From Task"), this);
   remove_->setObjectName("RemoveResource");
   left->addWidget(remove_);
 
@@ -197,7 +197,7 @@ void ResourcesPanel::requestRecalculation() {
 
 void ResourcesPanel::addResource() {
   int row = 0;
-  session_.edit("Add a resource", [&row](model::ProjectData& plan) {
+  session_.edit(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Add a resource"), [&row](model::ProjectData& plan) {
     row = AddResource(plan);
     return row != 0;
   });
@@ -218,7 +218,7 @@ void ResourcesPanel::masterCellEdited(QTableWidgetItem* item) {
   const std::string limit = CellText(masterList_, item->row(), 2).toStdString();
   const bool nameCell = item->column() == 0;
   std::optional<model::Refusal> refusal;
-  session_.edit("Edit resource", [&](model::ProjectData& plan) {
+  session_.edit(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Edit resource"), [&](model::ProjectData& plan) {
     SetResourceRow(plan, row, name, cost, limit);
     if (nameCell) refusal = CheckResourceName(plan, row, savedName);
     return true;
@@ -235,21 +235,23 @@ void ResourcesPanel::deleteSelectedResource() {
   if (row == 0) return;
   if (const int task = FirstTaskUsing(session_.plan(), row)) {
     session_.goToTask(task);
-    session_.prompter().inform("You may not delete a resource which is in use.", model::Caption::InvalidAction,
+    session_.prompter().inform(tr("You may not delete a resource which is in use."), model::Caption::InvalidAction,
                                Prompter::Warning);
     return;
   }
-  const QString question = "Sure you want to delete resource: " + Q(session_.plan().resources.name[row]) + "?";
+  const QString question = tr("Sure you want to delete resource: %1?").arg(Q(session_.plan().resources.name[row]));
   if (session_.prompter().ask(question, model::Caption::PleaseConfirm, Prompter::Ok | Prompter::Cancel,
                               Prompter::Question) != Prompter::Ok)
     return;
-  session_.edit("Delete resource", [row](model::ProjectData& plan) { return DeleteResource(plan, row); });
+  session_.edit(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Delete resource"),
+                [row](model::ProjectData& plan) { return DeleteResource(plan, row); });
   refill();
   requestRecalculation();
 }
 
 void ResourcesPanel::moveResource(int from, int to) {
-  if (!session_.edit("Move resource", [from, to](model::ProjectData& plan) { return MoveResource(plan, from, to); }))
+  if (!session_.edit(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Move resource"),
+                     [from, to](model::ProjectData& plan) { return MoveResource(plan, from, to); }))
     return;
   refill();
   masterList_->setCurrentCell(to - 1, 0);
@@ -261,7 +263,7 @@ void ResourcesPanel::assignSelected() {
   const int task = session_.currentTask();
   if (resource == 0) return;
   AssignOutcome outcome;
-  session_.edit("Assign resource", [&](model::ProjectData& plan) {
+  session_.edit(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Assign resource"), [&](model::ProjectData& plan) {
     outcome = AssignResource(plan, task, resource);
     return outcome.assignment != 0;
   });
@@ -282,7 +284,7 @@ void ResourcesPanel::amountEdited(QTableWidgetItem* item) {
   if (item->row() >= static_cast<int>(rows.size())) return;
   const int assignment = rows[static_cast<size_t>(item->row())];
   const std::string amount = item->text().toStdString();
-  session_.edit("Resource amount",
+  session_.edit(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Resource amount"),
                 [&](model::ProjectData& plan) { return SetAssignmentAmount(plan, assignment, amount); },
                 {.recalc = app::ui::Recalc::AfterPause});
   queueRefill();
@@ -293,7 +295,7 @@ void ResourcesPanel::amountEdited(QTableWidgetItem* item) {
 void ResourcesPanel::removeSelected() {
   const int assignment = selectedAssignment();
   if (assignment == 0) return;
-  session_.edit("Remove resource from task",
+  session_.edit(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Remove resource from task"),
                 [assignment](model::ProjectData& plan) { return RemoveAssignment(plan, assignment); });
   refill();
   requestRecalculation();
@@ -378,7 +380,7 @@ void ResourcesPanel::fillAssigned() {
     SetCell(assigned_, row, 2, Q(lines[k].amount), real);
   }
   const QString taskName = task >= 1 && task <= plan.taskCount ? Q(plan.tasks.name[task]) : QString();
-  assigned_->setHorizontalHeaderLabels({QString("Resources for [%1] %2").arg(task).arg(taskName), "Cost", "Amount"});
+  assigned_->setHorizontalHeaderLabels({tr("Resources for [%1] %2").arg(task).arg(taskName), tr("Cost"), tr("Amount")});
   const bool placeholder = lines.size() == 1 && lines[0].assignment == 0;
   assigned_->setCurrentCell(std::clamp(current, 0, static_cast<int>(lines.size()) - 1), placeholder ? 0 : 2);
   // On another task, the chosen resource's line is the one selected, as after a users-list choice.
@@ -400,20 +402,20 @@ void ResourcesPanel::updateCaptions() {
   remove_->setEnabled(assignment != 0);
   if (assignment != 0) {
     const int r = plan.assignments.resource[assignment];
-    remove_->setText("Remove " + Q(plan.resources.name[r]) + " from " + Q(plan.tasks.name[task]));
+    remove_->setText(tr("Remove %1 from %2").arg(Q(plan.resources.name[r]), Q(plan.tasks.name[task])));
   } else {
-    remove_->setText("Remove Selected Resource From Task");
+    remove_->setText(tr("Remove Selected Resource From Task"));
   }
 }
 
 void ResourcesPanel::loadList() {
   if (session_.plan().assignmentCount > 0) {
-    session_.prompter().inform("A master resource list can be loaded only while no resource is assigned to a task.",
+    session_.prompter().inform(tr("A master resource list can be loaded only while no resource is assigned to a task."),
                                model::Caption::Sorry, Prompter::Warning);
     return;
   }
   app::ui::FileDialogRequest request;
-  request.title = "Load Master Resource List";
+  request.title = tr("Load Master Resource List");
   request.filter = "Quorvel Resource Files(*.QVR)";
   request.defaultExtension = "QVR";
   request.folder = listFolder_;
@@ -421,7 +423,7 @@ void ResourcesPanel::loadList() {
   if (!answer.accepted()) return;
   listFolder_ = QFileInfo(answer.path).absolutePath();
   files::ResourceListOutcome outcome;
-  session_.edit("Load Master Resource List",
+  session_.edit(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Load Master Resource List"),
                 [&](model::ProjectData& plan) {
                   outcome = files::LoadResourceListFile(answer.path.toStdString(), plan);
                   return outcome.ok;
@@ -437,14 +439,15 @@ void ResourcesPanel::loadList() {
 
 void ResourcesPanel::saveList() {
   app::ui::FileDialogRequest request;
-  request.title = "Save Master Resource List";
+  request.title = tr("Save Master Resource List");
   request.filter = "Quorvel Resource Files(*.QVR)";
   request.defaultExtension = "QVR";
   request.suggestedName = "Resource";
   const app::ui::FileDialogAnswer answer = session_.fileChooser().chooseSave(request);
   if (!answer.accepted()) return;
   if (!files::SaveResourceListFile(answer.path.toStdString(), session_.plan()))
-    session_.prompter().inform("Unable to save file: " + answer.path, model::Caption::UnableToSave, Prompter::Error);
+    session_.prompter().inform(tr("Unable to save file: %1").arg(answer.path), model::Caption::UnableToSave,
+                               Prompter::Error);
 }
 
 bool ResourcesPanel::eventFilter(QObject* watched, QEvent* event) {

@@ -18,9 +18,9 @@
 namespace schedule::ui {
 EmphasisPanel::EmphasisPanel(app::ui::PlanSession& session, QWidget* window) : QFrame(window), session_(session) {
   setObjectName("EmphasisPanel");
-  const auto [layout, close] = app::ui::SetUpFloatingPanel(*this, "Automatic Emphasis", "EmphasisPanelCloseButton");
+  const auto [layout, close] = app::ui::SetUpFloatingPanel(*this, tr("Automatic Emphasis"), "EmphasisPanelCloseButton");
   app::ui::AddHelpButton(*this, session_, app::help::Emphasis, "EmphasisHelp");
-  layout->addWidget(new QLabel("Add emphasis to tasks that:", this));
+  layout->addWidget(new QLabel(tr("Add emphasis to tasks that:"), this));
   resourceUsers_ =
       addButton("EmphasisResource", "Add emphasis to tasks using Resource:", &EmphasisPanel::selectedResourceUsers);
   layout->addWidget(resourceUsers_);
@@ -39,9 +39,9 @@ EmphasisPanel::EmphasisPanel(app::ui::PlanSession& session, QWidget* window) : Q
   layout->addWidget(calendar_, 1);
   entry_ = new app::ui::DateEntry(session_, *calendar_, this);
   entry_->setObjectName("EmphDateEntry");
-  entry_->setAccessibleName("Emphasis date");
+  entry_->setAccessibleName(tr("Emphasis date"));
   layout->addWidget(entry_);
-  auto* showMonth = new QPushButton("Show Current Month", this);
+  auto* showMonth = new QPushButton(tr("Show Current Month"), this);
   showMonth->setObjectName("ShowEmphDate");
   layout->addWidget(showMonth);
   setToday_ = addButton("EmphFakeToday", {}, &EmphasisPanel::setToday);
@@ -118,7 +118,7 @@ void EmphasisPanel::updateCaptions() {
     setText(resourceUsers_, "Use a " + QString::fromStdString(plan.resources.name[resource]));
   setText(scheduledActive_, "Are scheduled active on " + chosen);
   // A button shows the doubled ampersand as one.
-  setText(dueToStart_, QString("Start between %1 && %2").arg(today, chosen));
+  setText(dueToStart_, tr("Start between %1 && %2").arg(today, chosen));
   setText(late_, "Late, if percent correct on  " + chosen);
   setText(setToday_, QString("Set \"Today\" as %1").arg(chosen));
   const QString todayText = QString("Reporting as if \"Today\" is %1").arg(today);
@@ -132,7 +132,7 @@ void EmphasisPanel::emphasise(const QString& step, const std::function<int(model
 
 void EmphasisPanel::resourceUsers(int mode) {
   // The calculation marks the users of the resource, so it is part of the step.
-  session_.edit("Emphasis: resource users",
+  session_.edit(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Emphasis: resource users"),
                 [mode](model::ProjectData& plan) {
                   editing::RequestResourceEmphasis(plan, mode);
                   return true;
@@ -163,7 +163,7 @@ void EmphasisPanel::late() {
 }
 
 void EmphasisPanel::clearAll() {
-  if (session_.prompter().ask("This will clear the existing emphasis on all tasks.", model::Caption::PleaseConfirm,
+  if (session_.prompter().ask(tr("This will clear the existing emphasis on all tasks."), model::Caption::PleaseConfirm,
                               app::ui::Prompter::Ok | app::ui::Prompter::Cancel,
                               app::ui::Prompter::Question) != app::ui::Prompter::Ok)
     return;
@@ -172,7 +172,8 @@ void EmphasisPanel::clearAll() {
 
 void EmphasisPanel::setToday() {
   const dates::DayNumber day = emphasisDate_;
-  session_.edit("Today", [day](model::ProjectData& plan) { return editing::SetReportingDate(plan, day); },
+  session_.edit(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Today"),
+                [day](model::ProjectData& plan) { return editing::SetReportingDate(plan, day); },
                 {.recalc = app::ui::Recalc::Now});
   updateCaptions();
   calendar_->grid()->setFocus();

@@ -17,31 +17,31 @@
 namespace schedule::ui {
 
 const char* const FloatPanel::ItemTexts[ItemCount] = {
-    "Smallest actual float found",
-    "0 days  (Classic CPM definition)",
-    "1 day         ",
-    "2 days       Quorvel allows you",
-    "3 days       to flag float of other",
-    "4 days       than zero to identify",
-    "5 days       marginally critical",
-    "6 days       items for attention.",
-    "7 days",
-    "8 days       When using non",
-    "9 days       zero values of",
-    "10 days     float, only float",
-    "15 days     measured in ",
-    "20 days     working days is",
-    "25 days     meaningful.",
-    "30 days",
-    "35 days",
-    "40 days",
+    QT_TRANSLATE_NOOP("schedule::ui::FloatPanel", "Smallest actual float found"),
+    QT_TRANSLATE_NOOP("schedule::ui::FloatPanel", "0 days  (Classic CPM definition)"),
+    QT_TRANSLATE_NOOP("schedule::ui::FloatPanel", "1 day         "),
+    QT_TRANSLATE_NOOP("schedule::ui::FloatPanel", "2 days       Quorvel allows you"),
+    QT_TRANSLATE_NOOP("schedule::ui::FloatPanel", "3 days       to flag float of other"),
+    QT_TRANSLATE_NOOP("schedule::ui::FloatPanel", "4 days       than zero to identify"),
+    QT_TRANSLATE_NOOP("schedule::ui::FloatPanel", "5 days       marginally critical"),
+    QT_TRANSLATE_NOOP("schedule::ui::FloatPanel", "6 days       items for attention."),
+    QT_TRANSLATE_NOOP("schedule::ui::FloatPanel", "7 days"),
+    QT_TRANSLATE_NOOP("schedule::ui::FloatPanel", "8 days       When using non"),
+    QT_TRANSLATE_NOOP("schedule::ui::FloatPanel", "9 days       zero values of"),
+    QT_TRANSLATE_NOOP("schedule::ui::FloatPanel", "10 days     float, only float"),
+    QT_TRANSLATE_NOOP("schedule::ui::FloatPanel", "15 days     measured in "),
+    QT_TRANSLATE_NOOP("schedule::ui::FloatPanel", "20 days     working days is"),
+    QT_TRANSLATE_NOOP("schedule::ui::FloatPanel", "25 days     meaningful."),
+    QT_TRANSLATE_NOOP("schedule::ui::FloatPanel", "30 days"),
+    QT_TRANSLATE_NOOP("schedule::ui::FloatPanel", "35 days"),
+    QT_TRANSLATE_NOOP("schedule::ui::FloatPanel", "40 days"),
 };
 
 FloatPanel::FloatPanel(app::ui::PlanSession& session, QWidget* window) : QFrame(window), session_(session) {
   setObjectName("FloatPanel");
-  const auto [layout, close] = app::ui::SetUpFloatingPanel(*this, "Float and Criticality", "FloatPanelCloseButton");
-  layout->addWidget(new QLabel("Tasks will be marked where Float", this));
-  layout->addWidget(new QLabel("is less than or equal to:", this));
+  const auto [layout, close] = app::ui::SetUpFloatingPanel(*this, tr("Float and Criticality"), "FloatPanelCloseButton");
+  layout->addWidget(new QLabel(tr("Tasks will be marked where Float"), this));
+  layout->addWidget(new QLabel(tr("is less than or equal to:"), this));
 
   auto* group = new QGroupBox(this);
   group->setObjectName("CritType");
@@ -49,14 +49,14 @@ FloatPanel::FloatPanel(app::ui::PlanSession& session, QWidget* window) : QFrame(
   items->setSpacing(0);
   critType_ = new QButtonGroup(this);
   for (int i = 0; i < ItemCount; ++i) {
-    auto* item = new QRadioButton(ItemTexts[i], group);
+    auto* item = new QRadioButton(tr(ItemTexts[i]), group);
     item->setObjectName(QString("CritType%1").arg(i));
     critType_->addButton(item, i);
     items->addWidget(item);
   }
   layout->addWidget(group);
 
-  calendarFloat_ = new QCheckBox("Float is Calendar Days", this);
+  calendarFloat_ = new QCheckBox(tr("Float is Calendar Days"), this);
   calendarFloat_->setObjectName("CalendarFloat");
   layout->addWidget(calendarFloat_);
   smallestFloat_ = new QLabel(this);
@@ -78,9 +78,8 @@ FloatPanel::FloatPanel(app::ui::PlanSession& session, QWidget* window) : QFrame(
     session_.choices().floatCalendarDays = on;
     choiceChanged();
   });
-  connect(&session_, &app::ui::PlanSession::datesRecalculated, this, [this] {
-    smallestFloat_->setText(QString("Smallest float last pass %1").arg(session_.plan().smallestFloat));
-  });
+  connect(&session_, &app::ui::PlanSession::datesRecalculated, this,
+          [this] { smallestFloat_->setText(tr("Smallest float last pass %1").arg(session_.plan().smallestFloat)); });
   // An open brings the plan's own choices.
   connect(&session_, &app::ui::PlanSession::fileStateChanged, this, &FloatPanel::showChoices);
   connect(&session_, &app::ui::PlanSession::choicesChanged, this, &FloatPanel::showChoices);

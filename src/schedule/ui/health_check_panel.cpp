@@ -1,5 +1,6 @@
 #include "schedule/ui/health_check_panel.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -30,28 +31,30 @@ struct ThresholdLabel {
   const char* label;
 };
 constexpr ThresholdLabel ThresholdLabels[] = {
-    {"missing-logic", "Missing logic: % of tasks, under"},
-    {"leads", "Leads: links, at most"},
-    {"lags", "Lags: % of links, under"},
-    {"finish-to-start", "Finish-to-start: % of relations, at least"},
-    {"hard-constraints", "Hard constraints: % of tasks, under"},
-    {"high-float", "High float: % of tasks, under"},
-    {"high-float-days", "High float: working days over"},
-    {"negative-float", "Negative float: tasks, at most"},
-    {"high-duration", "High duration: % of tasks, under"},
-    {"high-duration-days", "High duration: working days over"},
-    {"invalid-dates", "Invalid dates: tasks, at most"},
-    {"no-resources", "Tasks without resources, at most"},
-    {"over-limit-days", "Over-limit resource days, at most"},
-    {"group-links", "Links into group rows, at most"},
-    {"critical-path-days", "Critical path test: days added"},
-    {"execution-index", "Baseline execution index, at least"},
-    {"critical-path-length", "Critical path length index, at least"},
+    {"missing-logic", QT_TRANSLATE_NOOP("schedule::ui::HealthCheckPanel", "Missing logic: % of tasks, under")},
+    {"leads", QT_TRANSLATE_NOOP("schedule::ui::HealthCheckPanel", "Leads: links, at most")},
+    {"lags", QT_TRANSLATE_NOOP("schedule::ui::HealthCheckPanel", "Lags: % of links, under")},
+    {"finish-to-start",
+     QT_TRANSLATE_NOOP("schedule::ui::HealthCheckPanel", "Finish-to-start: % of relations, at least")},
+    {"hard-constraints", QT_TRANSLATE_NOOP("schedule::ui::HealthCheckPanel", "Hard constraints: % of tasks, under")},
+    {"high-float", QT_TRANSLATE_NOOP("schedule::ui::HealthCheckPanel", "High float: % of tasks, under")},
+    {"high-float-days", QT_TRANSLATE_NOOP("schedule::ui::HealthCheckPanel", "High float: working days over")},
+    {"negative-float", QT_TRANSLATE_NOOP("schedule::ui::HealthCheckPanel", "Negative float: tasks, at most")},
+    {"high-duration", QT_TRANSLATE_NOOP("schedule::ui::HealthCheckPanel", "High duration: % of tasks, under")},
+    {"high-duration-days", QT_TRANSLATE_NOOP("schedule::ui::HealthCheckPanel", "High duration: working days over")},
+    {"invalid-dates", QT_TRANSLATE_NOOP("schedule::ui::HealthCheckPanel", "Invalid dates: tasks, at most")},
+    {"no-resources", QT_TRANSLATE_NOOP("schedule::ui::HealthCheckPanel", "Tasks without resources, at most")},
+    {"over-limit-days", QT_TRANSLATE_NOOP("schedule::ui::HealthCheckPanel", "Over-limit resource days, at most")},
+    {"group-links", QT_TRANSLATE_NOOP("schedule::ui::HealthCheckPanel", "Links into group rows, at most")},
+    {"critical-path-days", QT_TRANSLATE_NOOP("schedule::ui::HealthCheckPanel", "Critical path test: days added")},
+    {"execution-index", QT_TRANSLATE_NOOP("schedule::ui::HealthCheckPanel", "Baseline execution index, at least")},
+    {"critical-path-length",
+     QT_TRANSLATE_NOOP("schedule::ui::HealthCheckPanel", "Critical path length index, at least")},
 };
 
 QString LabelOf(const std::string& name) {
   for (const ThresholdLabel& l : ThresholdLabels)
-    if (name == l.name) return l.label;
+    if (name == l.name) return QCoreApplication::translate("schedule::ui::HealthCheckPanel", l.label);
   return QString::fromStdString(name);
 }
 
@@ -61,7 +64,7 @@ QString Figure(double value) { return QString::number(value, 'g', 4); }
 
 HealthCheckPanel::HealthCheckPanel(app::ui::PlanSession& session, QWidget* parent) : QFrame(parent), session_(session) {
   setObjectName("HealthCheckPanel");
-  const auto [layout, close] = app::ui::SetUpFloatingPanel(*this, "Schedule Health Check", "CloseHealthCheck");
+  const auto [layout, close] = app::ui::SetUpFloatingPanel(*this, tr("Schedule Health Check"), "CloseHealthCheck");
   pages_ = new QTabWidget(this);
   pages_->setObjectName("HealthCheckPages");
 
@@ -73,18 +76,18 @@ HealthCheckPanel::HealthCheckPanel(app::ui::PlanSession& session, QWidget* paren
   listLayout->addWidget(summary_);
   checks_ = new QTreeWidget(list);
   checks_->setObjectName("HealthChecks");
-  checks_->setAccessibleName("Schedule Health Check");
-  checks_->setHeaderLabels({"Check", "Found", "Value", "Threshold", "Result"});
+  checks_->setAccessibleName(tr("Schedule Health Check"));
+  checks_->setHeaderLabels({tr("Check"), tr("Found"), tr("Value"), tr("Threshold"), tr("Result")});
   checks_->setUniformRowHeights(true);
   // The names take the room the figures leave.
   checks_->header()->setStretchLastSection(false);
   checks_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
   for (int column = 1; column < 5; ++column)
     checks_->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
-  checks_->setToolTip("Click a task, or press Return on it, to make it the current task");
+  checks_->setToolTip(tr("Click a task, or press Return on it, to make it the current task"));
   listLayout->addWidget(checks_, 1);
-  pages_->addTab(list, "Chec&ks");
-  pages_->addTab(makeThresholdPage(), "&Thresholds");
+  pages_->addTab(list, tr("Chec&ks"));
+  pages_->addTab(makeThresholdPage(), tr("&Thresholds"));
   layout->addWidget(pages_, 1);
 
   connect(close, &QPushButton::clicked, this, [this] {
@@ -100,7 +103,7 @@ HealthCheckPanel::HealthCheckPanel(app::ui::PlanSession& session, QWidget* paren
 QWidget* HealthCheckPanel::makeThresholdPage() {
   auto* scroll = new QScrollArea(pages_);
   scroll->setObjectName("HealthThresholds");
-  scroll->setAccessibleName("Thresholds");
+  scroll->setAccessibleName(tr("Thresholds"));
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
   auto* page = new QWidget(scroll);
@@ -113,14 +116,14 @@ QWidget* HealthCheckPanel::makeThresholdPage() {
     box->setDecimals(2);
     // Committed by Return, the arrows or leaving the box, not at each key.
     box->setKeyboardTracking(false);
-    box->setToolTip(QString("The standard value is %1").arg(Figure(GetHealthThreshold(standard, name).value_or(0))));
+    box->setToolTip(tr("The standard value is %1").arg(Figure(GetHealthThreshold(standard, name).value_or(0))));
     form->addRow(LabelOf(name), box);
     boxes_[name] = box;
     connect(box, &QDoubleSpinBox::valueChanged, this, [this, name](double value) { setThreshold(name, value); });
   }
-  auto* standardButton = new QPushButton("&Standard Thresholds", page);
+  auto* standardButton = new QPushButton(tr("&Standard Thresholds"), page);
   standardButton->setObjectName("StandardThresholds");
-  standardButton->setToolTip("Put back the usual review limits");
+  standardButton->setToolTip(tr("Put back the usual review limits"));
   form->addRow(standardButton);
   connect(standardButton, &QPushButton::clicked, this, [this] {
     const HealthThresholds standard;
@@ -201,10 +204,10 @@ void HealthCheckPanel::run() {
   for (const HealthCheck& c : results) {
     const QString name = QString::fromStdString(c.name);
     auto* item = new QTreeWidgetItem(
-        checks_,
-        {QString::fromStdString(c.title),
-         c.base > 0 ? QString("%1 of %2").arg(c.count).arg(c.base) : QString::number(c.count), Figure(c.value),
-         QString("%1 %2").arg(ComparisonSymbol(c.comparison), Figure(c.threshold)), c.passed ? "pass" : "FAIL"});
+        checks_, {QString::fromStdString(c.title),
+                  c.base > 0 ? tr("%1 of %2").arg(c.count).arg(c.base) : QString::number(c.count), Figure(c.value),
+                  QString("%1 %2").arg(ComparisonSymbol(c.comparison), Figure(c.threshold)),
+                  c.passed ? tr("pass") : tr("FAIL")});
     item->setData(0, CheckRole, name);
     item->setToolTip(0, QString::fromStdString(c.note));
     if (!c.passed) {
@@ -221,8 +224,8 @@ void HealthCheckPanel::run() {
     }
     item->setExpanded(firstRun ? !c.passed : expanded.contains(name));
   }
-  summary_->setText(failed == 0 ? QString("All %1 checks pass").arg(results.size())
-                                : QString("%1 of %2 checks fail").arg(failed).arg(results.size()));
+  summary_->setText(failed == 0 ? tr("All %1 checks pass").arg(results.size())
+                                : tr("%1 of %2 checks fail").arg(failed).arg(results.size()));
   checks_->setCurrentItem(restored ? restored : checks_->topLevelItem(0));
 }
 

@@ -14,13 +14,13 @@ namespace schedule::ui {
 
 LinkSelectPanel::LinkSelectPanel(app::ui::PlanSession& session, QWidget* window) : QFrame(window), session_(session) {
   setObjectName("LinkSelectPanel");
-  const auto [layout, close] = app::ui::SetUpFloatingPanel(*this, "Select active links", "LinkSelClose");
+  const auto [layout, close] = app::ui::SetUpFloatingPanel(*this, tr("Select active links"), "LinkSelClose");
   auto* boxes = new QGridLayout;
   for (int k = 0; k < editing::LinkClassCount; ++k) {
     const QString letter = k == 0 ? QString("0") : QString(QChar('A' + k - 1));
-    use_[k] = new QCheckBox(k == 0 ? QString("Regular Links") : "Special Links " + letter, this);
+    use_[k] = new QCheckBox(k == 0 ? tr("Regular Links") : tr("Special Links ") + letter, this);
     use_[k]->setObjectName("LinkSel" + letter);
-    hide_[k] = new QCheckBox("Hide", this);
+    hide_[k] = new QCheckBox(tr("Hide"), this);
     hide_[k]->setObjectName("LinkShow" + letter);
     boxes->addWidget(use_[k], k, 0);
     boxes->addWidget(hide_[k], k, 1);
@@ -72,7 +72,7 @@ void LinkSelectPanel::applyBoxes() {
   }
   // Boxes that leave the masks as they were ask for no calculation, and make no step.
   session_.edit(
-      "Select Links",
+      QT_TRANSLATE_NOOP("app::ui::EditSteps", "Select Links"),
       [boxes](model::ProjectData& plan) {
         const editing::LinkMasks masks = editing::MasksFromBoxes(boxes, {plan.linkSelectMask, plan.linkShowMask});
         if (masks.select == plan.linkSelectMask && masks.show == plan.linkShowMask) return true;

@@ -1,6 +1,7 @@
 #include "schedule/ui/schedule_install.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QStatusBar>
 
@@ -21,6 +22,10 @@
 #include "schedule/ui/why_panel.h"
 
 namespace schedule::ui {
+
+struct Text {
+  Q_DECLARE_TR_FUNCTIONS(schedule::ui::ScheduleInstall)
+};
 namespace {
 
 using app::ui::PlanSession;
@@ -42,7 +47,7 @@ QLabel* InstallCalculation(app::ui::ShellContext& shell) {
   calcPanel->hide();
   // The calculation holds the event loop: the pass count is painted at once.
   QObject::connect(&session, &PlanSession::calculationPass, calcPanel, [calcPanel](int pass) {
-    calcPanel->setText(QString("Calculating Pass %1").arg(pass));
+    calcPanel->setText(Text::tr("Calculating Pass %1").arg(pass));
     calcPanel->show();
     calcPanel->repaint();
   });

@@ -1,5 +1,6 @@
 #include "schedule/ui/task_link_line.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 #include <QTreeWidget>
 #include <cstdlib>
@@ -7,6 +8,10 @@
 #include "app/ui/plan_session.h"
 
 namespace schedule::ui {
+
+struct Text {
+  Q_DECLARE_TR_FUNCTIONS(schedule::ui::TaskLinkLine)
+};
 namespace {
 
 constexpr int TaskRole = Qt::UserRole;
@@ -27,7 +32,7 @@ void MakeTaskLink(QTreeWidgetItem& line, int row, const QTreeWidget& list) {
   QFont font = list.font();
   font.setUnderline(true);
   line.setFont(0, font);
-  line.setToolTip(0, QString("Go to row %1").arg(row));
+  line.setToolTip(0, Text::tr("Go to row %1").arg(row));
 }
 
 int TaskOfLine(const QTreeWidgetItem& line) { return line.data(0, TaskRole).toInt(); }

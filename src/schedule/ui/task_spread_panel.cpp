@@ -40,48 +40,48 @@ QPushButton* NewButton(QWidget* parent, const char* name, const QString& text) {
 TaskSpreadPanel::TaskSpreadPanel(app::ui::PlanSession& session, QWidget* parent) : QFrame(parent), session_(session) {
   setObjectName("TaskSpreadPanel");
   const auto [layout, close] =
-      app::ui::SetUpFloatingPanel(*this, "Adjust Task Duration and Resources", "TaskSpreadClose");
+      app::ui::SetUpFloatingPanel(*this, tr("Adjust Task Duration and Resources"), "TaskSpreadClose");
   app::ui::AddHelpButton(*this, session_, app::help::TaskSpread, "TaskSpreadHelp");
   close_ = close;
   taskName_ = NewLabel(this, "TaskSpreadName");
   layout->addWidget(taskName_);
-  layout->addWidget(NewLabel(this, "", "If you adjust the duration of this  task  using this panel,"));
-  layout->addWidget(NewLabel(this, "", "resource use will be adjusted for constant resource-days."));
+  layout->addWidget(NewLabel(this, "", tr("If you adjust the duration of this  task  using this panel,")));
+  layout->addWidget(NewLabel(this, "", tr("resource use will be adjusted for constant resource-days.")));
   oldDuration_ = NewLabel(this, "OldDurationLabel");
   layout->addWidget(oldDuration_);
 
   auto* grid = new QGridLayout;
   layout->addLayout(grid);
-  change_ = NewButton(this, "TaskSpreadOK", "Change the duration to:");
+  change_ = NewButton(this, "TaskSpreadOK", tr("Change the duration to:"));
   newDuration_ = new QLineEdit(this);
   newDuration_->setObjectName("NewDurationEditBox");
   app::ui::AcceptNumbers(*newDuration_, {});
   newDuration_->setMaximumWidth(60);
-  grid->addWidget(NewLabel(this, "", "New Duration"), 0, 1);
+  grid->addWidget(NewLabel(this, "", tr("New Duration")), 0, 1);
   grid->addWidget(change_, 1, 0);
   grid->addWidget(newDuration_, 1, 1);
-  grid->addWidget(NewLabel(this, "", "Days"), 1, 2);
+  grid->addWidget(NewLabel(this, "", tr("Days")), 1, 2);
   frontLabel_ = NewLabel(this, "FrontFloatLabel");
-  front_ = NewButton(this, "UseFrontFloat", "Start it early");
+  front_ = NewButton(this, "UseFrontFloat", tr("Start it early"));
   grid->addWidget(frontLabel_, 2, 0);
   grid->addWidget(front_, 2, 1, 1, 2);
   freeLabel_ = NewLabel(this, "FreeFloatLabel");
-  free_ = NewButton(this, "UseFreeFloat", "Spread task");
+  free_ = NewButton(this, "UseFreeFloat", tr("Spread task"));
   grid->addWidget(freeLabel_, 3, 0);
   grid->addWidget(free_, 3, 1, 1, 2);
   totalLabel_ = NewLabel(this, "TotalFloatLabel");
-  total_ = NewButton(this, "UseTotalFloat", "Spread task");
+  total_ = NewButton(this, "UseTotalFloat", tr("Spread task"));
   grid->addWidget(totalLabel_, 4, 0);
   grid->addWidget(total_, 4, 1, 1, 2);
-  noTotalFloat_ = NewLabel(this, "NoTotalFloatLabel", "Any delay to the finish will affect the projectfinish");
-  noFreeFloat_ = NewLabel(this, "NoFreeFloatLabel", "Any delay to the finish will affect other tasks");
+  noTotalFloat_ = NewLabel(this, "NoTotalFloatLabel", tr("Any delay to the finish will affect the projectfinish"));
+  noFreeFloat_ = NewLabel(this, "NoFreeFloatLabel", tr("Any delay to the finish will affect other tasks"));
   layout->addWidget(noTotalFloat_);
   layout->addWidget(noFreeFloat_);
   // The offers and warnings follow the current task; their places stay, so the buttons do not move.
   for (QWidget* offer : std::initializer_list<QWidget*>{frontLabel_, front_, freeLabel_, free_, totalLabel_, total_,
                                                         noTotalFloat_, noFreeFloat_})
     app::ui::KeepPlaceWhenHidden(*offer);
-  takeBack_ = NewButton(this, "CancelTaskSpread", "Undo Prev. Change");
+  takeBack_ = NewButton(this, "CancelTaskSpread", tr("Undo Prev. Change"));
   layout->addWidget(takeBack_);
 
   connect(change_, &QPushButton::clicked, this, &TaskSpreadPanel::apply);
@@ -121,11 +121,11 @@ void TaskSpreadPanel::prepare() {
   const int t = session_.currentTask();
   if (t < 1 || t > plan.taskCount) return;
   const SpreadChoices c = PrepareSpread(plan, t);
-  taskName_->setText(QString("for [%1] %2").arg(t).arg(QString::fromStdString(plan.tasks.name[t])));
-  oldDuration_->setText(QString("Old duration was %1 days").arg(plan.tasks.duration[t]));
-  frontLabel_->setText(QString("Can start earlier than %1 ").arg(dayText(c.frontDay)));
-  freeLabel_->setText(QString("Can finish %1 without affecting other tasks").arg(dayText(c.freeDay)));
-  totalLabel_->setText(QString("Can finish %1 without affecting project finish").arg(dayText(c.totalDay)));
+  taskName_->setText(tr("for [%1] %2").arg(t).arg(QString::fromStdString(plan.tasks.name[t])));
+  oldDuration_->setText(tr("Old duration was %1 days").arg(plan.tasks.duration[t]));
+  frontLabel_->setText(tr("Can start earlier than %1 ").arg(dayText(c.frontDay)));
+  freeLabel_->setText(tr("Can finish %1 without affecting other tasks").arg(dayText(c.freeDay)));
+  totalLabel_->setText(tr("Can finish %1 without affecting project finish").arg(dayText(c.totalDay)));
   frontLabel_->setVisible(c.frontFloat);
   front_->setVisible(c.frontFloat);
   freeLabel_->setVisible(c.freeFloat);
@@ -167,10 +167,11 @@ void TaskSpreadPanel::apply() {
   const int duration = editing::ReadInteger(newDuration_->text().toStdString());
   SpreadOutcome outcome;
   const int64_t now = QDateTime::currentSecsSinceEpoch();
-  session_.edit("Change Duration and Adjust Resources", [&](model::ProjectData& plan) {
-    outcome = ApplySpread(plan, t, duration, now);
-    return outcome.changed;
-  });
+  session_.edit(QT_TRANSLATE_NOOP("app::ui::EditSteps", "Change Duration and Adjust Resources"),
+                [&](model::ProjectData& plan) {
+                  outcome = ApplySpread(plan, t, duration, now);
+                  return outcome.changed;
+                });
   if (outcome.refusal) {
     app::ui::ShowRefusal(session_.prompter(), *outcome.refusal);
     return;
@@ -180,7 +181,8 @@ void TaskSpreadPanel::apply() {
 
 void TaskSpreadPanel::takeBack() {
   const int t = session_.currentTask();
-  if (!session_.edit("Undo Prev. Change", [t](model::ProjectData& plan) { return TakeBackSpread(plan, t); })) return;
+  if (!session_.edit(tr("Undo Prev. Change"), [t](model::ProjectData& plan) { return TakeBackSpread(plan, t); }))
+    return;
   QTimer::singleShot(0, &session_, [this] { session_.recalculate(); });
 }
 

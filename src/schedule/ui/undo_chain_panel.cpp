@@ -14,17 +14,17 @@ namespace schedule::ui {
 
 UndoChainPanel::UndoChainPanel(app::ui::PlanSession& session, QWidget* parent) : QFrame(parent), session_(session) {
   setObjectName("UndoChainPanel");
-  const auto [layout, close] = app::ui::SetUpFloatingPanel(*this, "Undo Chain", "CloseUndoChain");
+  const auto [layout, close] = app::ui::SetUpFloatingPanel(*this, tr("Undo Chain"), "CloseUndoChain");
   grid_ = new QTableWidget(0, 5, this);
   grid_->setObjectName("UndoGrid");
-  grid_->setAccessibleName("Undo Chain");
-  grid_->setHorizontalHeaderLabels({"Time change was made",
-                                    "Task changed (other details are what they were changed from)", "Duration",
-                                    "Resource", "Amount"});
+  grid_->setAccessibleName(tr("Undo Chain"));
+  grid_->setHorizontalHeaderLabels({tr("Time change was made"),
+                                    tr("Task changed (other details are what they were changed from)"), tr("Duration"),
+                                    tr("Resource"), tr("Amount")});
   int column = 0;
   for (int width : {140, 300, 60, 140, 60}) grid_->setColumnWidth(column++, width);
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grid_->setToolTip("To close this panel uncheck  Options...  Show Undo Chain");
+  grid_->setToolTip(tr("To close this panel uncheck  Options...  Show Undo Chain"));
   layout->addWidget(grid_);
   connect(close, &QPushButton::clicked, this, [this] {
     hide();

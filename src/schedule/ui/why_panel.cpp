@@ -26,17 +26,17 @@ QString TaskText(const model::ProjectData& plan, int row) {
 
 WhyPanel::WhyPanel(app::ui::PlanSession& session, QWidget* parent) : QFrame(parent), session_(session) {
   setObjectName("WhyPanel");
-  const auto [layout, close] = app::ui::SetUpFloatingPanel(*this, "Why These Dates", "CloseWhy");
+  const auto [layout, close] = app::ui::SetUpFloatingPanel(*this, tr("Why These Dates"), "CloseWhy");
   auto* choices = new QHBoxLayout;
-  early_ = new QRadioButton("Ea&rly dates", this);
+  early_ = new QRadioButton(tr("Ea&rly dates"), this);
   early_->setObjectName("WhyEarly");
   early_->setChecked(true);
-  late_ = new QRadioButton("&Late dates", this);
+  late_ = new QRadioButton(tr("&Late dates"), this);
   late_->setObjectName("WhyLate");
   auto* group = new QButtonGroup(this);
   group->addButton(early_);
   group->addButton(late_);
-  highlight_ = new QCheckBox("Highlight on the &Gantt chart", this);
+  highlight_ = new QCheckBox(tr("Highlight on the &Gantt chart"), this);
   highlight_->setObjectName("WhyHighlight");
   choices->addWidget(early_);
   choices->addWidget(late_);
@@ -46,13 +46,13 @@ WhyPanel::WhyPanel(app::ui::PlanSession& session, QWidget* parent) : QFrame(pare
 
   steps_ = new QTreeWidget(this);
   steps_->setObjectName("WhySteps");
-  steps_->setAccessibleName("Why These Dates");
-  steps_->setHeaderLabels({"Task", "Date", "Day", "Because"});
+  steps_->setAccessibleName(tr("Why These Dates"));
+  steps_->setHeaderLabels({tr("Task"), tr("Date"), tr("Day"), tr("Because")});
   steps_->setRootIsDecorated(false);
   steps_->setItemsExpandable(false);
   steps_->setUniformRowHeights(true);
   steps_->header()->setStretchLastSection(true);
-  steps_->setToolTip("Click a task, or press Return on it, to make it the current task");
+  steps_->setToolTip(tr("Click a task, or press Return on it, to make it the current task"));
   layout->addWidget(steps_, 1);
 
   connect(close, &QPushButton::clicked, this, [this] {
@@ -115,7 +115,7 @@ void WhyPanel::fill() {
   const DateKind dates[2] = {late ? DateKind::LateStart : DateKind::EarlyStart,
                              late ? DateKind::LateFinish : DateKind::EarlyFinish};
   auto dayText = [&](dates::DayNumber day) {
-    return dates::IsReservedDay(day) || day <= 0 ? QString("none")
+    return dates::IsReservedDay(day) || day <= 0 ? tr("none")
                                                  : QString::fromStdString(session_.display().dateFormat().Format(day));
   };
   QTreeWidgetItem* walkBack = nullptr;
@@ -129,7 +129,7 @@ void WhyPanel::fill() {
     bold.setBold(true);
     heading->setFont(0, bold);
     const std::vector<ChainStep> chain = DrivingChain(plan, task, date);
-    if (chain.empty()) new QTreeWidgetItem(heading, {QString(), QString(), QString(), "the record holds no step"});
+    if (chain.empty()) new QTreeWidgetItem(heading, {QString(), QString(), QString(), tr("the record holds no step")});
     for (const ChainStep& step : chain) {
       auto* item =
           new QTreeWidgetItem(heading, {TaskText(plan, step.task), QString::fromLatin1(DateKindName(step.date)),

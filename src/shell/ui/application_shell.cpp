@@ -4,6 +4,7 @@
 #include "app/ui/plan_session.h"
 #include "app/ui/settings_access.h"
 #include "app/ui/system_services.h"
+#include "app/ui/window_language.h"
 #include "shell/ui/main_window.h"
 
 namespace shell::ui {
@@ -15,6 +16,9 @@ ApplicationShell::ApplicationShell(app::ui::SystemServices& system, app::ui::Pro
   if (!chooser) ownChooser_.reset(chooser = dialogs);
   if (!settings)
     ownSettings_.reset(settings = new app::ui::ProfileSettings(system.settingsFolder(), system.documentsFolder()));
+  // Before any window is made, so that every text is made in it.
+  language_ = std::make_unique<app::ui::WindowLanguage>(settings->read(app::ui::LanguageSection, app::ui::LanguageKey),
+                                                        app::ui::CatalogueFolder(system.programFolder()));
   session_ = std::make_unique<app::ui::PlanSession>(system, prompter);
   session_->setFileServices(*chooser, *settings);
   mainWindow_ = std::make_unique<MainWindow>(*session_, arguments, startTick);
@@ -27,6 +31,7 @@ ApplicationShell::~ApplicationShell() {
   session_.reset();
   ownSettings_.reset();
   ownChooser_.reset();
+  language_.reset();
 }
 
 GanttWindow& ApplicationShell::ganttWindow() { return *mainWindow_->ganttWindow(); }

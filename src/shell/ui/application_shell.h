@@ -12,6 +12,7 @@ class PlanSession;
 class Prompter;
 class SettingsAccess;
 class SystemServices;
+class WindowLanguage;
 }  // namespace app::ui
 
 namespace shell::ui {
@@ -31,10 +32,13 @@ class ApplicationShell {
   MainWindow& mainWindow() { return *mainWindow_; }
   GanttWindow& ganttWindow();
   PertWindow& pertWindow();
+  // The window's language for this run.
+  const app::ui::WindowLanguage& language() const { return *language_; }
 
  private:
   std::unique_ptr<app::ui::FileChooser> ownChooser_;
   std::unique_ptr<app::ui::SettingsAccess> ownSettings_;
+  std::unique_ptr<app::ui::WindowLanguage> language_;
   std::unique_ptr<app::ui::PlanSession> session_;
   std::unique_ptr<MainWindow> mainWindow_;
 };

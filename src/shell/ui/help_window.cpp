@@ -25,28 +25,28 @@ namespace shell::ui {
 HelpWindow::HelpWindow(const QString& helpFolder, QWidget* parent, const QTableView* keepClear)
     : QWidget(parent, Qt::Window), folder_(helpFolder), keepClear_(keepClear) {
   setObjectName("HelpWindow");
-  setWindowTitle("Quorvel Help");
+  setWindowTitle(tr("Quorvel Help"));
   // A topic opened by the program itself (the first-run page) leaves the focus where the user types.
   setAttribute(Qt::WA_ShowWithoutActivating);
   resize(560, 480);
   auto* layout = new QVBoxLayout(this);
   auto* row = new QHBoxLayout;
   // A page's links lead on; these lead back.
-  back_ = new QPushButton("&Back", this);
+  back_ = new QPushButton(tr("&Back"), this);
   back_->setObjectName("HelpBack");
-  forward_ = new QPushButton("&Forward", this);
+  forward_ = new QPushButton(tr("&Forward"), this);
   forward_->setObjectName("HelpForward");
-  auto* contents = new QPushButton("C&ontents", this);
+  auto* contents = new QPushButton(tr("C&ontents"), this);
   contents->setObjectName("HelpContents");
   for (QPushButton* button : {back_, forward_, contents}) row->addWidget(button);
-  row->addWidget(new QLabel("Search for:", this));
+  row->addWidget(new QLabel(tr("Search for:"), this));
   search_ = new QLineEdit(this);
   search_->setObjectName("HelpSearch");
   row->addWidget(search_, 1);
   layout->addLayout(row);
   browser_ = new QTextBrowser(this);
   browser_->setObjectName("HelpBrowser");
-  browser_->setAccessibleName("Help page");
+  browser_->setAccessibleName(tr("Help page"));
   browser_->setSearchPaths({folder_});
   // Links to the web open in the desktop's browser, not here.
   browser_->setOpenExternalLinks(true);
@@ -65,8 +65,8 @@ void HelpWindow::showTopic(int context) {
   const QString page = QString::fromStdString(app::HelpPageFor(context));
   if (folder_.isEmpty() || !QFile::exists(folder_ + "/" + page)) {
     browser_->setHtml(
-        "<h1>Quorvel Help</h1><p>The help pages were not found beside the program or in its "
-        "share/quorvel folder.</p>");
+        tr("<h1>Quorvel Help</h1><p>The help pages were not found beside the program or in its "
+           "share/quorvel folder.</p>"));
   } else {
     browser_->setSource(QUrl::fromLocalFile(folder_ + "/" + page));
   }
@@ -109,7 +109,7 @@ void HelpWindow::showSearch() {
 
 void HelpWindow::search(const QString& words) {
   const QStringList wanted = words.simplified().split(' ', Qt::SkipEmptyParts);
-  QString html = "<h1>Search results</h1><ul>";
+  QString html = tr("<h1>Search results</h1>") + "<ul>";
   int found = 0;
   const QStringList pages = QDir(folder_).entryList({"*.html"}, QDir::Files, QDir::Name);
   for (const QString& name : pages) {
@@ -125,7 +125,7 @@ void HelpWindow::search(const QString& words) {
     ++found;
   }
   html += "</ul>";
-  if (found == 0) html += "<p>No help page contains \"" + words.toHtmlEscaped() + "\".</p>";
+  if (found == 0) html += tr("<p>No help page contains \"%1\".</p>").arg(words.toHtmlEscaped());
   browser_->setHtml(html);
   present();
 }

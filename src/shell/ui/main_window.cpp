@@ -132,7 +132,8 @@ void MainWindow::buildLayout() {
 
 void MainWindow::setUpStatusBar() {
   const int widths[3] = {115, 400, 50};
-  const char* texts[3] = {"Time", "NEW PROJECT - NOT SAVED", ""};
+  const QString texts[3] = {tr("Time"), QCoreApplication::translate("files::ui::PlanFiles", "NEW PROJECT - NOT SAVED"),
+                            QString()};
   for (int i = 0; i < 3; ++i) {
     statusPanels_[i] = new app::ui::ElidedLabel(texts[i], this);
     // The clock panel grows to fit its text in fonts wider than the design's.

@@ -15,7 +15,7 @@ SplashPanel::SplashPanel(QWidget* window) : QFrame(window) {
   setAutoFillBackground(true);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(24, 16, 24, 16);
-  auto* title = new QLabel("Quorvel", this);
+  auto* title = new QLabel(tr("Quorvel"), this);
   QFont big = title->font();
   big.setPointSize(big.pointSize() * 2);
   big.setBold(true);
@@ -29,7 +29,7 @@ SplashPanel::SplashPanel(QWidget* window) : QFrame(window) {
   version_->setObjectName("VersionLabel");
   version_->setAlignment(Qt::AlignCenter);
   layout->addWidget(version_);
-  auto* hint = new QLabel("Click here to close", this);
+  auto* hint = new QLabel(tr("Click here to close"), this);
   hint->setAlignment(Qt::AlignCenter);
   layout->addWidget(hint);
 }

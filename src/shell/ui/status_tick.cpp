@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "app/ui/plan_session.h"
+#include "editing/ui/go_back_button.h"
 #include "editing/ui/precedence_panel.h"
 #include "editing/ui/task_grid_panel.h"
 #include "gantt/ui/gantt_window.h"
@@ -72,7 +73,7 @@ void StatusTick::goBackHistory() {
   editing::GoBackHistory& history = main_.session().session().goBack;
   const int row = main_.currentRow();
   if (row >= 1) history.Observe(row);
-  const QString text = QString::fromStdString(history.ButtonCaption());
+  const QString text = editing::ui::GoBackCaption(history.Target());
   for (QPushButton* button : {main_.taskGridPanel().goBackButton(), main_.precedencePanel().goBackButton()}) {
     button->setText(text);
     button->setEnabled(history.CanGoBack());

@@ -1,6 +1,7 @@
 #include "shell/ui/window_lifecycle.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QSignalBlocker>
@@ -23,6 +24,10 @@
 #include "shell/ui/window_settings.h"
 
 namespace shell::ui {
+
+struct Text {
+  Q_DECLARE_TR_FUNCTIONS(shell::ui::WindowLifecycle)
+};
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -99,12 +104,12 @@ bool WindowLifecycle::confirmClose() {
   const bool readOnly = !plan.readOnlyFileName.empty() && plan.projectFileName == plan.readOnlyFileName;
   app::ui::Prompter::Button answer;
   if (plan.taskCount < 3 || readOnly) {
-    answer = prompter.ask("Do you wish to exit?", model::Caption::ExitConfirmation,
+    answer = prompter.ask(Text::tr("Do you wish to exit?"), model::Caption::ExitConfirmation,
                           app::ui::Prompter::Ok | app::ui::Prompter::Cancel, app::ui::Prompter::Question);
   } else {
-    answer = prompter.ask("Save File " + Q(plan.projectFileName) + " before exit?", model::Caption::ExitConfirmation,
-                          app::ui::Prompter::Yes | app::ui::Prompter::No | app::ui::Prompter::Cancel,
-                          app::ui::Prompter::Question);
+    answer = prompter.ask(
+        Text::tr("Save File %1 before exit?").arg(Q(plan.projectFileName)), model::Caption::ExitConfirmation,
+        app::ui::Prompter::Yes | app::ui::Prompter::No | app::ui::Prompter::Cancel, app::ui::Prompter::Question);
   }
   // Cancel leaves the plan open and docking going on; the settings are stored all the same.
   if (answer == app::ui::Prompter::Cancel || (answer == app::ui::Prompter::Yes && !saveBeforeExit())) {

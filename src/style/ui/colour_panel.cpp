@@ -34,16 +34,16 @@ ColourPanel::ColourPanel(app::ui::PlanSession& session, QWidget* window)
       dialog_(std::make_unique<app::ui::DialogColourChooser>(window)),
       chooser_(dialog_.get()) {
   setObjectName("ColourPanel");
-  const auto [layout, close] = app::ui::SetUpFloatingPanel(*this, "Colour Choice", "CloseColourPanel");
-  layout->addWidget(new QLabel("Click on the item name to change its colour", this));
+  const auto [layout, close] = app::ui::SetUpFloatingPanel(*this, tr("Colour Choice"), "CloseColourPanel");
+  layout->addWidget(new QLabel(tr("Click on the item name to change its colour"), this));
   list_ = new QListWidget(this);
   list_->setObjectName("ColorGrid");
   layout->addWidget(list_, 1);
-  layout->addWidget(new QLabel("Your colours will be saved when you exit", this));
+  layout->addWidget(new QLabel(tr("Your colours will be saved when you exit"), this));
   auto* buttons = new QHBoxLayout;
-  auto* defaults = new QPushButton("Restore Default Colours", this);
+  auto* defaults = new QPushButton(tr("Restore Default Colours"), this);
   defaults->setObjectName("RestoreDefaultColours");
-  auto* saved = new QPushButton("Restore Saved Colours", this);
+  auto* saved = new QPushButton(tr("Restore Saved Colours"), this);
   saved->setObjectName("RestoreSavedColours");
   buttons->addWidget(defaults);
   buttons->addWidget(saved);
@@ -71,7 +71,7 @@ void ColourPanel::open() {
 void ColourPanel::fillList() {
   const style::ColourTable& colours = session_.display().colours();
   list_->clear();
-  auto* title = new QListWidgetItem("Select Item Below", list_);
+  auto* title = new QListWidgetItem(tr("Select Item Below"), list_);
   title->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   for (int item = 0; item < style::ColourItemCount; ++item) {
     const style::Colour colour = colours.Get(item);

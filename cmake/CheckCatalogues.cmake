@@ -1,0 +1,45 @@
+# Fails when a translation catalogue is not what lupdate makes of the code now (a text
+# added, changed or gone without `update_translations`), or when it has a text that is
+# not translated or is no longer used.
+#   PROJECT     the lupdate project that `update_translations` runs (a .cmake file)
+#   GENERATE    Qt's script that writes an lupdate project's JSON from it
+#   LUPDATE     the lupdate program;  OPTIONS  its options, ;-separated
+#   CATALOGUES  the .ts files;        WORK     an empty folder to work in
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+set(failures "")
+foreach(catalogue IN LISTS CATALOGUES)
+  get_filename_component(name "${catalogue}" NAME)
+  set(copy "${WORK}/${name}")
+  file(COPY_FILE "${catalogue}" "${copy}")
+  file(READ "${PROJECT}" project)
+  file(WRITE "${WORK}/project.cmake" "${project}\nset(lupdate_translations \"${copy}\")\n")
+  execute_process(COMMAND "${CMAKE_COMMAND}" -DIN_FILE=${WORK}/project.cmake -DOUT_FILE=${WORK}/project.json
+                          -P "${GENERATE}" RESULT_VARIABLE status)
+  if(status)
+    message(FATAL_ERROR "Could not write the lupdate project")
+  endif()
+  execute_process(COMMAND "${LUPDATE}" ${OPTIONS} -project "${WORK}/project.json"
+                  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(status)
+    message(FATAL_ERROR "lupdate failed on ${name}:\n${output}")
+  endif()
+  file(READ "${catalogue}" before)
+  file(READ "${copy}" after)
+  if(NOT before STREQUAL after)
+    string(REGEX MATCHALL "<source>[^<]*</source>\n[ \t]*<translation type=\"unfinished\">" new "${after}")
+    string(REGEX REPLACE "<source>([^<]*)</source>[^;]*" "\\1" new "${new}")
+    list(APPEND failures "${name} is out of date with the code: run `cmake --build build --target update_translations` and translate what it adds (new or changed texts: ${new})")
+  endif()
+  if(before MATCHES "type=\"unfinished\"")
+    list(APPEND failures "${name} has texts not yet translated (type=\"unfinished\")")
+  endif()
+  if(before MATCHES "type=\"(vanished|obsolete)\"")
+    list(APPEND failures "${name} keeps texts the code no longer has")
+  endif()
+endforeach()
+if(failures)
+  list(JOIN failures "\n" text)
+  message(FATAL_ERROR "${text}")
+endif()
+message(STATUS "Catalogues up to date: ${CATALOGUES}")
