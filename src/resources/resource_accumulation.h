@@ -32,19 +32,6 @@ void AccumulateTask(const model::ProjectData& plan, int task, const int32_t* ass
                     const int32_t* assignmentsEnd, const WorkingDayBits& working, const UsersListChoice& choice,
                     ResourceUsage& usage);
 
-// The users-list part of AccumulateTask alone, for when the figures were added by
-// AccumulateAsSpans.
-void CollectTaskUsers(const model::ProjectData& plan, int task, const int32_t* assignmentsBegin,
-                      const int32_t* assignmentsEnd, const WorkingDayBits& working, const UsersListChoice& choice,
-                      ResourceUsage& usage);
-
-// The daily use, over-limit marks and day costs of every task at once, each assignment
-// as one span of days; the same figures as AccumulateTask for every task in any order,
-// in time that grows with the days and not with days times assignments. Returns false,
-// having changed nothing, where that sameness cannot be proven from the figures' signs
-// and sizes; then AccumulateTask must add them. Allocates only on its first use of `usage`.
-bool AccumulateAsSpans(const model::ProjectData& plan, const WorkingDayBits& working, ResourceUsage& usage);
-
 // Records into `usage` all that the figures of AccumulateTask depend on: the project
 // start, the working days, the choice, and the days, kinds and costs of every task,
 // the assignments and the resources. Called before the first task is accumulated.

@@ -1,6 +1,5 @@
 #pragma once
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <climits>
 #include <cstdint>
@@ -54,15 +53,6 @@ class ResourceUsage {
     for (; days != 0; days &= days - 1) dayOverLimit_[first + std::countr_zero(days)] = 1;
   }
   void AddUser(int task) { users_.push_back(task); }
-  // Room for adding the figures a span at a time: per resource the sum of its amounts,
-  // and per day -1 for a working day and 0 for another, made from the working-day bits
-  // `maskWords`.
-  struct SpanRoom {
-    std::vector<int64_t> resourceTotal;
-    std::vector<int32_t> workingMask;
-    std::array<uint64_t, Days / 64 + 2> maskWords{};
-  };
-  SpanRoom& Spans() { return spans_; }
   // Reverses the users list (collected bottom-up) and sums the cumulative costs.
   void Finish();
 
@@ -98,7 +88,6 @@ class ResourceUsage {
   int costDays_ = 0;
   int64_t totalCost_ = 0;
   std::vector<int> users_;
-  SpanRoom spans_;
   std::vector<unsigned char> inputs_;
   size_t inputAt_ = 0, inputsHeld_ = 0;  // the size of the last record
   bool inputsSame_ = false;

@@ -179,7 +179,6 @@ int32_t SummariseBottomUp(model::ProjectData& plan, const RunIndex& index, const
                                           options.selectedScheduleRow};
   resources::WorkingDayBits working;
   resources::ResourceUsage* accumulating = nullptr;
-  bool asSpans = false;
   if (usage) {
     for (size_t k = 0; k < working.words.size(); ++k)
       working.words[k] = days.WorkingBits(static_cast<DayNumber>(std::min<int64_t>(
@@ -190,14 +189,10 @@ int32_t SummariseBottomUp(model::ProjectData& plan, const RunIndex& index, const
     if (!usage->InputsAsBefore()) {
       usage->Clear();
       accumulating = usage;
-      asSpans = resources::AccumulateAsSpans(plan, working, *usage);
     }
   }
   for (int P = plan.taskCount; P >= 1; --P) {
-    if (accumulating && asSpans)
-      resources::CollectTaskUsers(plan, P, index.AssignmentsBegin(P), index.AssignmentsEnd(P), working, choice,
-                                  *accumulating);
-    else if (accumulating)
+    if (accumulating)
       resources::AccumulateTask(plan, P, index.AssignmentsBegin(P), index.AssignmentsEnd(P), working, choice,
                                 *accumulating);
     const uint32_t flags = t.flags[P];
