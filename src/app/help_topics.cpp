@@ -12,17 +12,52 @@ const char* const LastTipText =
     "This is the last tip.  You may turn them off now if you wish.  If you wish to display them again, select "
     "\"Tip of the Day\" on the Help... menu.";
 
+std::span<const HelpTopic> HelpTopics() {
+  static const HelpTopic topics[] = {
+      {help::Contents, HelpContentsPage},
+      {help::Durations, "durations.html"},
+      {help::Welcome, "welcome.html"},
+      {help::ResourceCalendar, "resources.html"},
+      {help::TaskSpread, "task-spread.html"},
+      {help::StatusNumber, "status-number.html"},
+      {help::Emphasis, "emphasis.html"},
+      {help::Assistance, "assistance.html"},
+      {help::Links, "links.html"},
+      {help::Files, "files.html"},
+      {help::Calendar, "calendar.html"},
+      {help::Charts, "charts.html"},
+      {help::Float, "float.html"},
+      {help::MainWindow, "window.html"},
+      {help::TaskGrid, "task-grid.html"},
+      {help::TaskOptions, "task-options.html"},
+      {help::Gantt, "gantt.html"},
+      {help::Pert, "pert.html"},
+      {help::ResourceSchedule, "resource-schedule.html"},
+      {help::Admin, "admin.html"},
+      {help::Percent, "percent.html"},
+      {help::LinkClasses, "link-classes.html"},
+      {help::UndoChain, "undo-chain.html"},
+      {help::Report, "report.html"},
+      {help::ProjectDetails, "project-details.html"},
+      {help::Colours, "colours.html"},
+      {help::Languages, "languages.html"},
+      {help::Printing, "printing.html"},
+      {help::CopyAndPaste, "copy-paste.html"},
+      {help::ExportImport, "export-import.html"},
+      {help::ProjectXml, "project-xml.html"},
+      {help::CommandLine, "command-line.html"},
+      {help::Keys, "keys.html"},
+      {help::Recovery, "recovery.html"},
+      {help::Messages, "messages.html"},
+      {help::WhyThisDate, "why-this-date.html"},
+      {help::ScheduleCheck, "schedule-check.html"},
+      {help::Baseline, "baseline.html"},
+  };
+  return topics;
+}
+
 std::string HelpPageFor(int context) {
-  struct Topic {
-    int context;
-    const char* page;
-  };
-  static const Topic topics[] = {
-      {24, "durations.html"},     {45, "welcome.html"},  {49, "resources.html"},  {50, "task-spread.html"},
-      {52, "status-number.html"}, {53, "emphasis.html"}, {62, "assistance.html"}, {70, "links.html"},
-      {71, "files.html"},         {72, "calendar.html"}, {73, "charts.html"},     {74, "float.html"},
-  };
-  for (const Topic& t : topics) {
+  for (const HelpTopic& t : HelpTopics()) {
     if (t.context == context) return t.page;
   }
   return HelpContentsPage;

@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
 
 #include "support/memory_setting_values.h"
 
@@ -81,6 +86,71 @@ TEST(HelpPages, EveryTopicHasItsPage) {
   for (int context = 0; context < 200; ++context) {
     const fs::path page = fs::path(QUORVEL_SOURCE_DIR) / "help" / app::HelpPageFor(context);
     EXPECT_TRUE(fs::exists(page)) << context << " " << page;
+  }
+}
+
+const fs::path HelpFolder = fs::path(QUORVEL_SOURCE_DIR) / "help";
+
+std::string ReadAll(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::vector<fs::path> HelpPages() {
+  std::vector<fs::path> pages;
+  for (const fs::directory_entry& entry : fs::directory_iterator(HelpFolder))
+    if (entry.path().extension() == ".html") pages.push_back(entry.path());
+  return pages;
+}
+
+// The pages and pictures a page names, without their #parts; the web and mail excepted.
+std::vector<std::string> Targets(const std::string& html) {
+  static const std::regex named(R"re((?:href|src)\s*=\s*"([^"]*)")re", std::regex::icase);
+  std::vector<std::string> targets;
+  for (std::sregex_iterator i(html.begin(), html.end(), named), end; i != end; ++i) {
+    std::string target = (*i)[1];
+    if (target.rfind("http:", 0) == 0 || target.rfind("https:", 0) == 0 || target.rfind("mailto:", 0) == 0) continue;
+    target = target.substr(0, target.find('#'));
+    if (!target.empty()) targets.push_back(target);
+  }
+  return targets;
+}
+
+TEST(HelpPages, EachTopicHasOneNumberAndItsPage) {
+  std::set<int> numbers;
+  std::set<std::string> pages;
+  for (const app::HelpTopic& topic : app::HelpTopics()) {
+    EXPECT_TRUE(numbers.insert(topic.context).second) << topic.context;
+    EXPECT_TRUE(pages.insert(topic.page).second) << topic.page;
+    EXPECT_TRUE(fs::exists(HelpFolder / topic.page)) << topic.page;
+    EXPECT_EQ(app::HelpPageFor(topic.context), topic.page);
+  }
+}
+
+TEST(HelpPages, NoPageLinksToAMissingPageOrPicture) {
+  for (const fs::path& page : HelpPages()) {
+    for (const std::string& target : Targets(ReadAll(page)))
+      EXPECT_TRUE(fs::exists(HelpFolder / target)) << page.filename() << " names " << target;
+  }
+}
+
+TEST(HelpPages, TheContentsLinkEveryPage) {
+  const std::vector<std::string> linked = Targets(ReadAll(HelpFolder / app::HelpContentsPage));
+  for (const fs::path& page : HelpPages()) {
+    if (page.filename() == app::HelpContentsPage) continue;
+    EXPECT_NE(std::find(linked.begin(), linked.end(), page.filename().string()), linked.end()) << page.filename();
+  }
+}
+
+// A tip's "Show Details" opens the topic its first three characters name.
+TEST(HelpPages, EveryTipNamesATopicWithAPage) {
+  std::istringstream tips(ReadAll(HelpFolder / "quorvel.tip"));
+  for (std::string line; std::getline(tips, line);) {
+    const int topic = std::atoi(line.substr(0, 3).c_str());
+    if (topic == 0) continue;
+    EXPECT_NE(app::HelpPageFor(topic), app::HelpContentsPage) << line;
   }
 }
 

@@ -93,7 +93,8 @@ class HelpAndTipsTest : public QObject {
     QVERIFY(!p.main.tipPanel().isVisible());
   }
 
-  // F1, Contents and the tool-bar button open the contents; a context number opens its topic.
+  // F1 opens the page of where the keys are, Contents and the tool-bar button the
+  // contents; a context number opens its topic.
   void helpCommandsOpenTheirPages() {
     Program p(Program::Letters(3));
     QVERIFY(p.main.actions().contents->isEnabled());
@@ -101,6 +102,8 @@ class HelpAndTipsTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(&p.main));
     QTest::keyClick(&p.main, Qt::Key_F1);
     QVERIFY(p.main.helpWindow().isVisible());
+    QCOMPARE(Page(p), QString("task-grid.html"));
+    p.main.actions().contents->trigger();
     QCOMPARE(Page(p), QString("index.html"));
     p.main.session().requestHelp(24);
     QCOMPARE(Page(p), QString("durations.html"));

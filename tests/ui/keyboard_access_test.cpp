@@ -110,7 +110,6 @@ class KeyboardAccessTest : public QObject {
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), a.saveAs},
         {QKeySequence::Print, a.previewReport},
         {QKeySequence(Qt::CTRL | Qt::Key_Q), a.exit},
-        {QKeySequence::HelpContents, a.contents},
         {QKeySequence(Qt::CTRL | Qt::Key_1), a.calendar},
         {QKeySequence(Qt::CTRL | Qt::Key_2), a.gantt},
         {QKeySequence(Qt::CTRL | Qt::Key_3), a.pert},

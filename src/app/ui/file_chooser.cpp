@@ -5,7 +5,9 @@
 #include <QFileDialog>
 #include <QGridLayout>
 
+#include "app/help_topics.h"
 #include "app/ui/box_owner.h"
+#include "app/ui/help_context.h"
 
 namespace app::ui {
 namespace {
@@ -13,6 +15,7 @@ namespace {
 // Our own dialog, not the desktop's, so the read-only box can sit inside it.
 void SetUp(QFileDialog& dialog, const FileDialogRequest& request) {
   dialog.setOption(QFileDialog::DontUseNativeDialog);
+  SetHelpTopic(dialog, app::help::Files);
   if (!request.title.isEmpty()) dialog.setWindowTitle(request.title);
   if (!request.filter.isEmpty()) dialog.setNameFilter(request.filter);
   dialog.setDefaultSuffix(request.defaultExtension);

@@ -13,11 +13,15 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "app/help_topics.h"
+#include "app/ui/help_context.h"
+
 namespace app::ui {
 
 PrinterSetupDialog::PrinterSetupDialog(const QPageLayout& layout, int pagesWide, bool pdfOnly, QWidget* parent)
     : QDialog(parent), layout_(layout), pdfOnly_(pdfOnly) {
   setObjectName("PrinterSetupDialog");
+  SetHelpTopic(*this, app::help::Printing);
   setWindowTitle(pdfOnly ? "Printer Setup: no printer is installed, printouts are PDF files" : "Printer Setup");
   auto* rows = new QVBoxLayout(this);
 

@@ -2,13 +2,16 @@
 
 #include <QMessageBox>
 
+#include "app/help_topics.h"
 #include "app/ui/box_owner.h"
+#include "app/ui/help_context.h"
 
 namespace app::ui {
 
 Prompter::Button MessageBoxPrompter::ask(const QString& text, const QString& caption, int buttons, Icon icon) {
   QMessageBox box(BoxOwner(parent_));
   box.setWindowTitle(caption);
+  SetHelpTopic(box, app::help::Messages);
   box.setText(text);
   switch (icon) {
     case Information: box.setIcon(QMessageBox::Information); break;

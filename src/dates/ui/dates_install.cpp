@@ -2,7 +2,9 @@
 
 #include <QAction>
 
+#include "app/help_topics.h"
 #include "app/ui/dock_host.h"
+#include "app/ui/help_context.h"
 #include "app/ui/main_actions.h"
 #include "app/ui/panel_button.h"
 #include "app/ui/plan_session.h"
@@ -19,10 +21,12 @@ DatesPanels InstallDates(app::ui::ShellContext& shell) {
   DatesPanels made;
   made.dateLanguage = new DateLanguagePanel(session, &shell.window);
   made.dateLanguage->move(192, 16);
+  app::ui::SetHelpTopic(*made.dateLanguage, app::help::Languages);
   QObject::connect(actions.dateOptions, &QAction::triggered, made.dateLanguage, &DateLanguagePanel::open);
 
   WorkCalendarPanel* calendar = made.workCalendar = new WorkCalendarPanel(session, &shell.window);
   shell.docks.addPanel(*calendar, app::ui::DockArea::Side);
+  app::ui::SetHelpTopic(*calendar, app::help::Calendar);
   app::ui::BindPanelButton(actions.calendar, calendar, [](WorkCalendarPanel& panel, bool on) { panel.setShowing(on); });
   calendar->setShowing(actions.calendar->isChecked());
 

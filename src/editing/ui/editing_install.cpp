@@ -5,7 +5,9 @@
 #include <QStatusBar>
 #include <QToolButton>
 
+#include "app/help_topics.h"
 #include "app/ui/dock_host.h"
+#include "app/ui/help_context.h"
 #include "app/ui/main_actions.h"
 #include "app/ui/panel_button.h"
 #include "app/ui/plan_session.h"
@@ -64,6 +66,7 @@ InsertPanel* InstallAssistance(app::ui::ShellContext& shell, RowCommands& rows) 
   QObject::connect(actions.assistance, &QAction::toggled, &session, &PlanSession::setAssistance);
   auto* insert = new InsertPanel(session, rows, &shell.window);
   insert->setAnchor(&shell.lowerArea);
+  app::ui::SetHelpTopic(*insert, app::help::Assistance);
   // Queued: the panel inserts rows, which must not happen inside the grid's key event.
   QObject::connect(
       &session, &PlanSession::insertPanelRequested, insert,
@@ -105,11 +108,16 @@ EditingPanels InstallEditing(app::ui::ShellContext& shell) {
   shell.taskArea.addWidget(made.taskGrid->widget(), 1);
   made.pickedUp = new PickedUpBar(session, central);
   shell.taskArea.addWidget(made.pickedUp);
+  app::ui::SetHelpTopic(*made.taskGrid->widget(), app::help::TaskGrid);
+  app::ui::SetHelpTopic(*made.pickedUp, app::help::TaskGrid);
   made.addPrecedent = new AddPrecedentPanel(session, &shell.window);
   made.precedence = new PrecedencePanel(session, shell.toolTip, *made.addPrecedent, &shell.lowerArea);
   shell.lowerArea.layout()->addWidget(made.precedence->widget());
+  app::ui::SetHelpTopic(*made.addPrecedent, app::help::Links);
+  app::ui::SetHelpTopic(*made.precedence->widget(), app::help::Links);
   made.taskOptions = new TaskOptionsPanel(session, rows, *made.taskDetails, &shell.lowerArea);
   shell.lowerArea.layout()->addWidget(made.taskOptions->widget());
+  app::ui::SetHelpTopic(*made.taskOptions->widget(), app::help::TaskOptions);
   AddRowOptionButtons(*made.taskOptions, actions);
 
   ConnectRowCommands(shell, rows);
@@ -128,6 +136,8 @@ EditingPanels InstallEditing(app::ui::ShellContext& shell) {
   made.admin = new AdminPanel(session, *made.taskDetails, &shell.window);
   made.percent = new PercentPanel(session, *made.taskDetails, &shell.window);
   // Panels without a title of their own go by their button's caption in a dock's tab.
+  app::ui::SetHelpTopic(*made.admin, app::help::Admin);
+  app::ui::SetHelpTopic(*made.percent, app::help::Percent);
   for (auto [panel, button] :
        {std::pair<QWidget*, QAction*>{made.admin, actions.admin}, {made.percent, actions.completion}}) {
     panel->setWindowTitle(button->text());

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "app/help_topics.h"
 #include "app/ui/floating_panel.h"
 #include "app/ui/number_input.h"
 #include "app/ui/plan_session.h"
@@ -27,8 +28,6 @@
 
 namespace editing::ui {
 namespace {
-
-constexpr int AssistanceHelpContext = 62;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -182,7 +181,7 @@ void InsertPanel::build() {
   connect(closeFull_, &QPushButton::clicked, this, later([this] { finish(); }));
   connect(remove, &QPushButton::clicked, this, later([this] { removeRow(); }));
   connect(hideSmall_, &QPushButton::clicked, this, [this] { closePanel(false); });
-  connect(help, &QPushButton::clicked, &session_, [this] { session_.requestHelp(AssistanceHelpContext); });
+  connect(help, &QPushButton::clicked, &session_, [this] { session_.requestHelp(app::help::Assistance); });
   name_->installEventFilter(this);
   duration_->installEventFilter(this);
 }

@@ -2,7 +2,9 @@
 
 #include <QAction>
 
+#include "app/help_topics.h"
 #include "app/ui/dock_host.h"
+#include "app/ui/help_context.h"
 #include "app/ui/main_actions.h"
 #include "app/ui/shell_context.h"
 #include "exchange/ui/export_panel.h"
@@ -17,6 +19,7 @@ ExchangePanels InstallExchange(app::ui::ShellContext& shell) {
   ReportPanel* report = made.report = new ReportPanel(shell.session, &shell.window);
   // The report's preview is a view beside the task grid, as the charts are.
   shell.docks.addPanel(*report, app::ui::DockArea::View);
+  app::ui::SetHelpTopic(*report, app::help::Report);
   const auto later = [report](void (ReportPanel::*command)()) {
     return [report, command] { QMetaObject::invokeMethod(report, command, Qt::QueuedConnection); };
   };
@@ -27,6 +30,8 @@ ExchangePanels InstallExchange(app::ui::ShellContext& shell) {
 
   ExportPanel* exporter = made.exportPanel = new ExportPanel(shell.session, &shell.window);
   ImportPanel* importer = made.importPanel = new ImportPanel(shell.session, &shell.window);
+  app::ui::SetHelpTopic(*exporter, app::help::ExportImport);
+  app::ui::SetHelpTopic(*importer, app::help::ExportImport);
   for (QAction* item : {actions.exportPlan, actions.selectExport, actions.clipboardOptions, actions.copyTasks})
     QObject::connect(item, &QAction::triggered, exporter, &ExportPanel::open);
   // The question waits until the click has been handled.

@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "app/help_topics.h"
 #include "app/ui/file_chooser.h"
 #include "app/ui/floating_panel.h"
 #include "app/ui/plan_session.h"
@@ -64,7 +65,6 @@ constexpr std::pair<const char*, const char*> kWebBoxes[] = {
     {"WebLink2", "Link Text 2:"}, {"WebURL1", "Link URL 1:"}, {"WebURL2", "Link URL 2:"},
 };
 
-constexpr int StatusNumberHelp = 52;
 constexpr int WebPageWidth = 600;
 constexpr int OpenTop = 32;
 
@@ -132,7 +132,7 @@ ExportPanel::ExportPanel(app::ui::PlanSession& session, QWidget* parent) : QFram
   }
   auto* statusHelp = new QPushButton("Status Number", this);
   statusHelp->setObjectName("StatusNumberDetail");
-  connect(statusHelp, &QPushButton::clicked, this, [this] { session_.requestHelp(StatusNumberHelp); });
+  connect(statusHelp, &QPushButton::clicked, this, [this] { session_.requestHelp(app::help::StatusNumber); });
   columnGrid->addWidget(statusHelp, ExportColumnCount / 3, ExportColumnCount % 3);
   layout->addLayout(columnGrid);
 

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <functional>
 
+#include "app/help_topics.h"
+#include "app/ui/help_context.h"
 #include "app/ui/main_actions.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/shell_context.h"
@@ -21,6 +23,7 @@ FilesPanels InstallFiles(app::ui::ShellContext& shell) {
   FilesPanels made;
   PlanFiles* files = made.planFiles = new PlanFiles(session, session.fileChooser(), &shell.window);
   ProjectDetailsPanel* details = made.projectDetails = new ProjectDetailsPanel(session, &shell.window);
+  app::ui::SetHelpTopic(*details, app::help::ProjectDetails);
   made.recentFiles = new RecentFilesMenu(session, actions.history, &shell.window);
   QObject::connect(files, &PlanFiles::fileUsed, made.recentFiles, &RecentFilesMenu::planFileUsed);
   made.recovery = new RecoveryCopy(session, *files, &shell.window);

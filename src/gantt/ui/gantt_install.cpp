@@ -2,7 +2,9 @@
 
 #include <QAction>
 
+#include "app/help_topics.h"
 #include "app/ui/dock_host.h"
+#include "app/ui/help_context.h"
 #include "app/ui/main_actions.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/shell_context.h"
@@ -23,6 +25,7 @@ GanttPanels InstallGantt(app::ui::ShellContext& shell) {
   made.window = std::make_unique<GanttWindow>(session);
   GanttWindow* gantt = made.window.get();
   shell.docks.addView(*gantt, "Gantt Chart", *button);
+  app::ui::SetHelpTopic(*gantt, app::help::Gantt);
   QObject::connect(shell.actions.printGantt, &QAction::triggered, gantt, &GanttWindow::print, Qt::QueuedConnection);
   QObject::connect(gantt, &GanttWindow::defaultWindowsRequested, shell.actions.defaultWindows, &QAction::trigger);
   auto arrangement = std::make_shared<GanttArrangement>();

@@ -2,7 +2,9 @@
 
 #include <QAction>
 
+#include "app/help_topics.h"
 #include "app/ui/dock_host.h"
+#include "app/ui/help_context.h"
 #include "app/ui/main_actions.h"
 #include "app/ui/shell_context.h"
 #include "pert/ui/pert_window.h"
@@ -20,6 +22,7 @@ PertPanels InstallPert(app::ui::ShellContext& shell) {
   made.window = std::make_unique<PertWindow>(shell.session);
   PertWindow* pert = made.window.get();
   shell.docks.addView(*pert, "PERT Chart", *actions.pert);
+  app::ui::SetHelpTopic(*pert, app::help::Pert);
   QObject::connect(actions.printPert, &QAction::triggered, pert, &PertWindow::print, Qt::QueuedConnection);
   QObject::connect(pert, &PertWindow::saveRequested, actions.saveButton, &QAction::trigger);
   return made;

@@ -2,7 +2,9 @@
 
 #include <QAction>
 
+#include "app/help_topics.h"
 #include "app/ui/dock_host.h"
+#include "app/ui/help_context.h"
 #include "app/ui/main_actions.h"
 #include "app/ui/panel_button.h"
 #include "app/ui/plan_session.h"
@@ -22,6 +24,9 @@ ResourcesPanels InstallResources(app::ui::ShellContext& shell) {
   shell.docks.addPanel(*panel, app::ui::DockArea::Side);
   // The enlarged resource schedule is a view beside the task grid.
   shell.docks.addPanel(panel->schedulePanel().bigPanel(), app::ui::DockArea::View);
+  app::ui::SetHelpTopic(*panel, app::help::ResourceCalendar);
+  app::ui::SetHelpTopic(panel->schedulePanel(), app::help::ResourceSchedule);
+  app::ui::SetHelpTopic(panel->schedulePanel().bigPanel(), app::help::ResourceSchedule);
   app::ui::BindPanelButton(actions.resources, panel, app::ui::OpenOrHide);
   QObject::connect(actions.loadResourceList, &QAction::triggered, panel, &ResourcesPanel::loadList,
                    Qt::QueuedConnection);

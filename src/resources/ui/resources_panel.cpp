@@ -14,8 +14,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/help_topics.h"
 #include "app/ui/file_chooser.h"
 #include "app/ui/floating_panel.h"
+#include "app/ui/help_context.h"
 #include "app/ui/number_input.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/prompter.h"
@@ -84,6 +86,7 @@ QString CellText(const QTableWidget* grid, int row, int col) {
 ResourcesPanel::ResourcesPanel(app::ui::PlanSession& session, QWidget* parent) : QFrame(parent), session_(session) {
   setObjectName("ResourcePanel");
   const auto [layout, close] = app::ui::SetUpFloatingPanel(*this, "Resources", "CloseResourceButton");
+  app::ui::AddHelpButton(*this, session_, app::help::ResourceCalendar, "ResourceCalendarHelp");
   close_ = close;
   auto* columns = new QHBoxLayout;
   layout->addLayout(columns);

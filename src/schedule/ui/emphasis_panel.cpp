@@ -4,9 +4,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/help_topics.h"
 #include "app/ui/calendar_page_widget.h"
 #include "app/ui/date_entry.h"
 #include "app/ui/floating_panel.h"
+#include "app/ui/help_context.h"
 #include "app/ui/plan_session.h"
 #include "app/ui/prompter.h"
 #include "dates/date_format.h"
@@ -17,6 +19,7 @@ namespace schedule::ui {
 EmphasisPanel::EmphasisPanel(app::ui::PlanSession& session, QWidget* window) : QFrame(window), session_(session) {
   setObjectName("EmphasisPanel");
   const auto [layout, close] = app::ui::SetUpFloatingPanel(*this, "Automatic Emphasis", "EmphasisPanelCloseButton");
+  app::ui::AddHelpButton(*this, session_, app::help::Emphasis, "EmphasisHelp");
   layout->addWidget(new QLabel("Add emphasis to tasks that:", this));
   resourceUsers_ =
       addButton("EmphasisResource", "Add emphasis to tasks using Resource:", &EmphasisPanel::selectedResourceUsers);

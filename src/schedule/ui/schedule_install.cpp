@@ -4,7 +4,9 @@
 #include <QLabel>
 #include <QStatusBar>
 
+#include "app/help_topics.h"
 #include "app/ui/dock_host.h"
+#include "app/ui/help_context.h"
 #include "app/ui/main_actions.h"
 #include "app/ui/panel_button.h"
 #include "app/ui/plan_session.h"
@@ -85,9 +87,17 @@ SchedulePanels InstallSchedule(app::ui::ShellContext& shell) {
   app::ui::BindPanelButton(actions.whyDates, made.why, app::ui::OpenOrHide);
   made.healthCheck = new HealthCheckPanel(session, &shell.window);
   app::ui::BindPanelButton(actions.healthCheck, made.healthCheck, app::ui::OpenOrHide);
-  for (QWidget* panel : std::initializer_list<QWidget*>{made.linkSelect, made.floatPanel, made.emphasis, spread,
-                                                        made.undoChain, made.why, made.healthCheck})
+  const std::pair<QWidget*, int> panels[] = {{made.linkSelect, app::help::LinkClasses},
+                                             {made.floatPanel, app::help::Float},
+                                             {made.emphasis, app::help::Emphasis},
+                                             {spread, app::help::TaskSpread},
+                                             {made.undoChain, app::help::UndoChain},
+                                             {made.why, app::help::WhyThisDate},
+                                             {made.healthCheck, app::help::ScheduleCheck}};
+  for (const auto& [panel, topic] : panels) {
+    app::ui::SetHelpTopic(*panel, topic);
     shell.docks.addPanel(*panel, app::ui::DockArea::Side);
+  }
   return made;
 }
 

@@ -8,7 +8,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "app/help_topics.h"
 #include "app/ui/floating_panel.h"
+#include "app/ui/help_context.h"
 #include "app/ui/keep_place.h"
 #include "app/ui/number_input.h"
 #include "app/ui/plan_session.h"
@@ -39,6 +41,7 @@ TaskSpreadPanel::TaskSpreadPanel(app::ui::PlanSession& session, QWidget* parent)
   setObjectName("TaskSpreadPanel");
   const auto [layout, close] =
       app::ui::SetUpFloatingPanel(*this, "Adjust Task Duration and Resources", "TaskSpreadClose");
+  app::ui::AddHelpButton(*this, session_, app::help::TaskSpread, "TaskSpreadHelp");
   close_ = close;
   taskName_ = NewLabel(this, "TaskSpreadName");
   layout->addWidget(taskName_);

@@ -1,16 +1,21 @@
 #include "shell/ui/help_window.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTextBrowser>
 #include <QTextDocumentFragment>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "app/help_topics.h"
 #include "shell/ui/clear_placement.h"
@@ -26,6 +31,14 @@ HelpWindow::HelpWindow(const QString& helpFolder, QWidget* parent, const QTableV
   resize(560, 480);
   auto* layout = new QVBoxLayout(this);
   auto* row = new QHBoxLayout;
+  // A page's links lead on; these lead back.
+  back_ = new QPushButton("&Back", this);
+  back_->setObjectName("HelpBack");
+  forward_ = new QPushButton("&Forward", this);
+  forward_->setObjectName("HelpForward");
+  auto* contents = new QPushButton("C&ontents", this);
+  contents->setObjectName("HelpContents");
+  for (QPushButton* button : {back_, forward_, contents}) row->addWidget(button);
   row->addWidget(new QLabel("Search for:", this));
   search_ = new QLineEdit(this);
   search_->setObjectName("HelpSearch");
@@ -38,6 +51,13 @@ HelpWindow::HelpWindow(const QString& helpFolder, QWidget* parent, const QTableV
   // Links to the web open in the desktop's browser, not here.
   browser_->setOpenExternalLinks(true);
   layout->addWidget(browser_, 1);
+  back_->setEnabled(false);
+  forward_->setEnabled(false);
+  connect(browser_, &QTextBrowser::backwardAvailable, back_, &QPushButton::setEnabled);
+  connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QPushButton::setEnabled);
+  connect(back_, &QPushButton::clicked, browser_, &QTextBrowser::backward);
+  connect(forward_, &QPushButton::clicked, browser_, &QTextBrowser::forward);
+  connect(contents, &QPushButton::clicked, this, &HelpWindow::showContents);
   connect(search_, &QLineEdit::returnPressed, this, [this] { search(search_->text()); });
 }
 
@@ -53,9 +73,31 @@ void HelpWindow::showTopic(int context) {
   present();
 }
 
-void HelpWindow::showContents() {
-  showTopic(0);
+void HelpWindow::showContents() { showAskedTopic(app::help::Contents); }
+
+void HelpWindow::showAskedTopic(int context) {
+  showTopic(context);
+  stayUsableBesideModalDialog();
   activateWindow();
+}
+
+// An open dialog blocks every window but its own; the help asked for from it becomes one
+// of its windows (its transient child, as Qt and the window manager count them), so it
+// can be read and scrolled over the dialog, and goes back when the dialog closes.
+void HelpWindow::stayUsableBesideModalDialog() {
+  QWindow* mine = windowHandle();
+  QWidget* modal = QApplication::activeModalWidget();
+  if (!mine || !modal || !modal->windowHandle() || mine->transientParent() == modal->windowHandle()) return;
+  QWindow* home = mine->transientParent();
+  mine->setTransientParent(modal->windowHandle());
+  if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+    connect(
+        dialog, &QDialog::finished, this,
+        [this, home = QPointer<QWindow>(home)] {
+          if (windowHandle()) windowHandle()->setTransientParent(home);
+        },
+        Qt::SingleShotConnection);
+  }
 }
 
 void HelpWindow::showSearch() {

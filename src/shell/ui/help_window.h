@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QLineEdit;
+class QPushButton;
 class QTableView;
 class QTextBrowser;
 
@@ -20,6 +21,8 @@ class HelpWindow : public QWidget {
   void showContents();
   // The page behind a help context number; the contents for a number without one.
   void showTopic(int context);
+  // The same, asked for by the user (F1): the window comes to the front with the focus.
+  void showAskedTopic(int context);
   // The contents with the search box ready for a word.
   void showSearch();
   // Lists the pages that contain every word of `words`.
@@ -29,11 +32,14 @@ class HelpWindow : public QWidget {
 
  private:
   void present();
+  void stayUsableBesideModalDialog();
   void placeBesideParent();
 
   QString folder_;
   const QTableView* keepClear_;
   bool placed_ = false;
+  QPushButton* back_;
+  QPushButton* forward_;
   QLineEdit* search_;
   QTextBrowser* browser_;
 };

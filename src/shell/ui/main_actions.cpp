@@ -180,7 +180,8 @@ void BuildMenus(QMainWindow& window, QUndoStack& undo, MainActions& a) {
   a.tipOfTheDay = item("TipOfTheDay1", "&Tip Of The Day");
 }
 
-// The desktop's standard keys, and keys for the windows that the tool bar opens.
+// The desktop's standard keys, and keys for the windows that the tool bar opens. F1 is
+// not Contents': it opens the page of the window or panel with the keys (HelpKey).
 void GiveKeys(MainActions& a) {
   const std::pair<QAction*, QList<QKeySequence>> keys[] = {
       {a.newPlan, QKeySequence::keyBindings(QKeySequence::New)},
@@ -191,7 +192,6 @@ void GiveKeys(MainActions& a) {
       // The main window's printout is the report; the charts print from their own items.
       {a.previewReport, QKeySequence::keyBindings(QKeySequence::Print)},
       {a.exit, QKeySequence::keyBindings(QKeySequence::Quit) << QKeySequence(Qt::CTRL | Qt::Key_Q)},
-      {a.contents, QKeySequence::keyBindings(QKeySequence::HelpContents) << QKeySequence(Qt::Key_F1)},
       {a.exportPlan, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)}},
       {a.pasteTasks, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V)}},
       {a.projectDetails, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D)}},
