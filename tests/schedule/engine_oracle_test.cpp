@@ -200,10 +200,10 @@ TEST(EngineAgreesWithLiteralLoops, OnResourceFiguresOfBothSigns) {
   }
 }
 
-// Figures at the edges of the sums that may be added in any order: a resource's amounts
-// summing to the greatest use a day can hold, day costs below and past the greatest plain
-// sum (each assignment its own resource, at the greatest amount and cost), calendar-day
-// tasks, zero-length tasks and zero amounts.
+// Resource figures at the edges of the plain sums: a resource's amounts summing to the
+// greatest use a day can hold, day costs near the greatest plain sum (each assignment its
+// own resource, at the greatest amount and cost), calendar-day tasks, zero-length tasks
+// and zero amounts.
 TEST(EngineAgreesWithLiteralLoops, OnResourceFiguresAtTheEdgesOfPlainSums) {
   struct Case {
     const char* name;
