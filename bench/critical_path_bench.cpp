@@ -214,19 +214,38 @@ std::map<std::string, double> nanosPerRun;
 // Every allocation of the program, so that a run's own can be counted.
 std::atomic<int64_t> allocations{0};
 
-// With `editLinks`, each run follows an edit of a link (its class, between two that are
-// both switched on), so the links are read afresh as after any edit of the network.
-void RunEngine(benchmark::State& state, schedule::ForwardMethod method, bool editLinks = false) {
+// The edit before each run. A link edit changes a link's class between two that are both
+// switched on, so the links are read afresh as after any edit of the network but no date
+// moves. A duration edit lengthens and shortens in turn the first critical task that has
+// successors, so the dates of the chain after it (and of the resources' tasks on it) move.
+enum class Edit { None, Link, Duration };
+
+int FirstCriticalWithSuccessors(const model::ProjectData& p) {
+  std::vector<char> hasSuccessor(static_cast<size_t>(p.taskCount) + 1, 0);
+  for (int l = 1; l <= p.linkCount; ++l)
+    if (p.links.precedent[l] >= 1 && p.links.precedent[l] <= p.taskCount) hasSuccessor[p.links.precedent[l]] = 1;
+  for (int r = 1; r <= p.taskCount; ++r)
+    if (hasSuccessor[r] && p.tasks.totalFloat[r] == 0 && p.tasks.duration[r] > 0 && model::HeaderLevel(p.tasks.flags[r]) == 0)
+      return r;
+  return 0;
+}
+
+void RunEngine(benchmark::State& state, schedule::ForwardMethod method, Edit edit = Edit::None) {
   auto plan = MakePlan(static_cast<Shape>(state.range(0)));
   auto usage = std::make_unique<resources::ResourceUsage>();
   schedule::CalculationOptions options;
   options.forwardMethod = method;
   plan->recalcNeeded = 1;
   schedule::CalculateSchedule(*plan, options, usage.get());  // the steady state: space taken once
+  const int edited = edit == Edit::Duration ? FirstCriticalWithSuccessors(*plan) : 0;
+  if (edit == Edit::Duration && edited == 0) state.SkipWithError("no critical task with successors");
+  const int32_t duration = plan->tasks.duration[edited];
   const int64_t allocatedBefore = allocations;
+  int64_t run = 0;
   for (auto _ : state) {
     plan->recalcNeeded = 1;
-    if (editLinks) plan->links.linkClass[1] ^= 1;
+    if (edit == Edit::Link) plan->links.linkClass[1] ^= 1;
+    if (edit == Edit::Duration) plan->tasks.duration[edited] = duration + static_cast<int32_t>(++run & 1);
     auto result = schedule::CalculateSchedule(*plan, options, usage.get());
     if (!result.Calculated()) state.SkipWithError("not calculated");
     benchmark::DoNotOptimize(result);
@@ -277,10 +296,14 @@ void Minimal(benchmark::State& state) {
 
 void Engine(benchmark::State& state) { RunEngine(state, schedule::ForwardMethod::Automatic); }
 void EngineSweepsOnly(benchmark::State& state) { RunEngine(state, schedule::ForwardMethod::Sweeps); }
-void EngineAfterLinkEdit(benchmark::State& state) { RunEngine(state, schedule::ForwardMethod::Automatic, true); }
+void EngineAfterLinkEdit(benchmark::State& state) { RunEngine(state, schedule::ForwardMethod::Automatic, Edit::Link); }
+void EngineAfterDurationEdit(benchmark::State& state) {
+  RunEngine(state, schedule::ForwardMethod::Automatic, Edit::Duration);
+}
 
 BENCHMARK(Engine)->DenseRange(0, ShapeCount - 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(EngineAfterLinkEdit)->DenseRange(0, ShapeCount - 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(EngineAfterDurationEdit)->DenseRange(0, ShapeCount - 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(EngineSweepsOnly)->DenseRange(0, ShapeCount - 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Minimal)->DenseRange(0, ShapeCount - 1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Literal)->DenseRange(0, ShapeCount - 1)->Unit(benchmark::kMicrosecond)->Iterations(2);
@@ -316,8 +339,9 @@ int main(int argc, char** argv) {
   SpeedUpReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   std::printf(
-      "\nOne full calculation, 1000 tasks and 2000 links unless shown:\n%-26s %12s %12s %9s %12s %7s %14s %7s\n",
-      "shape", "engine", "plain loops", "speed-up", "minimal", "ratio", "after a link edit", "ratio");
+      "\nOne full calculation, 1000 tasks and 2000 links unless shown:\n%-26s %12s %12s %9s %12s %7s %17s %7s %21s %7s\n",
+      "shape", "engine", "plain loops", "speed-up", "minimal", "ratio", "after a link edit", "ratio",
+      "after a duration edit", "ratio");
   auto find = [](const char* name, int shape) {
     const auto it = nanosPerRun.find(std::string(name) + "/" + std::to_string(shape));
     return it == nanosPerRun.end() ? 0.0 : it->second;
@@ -331,6 +355,8 @@ int main(int argc, char** argv) {
     if (m > 0) std::printf(" %9.1f us %6.2fx", m / 1e3, e / m);
     if (const double k = find("EngineAfterLinkEdit", s); k > 0 && m > 0)
       std::printf(" %14.1f us %6.2fx", k / 1e3, k / m);
+    if (const double k = find("EngineAfterDurationEdit", s); k > 0 && m > 0)
+      std::printf(" %18.1f us %6.2fx", k / 1e3, k / m);
     if (minimalDisagrees[s] > 0) std::printf("  (minimal pass differs on %d rows)", minimalDisagrees[s]);
     std::printf("\n");
   }

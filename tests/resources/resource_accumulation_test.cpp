@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 
 #include "resources/resource_usage.h"
@@ -39,6 +40,34 @@ TEST(ResourceUse, OverLimitMarksAndWorkingDaysOnly) {
   EXPECT_FALSE(f.usage->DayOverLimit(5));
   EXPECT_TRUE(f.usage->ResourceOverLimit(r));
   EXPECT_TRUE(f.usage->AnyOverLimit());
+}
+
+// A day's use holds at the greatest figure rather than wrapping round, whichever
+// assignment takes it past, and a day is over the limit from there on.
+TEST(ResourceUse, DayUseStopsAtTheGreatestFigure) {
+  struct Case {
+    int32_t first, second, limit;
+    int32_t use;
+    bool over;
+  };
+  const Case cases[] = {
+      {INT32_MAX - 5, 5, 0, INT32_MAX, false},
+      {INT32_MAX - 5, 6, 0, INT32_MAX, false},
+      {INT32_MAX, INT32_MAX, 0, INT32_MAX, false},
+      {INT32_MAX - 5, 6, INT32_MAX - 1, INT32_MAX, true},
+      {5, INT32_MAX, 10, INT32_MAX, true},
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    const int a = f.b.Task(2), x = f.b.Task(3);
+    const int r = f.b.Resource("Crane", 0, c.limit);
+    f.b.Assign(a, r, c.first);
+    f.b.Assign(x, r, c.second);
+    f.Calc();
+    EXPECT_EQ(f.usage->Use(r, 0), c.use) << c.first << " + " << c.second;
+    EXPECT_EQ(f.usage->Use(r, 2), c.second);
+    EXPECT_EQ(f.usage->DayOverLimit(0), c.over) << c.first << " + " << c.second;
+  }
 }
 
 TEST(ResourceUse, WeekendsCountOnlyForCalendarDayTasks) {

@@ -1,8 +1,11 @@
 // The engine against the plain loops, on random plans.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <memory>
 #include <random>
+#include <string>
 
 #include "resources/resource_usage.h"
 #include "schedule/critical_path.h"
@@ -191,6 +194,74 @@ TEST(EngineAgreesWithLiteralLoops, OnResourceFiguresOfBothSigns) {
       auto literal = std::make_unique<model::ProjectData>(*engine);
       LiteralUsage literalUsage;
       ASSERT_TRUE(schedule::CalculateSchedule(*engine, options, engineUsage.get()).Calculated());
+      ASSERT_TRUE(LiteralCalculate(*literal, options, &literalUsage).settled);
+      ASSERT_TRUE(SameUsage(*engine, *engineUsage, literalUsage)) << c.name << ", plan " << n;
+    }
+  }
+}
+
+// Resource figures at the edges of the plain sums: a resource's amounts summing to the
+// greatest use a day can hold, day costs near the greatest plain sum (each assignment its
+// own resource, at the greatest amount and cost), calendar-day tasks, zero-length tasks
+// and zero amounts.
+TEST(EngineAgreesWithLiteralLoops, OnResourceFiguresAtTheEdgesOfPlainSums) {
+  struct Case {
+    const char* name;
+    int64_t firstResourceTotal;  // the amounts of resource 1 shared out to sum to this; 0 keeps them
+    int32_t costPerDay;          // for every resource; 0 keeps them
+    bool greatestEach;           // every assignment its own resource, the greatest amount
+    bool allDays, zeroLength, zeroAmounts;
+  };
+  constexpr int64_t Max = INT32_MAX;
+  const Case cases[] = {
+      {"amounts summing to the greatest day use", Max, 0, false, false, false, false},
+      {"greatest amounts and costs per day", 0, INT32_MAX, true, false, false, false},
+      {"costs per day just below a whole unit", 0, 99, false, false, false, false},
+      {"calendar-day tasks", 0, 0, false, true, false, false},
+      {"zero-length tasks", 0, 0, false, false, true, false},
+      {"zero amounts", 0, 0, false, false, false, true},
+  };
+  std::mt19937 rng(7);
+  auto engineUsage = std::make_unique<resources::ResourceUsage>();
+  for (const Case& c : cases) {
+    for (int n = 0; n < 100; ++n) {
+      // Some 50 assignments at the greatest amount and cost reach the greatest plain day cost.
+      GeneratorSettings settings;
+      if (c.greatestEach) settings.minTasks = 40, settings.maxTasks = 80;
+      auto engine = RandomPlan(rng, settings);
+      auto& as = engine->assignments;
+      if (c.firstResourceTotal > 0) {
+        int count = 0;
+        for (int a = 1; a <= engine->assignmentCount; ++a) count += as.resource[a] == 1;
+        int64_t left = c.firstResourceTotal;
+        for (int a = 1; a <= engine->assignmentCount && count > 0; ++a) {
+          if (as.resource[a] != 1) continue;
+          const int64_t share = std::min<int64_t>(Max, left / count--);
+          as.amount[a] = static_cast<int32_t>(count == 0 ? std::min(Max, left) : share);
+          left -= as.amount[a];
+        }
+      }
+      if (c.greatestEach) {
+        engine->assignmentCount = engine->resourceCount = engine->taskCount;
+        for (int a = 1; a <= engine->assignmentCount; ++a) {
+          as.task[a] = as.resource[a] = a;
+          engine->resources.name[a] = "R" + std::to_string(a);
+          as.amount[a] = INT32_MAX;
+        }
+      }
+      for (int r = 1; r <= engine->resourceCount; ++r)
+        if (c.costPerDay != 0) engine->resources.costPerDay[r] = c.costPerDay;
+      for (int t = 1; t <= engine->taskCount; ++t) {
+        if (c.allDays && rng() % 2) engine->tasks.flags[t] |= model::FlagAllDays;
+        if (c.zeroLength && rng() % 3 == 0) engine->tasks.duration[t] = 0;
+      }
+      if (c.zeroAmounts)
+        for (int a = 1; a <= engine->assignmentCount; ++a)
+          if (rng() % 2) as.amount[a] = 0;
+      const auto options = RandomOptions(rng, *engine);
+      auto literal = std::make_unique<model::ProjectData>(*engine);
+      LiteralUsage literalUsage;
+      ASSERT_TRUE(schedule::CalculateSchedule(*engine, options, engineUsage.get()).Calculated()) << c.name << ", plan " << n;
       ASSERT_TRUE(LiteralCalculate(*literal, options, &literalUsage).settled);
       ASSERT_TRUE(SameUsage(*engine, *engineUsage, literalUsage)) << c.name << ", plan " << n;
     }
