@@ -4,10 +4,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -105,15 +105,29 @@ std::vector<fs::path> HelpPages() {
   return pages;
 }
 
-// The pages and pictures a page names, without their #parts; the web and mail excepted.
+// The pages and pictures a page names (href="..." and src="...", any case), without their
+// #parts; the web and mail excepted. A scan rather than std::regex, whose inlined code draws
+// a false uninitialised-use warning from the compiler in the sanitizer build.
 std::vector<std::string> Targets(const std::string& html) {
-  static const std::regex named(R"re((?:href|src)\s*=\s*"([^"]*)")re", std::regex::icase);
+  std::string lower(html);
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
   std::vector<std::string> targets;
-  for (std::sregex_iterator i(html.begin(), html.end(), named), end; i != end; ++i) {
-    std::string target = (*i)[1];
-    if (target.rfind("http:", 0) == 0 || target.rfind("https:", 0) == 0 || target.rfind("mailto:", 0) == 0) continue;
-    target = target.substr(0, target.find('#'));
-    if (!target.empty()) targets.push_back(target);
+  for (const std::string attribute : {"href", "src"}) {
+    for (size_t at = lower.find(attribute); at != std::string::npos; at = lower.find(attribute, at + 1)) {
+      if (at > 0 && std::isalnum(static_cast<unsigned char>(lower[at - 1]))) continue;
+      size_t i = at + attribute.size();
+      while (i < lower.size() && std::isspace(static_cast<unsigned char>(lower[i]))) ++i;
+      if (i >= lower.size() || lower[i] != '=') continue;
+      ++i;
+      while (i < lower.size() && std::isspace(static_cast<unsigned char>(lower[i]))) ++i;
+      if (i >= lower.size() || lower[i] != '"') continue;
+      const size_t end = html.find('"', i + 1);
+      if (end == std::string::npos) break;
+      std::string target = html.substr(i + 1, end - i - 1);
+      if (target.rfind("http:", 0) == 0 || target.rfind("https:", 0) == 0 || target.rfind("mailto:", 0) == 0) continue;
+      target = target.substr(0, target.find('#'));
+      if (!target.empty()) targets.push_back(target);
+    }
   }
   return targets;
 }
