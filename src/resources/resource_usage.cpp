@@ -64,7 +64,9 @@ void ResourceUsage::Finish() {
   std::reverse(users_.begin(), users_.end());
   int64_t running = 0;
   for (int d = 0; d < costDays_; ++d) {
-    running += dailyCost_[d];
+    // Costs near the greatest figure stop there rather than wrap round to a loss.
+    if (__builtin_add_overflow(running, dailyCost_[d], &running))
+      running = dailyCost_[d] > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
     cumulativeCost_[d] = running;
   }
   totalCost_ = running;

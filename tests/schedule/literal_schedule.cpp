@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
 namespace schedule_test {
 namespace {
@@ -368,7 +369,11 @@ LiteralOutcome LiteralCalculate(ProjectData& p, const schedule::CalculationOptio
   if (usage) {
     std::reverse(usage->users.begin(), usage->users.end());
     usage->cumulativeCost[0] = usage->dailyCost[0];
-    for (int d = 1; d < 3000; ++d) usage->cumulativeCost[d] = usage->dailyCost[d] + usage->cumulativeCost[d - 1];
+    for (int d = 1; d < 3000; ++d) {
+      int64_t& sum = usage->cumulativeCost[d];
+      if (__builtin_add_overflow(usage->dailyCost[d], usage->cumulativeCost[d - 1], &sum))
+        sum = usage->dailyCost[d] > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+    }
     for (size_t k = 0; k < usage->users.size() && k < t.calcOrder.size(); ++k) t.calcOrder[k] = usage->users[k];
   }
 
