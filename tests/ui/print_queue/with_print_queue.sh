@@ -15,10 +15,10 @@ skip() {
 }
 
 cupsd=$(command -v cupsd || echo /usr/sbin/cupsd)
-[ -x "$cupsd" ] || skip "cupsd is not installed (apt-get install cups cups-pdf)"
+[ -x "$cupsd" ] || skip "cupsd is not installed (apt-get install cups printer-driver-cups-pdf)"
 backend=/usr/lib/cups/backend/cups-pdf
 ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
-[ -e "$backend" ] && [ -e "$ppd" ] || skip "cups-pdf is not installed (apt-get install cups-pdf)"
+[ -e "$backend" ] && [ -e "$ppd" ] || skip "cups-pdf is not installed (apt-get install printer-driver-cups-pdf)"
 # The PDF printer's backend is readable by root only; cupsd runs it as root when cupsd
 # itself was started as root.
 [ "$(id -u)" = 0 ] || skip "the PDF printer runs only under a print server started as root"
