@@ -2,6 +2,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QDockWidget>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QSet>
@@ -33,8 +34,19 @@ QString PressF1In(Program& p, QWidget& widget) {
   QWidget* window = widget.window();
   if (window == &p.main.helpWindow()) p.main.helpWindow().showContents();
   else p.main.helpWindow().hide();
-  window->activateWindow();
-  if (!QTest::qWaitFor([window] { return QApplication::activeWindow() == window; })) return "window not active";
+  // A window manager may pass over one request while another window is going away: ask
+  // again until it has the keys, as a user would click again.
+  QElapsedTimer asked;
+  const auto active = [window, &asked] {
+    if (QApplication::activeWindow() == window) return true;
+    if (!asked.isValid() || asked.elapsed() > 250) {
+      window->raise();
+      window->activateWindow();
+      asked.start();
+    }
+    return false;
+  };
+  if (!QTest::qWaitFor(active)) return "window not active";
   widget.setFocus();
   // A grid hands the keys to its open editor.
   const QWidget* focus = QApplication::focusWidget();
